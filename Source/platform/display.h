@@ -1,0 +1,47 @@
+// The window the game is shown in, and the path that puts finished pixels on it.
+// Two backends: "sdl" (a real window) and "headless" (frames kept in memory).
+// The backend is chosen once, from the environment variable VANTORILE_BACKEND
+// ("headless" or "sdl"; the default is "sdl"), outside the game's own settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // Opens (or re-opens) the window. Text is UTF-8. `fullscreen` switches the display
+  // to width x height where it can, else a borderless window covering the desktop.
+  virtual bool open(const std::string& title, int x, int y, int width, int height, bool fullscreen) = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  virtual void setFullscreen(bool fullscreen, int width, int height) = 0;
+  virtual void resize(int width, int height) = 0;
+  // Size of the window's client area in pixels.
+  virtual void clientSize(int& width, int& height) const = 0;
+  // Size of the desktop (GetSystemMetrics SM_CXSCREEN / SM_CYSCREEN).
+  virtual void desktopSize(int& width, int& height) const = 0;
+
+  // Puts a finished picture in the window: 32-bit pixels 0x00RRGGBB, top-down rows
+  // of `pitch` bytes. A picture of another size than the client area is scaled to it
+  // with nearest-neighbour sampling.
+  virtual void present(const std::uint32_t* pixels, int width, int height, int pitch) = 0;
+
+  // A modal message box (MessageBoxA semantics for the flags and the result).
+  // Text is UTF-8. The headless backend records it and returns IDOK at once.
+  virtual int messageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+  virtual void showCursor(bool show) = 0;
+
+  // The backend's native window (SDL_Window*), for the SDL input code; null headless.
+  virtual void* nativeWindow() = 0;
+};
+
+// The display of this run, made on first use.
+Display& display();
+// True when the headless backend was chosen.
+bool isHeadless();
+
+}  // namespace plat
