@@ -1,0 +1,144 @@
+#include "engine/settings.h"
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/user32.h"
+
+int g_windowMode = 0;
+int g_screenWidth = 0;
+int g_screenHeight = 0;
+std::vector<int> g_windowSize;
+unsigned char g_drawMode = 0;
+unsigned char g_drawScaling = 0;
+int g_pacingMode = 0;
+int g_fps = 0;
+bool g_sound3D = false;
+
+namespace {
+
+constexpr std::size_t kMaxLine = 511;
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+constexpr int kDefaultFps = 60;
+
+// Lines as a text-mode read gives them: cut at LF, a CR right before it dropped; a line
+// longer than 511 characters ends the reading.
+std::vector<std::string> textLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    std::string line = bytes.substr(pos, lf == std::string::npos ? std::string::npos : lf - pos);
+    if (!line.empty() && line.back() == '\r' && lf != std::string::npos) line.pop_back();
+    if (line.size() > kMaxLine) break;
+    lines.push_back(std::move(line));
+    if (lf == std::string::npos) break;
+    pos = lf + 1;
+  }
+  return lines;
+}
+
+// The values of a data line: every text between two commas, with its position
+// (empty texts count as a position but give no value).
+template <class Store>
+void splitValues(const std::string& line, Store store) {
+  std::size_t comma = line.find(',');
+  int counter = 0;
+  while (comma != std::string::npos) {
+    std::size_t start = comma + 1;
+    std::size_t next = line.find(',', start);
+    if (next == std::string::npos) break;  // text after the last comma is not a value
+    std::string text = line.substr(start, next - start);
+    if (!text.empty()) store(counter, plat::ParseDecimal(text));
+    ++counter;
+    comma = next;
+  }
+}
+
+}  // namespace
+
+SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int desktopWidth, int desktopHeight) {
+  SystemSettings s;
+  if (!file) {
+    s.windowMode = 0;
+    s.screenWidth = kDefaultWidth;
+    s.screenHeight = kDefaultHeight;
+    s.pacingMode = 1;
+    s.fps = kDefaultFps;
+    s.drawMode = 0;
+    return s;
+  }
+  std::vector<std::string> lines = textLines(*file);
+  auto dataLine = [&](const char* startMarker) -> const std::string* {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == startMarker) start = i;
+    }
+    // A file without the line after the start (or without a second line) gives nothing.
+    return start + 1 < lines.size() ? &lines[start + 1] : nullptr;
+  };
+
+  bool screenModeGiven = false;
+  if (const std::string* line = dataLine("#SCREENMODESTART#")) {
+    splitValues(*line, [&](int, std::int32_t v) {
+      s.windowMode = plat::Narrow8(v);
+      screenModeGiven = true;
+    });
+  }
+  if (!screenModeGiven) s.windowMode = 0;
+  if (const std::string* line = dataLine("#WINDOWSIZESTART#")) {
+    splitValues(*line, [&](int, std::int32_t v) { s.windowSize.push_back(v); });
+  }
+  if (const std::string* line = dataLine("#DRAWSTART#")) {
+    splitValues(*line, [&](int counter, std::int32_t v) {
+      if (counter == 0) s.drawMode = plat::Narrow8(v);
+      if (counter == 1) s.drawScaling = plat::Narrow8(v);
+    });
+  }
+  if (const std::string* line = dataLine("#FPSSTART#")) {
+    splitValues(*line, [&](int counter, std::int32_t v) {
+      if (counter == 0) {
+        s.pacingMode = v;
+      } else {
+        s.fps = v;
+      }
+    });
+  }
+  if (const std::string* line = dataLine("#3DSOUNDSTART#")) {
+    splitValues(*line, [&](int counter, std::int32_t v) {
+      if (counter == 0) s.sound3D = v != 0;
+    });
+  }
+
+  if (s.windowMode == 0 && (s.drawScaling == 0 || s.drawScaling == 2)) {
+    s.screenWidth = desktopWidth;
+    s.screenHeight = desktopHeight;
+  } else if (s.windowSize.size() >= 2 && s.windowSize[0] > 0 && s.windowSize[1] > 0) {
+    s.screenWidth = s.windowSize[0];
+    s.screenHeight = s.windowSize[1];
+  } else {
+    // Without a usable width and height the game opens at its own size.
+    s.screenWidth = kDefaultWidth;
+    s.screenHeight = kDefaultHeight;
+  }
+  if (s.screenWidth <= 0 || s.screenHeight <= 0) {
+    s.screenWidth = kDefaultWidth;
+    s.screenHeight = kDefaultHeight;
+  }
+  if (s.fps <= 0) s.fps = kDefaultFps;  // a rate of 0 or less would stop the game
+  return s;
+}
+
+void LoadSystemSettings() {
+  SystemSettings s = ParseSystemSettings(plat::ReadFileBytes("system.txt"), GetSystemMetrics(SM_CXSCREEN),
+                                         GetSystemMetrics(SM_CYSCREEN));
+  g_windowMode = s.windowMode;
+  g_screenWidth = s.screenWidth;
+  g_screenHeight = s.screenHeight;
+  g_windowSize = s.windowSize;
+  g_drawMode = s.drawMode;
+  g_drawScaling = s.drawScaling;
+  g_pacingMode = s.pacingMode;
+  g_fps = s.fps;
+  g_sound3D = s.sound3D;
+}

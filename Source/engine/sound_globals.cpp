@@ -1,0 +1,24 @@
+#include "engine/sound_globals.h"
+
+#include <algorithm>
+
+#include "engine/effect_sound.h"
+
+std::vector<EffectSound*> g_qelvornteiVoices;
+std::vector<EffectSound*> g_talkVoices;
+std::vector<EffectSound*> g_eventVoices;
+std::vector<EffectSound*> g_stageSounds;
+
+void ReleaseVoiceSounds() {
+  std::vector<EffectSound*> deleted;
+  for (std::vector<EffectSound*>* list : {&g_stageSounds, &g_qelvornteiVoices, &g_eventVoices, &g_talkVoices}) {
+    for (EffectSound*& sound : *list) {
+      if (sound && std::find(deleted.begin(), deleted.end(), sound) == deleted.end()) {
+        deleted.push_back(sound);
+        delete sound;
+      }
+      sound = nullptr;
+    }
+    list->clear();
+  }
+}

@@ -1,0 +1,19 @@
+// Voice lines and stage sounds: vectors of sound effects sized and filled by the
+// screens and stages that use them (a null slot is not loaded).
+#pragma once
+
+#include <vector>
+
+class EffectSound;
+
+// Slot i is the voice of line i of the narrator, talk and event dialogue tables.
+extern std::vector<EffectSound*> g_qelvornteiVoices;
+extern std::vector<EffectSound*> g_talkVoices;
+extern std::vector<EffectSound*> g_eventVoices;
+// The sounds of the current stage's moving objects.
+extern std::vector<EffectSound*> g_stageSounds;
+
+// Program exit: deletes every sound still held by the four vectors (each entry once)
+// and empties them. Call it after the screen and the stage are gone, before the
+// DirectSound device is released.
+void ReleaseVoiceSounds();

@@ -1,0 +1,85 @@
+// Between the DirectSound stand-in and the backends that make (or pretend to make)
+// sound: OpenAL Soft (sdl/audio_openal.cpp) and a virtual mixer that keeps only time
+// (headless/audio_virtual.cpp). Only the backend files include OpenAL.
+//
+// A sample is one block of PCM data; a voice plays one sample from a byte offset to
+// its end and stops (no looping). 3D voices follow the DirectSound model: inverse
+// distance, clamped at the minimum distance, with the listener's rolloff factor and
+// Doppler factor; positions are DirectSound coordinates (left-handed, +z ahead).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace plat {
+
+struct AudioFormat {
+  int channels = 1;         // 1 or 2
+  int bitsPerSample = 16;   // 8 (unsigned) or 16 (signed)
+  int sampleRate = 22050;
+  int blockAlign = 2;       // channels * bitsPerSample / 8
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+};
+
+enum class SpatialMode { Normal, HeadRelative, Disabled };
+
+struct Spatial {
+  Vec3 position;
+  Vec3 velocity;
+  float minDistance = 1.0f;
+  SpatialMode mode = SpatialMode::Normal;
+  long coneOutsideVolume = 0;  // hundredths of a decibel
+};
+
+struct Listener {
+  Vec3 position;
+  Vec3 velocity;
+  Vec3 front{0, 0, 1};
+  Vec3 top{0, 1, 0};
+  float rolloff = 1.0f;
+  float doppler = 1.0f;
+};
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual const char* name() const = 0;
+
+  // Returns a sample id (> 0), or 0 when the backend cannot take the format.
+  virtual int createSample(const AudioFormat& format, const void* data, std::size_t bytes) = 0;
+  // Replaces the sample's data (same size); voices playing it are stopped.
+  virtual void updateSample(int sample, const void* data, std::size_t bytes) = 0;
+  virtual void destroySample(int sample) = 0;
+
+  // Returns a voice id (> 0) playing `sample`, or 0 on failure.
+  virtual int createVoice(int sample, bool spatial) = 0;
+  virtual void destroyVoice(int voice) = 0;
+  // Starts (or restarts) the voice at `startByte` (block-aligned, below the size).
+  virtual void play(int voice, std::uint32_t startByte) = 0;
+  // Stops it and returns the byte position it had reached.
+  virtual std::uint32_t stop(int voice) = 0;
+  virtual bool playing(int voice) = 0;
+  // The play cursor in bytes while playing; 0 once stopped.
+  virtual std::uint32_t position(int voice) = 0;
+  // Linear gain 0..1.
+  virtual void setGain(int voice, float gain) = 0;
+  virtual void setSpatial(int voice, const Spatial& spatial) = 0;
+  virtual void setListener(const Listener& listener) = 0;
+};
+
+// The backend of this run, made on first use: the virtual one under the headless
+// backend; OpenAL otherwise, falling back to the virtual one when no device opens.
+AudioBackend& audioBackend();
+// Tests: replace the backend of this run (null goes back to the default choice).
+// Only while no DirectSound object is alive.
+void SetAudioBackendForTests(std::unique_ptr<AudioBackend> backend);
+
+// Null when no OpenAL device can be opened.
+std::unique_ptr<AudioBackend> MakeOpenALBackend();
+std::unique_ptr<AudioBackend> MakeVirtualAudioBackend();
+
+}  // namespace plat

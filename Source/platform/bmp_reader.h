@@ -1,0 +1,34 @@
+// A reader for Windows BMP files: 1, 4, 8, 24 and 32 bits per pixel, uncompressed or
+// run-length encoded (RLE4, RLE8), rows bottom-up or top-down. Picture files are
+// outside input: every size, count and offset is checked against the file before it
+// is used, and a file that does not hold what its headers promise is refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct BmpImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // top-down rows, 0x00RRGGBB
+};
+
+// Largest picture accepted, in pixels (either side, and in all).
+constexpr int kBmpMaxSide = 16384;
+constexpr std::int64_t kBmpMaxPixels = 16 * 1024 * 1024;
+// Largest file read at all.
+constexpr std::int64_t kBmpMaxFileBytes = 128 * 1024 * 1024;
+
+// Decodes a whole BMP file held in memory. On failure returns nothing and, when
+// `error` is given, says why.
+std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error = nullptr);
+
+// Reads and decodes a BMP file.
+std::optional<BmpImage> ReadBmpFile(const std::string& path, std::string* error = nullptr);
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+// The choice of the display backend for this run.
+#include "platform/display.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+
+namespace plat::detail {
+std::unique_ptr<Display> MakeHeadlessDisplay();
+// Null when the video system cannot start (no display to talk to).
+std::unique_ptr<Display> MakeSdlDisplay();
+}  // namespace plat::detail
+
+namespace plat {
+namespace {
+
+struct Chosen {
+  std::unique_ptr<Display> display;
+  bool headless = false;
+};
+
+Chosen choose() {
+  Chosen c;
+  const char* env = std::getenv("VANTORILE_BACKEND");
+  const std::string wanted = env ? env : "sdl";
+  if (wanted != "headless") {
+    if (wanted != "sdl") LogOnce("VANTORILE_BACKEND=" + wanted + " is not known; using sdl");
+    c.display = detail::MakeSdlDisplay();
+    if (c.display) return c;
+    LogOnce("The video system could not start; running without a window (headless)");
+  }
+  c.display = detail::MakeHeadlessDisplay();
+  c.headless = true;
+  return c;
+}
+
+Chosen& chosen() {
+  // Never destroyed: windows and DCs may still be touched by static destructors.
+  static Chosen* c = new Chosen(choose());
+  return *c;
+}
+
+}  // namespace
+
+Display& display() { return *chosen().display; }
+
+bool isHeadless() { return chosen().headless; }
+
+}  // namespace plat

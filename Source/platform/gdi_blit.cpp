@@ -1,0 +1,598 @@
+// The pixel transfers: BitBlt, StretchBlt, PlgBlt, TransparentBlt and AlphaBlend.
+//
+// Every transfer converts source pixels into the destination's format first and then
+// applies the raster operation there:
+//  - into 32 bits: an 8-bit source goes through its current colour table (read at every
+//    blit, so a table rewritten between two blits shows at once); a 1-bit DIB section
+//    through its own table; a 1-bit plain bitmap maps 0 to the destination DC's text
+//    colour and 1 to its background colour;
+//  - into 8 bits: an 8-bit source with the same colour table copies indices; anything
+//    else takes the nearest entry of the destination's table (lowest index on ties);
+//    raster operations combine indices;
+//  - into 1 bit: a colour pixel equal to the source DC's background colour becomes 1,
+//    any other 0; a 1-bit source copies its bits.
+// Blits clip to both bitmaps: destination pixels whose source lies outside the source
+// bitmap are left alone.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/gdi_internal.h"
+#include "platform/gdi_objects.h"
+#include "platform/win32.h"
+
+namespace {
+
+// Coordinates and extents far outside any bitmap are refused, which keeps the
+// arithmetic of the transfers well inside 64 bits.
+constexpr int kCoordLimit = 1 << 28;
+bool sane(std::initializer_list<int> values) {
+  for (int v : values)
+    if (v > kCoordLimit || v < -kCoordLimit) return false;
+  return true;
+}
+
+enum class Rop { Copy, Paint, And, NotCopy, MergePaint, Invert, Black, White };
+
+bool decodeRop(DWORD code, Rop& rop) {
+  switch (code) {
+    case SRCCOPY: rop = Rop::Copy; return true;
+    case SRCPAINT: rop = Rop::Paint; return true;
+    case SRCAND: rop = Rop::And; return true;
+    case NOTSRCCOPY: rop = Rop::NotCopy; return true;
+    case MERGEPAINT: rop = Rop::MergePaint; return true;
+    case SRCINVERT: rop = Rop::Invert; return true;
+    case BLACKNESS: rop = Rop::Black; return true;
+    case WHITENESS: rop = Rop::White; return true;
+    default: return false;
+  }
+}
+
+// `mask` holds the meaningful bits of a value of the destination format.
+template <Rop R>
+inline std::uint32_t apply(std::uint32_t d, std::uint32_t s, std::uint32_t mask) {
+  if constexpr (R == Rop::Copy) return s;
+  if constexpr (R == Rop::Paint) return d | s;
+  if constexpr (R == Rop::And) return d & s;
+  if constexpr (R == Rop::NotCopy) return ~s & mask;
+  if constexpr (R == Rop::MergePaint) return (d | ~s) & mask;
+  if constexpr (R == Rop::Invert) return d ^ s;
+  if constexpr (R == Rop::Black) return 0;
+  if constexpr (R == Rop::White) return mask;
+  return s;
+}
+
+template <class F>
+void withRop(Rop rop, F&& f) {
+  switch (rop) {
+    case Rop::Copy: f(std::integral_constant<Rop, Rop::Copy>{}); break;
+    case Rop::Paint: f(std::integral_constant<Rop, Rop::Paint>{}); break;
+    case Rop::And: f(std::integral_constant<Rop, Rop::And>{}); break;
+    case Rop::NotCopy: f(std::integral_constant<Rop, Rop::NotCopy>{}); break;
+    case Rop::MergePaint: f(std::integral_constant<Rop, Rop::MergePaint>{}); break;
+    case Rop::Invert: f(std::integral_constant<Rop, Rop::Invert>{}); break;
+    case Rop::Black: f(std::integral_constant<Rop, Rop::Black>{}); break;
+    case Rop::White: f(std::integral_constant<Rop, Rop::White>{}); break;
+  }
+}
+
+inline int bitAt(const std::uint8_t* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
+inline void setBit(std::uint8_t* row, int x, std::uint32_t v) {
+  const std::uint8_t m = static_cast<std::uint8_t>(0x80u >> (x & 7));
+  if (v & 1u) {
+    row[x >> 3] |= m;
+  } else {
+    row[x >> 3] &= static_cast<std::uint8_t>(~m);
+  }
+}
+inline const std::uint32_t* row32(const GdiBitmap& b, int y) {
+  return reinterpret_cast<const std::uint32_t*>(b.row(y));
+}
+inline std::uint32_t* row32(GdiBitmap& b, int y) { return reinterpret_cast<std::uint32_t*>(b.row(y)); }
+
+std::uint32_t formatMask(int bpp) { return bpp == 32 ? 0x00FFFFFFu : bpp == 8 ? 0xFFu : 1u; }
+
+// Colour of a 1-bit source value: a DIB section uses its colour table; a plain
+// monochrome bitmap becomes the destination DC's text (0) or background (1) colour.
+void monoColors(const GdiBitmap& src, const GdiDC* dstDC, std::uint32_t out[2]) {
+  if (src.dibSection) {
+    out[0] = gdi::quadToPixel(src.colors[0]);
+    out[1] = gdi::quadToPixel(src.colors[1]);
+  } else {
+    out[0] = gdi::toPixel(dstDC ? dstDC->textColor : RGB(0, 0, 0));
+    out[1] = gdi::toPixel(dstDC ? dstDC->bkColor : RGB(255, 255, 255));
+  }
+}
+
+// Turns source pixels into values of the destination format.
+class Converter {
+ public:
+  // `dstBpp` 32 with a null `dstTable` converts to colours (0x00RRGGBB).
+  Converter(const GdiBitmap& src, const GdiDC* srcDC, int dstBpp, const RGBQUAD* dstTable, const GdiDC* dstDC)
+      : srcBpp_(src.bitsPerPixel), dstBpp_(dstBpp), dstTable_(dstTable) {
+    std::memset(cacheUsed_, 0, sizeof(cacheUsed_));
+    bk_ = gdi::toPixel(srcDC ? srcDC->bkColor : RGB(255, 255, 255));
+    if (srcBpp_ == 8) {
+      const bool sameTable = dstBpp_ == 8 && dstTable_ && std::memcmp(src.colors, dstTable_, sizeof(src.colors)) == 0;
+      for (int i = 0; i < 256; ++i) lut_[i] = sameTable ? static_cast<std::uint32_t>(i) : fromColor(gdi::quadToPixel(src.colors[i]));
+    } else if (srcBpp_ == 1) {
+      if (dstBpp_ == 1) {
+        lut_[0] = 0;
+        lut_[1] = 1;
+      } else {
+        std::uint32_t c[2];
+        monoColors(src, dstDC, c);
+        lut_[0] = fromColor(c[0]);
+        lut_[1] = fromColor(c[1]);
+      }
+    }
+  }
+
+  const std::uint32_t* lut() const { return lut_; }
+
+  // Value of a 32-bit source pixel.
+  std::uint32_t fromColor(std::uint32_t pixel) {
+    pixel &= 0x00FFFFFFu;
+    if (dstBpp_ == 32) return pixel;
+    if (dstBpp_ == 1) return pixel == bk_ ? 1u : 0u;
+    const std::uint32_t slot = (pixel * 2654435761u) >> 23;  // 512 slots
+    if (cacheUsed_[slot] && cacheKey_[slot] == pixel) return cacheValue_[slot];
+    const std::uint32_t v = static_cast<std::uint32_t>(gdi::nearestIndex(dstTable_, 256, pixel));
+    cacheUsed_[slot] = true;
+    cacheKey_[slot] = pixel;
+    cacheValue_[slot] = static_cast<std::uint8_t>(v);
+    return v;
+  }
+
+  // Values of the source pixels at the columns `cols` of source row `srow`.
+  void gather(const std::uint8_t* srow, const int* cols, int n, std::uint32_t* out) {
+    if (srcBpp_ == 32) {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(srow);
+      if (dstBpp_ == 32) {
+        for (int k = 0; k < n; ++k) out[k] = s[cols[k]];
+      } else {
+        for (int k = 0; k < n; ++k) out[k] = fromColor(s[cols[k]]);
+      }
+    } else if (srcBpp_ == 8) {
+      for (int k = 0; k < n; ++k) out[k] = lut_[srow[cols[k]]];
+    } else {
+      for (int k = 0; k < n; ++k) out[k] = lut_[bitAt(srow, cols[k])];
+    }
+  }
+
+ private:
+  int srcBpp_;
+  int dstBpp_;
+  const RGBQUAD* dstTable_;
+  std::uint32_t bk_ = 0;
+  std::uint32_t lut_[256] = {};
+  std::uint32_t cacheKey_[512];
+  std::uint8_t cacheValue_[512];
+  bool cacheUsed_[512];
+};
+
+Converter makeConverter(const GdiBitmap& src, const GdiDC* srcDC, const GdiBitmap& dst, const GdiDC* dstDC) {
+  return Converter(src, srcDC, dst.bitsPerPixel, dst.bitsPerPixel == 8 ? dst.colors : nullptr, dstDC);
+}
+
+template <Rop R>
+void combineRow(GdiBitmap& dst, int y, int x0, const std::uint32_t* v, int n) {
+  const std::uint32_t mask = formatMask(dst.bitsPerPixel);
+  if (dst.bitsPerPixel == 32) {
+    std::uint32_t* d = row32(dst, y) + x0;
+    if constexpr (R == Rop::Copy) {
+      std::memcpy(d, v, sizeof(std::uint32_t) * static_cast<std::size_t>(n));
+    } else {
+      for (int k = 0; k < n; ++k) d[k] = apply<R>(d[k], v[k], mask);
+    }
+  } else if (dst.bitsPerPixel == 8) {
+    std::uint8_t* d = dst.row(y) + x0;
+    for (int k = 0; k < n; ++k) d[k] = static_cast<std::uint8_t>(apply<R>(d[k], v[k], mask));
+  } else {
+    std::uint8_t* d = dst.row(y);
+    for (int k = 0; k < n; ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+  }
+}
+
+void combine(Rop rop, GdiBitmap& dst, int y, int x0, const std::uint32_t* v, int n) {
+  withRop(rop, [&](auto r) { combineRow<decltype(r)::value>(dst, y, x0, v, n); });
+}
+
+// One axis of a transfer: the run of destination pixels [first, first + count) that
+// lands inside the destination and takes a source pixel inside the source, and the
+// source index of each. A negative extent counts pixels down from its origin, so
+// (x = w - 1, width = -w) runs over the columns w - 1 down to 0.
+struct AxisMap {
+  int first = 0;
+  int count = 0;
+  std::vector<int> src;
+};
+
+bool mapAxis(int d, int wd, int s, int ws, int dstSize, int srcSize, AxisMap& out) {
+  out.count = 0;
+  out.src.clear();
+  if (wd == 0 || ws == 0) return false;
+  const std::int64_t nd = wd < 0 ? -static_cast<std::int64_t>(wd) : wd;
+  const std::int64_t ns = ws < 0 ? -static_cast<std::int64_t>(ws) : ws;
+  // Destination pixels in increasing order: d .. d+wd-1, or d+wd+1 .. d.
+  const std::int64_t lo = wd > 0 ? d : static_cast<std::int64_t>(d) + wd + 1;
+  const std::int64_t from = std::max<std::int64_t>(lo, 0);
+  const std::int64_t to = std::min<std::int64_t>(lo + nd, dstSize);
+  int first = -1;
+  for (std::int64_t x = from; x < to; ++x) {
+    const std::int64_t k = wd > 0 ? x - d : d - x;  // step along the destination extent
+    const std::int64_t idx = ((2 * k + 1) * ns) / (2 * nd);
+    const std::int64_t sx = ws > 0 ? s + idx : s - idx;
+    if (sx < 0 || sx >= srcSize) {
+      if (first >= 0) break;  // the mapping is monotonic: the valid run has ended
+      continue;
+    }
+    if (first < 0) first = static_cast<int>(x);
+    out.src.push_back(static_cast<int>(sx));
+  }
+  if (first < 0) return true;
+  out.first = first;
+  out.count = static_cast<int>(out.src.size());
+  return true;
+}
+
+// A private copy of a bitmap, for transfers whose source is their destination.
+struct Snapshot {
+  GdiBitmap copy;
+  explicit Snapshot(const GdiBitmap& b) {
+    copy.width = b.width;
+    copy.height = b.height;
+    copy.bitsPerPixel = b.bitsPerPixel;
+    copy.dibSection = b.dibSection;
+    copy.bottomUp = b.bottomUp;
+    copy.stride = b.stride;
+    const std::uint8_t* p = b.bits();
+    copy.storage.assign(p, p + static_cast<std::size_t>(b.stride) * static_cast<std::size_t>(b.height));
+    std::memcpy(copy.colors, b.colors, sizeof(copy.colors));
+  }
+};
+
+thread_local AxisMap t_cols;
+thread_local AxisMap t_rows;
+thread_local std::vector<std::uint32_t> t_line;
+
+// Destination-only operations (BLACKNESS, WHITENESS) over a rectangle.
+BOOL fillOnly(GdiBitmap& dst, int x, int y, int cx, int cy, Rop rop) {
+  if (!sane({x, y, cx, cy})) return FALSE;
+  if (cx < 0) {
+    x += cx;
+    cx = -cx;
+  }
+  if (cy < 0) {
+    y += cy;
+    cy = -cy;
+  }
+  const int x0 = std::max(x, 0), x1 = std::min(x + cx, dst.width);
+  const int y0 = std::max(y, 0), y1 = std::min(y + cy, dst.height);
+  if (x0 >= x1 || y0 >= y1) return TRUE;
+  t_line.assign(static_cast<std::size_t>(x1 - x0), rop == Rop::White ? formatMask(dst.bitsPerPixel) : 0u);
+  for (int yy = y0; yy < y1; ++yy) combine(Rop::Copy, dst, yy, x0, t_line.data(), x1 - x0);
+  return TRUE;
+}
+
+// The general nearest-neighbour transfer (stretches, mirrors, any format pair).
+BOOL stretchGeneral(GdiDC* dstDC, int xd, int yd, int wd, int hd, GdiDC* srcDC, int xs, int ys, int ws, int hs,
+                    Rop rop) {
+  GdiBitmap& dst = *dstDC->bitmap;
+  const GdiBitmap* srcp = srcDC->bitmap;
+  AxisMap& cols = t_cols;
+  AxisMap& rows = t_rows;
+  if (!mapAxis(xd, wd, xs, ws, dst.width, srcp->width, cols)) return FALSE;
+  if (!mapAxis(yd, hd, ys, hs, dst.height, srcp->height, rows)) return FALSE;
+  if (cols.count == 0 || rows.count == 0) return TRUE;
+  std::unique_ptr<Snapshot> snap;
+  if (srcp == &dst) {
+    snap = std::make_unique<Snapshot>(dst);
+    srcp = &snap->copy;
+  }
+  const GdiBitmap& src = *srcp;
+  Converter cv = makeConverter(src, srcDC, dst, dstDC);
+  const int n = cols.count;
+  t_line.resize(static_cast<std::size_t>(n));
+  std::uint32_t* line = t_line.data();
+
+  // Exact doubling of a 32-bit row into 32 bits, the common enlargement.
+  const bool doubling32 = src.bitsPerPixel == 32 && dst.bitsPerPixel == 32 && rop == Rop::Copy && wd > 0 && ws > 0 &&
+                          wd == 2 * ws && cols.first == xd && n == wd;
+  int lastSrcRow = -1;
+  int lastDstRow = -1;
+  for (int r = 0; r < rows.count; ++r) {
+    const int y = rows.first + r;
+    const int sy = rows.src[static_cast<std::size_t>(r)];
+    if (rop == Rop::Copy && sy == lastSrcRow && dst.bitsPerPixel != 1) {
+      // Same source row again: repeat the destination row just written.
+      const std::size_t bytes = static_cast<std::size_t>(n) * (dst.bitsPerPixel / 8);
+      const std::size_t off = static_cast<std::size_t>(cols.first) * (dst.bitsPerPixel / 8);
+      std::memmove(dst.row(y) + off, dst.row(lastDstRow) + off, bytes);
+      lastDstRow = y;
+      continue;
+    }
+    if (doubling32) {
+      const std::uint32_t* s = row32(src, sy) + xs;
+      std::uint32_t* d = row32(dst, y) + xd;
+      for (int k = 0; k < ws; ++k) {
+        d[2 * k] = s[k];
+        d[2 * k + 1] = s[k];
+      }
+    } else {
+      cv.gather(src.row(sy), cols.src.data(), n, line);
+      combine(rop, dst, y, cols.first, line, n);
+    }
+    lastSrcRow = sy;
+    lastDstRow = y;
+  }
+  return TRUE;
+}
+
+// BitBlt into 32 bits from a different bitmap: one fused loop per row.
+template <Rop R>
+void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy, const std::uint32_t* lut) {
+  const std::uint32_t mask = 0x00FFFFFFu;
+  for (int r = 0; r < cy; ++r) {
+    std::uint32_t* d = row32(dst, y + r) + x;
+    if (src.bitsPerPixel == 32) {
+      const std::uint32_t* s = row32(src, sy + r) + sx;
+      if constexpr (R == Rop::Copy) {
+        std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(cx));
+      } else {
+        for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], s[k] & mask, mask);
+      }
+    } else if (src.bitsPerPixel == 8) {
+      const std::uint8_t* s = src.row(sy + r) + sx;
+      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], lut[s[k]], mask);
+    } else {
+      const std::uint8_t* s = src.row(sy + r);
+      int k = 0;
+      int bx = sx;
+      // Leading bits up to a byte boundary, then whole bytes.
+      for (; k < cx && (bx & 7); ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
+      for (; k + 8 <= cx; k += 8, bx += 8) {
+        const unsigned byte = s[bx >> 3];
+        for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], lut[(byte >> (7 - b)) & 1u], mask);
+      }
+      for (; k < cx; ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
+    }
+  }
+}
+
+bool usable(HDC dc) {
+  return gdi::isLiveDC(dc) && dc->bitmap && dc->bitmap->width > 0 && dc->bitmap->height > 0;
+}
+
+
+}  // namespace
+
+BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD code) {
+  Rop rop;
+  if (!usable(dst) || !decodeRop(code, rop)) return FALSE;
+  if (rop == Rop::Black || rop == Rop::White) return fillOnly(*dst->bitmap, x, y, cx, cy, rop);
+  if (!usable(src) || !sane({x, y, cx, cy, x1, y1})) return FALSE;
+  if (cx < 0) {
+    x += cx;
+    x1 += cx;
+    cx = -cx;
+  }
+  if (cy < 0) {
+    y += cy;
+    y1 += cy;
+    cy = -cy;
+  }
+  if (cx == 0 || cy == 0) return TRUE;
+  GdiBitmap& db = *dst->bitmap;
+  const GdiBitmap& sb = *src->bitmap;
+  if (db.bitsPerPixel != 32 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
+
+  // Clip against both bitmaps.
+  int dx = std::max({0, -x, -x1});
+  int dy = std::max({0, -y, -y1});
+  x += dx;
+  x1 += dx;
+  cx -= dx;
+  y += dy;
+  y1 += dy;
+  cy -= dy;
+  cx = std::min({cx, db.width - x, sb.width - x1});
+  cy = std::min({cy, db.height - y, sb.height - y1});
+  if (cx <= 0 || cy <= 0) return TRUE;
+
+  std::uint32_t lut[256];
+  if (sb.bitsPerPixel == 8) {
+    for (int i = 0; i < 256; ++i) lut[i] = gdi::quadToPixel(sb.colors[i]);
+  } else if (sb.bitsPerPixel == 1) {
+    monoColors(sb, dst, lut);
+  }
+  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut); });
+  return TRUE;
+}
+
+BOOL StretchBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
+                DWORD code) {
+  Rop rop;
+  if (!usable(dst) || !decodeRop(code, rop)) return FALSE;
+  if (wDst == 0 || hDst == 0) return FALSE;
+  if (rop == Rop::Black || rop == Rop::White) return fillOnly(*dst->bitmap, xDst, yDst, wDst, hDst, rop);
+  if (!usable(src) || wSrc == 0 || hSrc == 0) return FALSE;
+  if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
+  if (wDst == wSrc && hDst == hSrc && wDst > 0 && hDst > 0) return BitBlt(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, code);
+  return stretchGeneral(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, wSrc, hSrc, rop);
+}
+
+// The source rectangle's upper-left, upper-right and lower-left corners go to the three
+// points; each destination pixel whose centre lies inside the parallelogram takes the
+// source pixel under it (exact integer arithmetic, so quarter turns are exact). A
+// parallelogram with its sides along the axes is a stretch and follows StretchBlt's
+// rule for negative extents: the first point is then the pixel the source's upper-left
+// pixel lands on, so the points (w-1, h-1), (-1, h-1), (w-1, -1) turn a w x h picture
+// by half a turn exactly.
+BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width, int height, HBITMAP, int, int) {
+  if (!usable(dst) || !usable(src) || !points || width <= 0 || height <= 0) return FALSE;
+  if (!sane({xSrc, ySrc, width, height}) ||
+      !sane({points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y}))
+    return FALSE;
+  const std::int64_t a = points[1].x - points[0].x, c = points[1].y - points[0].y;  // along the source's width
+  const std::int64_t b = points[2].x - points[0].x, d = points[2].y - points[0].y;  // along its height
+  const std::int64_t det = a * d - b * c;
+  if (det == 0) return FALSE;
+  if (b == 0 && c == 0)
+    return stretchGeneral(dst, points[0].x, points[0].y, static_cast<int>(a), static_cast<int>(d), src, xSrc, ySrc,
+                          width, height, Rop::Copy);
+  GdiBitmap& db = *dst->bitmap;
+  std::unique_ptr<Snapshot> snap;
+  const GdiBitmap* sp = src->bitmap;
+  if (sp == &db) {
+    snap = std::make_unique<Snapshot>(db);
+    sp = &snap->copy;
+  }
+  const GdiBitmap& sb = *sp;
+  Converter cv = makeConverter(sb, src, db, dst);
+
+  const std::int64_t xs[4] = {points[0].x, points[1].x, points[2].x, points[1].x + points[2].x - points[0].x};
+  const std::int64_t ys[4] = {points[0].y, points[1].y, points[2].y, points[1].y + points[2].y - points[0].y};
+  const std::int64_t x0 = std::max<std::int64_t>(0, *std::min_element(xs, xs + 4));
+  const std::int64_t x1 = std::min<std::int64_t>(db.width, *std::max_element(xs, xs + 4) + 1);
+  const std::int64_t y0 = std::max<std::int64_t>(0, *std::min_element(ys, ys + 4));
+  const std::int64_t y1 = std::min<std::int64_t>(db.height, *std::max_element(ys, ys + 4) + 1);
+  const std::int64_t det2 = 2 * det;
+  auto floorDiv = [](std::int64_t n, std::int64_t q) {
+    std::int64_t r = n / q;
+    if ((n % q != 0) && ((n < 0) != (q < 0))) --r;
+    return r;
+  };
+  std::vector<int> colsBuf(1);
+  std::uint32_t value = 0;
+  for (std::int64_t y = y0; y < y1; ++y) {
+    const std::int64_t qy = 2 * (y - points[0].y) + 1;  // doubled, relative to point 0
+    for (std::int64_t x = x0; x < x1; ++x) {
+      const std::int64_t qx = 2 * (x - points[0].x) + 1;
+      // (u / width, v / height) solves [a b; c d] (s, t) = q / 2.
+      const std::int64_t u = floorDiv((qx * d - b * qy) * width, det2);
+      const std::int64_t v = floorDiv((a * qy - c * qx) * height, det2);
+      if (u < 0 || u >= width || v < 0 || v >= height) continue;
+      const std::int64_t sx = xSrc + u, sy = ySrc + v;
+      if (sx < 0 || sx >= sb.width || sy < 0 || sy >= sb.height) continue;
+      colsBuf[0] = static_cast<int>(sx);
+      cv.gather(sb.row(static_cast<int>(sy)), colsBuf.data(), 1, &value);
+      combine(Rop::Copy, db, static_cast<int>(y), static_cast<int>(x), &value, 1);
+    }
+  }
+  return TRUE;
+}
+
+BOOL TransparentBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
+                    UINT transparentColor) {
+  if (!usable(dst) || !usable(src) || wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
+  if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
+  GdiBitmap& db = *dst->bitmap;
+  AxisMap cols, rows;
+  mapAxis(xDst, wDst, xSrc, wSrc, db.width, src->bitmap->width, cols);
+  mapAxis(yDst, hDst, ySrc, hSrc, db.height, src->bitmap->height, rows);
+  if (cols.count == 0 || rows.count == 0) return TRUE;
+  std::unique_ptr<Snapshot> snap;
+  const GdiBitmap* sp = src->bitmap;
+  if (sp == &db) {
+    snap = std::make_unique<Snapshot>(db);
+    sp = &snap->copy;
+  }
+  const GdiBitmap& sb = *sp;
+  Converter toColor(sb, src, 32, nullptr, dst);  // source pixels as colours
+  GdiBitmap colorProbe;                          // a 32-bit "source" for the colour -> destination step
+  colorProbe.bitsPerPixel = 32;
+  Converter toDst = makeConverter(colorProbe, src, db, dst);
+  const std::uint32_t key = gdi::toPixel(transparentColor & 0x00FFFFFFu);
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(cols.count));
+  for (int r = 0; r < rows.count; ++r) {
+    const int y = rows.first + r;
+    toColor.gather(sb.row(rows.src[static_cast<std::size_t>(r)]), cols.src.data(), cols.count, line.data());
+    for (int k = 0; k < cols.count; ++k) {
+      if (line[static_cast<std::size_t>(k)] == key) continue;
+      std::uint32_t v = toDst.fromColor(line[static_cast<std::size_t>(k)]);
+      combine(Rop::Copy, db, y, cols.first + k, &v, 1);
+    }
+  }
+  return TRUE;
+}
+
+BOOL AlphaBlend(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
+                BLENDFUNCTION blend) {
+  if (!usable(dst) || !usable(src)) return FALSE;
+  if (blend.BlendOp != AC_SRC_OVER || blend.AlphaFormat != 0) return FALSE;
+  if (wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
+  if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
+  const GdiBitmap& sbm = *src->bitmap;
+  // The source rectangle must lie inside the source bitmap.
+  if (xSrc < 0 || ySrc < 0 || static_cast<std::int64_t>(xSrc) + wSrc > sbm.width ||
+      static_cast<std::int64_t>(ySrc) + hSrc > sbm.height)
+    return FALSE;
+  GdiBitmap& db = *dst->bitmap;
+  if (db.bitsPerPixel != 32) return FALSE;
+  AxisMap cols, rows;
+  mapAxis(xDst, wDst, xSrc, wSrc, db.width, sbm.width, cols);
+  mapAxis(yDst, hDst, ySrc, hSrc, db.height, sbm.height, rows);
+  if (cols.count == 0 || rows.count == 0) return TRUE;
+  std::unique_ptr<Snapshot> snap;
+  const GdiBitmap* sp = &sbm;
+  if (sp == &db) {
+    snap = std::make_unique<Snapshot>(db);
+    sp = &snap->copy;
+  }
+  const GdiBitmap& sb = *sp;
+  Converter toColor(sb, src, 32, nullptr, dst);
+  const std::uint32_t alpha = blend.SourceConstantAlpha;
+  const std::uint32_t inv = 255 - alpha;
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(cols.count));
+  for (int r = 0; r < rows.count; ++r) {
+    const int y = rows.first + r;
+    toColor.gather(sb.row(rows.src[static_cast<std::size_t>(r)]), cols.src.data(), cols.count, line.data());
+    std::uint32_t* d = row32(db, y) + cols.first;
+    for (int k = 0; k < cols.count; ++k) {
+      const std::uint32_t s = line[static_cast<std::size_t>(k)];
+      std::uint32_t out = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d[k] >> shift) & 0xFFu;
+        out |= ((sc * alpha + dc * inv + 127) / 255) << shift;
+      }
+      d[k] = out;
+    }
+  }
+  return TRUE;
+}
+
+namespace gdi {
+
+int nearestIndex(const RGBQUAD* table, int entries, std::uint32_t pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  int best = 0;
+  int bestDist = 1 << 30;
+  for (int i = 0; i < entries; ++i) {
+    const int dr = table[i].rgbRed - r, dg = table[i].rgbGreen - g, db = table[i].rgbBlue - b;
+    const int dist = dr * dr + dg * dg + db * db;
+    if (dist < bestDist) {
+      bestDist = dist;
+      best = i;
+      if (dist == 0) break;
+    }
+  }
+  return best;
+}
+
+void fillRect(GdiBitmap& bm, int left, int top, int right, int bottom, COLORREF color) {
+  const int x0 = std::max(left, 0), x1 = std::min(right, bm.width);
+  const int y0 = std::max(top, 0), y1 = std::min(bottom, bm.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::uint32_t pixel = toPixel(color & 0x00FFFFFFu);
+  std::uint32_t value = pixel;
+  if (bm.bitsPerPixel == 8) value = static_cast<std::uint32_t>(nearestIndex(bm.colors, 256, pixel));
+  if (bm.bitsPerPixel == 1) value = static_cast<std::uint32_t>(nearestIndex(bm.colors, 2, pixel));
+  t_line.assign(static_cast<std::size_t>(x1 - x0), value);
+  for (int y = y0; y < y1; ++y) combine(Rop::Copy, bm, y, x0, t_line.data(), x1 - x0);
+}
+
+}  // namespace gdi

@@ -1,0 +1,237 @@
+// The headless display: a window that exists only as a size, and a store of the last
+// presented pictures.
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "platform/display.h"
+#include "platform/headless/headless.h"
+
+namespace plat::headless {
+namespace {
+
+constexpr int kIdOk = 1;
+
+struct Store {
+  std::mutex mutex;
+  std::deque<Frame> frames;
+  std::uint64_t count = 0;
+  std::vector<RecordedMessageBox> boxes;
+  int answer = kIdOk;
+  int desktopWidth = 1920;
+  int desktopHeight = 1080;
+};
+
+Store& store() {
+  static Store* s = new Store();  // outlives every static that might still present
+  return *s;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+
+}  // namespace
+
+std::uint64_t presentedCount() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().count;
+}
+
+const Frame* lastFrame() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().frames.empty() ? nullptr : &store().frames.back();
+}
+
+std::vector<Frame> keptFrames() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return {store().frames.begin(), store().frames.end()};
+}
+
+bool writePng(const Frame& frame, const std::string& path) {
+  if (frame.width <= 0 || frame.height <= 0) return false;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<std::size_t>(frame.width) * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint32_t p = frame.at(x, y);
+      row[x * 3 + 0] = static_cast<png_byte>(p >> 16);
+      row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
+      row[x * 3 + 2] = static_cast<png_byte>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fflush(file.get()) == 0;
+}
+
+bool writeBmp(const Frame& frame, const std::string& path) {
+  if (frame.width <= 0 || frame.height <= 0) return false;
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(frame.width) * 3 + 3) & ~3u;
+  const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(frame.height);
+  std::string out(54 + static_cast<std::size_t>(imageBytes), '\0');
+  auto put16 = [&](std::size_t at, std::uint32_t v) {
+    out[at] = static_cast<char>(v & 0xFF);
+    out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(out.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(frame.width));
+  put32(22, static_cast<std::uint32_t>(frame.height));  // bottom-up rows
+  put16(26, 1);
+  put16(28, 24);
+  put32(34, imageBytes);
+  for (int y = 0; y < frame.height; ++y) {
+    std::size_t at = 54 + static_cast<std::size_t>(frame.height - 1 - y) * rowBytes;
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint32_t p = frame.at(x, y);
+      out[at++] = static_cast<char>(p & 0xFF);
+      out[at++] = static_cast<char>((p >> 8) & 0xFF);
+      out[at++] = static_cast<char>((p >> 16) & 0xFF);
+    }
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  if (std::fwrite(out.data(), 1, out.size(), file.get()) != out.size()) return false;
+  return std::fflush(file.get()) == 0;
+}
+
+std::vector<RecordedMessageBox> messageBoxes() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().boxes;
+}
+
+void setMessageBoxAnswer(int answer) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().answer = answer;
+}
+
+void setDesktopSize(int width, int height) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().desktopWidth = width;
+  store().desktopHeight = height;
+}
+
+void reset() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().frames.clear();
+  store().count = 0;
+  store().boxes.clear();
+  store().answer = kIdOk;
+  store().desktopWidth = 1920;
+  store().desktopHeight = 1080;
+}
+
+}  // namespace plat::headless
+
+namespace plat::detail {
+namespace {
+
+class HeadlessDisplay final : public Display {
+ public:
+  bool open(const std::string&, int, int, int width, int height, bool fullscreen) override {
+    open_ = true;
+    fullscreen_ = fullscreen;
+    setSize(width, height);
+    return true;
+  }
+  void close() override { open_ = false; }
+  bool isOpen() const override { return open_; }
+  void setFullscreen(bool fullscreen, int width, int height) override {
+    fullscreen_ = fullscreen;
+    setSize(width, height);
+  }
+  void resize(int width, int height) override { setSize(width, height); }
+  void clientSize(int& width, int& height) const override {
+    width = open_ ? width_ : 0;
+    height = open_ ? height_ : 0;
+  }
+  void desktopSize(int& width, int& height) const override {
+    auto& s = headless::store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    width = s.desktopWidth;
+    height = s.desktopHeight;
+  }
+
+  void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
+    if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    headless::Frame frame;
+    frame.width = open_ && width_ > 0 ? width_ : width;
+    frame.height = open_ && height_ > 0 ? height_ : height;
+    frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
+    const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
+    for (int y = 0; y < frame.height; ++y) {
+      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / frame.height);
+      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
+      std::uint32_t* dst = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+      if (frame.width == width) {
+        for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
+      } else {
+        for (int x = 0; x < frame.width; ++x) {
+          dst[x] = src[static_cast<std::int64_t>(x) * width / frame.width] & 0x00FFFFFF;
+        }
+      }
+    }
+    auto& s = headless::store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    frame.number = ++s.count;
+    s.frames.push_back(std::move(frame));
+    while (s.frames.size() > static_cast<std::size_t>(headless::kKeptFrames)) s.frames.pop_front();
+  }
+
+  int messageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    auto& s = headless::store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.boxes.push_back({text, caption, flags});
+    return s.answer;
+  }
+  void showCursor(bool) override {}
+  void* nativeWindow() override { return nullptr; }
+
+ private:
+  void setSize(int width, int height) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+  }
+
+  bool open_ = false;
+  bool fullscreen_ = false;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> MakeHeadlessDisplay() { return std::make_unique<HeadlessDisplay>(); }
+
+}  // namespace plat::detail

@@ -1,0 +1,737 @@
+// The one screen object: it holds the whole game state. Every screen of the game is
+// a member function without arguments that draws one frame and moves to another
+// screen by writing `screenMode`; `Update` calls the function of the current mode.
+// Members are public and used directly by the screens of every subsystem.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/inputconvert.h"
+#include "engine/keyinput.h"
+#include "engine/pelurian_dll.h"
+#include "platform/win32.h"
+#include "screen/screen.h"
+
+// Objects of other subsystems that the screen holds by pointer.
+class BodyGraphic;
+class FaceGraphic;
+class ConsumptionGraphic;
+class DamageGraphic;
+class WeaponGraphic;
+class StringChara;
+class Speech;
+class SpeakChara;
+class Chara;
+class COMAction;
+class Back;
+class Family;
+class ItemList;
+class ShopList;
+class TextConvert;
+class CalculateStatus;
+class Stage;
+class Party;
+class Sound;
+class Status;
+
+// Screen modes (values of CScreenStage::screenMode).
+enum ScreenMode : int {
+  ScreenModeEdit = -9,
+  ScreenModeDuelResult = -8,
+  ScreenModeDuelSetup = -7,
+  ScreenModeEnding = -6,
+  ScreenModeOpening = -5,
+  ScreenModeLoad = -4,
+  ScreenModeKeyConfig = -3,
+  ScreenModeGameModeSetup = -2,
+  ScreenModeTitle = -1,
+  ScreenModePlay = 0,
+  ScreenModeStageStart = 1,
+  ScreenModePause = 2,
+  ScreenModeItems = 3,
+  ScreenModeStatus = 4,
+  ScreenModeAllot = 5,
+  ScreenModeTechniques = 6,
+  ScreenModeEffects = 7,
+  ScreenModeSave = 8,
+  ScreenModeTactics = 9,
+  ScreenModeSettings = 10,
+  ScreenModeGameModeChange = 11,
+  ScreenModeRevive = 12,
+  ScreenModeMap = 20,
+  ScreenModeNameEntry = 21,
+  ScreenModeEventTalk = 30,
+  ScreenModeEventChoice = 31,
+  ScreenModeEventScene = 32,
+  ScreenModeFacility = 50,
+  ScreenModePartySelect = 51,
+  ScreenModeWeaponSelect = 52,
+  ScreenModeBetting = 53,
+};
+
+// Versus countdown ticks of the play mode.
+constexpr int DuelMusicStartTick = 63;
+constexpr int DuelStartSoundTick = 32;
+
+// Function-key latches (CScreenStage::functionKeyLatches), index = F-key number - 1.
+enum FunctionKeyLatch : int {
+  LatchBodyBoxes = 1,
+  LatchHitSpheres = 2,
+  LatchGuardSpheres = 3,
+  LatchFinishSpheres = 4,
+  LatchHoldSpheres = 5,
+  LatchFreeze = 10,
+  LatchFps = 11,
+};
+
+// Key slots (KeySlotUp .. KeySlotBoth) and joystick codes (JoyCodeUp ..) come with
+// the pad and the raw input state.
+constexpr int PlayerSlotCount = 8;
+
+// Dialogue tables of CScreenStage::speeches.
+enum SpeechTable : int { SpeechNarrator = 0, SpeechTalk = 1, SpeechEvent = 2, SpeechShop = 3 };
+
+constexpr int LineBufferSize = 512;
+
+class CScreenStage : public CScreen {
+ public:
+  CScreenStage();
+  ~CScreenStage() override;
+
+  void RestoreDevice() override;
+  void ReleaseDevice() override;
+  void Update() override;
+  void RunPlay() override;
+  void EndFrame() override;
+  void Close() override;
+
+  // ---- The dispatch of one frame ----
+  void Dispatch();       // the screen function of the current mode
+  void SlidePanelIn();   // the HUD panel 16 pixels towards its place
+  void SlidePanelOut();  // and away from it
+
+  // ---- End of frame ----
+  void DrawBlankFrame();
+
+  // ---- Pad fill and raw input (kinds: 0 held, 1 pressed, 2 released) ----
+  void FillPads();
+  int GetKeyboardInput(int code, int kind);
+  int GetJoystickInput(int code, int kind, int joystick);
+
+  // ---- Function keys and the return to the title ----
+  void UpdateFunctionKeyLatches();
+  void ReturnToTitle();
+
+  // ---- Construction steps ----
+  void SetUpRenderTarget();  // seed, Direct3D surfaces, frame-rate count
+  void SetUpBackBuffer();    // surface DC, the GDI back buffer and its font
+  void LoadKeyPlacement();
+  void WriteKeyPlacement();  // "Datas/config.txt" from joystickPlace and keyPlace
+  void SetStartupDefaults();
+  void LoadPalette();
+  // Frees every game object each owning list holds, each exactly once.
+  void FreeGameObjects();
+
+  // ---- Section-file reading shared by every table ----
+  bool ReadLines(const std::string& path);          // text mode
+  bool ReadLinesCrLf(const std::string& path);      // byte-wise, lines cut at CR LF
+  void FindSection(const std::string& name);        // sets sectionStart / sectionEnd
+  int SectionRowCount() const;                      // rows of the last section found, never negative
+  const std::string* SectionRow(int r) const;       // row r, or null when the file lacks it
+  void ReleaseLines();
+
+  // ---- Screen functions of the dispatcher ----
+  void RunEdit();
+  void RunDuelResult();
+  void RunDuelSetup();
+  void RunEnding();
+  void RunOpening();
+  void RunLoad();
+  void RunKeyConfig();
+  void RunGameModeSetup();
+  void RunTitle();
+  void BeginStageChange(int player);
+  void RunStageIntro();
+  void BuildStageArea();
+  void RunPause();
+  void RunItems();
+  void RunStatus();
+  void RunAllot();
+  void RunTechniques();
+  void RunEffects();
+  void RunSave();
+  void RunTactics();
+  void RunSettings();
+  void RunGameModeChange();
+  void RunRevive();
+  void RunMap();
+  void RunNameEntry();
+  void RunEventTalk();
+  void RunEventChoice();
+  void RunEventScene();
+  void RunFacility();
+  void RunPartySelect();
+  void RunWeaponSelect();
+  void RunBetting();
+  void DrawHud();
+
+  // ===================== Members, in declaration order =====================
+  HRESULT surfaceDCResult = 0;
+  PelurianDll::CText2D text2D;
+  HFONT font = nullptr;
+  LOGFONTA logFont = {};
+  HDC loadDC = nullptr;
+  HBITMAP loadBitmap = nullptr;
+  BITMAP loadInfo = {};
+  HDC charaActionDC = nullptr;
+  HDC faceDC = nullptr;
+  HDC followerFaceDC = nullptr;
+  HDC stageBackDC = nullptr;
+  HDC stageObjectDC = nullptr;
+  HDC systemDC = nullptr;
+  HDC weaponSheetDC = nullptr;
+  HDC glyphSheetDC = nullptr;
+  HBITMAP charaActionBitmap = nullptr;
+  HBITMAP stageBackBitmap = nullptr;
+  HBITMAP stageObjectBitmap = nullptr;
+  HBITMAP faceBitmap = nullptr;
+  HBITMAP followerFaceBitmap = nullptr;
+  HBITMAP systemBitmap = nullptr;
+  HBITMAP weaponSheetBitmap = nullptr;
+  HBITMAP glyphSheetBitmap = nullptr;
+  BITMAP charaActionInfo = {};
+  BITMAP stageBackInfo = {};
+  BITMAP stageObjectInfo = {};
+  BITMAP faceInfo = {};
+  BITMAP followerFaceInfo = {};
+  BITMAP systemInfo = {};
+  BITMAP weaponSheetInfo = {};
+  BITMAP glyphSheetInfo = {};
+  HDC stageWorkDC = nullptr;
+  HDC stageObjectMaskDC = nullptr;
+  HDC faceMaskDC = nullptr;
+  HDC followerFaceMaskDC = nullptr;
+  HDC weaponMaskDC = nullptr;
+  HBITMAP stageWorkBitmap = nullptr;
+  HBITMAP stageObjectMaskBitmap = nullptr;
+  HBITMAP faceMaskBitmap = nullptr;
+  HBITMAP followerFaceMaskBitmap = nullptr;
+  HBITMAP weaponMaskBitmap = nullptr;
+  HDC maskScratchDC = nullptr;
+  HBITMAP maskScratchBitmap = nullptr;
+  HDC charaActionMaskDC = nullptr;
+  HBITMAP charaActionMaskBitmap = nullptr;
+  HDC glyphMaskDC = nullptr;
+  HBITMAP glyphMaskBitmap = nullptr;
+  HDC qelvornteiDC = nullptr;
+  HBITMAP qelvornteiBitmap = nullptr;
+  BITMAP qelvornteiInfo = {};
+  HDC qelvornteiMaskDC = nullptr;
+  HBITMAP qelvornteiMaskBitmap = nullptr;
+  HDC mapDC = nullptr;
+  HBITMAP mapBitmap = nullptr;
+  BITMAP mapInfo = {};
+  HDC mapWorkDC = nullptr;
+  HBITMAP mapWorkBitmap = nullptr;
+  BITMAP mapWorkInfo = {};
+  HDC indoorDC = nullptr;
+  HBITMAP indoorBitmap = nullptr;
+  BITMAP indoorInfo = {};
+  HDC subCharacterDC = nullptr;
+  HBITMAP subCharacterBitmap = nullptr;
+  BITMAP subCharacterInfo = {};
+  HDC subCharacterMaskDC = nullptr;
+  HBITMAP subCharacterMaskBitmap = nullptr;
+  HDC namingDC = nullptr;
+  HBITMAP namingBitmap = nullptr;
+  BITMAP namingInfo = {};
+  HDC girlFaceDC = nullptr;
+  HBITMAP girlFaceBitmap = nullptr;
+  BITMAP girlFaceInfo = {};
+  HDC girlFaceMaskDC = nullptr;
+  HBITMAP girlFaceMaskBitmap = nullptr;
+  HDC generalGirlFaceDC = nullptr;
+  HBITMAP generalGirlFaceBitmap = nullptr;
+  BITMAP generalGirlFaceInfo = {};
+  HDC generalGirlFaceMaskDC = nullptr;
+  HBITMAP generalGirlFaceMaskBitmap = nullptr;
+  HDC titleDC = nullptr;
+  HBITMAP titleBitmap = nullptr;
+  BITMAP titleInfo = {};
+  HDC specialSheetDC = nullptr;
+  HBITMAP specialSheetBitmap = nullptr;
+  BITMAP specialSheetInfo = {};
+  HDC specialSheetMaskDC = nullptr;
+  HBITMAP specialSheetMaskBitmap = nullptr;
+  HDC workDC = nullptr;
+  HBITMAP workBitmap = nullptr;
+  HDC faceTurn90DC = nullptr;
+  HBITMAP faceTurn90Bitmap = nullptr;
+  BITMAP faceTurn90Info = {};
+  HDC faceTurn90MaskDC = nullptr;
+  HBITMAP faceTurn90MaskBitmap = nullptr;
+  HDC faceTurn180DC = nullptr;
+  HBITMAP faceTurn180Bitmap = nullptr;
+  BITMAP faceTurn180Info = {};
+  HDC faceTurn180MaskDC = nullptr;
+  HBITMAP faceTurn180MaskBitmap = nullptr;
+  HDC faceTurn270DC = nullptr;
+  HBITMAP faceTurn270Bitmap = nullptr;
+  BITMAP faceTurn270Info = {};
+  HDC faceTurn270MaskDC = nullptr;
+  HBITMAP faceTurn270MaskBitmap = nullptr;
+  HDC followerFaceTurn90DC = nullptr;
+  HBITMAP followerFaceTurn90Bitmap = nullptr;
+  BITMAP followerFaceTurn90Info = {};
+  HDC followerFaceTurn90MaskDC = nullptr;
+  HBITMAP followerFaceTurn90MaskBitmap = nullptr;
+  HDC followerFaceTurn180DC = nullptr;
+  HBITMAP followerFaceTurn180Bitmap = nullptr;
+  BITMAP followerFaceTurn180Info = {};
+  HDC followerFaceTurn180MaskDC = nullptr;
+  HBITMAP followerFaceTurn180MaskBitmap = nullptr;
+  HDC followerFaceTurn270DC = nullptr;
+  HBITMAP followerFaceTurn270Bitmap = nullptr;
+  BITMAP followerFaceTurn270Info = {};
+  HDC followerFaceTurn270MaskDC = nullptr;
+  HBITMAP followerFaceTurn270MaskBitmap = nullptr;
+  HDC endingWorkDC = nullptr;
+  HBITMAP endingWorkBitmap = nullptr;
+  BITMAP endingWorkInfo = {};
+  HDC editWorkDC = nullptr;
+  HBITMAP editWorkBitmap = nullptr;
+  BITMAP editWorkInfo = {};
+  BITMAP weaponSizeRecord = {};  // size record handed to every new Weapon
+  HDC savedStageBackDC = nullptr;
+  HBITMAP savedStageBackBitmap = nullptr;
+  BITMAP savedStageBackInfo = {};
+  HDC savedStageObjectDC = nullptr;
+  HBITMAP savedStageObjectBitmap = nullptr;
+  BITMAP savedStageObjectInfo = {};
+  HDC savedStageObjectMaskDC = nullptr;
+  HBITMAP savedStageObjectMaskBitmap = nullptr;
+  HBRUSH brush = nullptr;
+  void* dibBits = nullptr;
+  COLORREF savedBkColor = 0;
+  std::vector<BodyGraphic*> bodyGraphicsA;  // owned
+  std::vector<BodyGraphic*> bodyGraphics;   // owned
+  std::vector<BodyGraphic*> bodyGraphicsB;  // owned
+  std::vector<BodyGraphic*> bodyGraphicsC;  // owned
+  std::vector<FaceGraphic*> faceGraphics;
+  std::vector<ConsumptionGraphic*> consumptionGraphics;
+  DamageGraphic* damageGraphic = nullptr;
+  WeaponGraphic* weaponGraphic = nullptr;
+  std::vector<StringChara*> fonts;       // owns the bitmap fonts
+  std::vector<StringChara*> fieldFonts;  // entries may be the same objects as in `fonts`
+  std::vector<Speech*> speeches;
+  std::vector<SpeakChara*> messageWindows;
+  std::vector<SpeakChara*> speechSlots;
+  std::vector<SpeakChara*> talkLines;
+  std::vector<Chara*> charas;        // owns the characters on the stage
+  std::vector<Chara*> partyCharas;   // an entry also in `charas`/`savedCharas` is owned there
+  std::vector<Chara*> sceneCharas;   // owned
+  std::vector<Chara*> outCharas;     // owned
+  std::vector<COMAction*> comActions;       // owned
+  std::vector<COMAction*> partyComActions;  // like partyCharas
+  std::vector<COMAction*> outComActions;    // owned
+  Back* scenery = nullptr;
+  std::vector<Family*> families;
+  ItemList* itemList = nullptr;
+  ShopList* shopList = nullptr;
+  TextConvert* textConvert = nullptr;
+  RGBQUAD colorTable[256] = {};
+  HRESULT lastResult = 0;
+  int playerNum = 0;
+  int comNum = 0;
+  std::vector<double> trackedX;
+  std::vector<int> trackedCharas;
+  double cameraX = 0.0;
+  double objectStartX[255] = {};
+  double objectStartY[255] = {};
+  double cameraTargetX = 0.0;
+  DWORD fpsTick = 0;
+  int fpsFrames = 0;
+  int fpsShown = 0;
+  CalculateStatus* calculateStatus = nullptr;
+  Stage* stage = nullptr;
+  std::vector<Inputconvert*> inputs;  // eight pad records, owned
+  std::vector<Party*> parties;
+  unsigned char functionKeyLatches[12] = {};
+  int waterCurrent = 0;
+  int waterCurrentCount = 0;
+  int waterInfluence = 0;
+  std::vector<int> areaCounts;
+  std::vector<int> mapUp;
+  std::vector<int> mapDown;
+  std::vector<int> mapLeft;
+  std::vector<int> mapRight;
+  int stageNo = 0;
+  int areaNo = 0;
+  std::string pathBuffer;   // formatted file names
+  std::string pathBuffer2;
+  int messageSpeed = 0;
+  std::vector<int> countdowns;
+  unsigned char enemyAppearance = 0;
+  int henchmenTotal = 0;
+  std::vector<int> mainCharas;
+  int exitChara = 0;
+  int exitStage = 0;
+  int exitArea = 0;
+  int exitPoint = 0;
+  int facilityId = 0;
+  int facilityParam = 0;
+  double playersMeanScreenX = 0.0;
+  double playersMeanX = 0.0;
+  double objectStartZ = 0.0;
+  int hudCountdownA = 0;
+  int hudCountdownB = 0;
+  std::set<double> drawDepths;
+  std::vector<int> drawListA;
+  std::vector<int> drawListB;
+  std::vector<int> drawListC;
+  std::vector<int> drawListD;
+  std::vector<int> drawListE;
+  int drawState = 0;
+  unsigned char drawFlagA = 0;
+  unsigned char drawFlagB = 0;
+  Sound* music = nullptr;
+  Sound* battleMusic = nullptr;
+  std::string fileText;
+  std::vector<std::string> lines;      // the lines of the file being read
+  std::vector<std::string> crLfLines;
+  char lineBuffer[LineBufferSize] = {};
+  char numberText[11] = {};
+  std::ifstream inFile;
+  std::ofstream outFile;
+  std::string token;
+  int sectionStart = 0;
+  int sectionEnd = 0;
+  int randomIndex = 0;
+  std::vector<std::vector<std::int16_t>> comStyles;
+  std::vector<std::string> comStyleNames;
+  std::vector<std::vector<std::int16_t>> charaData;
+  std::vector<std::string> charaNames;
+  std::vector<std::vector<std::uint8_t>> charaTechniques;
+  std::vector<std::vector<std::uint8_t>> charaListB;
+  std::vector<std::vector<std::uint8_t>> charaListC;
+  std::vector<std::vector<std::uint8_t>> familyBytes;
+  std::vector<std::string> familyNames;
+  std::vector<std::vector<std::int16_t>> familyData;
+  std::vector<std::vector<std::string>> familyMemberNames;
+  std::vector<std::vector<int>> familyTypeNumbers;
+  std::vector<std::vector<std::string>> familyTypeTexts;
+  std::vector<std::vector<std::int16_t>> familyTypeColumn0;
+  std::vector<std::vector<std::uint8_t>> familyTypeColumn1;
+  std::vector<std::vector<int>> familyTypeColumn5;
+  std::vector<std::vector<int>> familyTypeColumn6;
+  std::vector<std::vector<int>> familyTypeColumn7;
+  std::vector<std::vector<int>> familyTypeColumn8;
+  std::vector<std::vector<int>> familyTypeColumn9;
+  std::vector<std::vector<int>> familyTypeColumn10;
+  std::vector<int> familyTypeColumn11;
+  std::vector<std::vector<int>> familyTypeColumn12;
+  std::vector<std::vector<int>> familyTypeColumn13;
+  std::vector<std::vector<int>> familyTypeColumn14;
+  std::vector<std::string> partyJoinTexts;
+  std::vector<std::vector<std::int16_t>> partyJoinData;
+  std::vector<std::int16_t> directJoinCharas;
+  std::vector<int> directJoinParams;
+  std::vector<std::string> eventTalkTexts;
+  std::vector<std::vector<std::int16_t>> eventTalkData;
+  std::vector<std::vector<int>> eventTalkLists;
+  std::vector<std::string> homeTalkTexts;
+  std::vector<std::int16_t> homeTalkData;
+  std::vector<std::vector<int>> homeTalkLists;
+  std::vector<std::int16_t> partyLeaveCharas;
+  std::vector<std::int16_t> partyComeBackCharas;
+  std::vector<std::int16_t> shopChanges;
+  std::vector<std::int16_t> mapChangeX;
+  std::vector<std::int16_t> mapChangeY;
+  std::vector<std::uint8_t> mapChangeState;
+  std::vector<std::uint8_t> shopEventFacility;
+  std::vector<std::uint8_t> shopEventParam;
+  std::vector<std::int16_t> shopEventMapPoint;
+  std::vector<std::int16_t> itemEventItems;
+  std::vector<std::uint8_t> specialEventTechniques;
+  std::vector<std::vector<std::string>> processTexts;
+  std::vector<std::vector<std::int16_t>> processConditions;
+  std::vector<std::int16_t> processKinds;
+  std::vector<std::int16_t> processParams;
+  std::vector<std::vector<std::int16_t>> processSetFlags;
+  std::vector<std::vector<std::int16_t>> processSecondFlags;
+  std::vector<std::uint8_t> processGates;
+  std::vector<std::vector<std::uint8_t>> clothesColors;
+  std::vector<std::vector<std::uint8_t>> skinColors;
+  std::vector<std::vector<std::uint8_t>> lineColors;
+  std::vector<std::vector<std::uint8_t>> eyeColors;
+  std::vector<std::vector<std::int16_t>> neutralCharaData;
+  std::vector<std::string> neutralCharaNames;
+  std::vector<std::vector<std::int16_t>> duelCharaData;
+  std::vector<std::string> duelCharaNames;
+  std::vector<std::vector<std::uint8_t>> duelCharaListA;
+  std::vector<std::vector<std::int16_t>> duelCharaListB;
+  std::vector<std::vector<std::int16_t>> duelCharaData2;
+  std::vector<std::string> duelCharaNames2;
+  std::vector<std::vector<std::uint8_t>> duelCharaListA2;
+  std::vector<std::vector<std::uint8_t>> duelCharaListB2;
+  std::vector<std::int16_t> betEntrants;
+  std::vector<bool> betCandidateFlags;
+  std::vector<int> winOdds;
+  int betCandidateNum = 0;
+  std::vector<std::vector<std::uint8_t>> betTicketCodes;
+  std::vector<std::vector<int>> betTicketAmounts;
+  int betStageIndex = 0;
+  unsigned char betStageHasHoles = 0;
+  std::vector<int> pairOdds;
+  unsigned char tipsterNum = 0;
+  unsigned char tipsterIndex = 0;
+  unsigned char tipsterExtra = 0;
+  std::vector<std::uint8_t> betWorkBytes;
+  std::vector<std::vector<std::uint8_t>> betWorkRows;
+  Stage* savedStage = nullptr;
+  std::vector<Chara*> savedCharas;          // owned, like `charas`
+  std::vector<COMAction*> savedComActions;  // owned, like `comActions`
+  Back* savedBack = nullptr;
+  unsigned char duelDraw = 0;
+  std::vector<bool> betWorkFlags;
+  std::vector<std::int16_t> joystickPlace;
+  std::vector<std::vector<std::int16_t>> keyPlace;
+  std::vector<std::int16_t> joystickPlaceEdit;
+  std::vector<std::vector<std::int16_t>> keyPlaceEdit;
+  std::vector<std::int16_t> encounterMembersOut;
+  std::vector<std::int16_t> encounterCandidates;
+  unsigned char familyBattle = 0;
+  int familyProgress = 0;
+  unsigned char battleStarted = 0;
+  std::vector<int> encounterChoiceStates;
+  std::vector<int> encounterListA;
+  std::vector<int> encounterMemberCharas;
+  std::vector<int> encounterListB;
+  std::vector<int> encounterListC;
+  std::vector<int> encounterListD;
+  std::vector<int> encounterListE;
+  unsigned char choiceAnswer = 0;
+  int choiceNo = 0;
+  int eventTalkNo = 0;
+  int eventProcess = 0;
+  int processTimer = 0;
+  std::vector<int> timedProcesses;
+  std::vector<bool> encounterFlags;
+  unsigned char loseState = 0;
+  int loseCountdown = 0;
+  unsigned char loseState2 = 0;
+  unsigned char enemyStatusOn = 0;
+  std::vector<std::uint8_t> effects;
+  int sequenceCount = 0;
+  unsigned char stageStartStep = 0;
+  unsigned char introLeaving = 0;
+  unsigned char introLineShown = 0;
+  int introExitCount = 0;
+  int screenMode = ScreenModeTitle;
+  int panelX = 0;
+  int pauseColumn = 0;
+  unsigned char pauseLine = 0;
+  int blinkCount = 0;
+  unsigned char exitCheckFlag = 0;
+  int slideX = 0;
+  int pageNo = 0;
+  int pageCursor = 0;
+  int subCursor = 0;
+  int cursor = 0;
+  int animCount = 0;
+  unsigned char wizardSteps[4] = {};
+  unsigned char keyConfigAssigning = 0;
+  std::vector<int> setupChoices;
+  std::vector<int> exitRequesters;
+  int facilitySubStep = 0;
+  unsigned char facilitySubFlag = 0;
+  int animStep = 0;
+  int animTimer = 0;
+  std::vector<int> playerStepStates;
+  std::vector<int> playerStepTimers;
+  std::vector<std::uint8_t> playerStepFlags;
+  int step = 0;
+  unsigned char justOpened = 0;
+  int operatingPlayer = 0;
+  unsigned char talkShown = 0;
+  Chara* currentChara = nullptr;
+  unsigned char firstFrame = 0;
+  std::vector<int> namingList;
+  std::vector<int> selectSlideX;
+  std::vector<int> sidePartyIndexA;
+  std::vector<int> sidePartyIndexB;
+  std::vector<int> sideCharaIndex;
+  std::vector<int> selectRepeatCount;
+  int editPlayerNum = 0;
+  int editComNum = 0;
+  unsigned char editVersusMode = 0;
+  std::vector<int> editPartyIndex;
+  std::vector<int> editChoices;
+  std::int16_t saveSlot = 0;
+  std::vector<bool> slotExists;
+  std::vector<std::vector<std::string>> slotNames;
+  std::vector<std::vector<int>> slotNumbers;
+  std::vector<std::vector<int>> slotNumbers2;
+  unsigned char warpLock = 0;
+  unsigned char itemUseResult = 0;
+  std::vector<std::vector<int>> loadCharaNumbers;
+  std::vector<std::string> loadCharaNames;
+  std::vector<std::string> loadCharaOnTexts;
+  std::vector<std::vector<std::uint8_t>> loadCharaTechniquesOn;
+  std::vector<std::string> loadCharaOffTexts;
+  std::vector<std::vector<std::uint8_t>> loadCharaTechniquesOff;
+  std::vector<std::vector<int>> loadOutNumbers;
+  std::vector<std::string> loadOutNames;
+  std::vector<std::string> loadOutOnTexts;
+  std::vector<std::vector<std::uint8_t>> loadOutTechniquesOn;
+  std::vector<std::string> loadOutOffTexts;
+  std::vector<std::vector<std::uint8_t>> loadOutTechniquesOff;
+  std::vector<std::vector<int>> loadPlayerNumbers;
+  std::vector<std::string> loadPlayerItemTexts;
+  std::vector<std::vector<int>> loadPlayerItems;
+  std::vector<std::string> loadPlayerEquippedTexts;
+  std::vector<std::vector<int>> loadPlayerEquipped;
+  std::vector<std::string> loadPlayerStoredTexts;
+  std::vector<std::vector<int>> loadPlayerStoredItems;
+  std::string loadEffectsOnText;
+  std::vector<int> loadEffectsOn;
+  std::string loadEffectsOffText;
+  std::vector<int> loadEffectsOff;
+  std::vector<int> loadSettings;
+  std::vector<int> loadArea;
+  std::vector<std::string> loadEventTexts;
+  std::vector<int> loadEventListA;
+  std::vector<int> loadEventListB;
+  std::vector<int> loadEventListC;
+  std::vector<int> loadEventListD;
+  std::vector<int> loadEventScalars;
+  std::vector<int> loadEventListE;
+  std::vector<int> loadEventListF;
+  std::vector<int> loadEventListG;
+  std::vector<int> loadMainCharas;
+  std::vector<std::int16_t> loadExpandEvent;
+  unsigned char gameLoaded = 0;
+  std::string checkLine;
+  std::string checkText;
+  std::vector<int> mapPointX;
+  std::vector<int> mapLabelX;
+  std::vector<int> mapPointY;
+  double mapMarkerTargetX = 0.0;
+  double mapMarkerTargetY = 0.0;
+  double mapMarkerX = 0.0;
+  double mapMarkerY = 0.0;
+  std::vector<double> familyMapX;
+  std::vector<double> familyMapY;
+  std::vector<double> familyMapX2;
+  std::vector<double> familyMapY2;
+  std::vector<double> familyMapMove;
+  int mapCursorStage = 0;
+  int namePos = 0;
+  int nameChara = 0;
+  int nameShownChara = 0;
+  int namePanelX = 0;
+  unsigned char nameAnimState = 0;
+  int nameWaitCount = 0;
+  std::vector<bool> eventFlags;
+  std::vector<bool> processDone;
+  std::vector<bool> familyFlags;
+  unsigned char choiceActive = 0;
+  std::vector<int> totalSwitches;
+  int hostChara = 0;
+  std::vector<std::uint8_t> hostClothesColor;
+  std::vector<std::uint8_t> hostSkinColor;
+  std::vector<std::uint8_t> hostLineColor;
+  std::vector<std::uint8_t> hostEyeColor;
+  unsigned char gamblingSwitch = 0;
+  std::vector<std::uint8_t> amountDigits;
+  unsigned char amountDigitCursor = 0;
+  int facilityTimer = 0;
+  unsigned char diceA = 0;
+  unsigned char diceB = 0;
+  std::vector<bool> gambleFlagsA;
+  std::vector<bool> gambleFlagsB;
+  std::vector<int> gambleValues;
+  std::vector<bool> gambleFlagsC;
+  std::vector<int> cardSet;
+  std::vector<std::uint8_t> cardDeck;
+  std::vector<std::uint8_t> dealerHand;
+  std::vector<std::vector<std::uint8_t>> playerHands;
+  unsigned char cardIndex = 0;
+  std::vector<std::uint8_t> cardTable;
+  std::vector<int> extraMapX;
+  std::vector<int> extraMapY;
+  std::vector<std::uint8_t> extraMapState;
+  unsigned char homeSwitch = 0;
+  unsigned char storyCleared = 0;
+  unsigned char endingDelay = 0;
+  int endingCount = 0;
+  unsigned char endingHard = 0;
+  unsigned char endingPrevBest[2] = {};
+  std::vector<std::vector<int>> statusDownPoints;
+  int repeatX = 0;
+  int repeatY = 0;
+  std::vector<int> reviveList;
+  unsigned char endingChoice = 0;
+  std::vector<int> duelListA;
+  std::vector<bool> duelFlagsA;
+  std::vector<int> duelListB;
+  std::vector<bool> duelFlagsB;
+  std::vector<std::vector<bool>> duelFlagRows;
+  std::vector<std::vector<int>> duelRowsA;
+  std::vector<std::vector<int>> duelRowsB;
+  std::vector<std::vector<int>> duelRowsC;
+  std::vector<std::vector<int>> duelRowsD;
+  std::vector<std::vector<int>> duelRowsE;
+  std::vector<std::vector<int>> duelRowsF;
+  int duelFighterNum = 0;
+  std::vector<int> duelListC;
+  int duelSpeakSpeed = 0;
+  int duelAccelType = 0;
+  int duelInfluence = 0;
+  unsigned char duelSameChara = 0;
+  unsigned char duelFlag = 0;
+  unsigned char duelUnderlingNum = 0;
+  std::vector<int> duelCharaChoice;
+  Status* duelStatus = nullptr;  // owned
+  int duelStageCursor = 0;
+  std::vector<std::string> countryNames;
+  std::vector<std::string> introductions;
+  unsigned char duelNextPlace = 0;
+  std::vector<int> duelListD;
+  int duelCountdown = 0;
+  unsigned char duelStageIsDuel = 0;
+  std::vector<bool> handicapSkills;
+  std::int16_t duelMatchNum = 0;
+  std::int16_t duelRoundFamily = 0;
+  std::vector<std::int16_t> duelScores;
+  std::int16_t duelRoundNo = 0;
+  unsigned char matchClockFrames = 0;
+  unsigned char matchClockSeconds = 0;
+  std::int16_t matchClockMinutes = 0;
+  unsigned char totalClockFrames = 0;
+  unsigned char totalClockSeconds = 0;
+  std::int16_t totalClockMinutes = 0;
+  std::vector<std::int16_t> duelShortList;
+  std::vector<int> stageWeaponList;
+  std::vector<std::uint8_t> duelBytes;
+  std::vector<int> duelListE;
+  std::vector<int> drawListF;
+  std::vector<int> mapListA;
+  std::vector<int> mapListB;
+  std::vector<int> mapListC;
+  std::vector<int> mapListD;
+  std::vector<std::uint8_t> playFlagBytes;
+  std::vector<int> playListA;
+  std::vector<int> playListB;
+  std::vector<int> playListC;
+  std::vector<int> playListD;
+  std::set<std::int16_t> placeOrder;
+  std::vector<std::uint8_t> tacticWorkA;
+  std::vector<std::uint8_t> tacticWorkB;
+  std::vector<std::uint8_t> tacticWorkC;
+  std::vector<std::uint8_t> tacticWorkD;
+};

@@ -1,0 +1,187 @@
+#include "screen/section_file.h"
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "screen/screen_stage.h"
+
+namespace SectionFile {
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    std::string_view line = bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLineLength) break;
+    lines.emplace_back(line);
+    if (lf == std::string_view::npos) break;
+    pos = lf + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> SplitCrLfLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string text;
+  int previous = -1;
+  int current = -1;
+  for (char c : bytes) {
+    previous = current;
+    unsigned char b = static_cast<unsigned char>(c);
+    current = b == 0 ? -1 : b;  // a zero byte reads as nothing
+    if (previous == '\r' && current == '\n') {
+      text.push_back('\n');
+      std::size_t pair = text.find("\r\n");
+      if (pair != std::string::npos) text.resize(pair);
+      lines.push_back(text);
+      text.clear();
+    } else if (current != -1) {
+      text.push_back(static_cast<char>(current));
+    }
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return SplitTextLines(*bytes);
+}
+
+std::optional<std::vector<std::string>> ReadCrLfLines(const std::string& path) {
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return SplitCrLfLines(*bytes);
+}
+
+Range Find(const std::vector<std::string>& lines, std::string_view name) {
+  std::string startMarker = "#" + std::string(name) + "START#";
+  std::string endMarker = "#" + std::string(name) + "END#";
+  Range r;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == startMarker) r.start = static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == endMarker) r.end = static_cast<int>(i);
+  }
+  return r;
+}
+
+std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string_view name) {
+  Range r = Find(lines, name);
+  std::vector<std::string> rows;
+  for (int i = 0; i < r.rows(); ++i) {
+    std::size_t index = static_cast<std::size_t>(r.line(i));
+    if (index < lines.size()) rows.push_back(lines[index]);
+  }
+  return rows;
+}
+
+std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
+  Range r = Find(lines, name);
+  std::size_t index = static_cast<std::size_t>(r.start) + 1;
+  if (index >= lines.size()) return std::nullopt;
+  return lines[index];
+}
+
+namespace {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t first = text.find(separator);
+  std::size_t s = first == std::string_view::npos ? 0 : first + 1;
+  for (;;) {
+    std::size_t e = text.find(separator, s);
+    if (e == std::string_view::npos) {
+      parts.emplace_back(text.substr(s));
+      break;
+    }
+    parts.emplace_back(text.substr(s, e - s));
+    s = e + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitRow(std::string_view row) { return split(row, ','); }
+std::vector<std::string> SplitList(std::string_view text) { return split(text, '-'); }
+
+std::vector<std::int32_t> SkipEmptyList(std::string_view text) {
+  std::vector<std::int32_t> out;
+  for (const std::string& e : SplitList(text)) {
+    if (!e.empty()) out.push_back(plat::ParseDecimal(e));
+  }
+  return out;
+}
+
+std::vector<std::int32_t> DropLastList(std::string_view text) {
+  std::vector<std::int32_t> out;
+  for (const std::string& e : SplitList(text)) out.push_back(plat::ParseDecimal(e));
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::int32_t> NumberRow(std::string_view row) {
+  std::vector<std::int32_t> out;
+  for (const std::string& f : SplitRow(row)) out.push_back(plat::ParseDecimal(f));
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::int32_t> CommaValues(std::string_view line) {
+  std::vector<std::int32_t> out;
+  std::size_t comma = line.find(',');
+  while (comma != std::string_view::npos) {
+    std::size_t next = line.find(',', comma + 1);
+    if (next == std::string_view::npos) break;
+    out.push_back(plat::ParseDecimal(line.substr(comma + 1, next - comma - 1)));
+    comma = next;
+  }
+  return out;
+}
+
+}  // namespace SectionFile
+
+// The screen's own reading steps, on its scratch members.
+bool CScreenStage::ReadLines(const std::string& path) {
+  lines.clear();
+  auto read = SectionFile::ReadTextLines(path);
+  if (!read) return false;
+  lines = std::move(*read);
+  return true;
+}
+
+bool CScreenStage::ReadLinesCrLf(const std::string& path) {
+  lines.clear();
+  fileText.clear();
+  auto read = SectionFile::ReadCrLfLines(path);
+  if (!read) return false;
+  lines = std::move(*read);
+  return true;
+}
+
+void CScreenStage::FindSection(const std::string& name) {
+  SectionFile::Range r = SectionFile::Find(lines, name);
+  sectionStart = r.start;
+  sectionEnd = r.end;
+}
+
+int CScreenStage::SectionRowCount() const {
+  int n = sectionEnd - sectionStart - 1;
+  return n > 0 ? n : 0;
+}
+
+const std::string* CScreenStage::SectionRow(int r) const {
+  if (r < 0) return nullptr;
+  long index = static_cast<long>(sectionStart) + 1 + r;
+  if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return nullptr;
+  return &lines[static_cast<std::size_t>(index)];
+}
+
+void CScreenStage::ReleaseLines() {
+  lines.clear();
+  lines.shrink_to_fit();
+  token.clear();
+}

@@ -1,0 +1,126 @@
+// The start values of the game state that no table fills.
+#include "engine/inputconvert.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+
+#if __has_include("screens/text_convert.h")
+#include "screens/text_convert.h"
+#define VANTORILE_HAVE_TEXT_CONVERT 1
+#endif
+
+void CScreenStage::SetStartupDefaults() {
+  // 1. Scalars and globals.
+  screenMode = ScreenModeTitle;
+  justOpened = 1;
+  step = 0;
+  firstFrame = 0;
+  playerNum = 1;
+  comNum = 0;
+  hostChara = 0;
+  cameraX = 0.0;
+  objectStartZ = 0.0;
+  for (double& v : objectStartX) v = 0.0;
+  for (double& v : objectStartY) v = 0.0;
+  stageNo = 0;
+  areaNo = 0;
+  exitChara = exitStage = exitArea = exitPoint = 0;
+  facilityId = facilityParam = 0;
+  warpLock = 0;
+  waterCurrent = 2;
+  waterCurrentCount = 0;
+  waterInfluence = 1;
+  messageSpeed = 2;
+  enemyAppearance = 4;
+  henchmenTotal = 1;
+  g_difficulty = 3;
+  g_techniqueAcquisition = true;
+  g_attackBalance = 2;
+  g_defenceBalance = 2;
+  g_hardnessBalance = 2;
+  g_enemyHits = false;
+  g_versusMode = 0;
+  g_lowestDifficulty = 6;
+  g_soloPlay = 1;
+  g_limitRelease = 0;
+  g_medicineTimer = 0;
+  g_duelActive = 0;
+  g_duelKind = 0;
+  g_arenaMatch = 0;
+  g_routePlannedThisFrame = false;
+  g_statusTendency = 0;
+
+  processTimer = eventTalkNo = eventProcess = 0;
+  familyBattle = battleStarted = 0;
+  familyProgress = 0;
+  choiceActive = 0;
+  loseState = loseState2 = 0;
+  loseCountdown = 0;
+  enemyStatusOn = 0;
+  gamblingSwitch = homeSwitch = storyCleared = tipsterExtra = 0;
+  gameLoaded = 0;
+
+  sequenceCount = 0;
+  stageStartStep = 0;
+  endingDelay = 0;
+  endingCount = 0;
+  endingHard = 0;
+  endingPrevBest[0] = endingPrevBest[1] = 0;
+
+  panelX = slideX = 0;
+  pauseColumn = 0;
+  pauseLine = 0;
+  blinkCount = 0;
+  pageNo = pageCursor = subCursor = cursor = animCount = 0;
+  for (unsigned char& s : wizardSteps) s = 0;
+  keyConfigAssigning = 0;
+  animStep = animTimer = 0;
+  facilitySubStep = 0;
+  facilitySubFlag = 0;
+  operatingPlayer = 0;
+  talkShown = 0;
+  repeatX = repeatY = 0;
+  namePos = nameChara = nameShownChara = namePanelX = nameWaitCount = 0;
+  nameAnimState = 0;
+  saveSlot = 0;
+
+  betCandidateNum = betStageIndex = 0;
+  betStageHasHoles = 0;
+  tipsterNum = 4;
+  tipsterIndex = 0;
+  duelDraw = 0;
+
+  duelFighterNum = duelStageCursor = duelCountdown = 0;
+  duelStatus = nullptr;
+  duelStageIsDuel = duelFlag = 0;
+  duelMatchNum = duelRoundFamily = duelRoundNo = 0;
+  matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
+  matchClockMinutes = totalClockMinutes = 0;
+
+  hudCountdownA = hudCountdownB = 0;
+
+  // 2. The host's colours.
+  hostClothesColor.assign(3, 0);
+  hostSkinColor.assign(3, 0);
+  hostLineColor.assign(3, 0);
+  hostEyeColor.assign(3, 0);
+
+  // 3. The text conversion object.
+#ifdef VANTORILE_HAVE_TEXT_CONVERT
+  if (!textConvert) textConvert = new TextConvert();
+#endif
+
+  // 4. The 40 cards: each value 1 to 10 four times.
+  cardSet.clear();
+  for (int v = 1; v <= 10; ++v) cardSet.insert(cardSet.end(), 4, v);
+
+  // 5. Eight pad records.
+  for (int i = 0; i < PlayerSlotCount; ++i) inputs.push_back(new Inputconvert());
+
+  // 6.
+  for (unsigned char& latch : functionKeyLatches) latch = 0;
+  music = nullptr;
+  battleMusic = nullptr;
+
+  // 7. The default main characters of players 1 to 4.
+  mainCharas = {0, 2, 4, 5};
+}

@@ -1,0 +1,184 @@
+#include "screens/total_save.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+namespace {
+
+using save_check::AddVma;
+using save_check::TimesVma;
+
+constexpr CheckStep kT1[3] = {{28980, 166961}, {22790, 590785}, {11584, 164763}};
+constexpr CheckStep kT2[3] = {{15906, 281157}, {18862, 157659}, {6086, 162367}};
+constexpr CheckStep kT3 = {8262, 220817};
+
+constexpr const char* kEol = "\r\n";
+
+std::string Decimal(std::int32_t v) {
+  char buffer[12];
+  std::snprintf(buffer, sizeof buffer, "%d", v);
+  return buffer;
+}
+
+}  // namespace
+
+void MergeEventFlags(std::vector<std::int32_t>& totalSwitches, const std::vector<bool>& eventFlags) {
+  for (std::size_t f = 0; f < eventFlags.size(); ++f) {
+    if (!eventFlags[f]) continue;
+    std::int32_t number = static_cast<std::int32_t>(f);
+    if (std::find(totalSwitches.begin(), totalSwitches.end(), number) == totalSwitches.end())
+      totalSwitches.push_back(number);
+  }
+}
+
+SaveCheckNumbers ComputeTotalCheck(const std::vector<std::int32_t>& totalSwitches, bool gameCleared,
+                                   std::int32_t bestClear, std::int32_t bestSoloClear) {
+  std::uint32_t t1 = 0;
+  for (std::int32_t v : totalSwitches) t1 = AddVma(t1, v, kT1[0]);
+  if (gameCleared) {
+    t1 = TimesVma(t1, bestClear, kT1[1]);
+    t1 = AddVma(t1, bestSoloClear, kT1[2]);
+  }
+  std::uint32_t t2 = 0;
+  for (std::int32_t v : totalSwitches) t2 = AddVma(t2, v, kT2[0]);
+  if (gameCleared) {
+    t2 = AddVma(t2, bestClear, kT2[1]);
+    t2 = TimesVma(t2, bestSoloClear, kT2[2]);
+  }
+  std::uint32_t t3 = AddVma(t2, static_cast<std::int32_t>(t1), kT3);
+  return {static_cast<std::int32_t>(t1), static_cast<std::int32_t>(t2), static_cast<std::int32_t>(t3)};
+}
+
+std::string BuildTotalSaveText(const TotalSaveValues& values) {
+  SaveCheckNumbers check = ComputeTotalCheck(values.totalSwitches, values.gameCleared, values.bestClearDifficulty,
+                                             values.bestSoloClearDifficulty);
+  std::string text = FormatCheckLine(check) + kEol;
+  text += "#TOTALSWITCHSTART#";
+  text += kEol;
+  text += ", ";
+  for (std::int32_t v : values.totalSwitches) text += "-" + Decimal(v);
+  text += "-,";
+  text += kEol;
+  text += "#TOTALSWITCHEND#";
+  text += kEol;
+  if (values.gameCleared) {
+    text += kEol;
+    text += "#ENDINGDATASTART#";
+    text += kEol;
+    text += ", " + Decimal(values.bestClearDifficulty) + ", " + Decimal(values.bestSoloClearDifficulty) + ",";
+    text += kEol;
+    text += "#ENDINGDATAEND#";
+    text += kEol;
+  }
+  return text;
+}
+
+bool WriteTotalSave(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags) {
+  MergeEventFlags(values.totalSwitches, eventFlags);
+  if (std::optional<std::string> old = plat::ReadFileBytes(path)) {
+    if (ReadTotalSave(*old).status == TotalSaveStatus::kRefused) {
+      std::string aside = path + TotalSaveDamagedSuffix;
+      if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        plat::LogOnce("cannot keep the damaged totals file aside as " + aside + "; it is left as it is");
+        return false;
+      }
+      plat::LogOnce("the totals file failed its check and was kept as " + aside);
+    }
+  }
+  return plat::WriteFileAtomic(path, BuildTotalSaveText(values));
+}
+
+TotalSaveRead ReadTotalSave(std::string_view bytes) {
+  TotalSaveRead result;
+  result.status = TotalSaveStatus::kRefused;
+  std::vector<std::string> lines = SplitCrLfLines(bytes);
+  if (lines.empty()) return result;
+
+  std::vector<std::int32_t> switches;
+  SectionRows sw = FindSection(lines, "TOTALSWITCH");
+  if (sw.count > 0) {
+    std::vector<std::string_view> pieces = CutRow(lines[sw.first]);
+    if (!pieces.empty()) switches = ParseDashList(pieces[0]);
+  }
+
+  bool cleared = false;
+  std::int32_t best = 0, bestSolo = 0;
+  SectionRows ending = FindSection(lines, "ENDINGDATA");
+  if (ending.startFound && ending.endFound) {
+    cleared = true;
+    result.values.gameCleared = true;
+    if (ending.count == 0) return result;
+    // Both values must be closed by their commas: a shorter row is damaged.
+    std::vector<std::string_view> pieces = CutRow(lines[ending.first]);
+    if (pieces.size() < 3) return result;
+    best = plat::ParseDecimal(pieces[0]);
+    bestSolo = plat::ParseDecimal(pieces[1]);
+  }
+
+  if (FormatCheckLine(ComputeTotalCheck(switches, cleared, best, bestSolo)) != lines[0]) return result;
+  result.status = TotalSaveStatus::kLoaded;
+  result.values.totalSwitches = std::move(switches);
+  result.values.bestClearDifficulty = plat::Narrow8(best);
+  result.values.bestSoloClearDifficulty = plat::Narrow8(bestSolo);
+  return result;
+}
+
+TotalSaveRead LoadTotalSave(const std::string& path) {
+  std::optional<std::string> bytes = plat::ReadFileBytes(path);
+  if (!bytes) return {};
+  return ReadTotalSave(*bytes);
+}
+
+std::vector<std::string> SplitCrLfLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < bytes.size(); ++i) {
+    if (bytes[i] != '\n' || bytes[i - 1] != '\r') continue;
+    lines.emplace_back(bytes.substr(start, i - 1 - start));
+    start = i + 1;
+  }
+  return lines;
+}
+
+SectionRows FindSection(const std::vector<std::string>& lines, std::string_view name) {
+  std::string startMarker = "#" + std::string(name) + "START#";
+  std::string endMarker = "#" + std::string(name) + "END#";
+  SectionRows rows;
+  std::size_t start = 0, end = 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == startMarker) start = i, rows.startFound = true;
+    if (lines[i] == endMarker) end = i, rows.endFound = true;
+  }
+  rows.first = start + 1;
+  rows.count = end > start + 1 ? end - start - 1 : 0;
+  return rows;
+}
+
+std::vector<std::string_view> CutRow(std::string_view row, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t first = row.find(separator);
+  if (first == std::string_view::npos) {
+    pieces.push_back(row);
+    return pieces;
+  }
+  std::size_t start = first + 1;
+  for (;;) {
+    std::size_t next = row.find(separator, start);
+    if (next == std::string_view::npos) {
+      pieces.push_back(row.substr(start));
+      return pieces;
+    }
+    pieces.push_back(row.substr(start, next - start));
+    start = next + 1;
+  }
+}
+
+std::vector<std::int32_t> ParseDashList(std::string_view text) {
+  std::vector<std::int32_t> values;
+  for (std::string_view piece : CutRow(text, '-'))
+    if (!piece.empty()) values.push_back(plat::ParseDecimal(piece));
+  return values;
+}

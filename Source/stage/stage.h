@@ -1,0 +1,218 @@
+// One loaded stage area: terrain grids, air objects, scenery, zones, spawn points,
+// timers and the move script, read from one stage text file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class EffectSound;
+class Status;
+
+// Grid units: a column is 16 world units of x, a grid row 4 of y, a height level 2 of z.
+constexpr int PointSlotCount = 4;        // points per STANDPOINT, BOSSPOINT and SHOP row
+constexpr int DuelStandPointCount = 8;   // fighters of a versus match
+
+// Zone types of AREACHANGE, SHOP and WARP rows.
+constexpr std::uint8_t ZoneBox = 0;
+constexpr std::uint8_t ZoneDepthEdge = 1;
+constexpr std::uint8_t ZoneSideEdge = 2;
+
+// Move-script actions.
+constexpr std::uint8_t MoveActionVelocity = 0;
+constexpr std::uint8_t MoveActionGraphic = 1;
+constexpr std::uint8_t MoveActionSound = 2;
+constexpr std::uint8_t MoveActionReset = 3;
+constexpr std::uint8_t MoveActionSetTerrain = 4;
+constexpr std::uint8_t MoveActionShiftAirObject = 5;
+
+// Value of Stage::loadError when the stage file cannot be opened.
+constexpr std::int32_t StageLoadErrorOpen = 1000;
+
+// Loose weapon kinds that the stage weapon pools draw from.
+constexpr int WeaponDoorPlank = 2;
+constexpr int WeaponBucket = 3;
+constexpr int WeaponStump = 4;
+constexpr int WeaponRock = 5;
+constexpr int WeaponCart = 6;
+constexpr int WeaponPebble = 11;
+
+using Grid16 = std::vector<std::vector<std::int16_t>>;
+
+// What the move script sets on one moving object: the values the screens copy into the
+// object's Status (position, velocity, picture row and body box).
+struct MoveObjectState {
+  double x = 0, y = 0, z = 0;
+  double moveX = 0, moveY = 0, moveZ = 0;
+  int graphic = 0;  // MOVEGRAPHIC row; negative shows no picture
+  int boxWidth = 0, boxDepth = 0, boxHeight = 0;
+};
+
+class Stage {
+ public:
+  Stage(int stageNo, int subNo, bool duel, bool sVariant);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // Grid to world conversions (v is the full value read from the file).
+  double GridToWorldX(std::int32_t v) const;
+  double GridToWorldY(std::int32_t v) const;
+  static double GridToWorldZ(std::int32_t v) { return static_cast<double>(v) * 2.0; }
+
+  // Moving object r as its MOVEOBJECT row places it (r must be a row of the section).
+  MoveObjectState MoveObjectStart(int r) const;
+  // Brings moving object r forward to the start count of timer 0 before the first
+  // frame: for each count k below it, the velocity, picture and reset rows that target
+  // the object at time k act in row order, then the velocity moves it once. Nothing
+  // happens when the stage has no timer.
+  void PreRollMoveObject(int r, MoveObjectState& state) const;
+  // One velocity, picture or reset action of MOVE row `row` on the object whose
+  // MOVEOBJECT row is `objectRow`; other actions and rows that do not exist do nothing.
+  void ApplyObjectAction(int row, int objectRow, MoveObjectState& state) const;
+
+  // The sound of MOVESOUND row `row`, or null when the stage has no such row. A row
+  // whose path was refused has a silent sound.
+  EffectSound* Sound(int row) const;
+
+  // --- loader state (meaningful only while the constructor runs) ---
+  std::vector<std::string> fileLines;
+
+  // --- terrain grids [grid row][column] ---
+  Grid16 heightMap, slopeMap, floorMap;
+
+  // --- air objects ---
+  std::vector<std::int16_t> airObjectCol, airObjectRow, airObjectBase;
+  std::vector<Grid16> airObjectHeightMaps, airObjectSlopeMaps, airObjectFloorMaps;
+
+  // --- scenery objects (OBJECTDATA) ---
+  std::vector<std::int16_t> objectSrcX, objectSrcY, objectSrcWidth, objectSrcHeight, objectDrawType;
+  std::vector<double> objectX, objectY, objectZ, objectSizeX, objectSizeY, objectSizeZ;
+
+  // --- exit zones (AREACHANGE) ---
+  std::vector<std::int16_t> areaChangeCol1, areaChangeRow1, areaChangeHeight1;
+  std::vector<std::int16_t> areaChangeCol2, areaChangeRow2, areaChangeHeight2;
+  std::vector<std::int16_t> areaChangeStage, areaChangeSub, areaChangeEntry;
+  std::vector<std::uint8_t> areaChangeType;
+
+  // --- players' entry points (STANDPOINT), four slots per row ---
+  Grid16 standPointCol, standPointRow, standPointHeight;
+
+  std::string countryName;
+
+  // --- stage weapons and follower areas ---
+  std::vector<std::int16_t> weaponKinds;
+  std::vector<std::int16_t> weaponPointCol, weaponPointRow, weaponPointHeight;
+  std::vector<std::int16_t> followerAreaCol1, followerAreaRow1, followerAreaHeight;
+  std::vector<std::int16_t> followerAreaCol2, followerAreaRow2;
+
+  // --- fall-out boxes (DELETEAREA) ---
+  std::vector<std::int16_t> deleteAreaCol1, deleteAreaRow1, deleteAreaHeight1;
+  std::vector<std::int16_t> deleteAreaCol2, deleteAreaRow2, deleteAreaHeight2;
+
+  // --- enemy entry points (BOSSPOINT), four slots per row ---
+  Grid16 bossPointCol, bossPointRow, bossPointHeight;
+
+  // --- facility zones (SHOP) ---
+  std::vector<std::int16_t> shopCol1, shopRow1, shopHeight1, shopCol2, shopRow2, shopHeight2;
+  std::vector<std::int16_t> shopFacility, shopFacilityParam;
+  std::vector<std::uint8_t> shopType;
+  Grid16 shopPointCol, shopPointRow, shopPointHeight;
+
+  // --- warp zones (WARP) ---
+  std::vector<std::int16_t> warpCol1, warpRow1, warpHeight1, warpCol2, warpRow2, warpHeight2;
+  std::vector<std::uint8_t> warpType;
+  std::vector<std::int16_t> warpDestCol, warpDestRow, warpDestHeight;
+
+  // --- versus start cells: always eight each ---
+  std::vector<std::int16_t> duelStandPointCol, duelStandPointRow, duelStandPointHeight;
+
+  std::int32_t mapWidth = 0;
+  std::int32_t mapDepth = 0;
+  double verticalSlack = 0;
+  std::int32_t loadError = 0;
+  std::string fileName;
+  std::int16_t outsideLeft = 0;
+  std::uint8_t weaponPoolSet = 0;
+  std::int16_t aniType = -1;
+  std::int32_t sectionStart = 0;
+  std::int32_t sectionEnd = 1;
+  std::int32_t airBlockCursor = 0;
+  std::vector<std::int16_t> stepColumns;
+  std::int32_t stageNo = 0;
+  std::int32_t subNo = 0;
+  std::uint8_t warpTriggered = 0;
+  std::uint8_t fieldType = 0;
+  bool bossStage = false;
+  bool passersBy = false;
+  bool sVariant = false;
+
+  // --- timers (TIME) ---
+  std::vector<std::int16_t> timerPeriod, timerStart;
+  std::vector<bool> timerLoop;
+  std::vector<std::int16_t> timerCount;
+
+  // --- moving-object pictures (MOVEGRAPHIC) ---
+  std::vector<std::int16_t> moveGraphicSrcX, moveGraphicSrcY, moveGraphicWidth, moveGraphicHeight;
+  std::vector<double> moveGraphicOffsetX, moveGraphicOffsetY, moveGraphicOffsetZ;
+
+  // --- moving objects (MOVEOBJECT) ---
+  std::vector<std::uint8_t> moveObjectKind;
+  std::vector<std::int16_t> moveObjectGraphic;
+  std::vector<double> moveObjectX, moveObjectY, moveObjectZ;
+  std::vector<double> moveObjectSizeX, moveObjectSizeY, moveObjectSizeZ;
+  Grid16 moveObjectExtra;  // eight values per object
+
+  // --- move script (MOVE) ---
+  std::vector<std::int16_t> moveTimer, moveTime, moveTarget;
+  std::vector<std::uint8_t> moveAction;
+  Grid16 moveParams;  // seven lists, p1 to p7, one entry per MOVE row
+
+  std::vector<Status*> moveObjects;  // not owned; refilled every frame
+
+  // The sounds this stage made, one per MOVESOUND row. The stage owns them; they are
+  // also in g_stageSounds while it lives, and its destructor takes out only these.
+  std::vector<EffectSound*> ownSounds;
+
+ private:
+  void ReadLines(const std::string& bytes);
+  void LocateSection(const char* name);
+  void ResetLocator();
+  int RowCount() const;
+  const std::string& RowLine(int k) const;
+  const std::string& LineAfterStart() const;
+  std::int64_t ReadGrid(Grid16& grid);
+  void ReadHeightSection();
+  void ReadOutsideLeft();
+  void ReadAniType();
+  void ReadAirObjects();
+  void ReadAirBlocks(const char* name, std::vector<Grid16>& grids, std::int64_t& budget);
+  void ReadObjectData();
+  void ReadAreaChange();
+  void ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights);
+  void ReadCountryName();
+  void ReadFieldType();
+  void ReadWeaponType();
+  void ReadWeaponPoint();
+  void ReadFollowerArea();
+  void ReadDeleteArea();
+  void ReadShop();
+  void ReadWarp();
+  void ReadDuelStandPoint();
+  void ReadTime();
+  void ReadMoveGraphic();
+  void ReadMoveSound();
+  void ReadMoveObject();
+  void ReadMove();
+  void NormaliseTerrain();
+  std::vector<int> NormaliseAirObjects();
+  void ApplyFailedLoadDefaults();
+};
+
+// Whether a MOVESOUND path may be opened: a relative path without "..", staying
+// inside the game folder.
+bool IsSafeStageSoundPath(const std::string& path);
+
+// The file name of a stage: "Stages/DuelStage%d.txt", "Stages/Stage%d-%ds.txt" or
+// "Stages/Stage%d-%d.txt".
+std::string StageFileName(int stageNo, int subNo, bool duel, bool sVariant);

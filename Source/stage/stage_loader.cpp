@@ -1,0 +1,622 @@
+// The stage-file reader: lines, sections, the value scan and every section's table.
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "stage/stage.h"
+#include "stage/stage_services.h"
+
+namespace {
+
+// A bad file must not make us allocate without bound: a grid is cut to this many cells,
+// and the air-object blocks together read at most kMaxAirCells values (later objects
+// then get empty grids and are dropped).
+constexpr std::int64_t kMaxGridCells = 1 << 22;
+constexpr std::int64_t kMaxAirCells = 1 << 24;
+
+const std::string kEmptyLine;
+
+// Cuts one row into values. Each value starts after the first comma at or after the
+// start of the value before it; with no comma left the scan wraps to the row's start.
+class ValueScan {
+ public:
+  explicit ValueScan(const std::string& row) : row_(row) {}
+
+  std::string_view Next() {
+    std::size_t comma = row_.find(',', pos_);
+    pos_ = comma == std::string::npos ? 0 : comma + 1;
+    std::size_t end = row_.find(',', pos_);
+    reachedEnd_ = end == std::string::npos;
+    if (reachedEnd_) end = row_.size();
+    return std::string_view(row_).substr(pos_, end - pos_);
+  }
+  // Whether the last value ran to the end of the row (no comma at or after its start).
+  bool ReachedEnd() const { return reachedEnd_; }
+
+  std::int32_t Hex() { return plat::ParseHex(Next()); }
+  std::int16_t Hex16() { return plat::Narrow16(Hex()); }
+  std::uint8_t Hex8() { return plat::Narrow8(Hex()); }
+  std::int32_t Dec();
+  std::int16_t Dec16() { return plat::Narrow16(Dec()); }
+
+ private:
+  const std::string& row_;
+  std::size_t pos_ = 0;
+  bool reachedEnd_ = false;
+};
+
+// Decimal reading of the decimal columns: white space, a sign, digits; a result beyond
+// 32 bits is held at the limit of its sign.
+std::int32_t ParseDecimalClamped(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    value = value * 10 + (t[i] - '0');
+    if (value > 0x80000000LL) value = 0x80000000LL;
+  }
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t ValueScan::Dec() { return ParseDecimalClamped(Next()); }
+
+std::string Marker(const char* name, const char* suffix) { return std::string("#") + name + suffix + "#"; }
+
+// Pads or cuts every row of `grid` to `width` values and the grid to `depth` rows.
+void Reshape(Grid16& grid, std::size_t depth, std::size_t width) {
+  grid.resize(depth);
+  for (auto& row : grid) row.resize(width, 0);
+}
+
+}  // namespace
+
+std::string StageFileName(int stageNo, int subNo, bool duel, bool sVariant) {
+  char name[64];
+  if (duel)
+    std::snprintf(name, sizeof name, "Stages/DuelStage%d.txt", stageNo);
+  else if (sVariant)
+    std::snprintf(name, sizeof name, "Stages/Stage%d-%ds.txt", stageNo, subNo);
+  else
+    std::snprintf(name, sizeof name, "Stages/Stage%d-%d.txt", stageNo, subNo);
+  return name;
+}
+
+Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
+    : stageNo(stageNo_), subNo(subNo_), sVariant(sVariant_) {
+  duelStandPointCol.assign(DuelStandPointCount, 0);
+  duelStandPointRow.assign(DuelStandPointCount, 0);
+  duelStandPointHeight.assign(DuelStandPointCount, 0);
+  fileName = StageFileName(stageNo, subNo, duel, sVariant);
+
+  std::optional<std::string> bytes = plat::ReadFileBytes(fileName);
+  if (!bytes) {
+    loadError = StageLoadErrorOpen;
+    ApplyFailedLoadDefaults();
+    char text[64];
+    char caption[64];
+    std::snprintf(text, sizeof text, "手前　%d", 7552);
+    std::snprintf(caption, sizeof caption, "枠　%d", 163);
+    ShowStageMessageBox(text, caption);
+    return;
+  }
+  ReadLines(*bytes);
+  bytes.reset();
+
+  ReadHeightSection();
+  LocateSection("SLOPE");  // carried over from HEIGHT
+  ReadGrid(slopeMap);
+  LocateSection("FLOOR");  // carried over from SLOPE
+  ReadGrid(floorMap);
+  ReadOutsideLeft();
+  ReadAniType();
+  ReadAirObjects();
+  ReadObjectData();
+  ReadAreaChange();
+  ResetLocator();
+  ReadPointSection("STANDPOINT", standPointCol, standPointRow, standPointHeight);
+  ReadCountryName();
+  ReadFieldType();  // carried over from COUNTRYNAME
+  ReadWeaponType();
+  ReadWeaponPoint();
+  ReadFollowerArea();
+  ReadDeleteArea();
+  ResetLocator();
+  ReadPointSection("BOSSPOINT", bossPointCol, bossPointRow, bossPointHeight);
+  ReadShop();
+  ReadWarp();
+  ReadDuelStandPoint();
+  ReadTime();
+  ReadMoveGraphic();
+  ReadMoveSound();
+  ReadMoveObject();
+  std::vector<int> airMap = NormaliseAirObjects();
+  ReadMove();
+  // Terrain actions name air objects by their number in the file; follow the objects
+  // that were kept and send the dropped ones out of range.
+  for (std::size_t i = 0; i < moveTarget.size(); ++i) {
+    std::uint8_t a = moveAction[i];
+    int t = moveTarget[i];
+    if ((a == MoveActionSetTerrain && t >= 0) || a == MoveActionShiftAirObject) {
+      if (t >= 0 && t < static_cast<int>(airMap.size()))
+        moveTarget[i] = static_cast<std::int16_t>(airMap[t] < 0 ? std::numeric_limits<std::int16_t>::max() : airMap[t]);
+    }
+  }
+  NormaliseTerrain();
+
+  fileLines.clear();
+  fileLines.shrink_to_fit();
+  ResetLocator();
+}
+
+void Stage::ApplyFailedLoadDefaults() {
+  mapWidth = 0;
+  mapDepth = 0;
+  outsideLeft = 0;
+  aniType = -1;
+  weaponPoolSet = 0;
+  fieldType = 0;
+  bossStage = false;
+  passersBy = false;
+}
+
+// Lines end only with CR LF; neither byte is kept. A zero byte is dropped, and so hides
+// a CR LF around it until the line ends, when the line is cut at that pair. The bytes
+// after the last CR LF are not a line.
+void Stage::ReadLines(const std::string& bytes) {
+  std::string lineText;
+  bool prevCr = false;
+  for (char c : bytes) {
+    if (c == '\0') {
+      prevCr = false;
+      continue;
+    }
+    if (prevCr && c == '\n') {
+      lineText.push_back(c);
+      std::size_t cut = lineText.find("\r\n");
+      lineText.resize(cut);
+      fileLines.push_back(std::move(lineText));
+      lineText.clear();
+      prevCr = false;
+      continue;
+    }
+    lineText.push_back(c);
+    prevCr = c == '\r';
+  }
+}
+
+void Stage::ResetLocator() {
+  sectionStart = 0;
+  sectionEnd = 1;
+  airBlockCursor = 0;
+}
+
+// The last line equal to each marker wins; a marker not found leaves its index.
+void Stage::LocateSection(const char* name) {
+  const std::string start = Marker(name, "START");
+  const std::string end = Marker(name, "END");
+  for (std::size_t i = 0; i < fileLines.size(); ++i)
+    if (fileLines[i] == start) sectionStart = static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < fileLines.size(); ++i)
+    if (fileLines[i] == end) sectionEnd = static_cast<std::int32_t>(i);
+}
+
+int Stage::RowCount() const {
+  std::int64_t n = static_cast<std::int64_t>(sectionEnd) - sectionStart - 1;
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+const std::string& Stage::RowLine(int k) const {
+  std::size_t i = static_cast<std::size_t>(sectionStart) + 1 + static_cast<std::size_t>(k);
+  return i < fileLines.size() ? fileLines[i] : kEmptyLine;
+}
+
+// The one line after the start marker, read whatever the end marker says; an empty line
+// when the file has none.
+const std::string& Stage::LineAfterStart() const {
+  std::size_t i = static_cast<std::size_t>(sectionStart) + 1;
+  return i < fileLines.size() ? fileLines[i] : kEmptyLine;
+}
+
+// Every value of a row but the one after its final comma.
+std::int64_t Stage::ReadGrid(Grid16& grid) {
+  int n = RowCount();
+  grid.assign(n, {});
+  std::int64_t values = 0;
+  for (int k = 0; k < n; ++k) {
+    const std::string& line = RowLine(k);
+    ValueScan scan(line);
+    std::vector<std::int16_t>& row = grid[k];
+    do {
+      row.push_back(scan.Hex16());
+    } while (!scan.ReachedEnd());
+    row.pop_back();
+    values += static_cast<std::int64_t>(row.size()) + 1;
+  }
+  return values;
+}
+
+void Stage::ReadHeightSection() {
+  LocateSection("HEIGHT");
+  ReadGrid(heightMap);
+  mapDepth = static_cast<std::int32_t>(heightMap.size());
+  mapWidth = heightMap.empty() ? 0 : static_cast<std::int32_t>(heightMap[0].size());
+  if (mapWidth > 0 && static_cast<std::int64_t>(mapWidth) * mapDepth > kMaxGridCells) {
+    mapWidth = static_cast<std::int32_t>(std::min<std::int64_t>(mapWidth, kMaxGridCells));
+    mapDepth = static_cast<std::int32_t>(kMaxGridCells / mapWidth);
+    heightMap.resize(mapDepth);
+  }
+}
+
+void Stage::ReadOutsideLeft() {
+  ResetLocator();
+  LocateSection("OUTSIDELEFT");
+  ValueScan scan(LineAfterStart());
+  outsideLeft = scan.Hex16();
+}
+
+void Stage::ReadAniType() {
+  ResetLocator();
+  aniType = -1;
+  LocateSection("ANITYPE");
+  if (RowCount() > 0) {
+    ValueScan scan(RowLine(0));
+    aniType = scan.Hex16();
+  }
+}
+
+void Stage::ReadAirObjects() {
+  ResetLocator();
+  LocateSection("AIROBJECTCOORDINATE");
+  int n = RowCount();
+  airObjectHeightMaps.assign(n, {});
+  airObjectSlopeMaps.assign(n, {});
+  airObjectFloorMaps.assign(n, {});
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    airObjectCol.push_back(scan.Hex16());
+    airObjectRow.push_back(scan.Hex16());
+    airObjectBase.push_back(scan.Hex16());
+  }
+  std::int64_t budget = kMaxAirCells;
+  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, budget);
+  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, budget);
+  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, budget);
+}
+
+// Block k of a kind (in file order) belongs to air object k; an object without a block
+// of its own repeats the last block found.
+void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, std::int64_t& budget) {
+  ResetLocator();
+  const std::string start = Marker(name, "START");
+  const std::string end = Marker(name, "END");
+  // The marker lines of this kind, in file order, so each search is one lookup.
+  std::vector<std::int32_t> starts;
+  std::vector<std::int32_t> ends;
+  for (std::size_t i = 0; i < fileLines.size(); ++i) {
+    if (fileLines[i] == start) starts.push_back(static_cast<std::int32_t>(i));
+    if (fileLines[i] == end) ends.push_back(static_cast<std::int32_t>(i));
+  }
+  for (Grid16& grid : grids) {
+    auto s = std::lower_bound(starts.begin(), starts.end(), airBlockCursor);
+    if (s != starts.end()) sectionStart = *s;
+    auto e = std::lower_bound(ends.begin(), ends.end(), airBlockCursor);
+    if (e != ends.end()) sectionEnd = *e;
+    airBlockCursor = sectionEnd + 1;
+    if (budget > 0) budget -= ReadGrid(grid);
+  }
+}
+
+void Stage::ReadObjectData() {
+  ResetLocator();
+  LocateSection("OBJECTDATA");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    objectSrcX.push_back(scan.Hex16());
+    objectSrcY.push_back(scan.Hex16());
+    objectSrcWidth.push_back(scan.Hex16());
+    objectSrcHeight.push_back(scan.Hex16());
+    objectDrawType.push_back(scan.Hex16());
+    objectX.push_back(GridToWorldX(scan.Hex()));
+    objectY.push_back(GridToWorldY(scan.Hex()));
+    objectZ.push_back(GridToWorldZ(scan.Hex()));
+    objectSizeX.push_back(static_cast<double>(scan.Hex()) * 16.0);
+    objectSizeY.push_back(static_cast<double>(scan.Hex()) * 4.0);
+    objectSizeZ.push_back(static_cast<double>(scan.Hex()) * 2.0);
+  }
+}
+
+void Stage::ReadAreaChange() {
+  ResetLocator();
+  LocateSection("AREACHANGE");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    areaChangeCol1.push_back(scan.Hex16());
+    areaChangeRow1.push_back(scan.Hex16());
+    areaChangeHeight1.push_back(scan.Hex16());
+    areaChangeCol2.push_back(scan.Hex16());
+    areaChangeRow2.push_back(scan.Hex16());
+    areaChangeHeight2.push_back(scan.Hex16());
+    areaChangeStage.push_back(scan.Hex16());
+    areaChangeSub.push_back(scan.Hex16());
+    areaChangeEntry.push_back(scan.Hex16());
+    areaChangeType.push_back(scan.Hex8());
+  }
+}
+
+void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights) {
+  LocateSection(name);
+  int n = RowCount();
+  cols.assign(n, {});
+  rows.assign(n, {});
+  heights.assign(n, {});
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    for (int slot = 0; slot < PointSlotCount; ++slot) {
+      cols[k].push_back(scan.Hex16());
+      rows[k].push_back(scan.Hex16());
+      heights[k].push_back(scan.Hex16());
+    }
+  }
+}
+
+void Stage::ReadCountryName() {
+  ResetLocator();
+  LocateSection("COUNTRYNAME");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    countryName.append(scan.Next());
+  }
+}
+
+// FIELDTYPE keeps the indices COUNTRYNAME left and reads the one line after its start.
+void Stage::ReadFieldType() {
+  LocateSection("FIELDTYPE");
+  ValueScan scan(LineAfterStart());
+  weaponPoolSet = scan.Hex8();
+  fieldType = scan.Hex8();
+  bossStage = scan.Hex() != 0;
+  passersBy = scan.Hex() != 0;
+}
+
+void Stage::ReadWeaponType() {
+  ResetLocator();
+  LocateSection("WEAPONTYPE");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    weaponKinds.push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadWeaponPoint() {
+  ResetLocator();
+  LocateSection("WEAPONPOINT");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    weaponPointCol.push_back(scan.Hex16());
+    weaponPointRow.push_back(scan.Hex16());
+    weaponPointHeight.push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadFollowerArea() {
+  ResetLocator();
+  LocateSection("FOLLOWERAREA");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    followerAreaCol1.push_back(scan.Hex16());
+    followerAreaRow1.push_back(scan.Hex16());
+    followerAreaHeight.push_back(scan.Hex16());
+    followerAreaCol2.push_back(scan.Hex16());
+    followerAreaRow2.push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadDeleteArea() {
+  ResetLocator();
+  LocateSection("DELETEAREA");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    deleteAreaCol1.push_back(scan.Hex16());
+    deleteAreaRow1.push_back(scan.Hex16());
+    deleteAreaHeight1.push_back(scan.Hex16());
+    deleteAreaCol2.push_back(scan.Hex16());
+    deleteAreaRow2.push_back(scan.Hex16());
+    deleteAreaHeight2.push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadShop() {
+  ResetLocator();
+  LocateSection("SHOP");
+  int n = RowCount();
+  shopPointCol.assign(n, {});
+  shopPointRow.assign(n, {});
+  shopPointHeight.assign(n, {});
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    shopCol1.push_back(scan.Hex16());
+    shopRow1.push_back(scan.Hex16());
+    shopHeight1.push_back(scan.Hex16());
+    shopCol2.push_back(scan.Hex16());
+    shopRow2.push_back(scan.Hex16());
+    shopHeight2.push_back(scan.Hex16());
+    shopFacility.push_back(scan.Hex16());
+    shopFacilityParam.push_back(scan.Hex16());
+    shopType.push_back(scan.Hex8());
+    for (int slot = 0; slot < PointSlotCount; ++slot) {
+      shopPointCol[k].push_back(scan.Hex16());
+      shopPointRow[k].push_back(scan.Hex16());
+      shopPointHeight[k].push_back(scan.Hex16());
+    }
+  }
+}
+
+void Stage::ReadWarp() {
+  ResetLocator();
+  LocateSection("WARP");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    warpCol1.push_back(scan.Hex16());
+    warpRow1.push_back(scan.Hex16());
+    warpHeight1.push_back(scan.Hex16());
+    warpCol2.push_back(scan.Hex16());
+    warpRow2.push_back(scan.Hex16());
+    warpHeight2.push_back(scan.Hex16());
+    warpType.push_back(scan.Hex8());
+    warpDestCol.push_back(scan.Hex16());
+    warpDestRow.push_back(scan.Hex16());
+    warpDestHeight.push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadDuelStandPoint() {
+  ResetLocator();
+  LocateSection("DUELSTANDPOINT");
+  ValueScan scan(LineAfterStart());
+  for (int f = 0; f < DuelStandPointCount; ++f) {
+    duelStandPointCol[f] = scan.Hex16();
+    duelStandPointRow[f] = scan.Hex16();
+    duelStandPointHeight[f] = scan.Hex16();
+  }
+}
+
+void Stage::ReadTime() {
+  ResetLocator();
+  LocateSection("TIME");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    std::int16_t period = scan.Dec16();
+    timerPeriod.push_back(period);
+    std::int32_t start = scan.Dec();
+    if (start == -1) start = plat::Rand() * static_cast<std::int32_t>(period) / 32768;
+    timerStart.push_back(plat::Narrow16(start));
+    timerLoop.push_back(scan.Hex() != 0);
+    timerCount.push_back(timerStart.back());
+  }
+}
+
+void Stage::ReadMoveGraphic() {
+  ResetLocator();
+  LocateSection("MOVEGRAPHIC");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    moveGraphicSrcX.push_back(scan.Hex16());
+    moveGraphicSrcY.push_back(scan.Hex16());
+    moveGraphicWidth.push_back(scan.Hex16());
+    moveGraphicHeight.push_back(scan.Hex16());
+    moveGraphicOffsetX.push_back(static_cast<double>(scan.Hex()) * 16.0);
+    moveGraphicOffsetY.push_back(static_cast<double>(scan.Hex()) * 4.0);
+    moveGraphicOffsetZ.push_back(static_cast<double>(scan.Hex()) * 2.0);
+  }
+}
+
+void Stage::ReadMoveSound() {
+  ResetLocator();
+  LocateSection("MOVESOUND");
+  int n = RowCount();
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    std::string path(scan.Next());
+    // A refused path gives a silent sound: one made on an empty name opens no file.
+    EffectSound* sound = CreateStageSound(IsSafeStageSoundPath(path) ? path : std::string());
+    ownSounds.push_back(sound);
+    AppendGlobalStageSound(sound);
+  }
+}
+
+void Stage::ReadMoveObject() {
+  ResetLocator();
+  LocateSection("MOVEOBJECT");
+  int n = RowCount();
+  moveObjectExtra.assign(n, {});
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    moveObjectKind.push_back(scan.Hex8());
+    moveObjectGraphic.push_back(scan.Hex16());
+    moveObjectX.push_back(GridToWorldX(scan.Hex()));
+    moveObjectY.push_back(GridToWorldY(scan.Hex()));
+    moveObjectZ.push_back(GridToWorldZ(scan.Hex()));
+    moveObjectSizeX.push_back(static_cast<double>(scan.Hex()) * 16.0);
+    moveObjectSizeY.push_back(static_cast<double>(scan.Hex()) * 4.0);
+    moveObjectSizeZ.push_back(static_cast<double>(scan.Hex()) * 2.0);
+    for (int v = 0; v < 8; ++v) moveObjectExtra[k].push_back(scan.Hex16());
+  }
+}
+
+void Stage::ReadMove() {
+  ResetLocator();
+  LocateSection("MOVE");
+  int n = RowCount();
+  moveParams.assign(7, {});
+  for (int k = 0; k < n; ++k) {
+    ValueScan scan(RowLine(k));
+    moveTimer.push_back(scan.Hex16());
+    moveTime.push_back(scan.Dec16());
+    moveTarget.push_back(scan.Hex16());
+    moveAction.push_back(scan.Hex8());
+    for (auto& params : moveParams) params.push_back(scan.Dec16());
+  }
+}
+
+// The terrain queries index all three grids within mapWidth x mapDepth: every grid is
+// given exactly that shape, missing cells reading 0.
+void Stage::NormaliseTerrain() {
+  Reshape(heightMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
+  Reshape(slopeMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
+  Reshape(floorMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
+}
+
+// Every air object keeps three grids of one rectangular shape, that of its height grid
+// (its row 0 giving the width); an object whose height grid has no cell is dropped.
+// Returns, for each air object of the file, its new number or -1 when dropped.
+std::vector<int> Stage::NormaliseAirObjects() {
+  std::vector<int> map(airObjectCol.size(), -1);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < airObjectCol.size(); ++i) {
+    Grid16& heights = airObjectHeightMaps[i];
+    if (heights.empty() || heights[0].empty()) continue;
+    std::size_t width = heights[0].size();
+    std::size_t depth = heights.size();
+    if (static_cast<std::int64_t>(width) * static_cast<std::int64_t>(depth) > kMaxGridCells) {
+      width = std::min<std::size_t>(width, kMaxGridCells);
+      depth = kMaxGridCells / width;
+    }
+    Reshape(heights, depth, width);
+    Reshape(airObjectSlopeMaps[i], depth, width);
+    Reshape(airObjectFloorMaps[i], depth, width);
+    map[i] = static_cast<int>(kept);
+    if (kept != i) {
+      airObjectCol[kept] = airObjectCol[i];
+      airObjectRow[kept] = airObjectRow[i];
+      airObjectBase[kept] = airObjectBase[i];
+      airObjectHeightMaps[kept] = std::move(airObjectHeightMaps[i]);
+      airObjectSlopeMaps[kept] = std::move(airObjectSlopeMaps[i]);
+      airObjectFloorMaps[kept] = std::move(airObjectFloorMaps[i]);
+    }
+    ++kept;
+  }
+  airObjectCol.resize(kept);
+  airObjectRow.resize(kept);
+  airObjectBase.resize(kept);
+  airObjectHeightMaps.resize(kept);
+  airObjectSlopeMaps.resize(kept);
+  airObjectFloorMaps.resize(kept);
+  return map;
+}

@@ -1,0 +1,24 @@
+#include "stage/stage_services.h"
+
+#include <algorithm>
+
+#include "engine/effect_sound.h"
+#include "engine/sound_globals.h"
+#include "platform/user32.h"
+
+EffectSound* CreateStageSound(const std::string& path) { return new EffectSound(path.c_str(), 0); }
+
+void AppendGlobalStageSound(EffectSound* sound) { g_stageSounds.push_back(sound); }
+
+void ReleaseStageSounds(std::vector<EffectSound*>& sounds) {
+  while (!sounds.empty()) {
+    EffectSound* sound = sounds.back();
+    sounds.pop_back();
+    // Each sound is its own object, so its entry is found by its pointer.
+    auto it = std::find(g_stageSounds.rbegin(), g_stageSounds.rend(), sound);
+    if (it != g_stageSounds.rend()) g_stageSounds.erase(std::next(it).base());
+    delete sound;
+  }
+}
+
+void ShowStageMessageBox(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }

@@ -1,0 +1,17 @@
+// What the stage loader needs of the sound and message-box services.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class EffectSound;
+
+// A stage sound on `path` (second argument 0); an empty path gives a silent sound.
+EffectSound* CreateStageSound(const std::string& path);
+// Appends one entry to g_stageSounds.
+void AppendGlobalStageSound(EffectSound* sound);
+// Takes the given sounds out of g_stageSounds, last first, and deletes them. Entries
+// that other stages added stay where they are.
+void ReleaseStageSounds(std::vector<EffectSound*>& sounds);
+// The message box of a stage file that cannot be opened.
+void ShowStageMessageBox(const char* text, const char* caption);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/settings.h"
+
+namespace {
+
+// A file of the five sections with the given data lines.
+std::string File(const std::string& screen, const std::string& size, const std::string& draw, const std::string& fps,
+                 const std::string& sound) {
+  return "#SCREENMODESTART#\r\n" + screen + "\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n" + size +
+         "\r\n#WINDOWSIZEEND#\r\n#DRAWSTART#\r\n" + draw + "\r\n#DRAWEND#\r\n#FPSSTART#\r\n" + fps +
+         "\r\n#FPSEND#\r\n#3DSOUNDSTART#\r\n" + sound + "\r\n#3DSOUNDEND#\r\n";
+}
+
+SystemSettings Parse(const std::optional<std::string>& file) { return ParseSystemSettings(file, 1920, 1080); }
+
+}  // namespace
+
+TEST(SettingsSystem, MissingFileGivesTheDefaults) {
+  SystemSettings s = Parse(std::nullopt);
+  EXPECT_EQ(s.windowMode, 0);
+  EXPECT_EQ(s.screenWidth, 640);
+  EXPECT_EQ(s.screenHeight, 480);
+  EXPECT_EQ(s.pacingMode, 1);
+  EXPECT_EQ(s.fps, 60);
+  EXPECT_EQ(s.drawMode, 0);
+  EXPECT_EQ(s.drawScaling, 0);
+  EXPECT_FALSE(s.sound3D);
+  EXPECT_TRUE(s.windowSize.empty());
+}
+
+TEST(SettingsSystem, DataLineValues) {
+  struct Case {
+    const char* name;
+    std::string fps;
+    int pacing, rate;
+  } cases[] = {
+      {"two values", "f,1,2,", 1, 2},
+      {"the last rate counts", "f,1,2,30,", 1, 30},
+      {"a value without its comma is not read", "f,1,2,30", 1, 2},
+      {"an empty value counts as a position", "f,,45,", 0, 45},
+      {"no digits give 0", "f,x,50,", 0, 50},
+  };
+  for (const auto& c : cases) {
+    SystemSettings s = Parse(File("m,1,", "s,800,600,", "d,1,0,", c.fps, "t,0,"));
+    EXPECT_EQ(s.pacingMode, c.pacing) << c.name;
+    EXPECT_EQ(s.fps, c.rate) << c.name;
+  }
+}
+
+TEST(SettingsSystem, ScreenModeSizeAndSound) {
+  SystemSettings s = Parse(File("m,0,1,", "s,800,600,", "d,1,0,", "f,1,60,", "t,2,0,"));
+  EXPECT_EQ(s.windowMode, 1);  // the last value counts
+  EXPECT_EQ(s.screenWidth, 800);
+  EXPECT_EQ(s.screenHeight, 600);
+  EXPECT_EQ(s.drawMode, 1);
+  EXPECT_TRUE(s.sound3D);  // 2 turns it on; only the first value counts
+  EXPECT_FALSE(Parse(File("m,1,", "s,800,600,", "d,0,", "f,1,60,", "t,0,1,")).sound3D);
+  EXPECT_EQ(Parse(File("m,256,", "s,800,600,", "d,0,", "f,1,60,", "t,0,")).windowMode, 0);
+  EXPECT_EQ(Parse(File("m,-1,", "s,800,600,", "d,0,", "f,1,60,", "t,0,")).windowMode, 255);
+  EXPECT_EQ(Parse(File("m,", "s,800,600,", "d,0,", "f,1,60,", "t,0,")).windowMode, 0);
+}
+
+TEST(SettingsSystem, FullScreenSizeByScaling) {
+  struct Case {
+    const char* draw;
+    int w, h;
+  } cases[] = {{"d,0,0,", 1920, 1080}, {"d,0,2,", 1920, 1080}, {"d,0,1,", 800, 600}};
+  for (const auto& c : cases) {
+    SystemSettings s = Parse(File("m,0,", "s,800,600,", c.draw, "f,1,60,", "t,0,"));
+    EXPECT_EQ(s.screenWidth, c.w) << c.draw;
+    EXPECT_EQ(s.screenHeight, c.h) << c.draw;
+  }
+}
+
+TEST(SettingsSystem, MarkersAndDamagedFiles) {
+  // The later start line counts; end lines are not needed.
+  std::string twice = "#FPSSTART#\nf,1,10,\n#FPSSTART#\nf,0,20,\n";
+  SystemSettings s = Parse(twice);
+  EXPECT_EQ(s.pacingMode, 0);
+  EXPECT_EQ(s.fps, 20);
+  // A frame rate of 0 or less, fewer than two sizes, a file of one line: usable values.
+  SystemSettings bad = Parse(File("m,1,", "s,800,", "d,0,", "f,1,0,", "t,0,"));
+  EXPECT_EQ(bad.fps, 60);
+  EXPECT_EQ(bad.screenWidth, 640);
+  EXPECT_EQ(bad.screenHeight, 480);
+  EXPECT_EQ(Parse(File("m,1,", "s,-5,600,", "d,0,", "f,1,-3,", "t,0,")).screenWidth, 640);
+  SystemSettings one = Parse(std::string("#FPSSTART#"));
+  EXPECT_EQ(one.fps, 60);
+  EXPECT_EQ(one.screenWidth, 1920);  // full screen at the desktop size
+}

@@ -1,0 +1,113 @@
+#include "screen/section_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct SectionCase {
+  const char* name;
+  Lines lines;
+  Lines rows;
+};
+
+}  // namespace
+
+TEST(SectionFile, SectionRowsFollowTheLastMarkers) {
+  const SectionCase cases[] = {
+      {"plain", {"comment", "#ADATASTART#", "x,1,", "x,2,", "#ADATAEND#"}, {"x,1,", "x,2,"}},
+      {"second start marker wins", {"#ADATASTART#", "old,", "#ADATASTART#", "new,", "#ADATAEND#"}, {"new,"}},
+      {"end before start gives no rows", {"#ADATAEND#", "x,", "#ADATASTART#", "y,"}, {}},
+      {"missing start: the first line stands for it", {"first", "second,", "third,", "#ADATAEND#"}, {"second,", "third,"}},
+      {"no markers: empty", {"a", "b", "c"}, {}},
+      {"marker with a trailing blank is a row", {"#ADATASTART#", "#ADATAEND# ", "#ADATAEND#"}, {"#ADATAEND# "}},
+      {"empty lines and other markers are rows", {"#ADATASTART#", "", "#BDATASTART#", "#ADATAEND#"}, {"", "#BDATASTART#"}},
+      {"start marker without end", {"#ADATASTART#", "x,1,"}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SectionFile::Rows(c.lines, "ADATA"), c.rows) << c.name;
+  }
+  SectionFile::Range r = SectionFile::Find({"#ADATAEND#", "x", "#ADATASTART#"}, "ADATA");
+  EXPECT_EQ(r.end - r.start - 1, -3);
+  EXPECT_EQ(r.rows(), 0);
+}
+
+TEST(SectionFile, SingleRowIsTheLineAfterTheStart) {
+  EXPECT_EQ(SectionFile::SingleRow({"#XSTART#", "a,1,", "b,2,"}, "X"), "a,1,");
+  EXPECT_EQ(SectionFile::SingleRow({"first", "second"}, "X"), "second");  // no marker: line 2
+  EXPECT_EQ(SectionFile::SingleRow({"only"}, "X"), std::nullopt);
+  EXPECT_EQ(SectionFile::SingleRow({"a", "#XSTART#"}, "X"), std::nullopt);  // marker is the last line
+}
+
+TEST(SectionFile, RowSplitSkipsTheLabel) {
+  struct Case {
+    const char* row;
+    Lines fields;
+  } cases[] = {
+      {"label,1,2,", {"1", "2", ""}},
+      {"label,1,2", {"1", "2"}},
+      {"no comma at all", {"no comma at all"}},
+      {"", {""}},
+      {"x,,5,", {"", "5", ""}},
+      {",", {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SectionFile::SplitRow(c.row), c.fields) << c.row;
+}
+
+TEST(SectionFile, ListKinds) {
+  struct Case {
+    const char* text;
+    std::vector<std::int32_t> skipEmpty;
+    std::vector<std::int32_t> dropLast;
+  } cases[] = {
+      {"-3-4-", {3, 4}, {3, 4}},
+      {"3-4", {4}, {}},
+      {"7", {7}, {}},
+      {"", {}, {}},
+      {"--5-", {5}, {0, 5}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SectionFile::SkipEmptyList(c.text), c.skipEmpty) << c.text;
+    EXPECT_EQ(SectionFile::DropLastList(c.text), c.dropLast) << c.text;
+  }
+}
+
+TEST(SectionFile, NumberRowsDropTheTrailingField) {
+  EXPECT_EQ(SectionFile::NumberRow("x,1,2,"), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(SectionFile::NumberRow("x,1,2"), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(SectionFile::NumberRow("x,abc,-7,"), (std::vector<std::int32_t>{0, -7}));
+  EXPECT_EQ(SectionFile::CommaValues("x,1,,3,tail"), (std::vector<std::int32_t>{1, 0, 3}));
+}
+
+TEST(SectionFile, TextLinesEndAtLineFeedsAndLongLinesEndTheFile) {
+  EXPECT_EQ(SectionFile::SplitTextLines("a\r\nb\r\n"), SectionFile::SplitTextLines("a\nb\n"));
+  EXPECT_EQ(SectionFile::SplitTextLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(SectionFile::SplitTextLines("a\n\nlast"), (Lines{"a", "", "last"}));
+  EXPECT_EQ(SectionFile::SplitTextLines("a\rb\n"), (Lines{"a\rb"}));  // a lone CR stays
+  EXPECT_EQ(SectionFile::SplitTextLines(""), Lines{});
+
+  std::string line511(511, 'x');
+  std::string line512(512, 'y');
+  EXPECT_EQ(SectionFile::SplitTextLines("a\n" + line511 + "\nb\n"), (Lines{"a", line511, "b"}));
+  // 511 characters and a CR: the CR is dropped before the length counts.
+  EXPECT_EQ(SectionFile::SplitTextLines(line511 + "\r\n"), (Lines{line511}));
+  EXPECT_EQ(SectionFile::SplitTextLines("a\n" + line512 + "\nb\n"), (Lines{"a"}));
+
+  // A section whose end marker lies after a long line has no rows.
+  Lines lines = SectionFile::SplitTextLines("#TSTART#\nr,1,\n" + line512 + "\n#TEND#\n");
+  EXPECT_TRUE(SectionFile::Rows(lines, "T").empty());
+}
+
+TEST(SectionFile, ByteWiseLinesNeedCrLfPairs) {
+  EXPECT_EQ(SectionFile::SplitCrLfLines("a\r\nb\r\nlast"), (Lines{"a", "b"}));
+  EXPECT_EQ(SectionFile::SplitCrLfLines("a\nb\n"), Lines{});
+  EXPECT_EQ(SectionFile::SplitCrLfLines("a\rb\nc\r\n"), (Lines{"a\rb\nc"}));
+  EXPECT_EQ(SectionFile::SplitCrLfLines(std::string("a\0b\r\n", 5)), (Lines{"ab"}));
+  // Shift-JIS bytes pass untouched ("名前" in CP932).
+  std::string sjis = "\x96\xbc\x91\x4f";
+  EXPECT_EQ(SectionFile::SplitCrLfLines(sjis + ",\r\n"), (Lines{sjis + ","}));
+}
