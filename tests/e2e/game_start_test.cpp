@@ -40,6 +40,8 @@ void onFrame() {
 
 // One run of the program: static start-up, WinMain, static exit.
 int RunProgram(std::function<void(int)> script) {
+  // The scripted keys exist only in the headless backend.
+  ::setenv("VANTORILE_BACKEND", "headless", 1);
   g_script = std::move(script);
   g_frame = 0;
   plat::VirtualClock clock(100000);

@@ -1,0 +1,34 @@
+// Readers the data-set tests share: whole files, CP932 decoding, sections, BMP and WAVE headers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace datatest {
+
+std::string GamePath(const std::string& rel);
+bool Exists(const std::string& rel);
+std::string ReadAll(const std::string& rel);       // empty when missing
+std::vector<std::string> Lines(const std::string& bytes);  // cut at CR LF
+std::vector<std::string> Split(const std::string& row, char sep);  // every piece, label first
+// Rows of a section by the last-marker rule; empty when missing or misplaced.
+std::vector<std::string> SectionRows(const std::vector<std::string>& lines, const std::string& name);
+bool HasSection(const std::vector<std::string>& lines, const std::string& name);
+// CP932 bytes to code points; false on an invalid sequence.
+bool DecodeCp932(const std::string& bytes, std::u32string* out);
+
+struct Bmp {
+  bool ok = false;
+  int width = 0, height = 0, bits = 0;
+  std::vector<uint32_t> palette;  // 0x00RRGGBB
+};
+Bmp ParseBmp(const std::string& bytes);
+
+struct Wave {
+  bool ok = false;
+  int channels = 0, bits = 0, rate = 0;
+  uint32_t dataBytes = 0;
+};
+Wave ParseWave(const std::string& bytes);
+
+}  // namespace datatest

@@ -1,0 +1,513 @@
+// gen_graphics GAME_DIR GLYPH_FONT [LOGO_FONT]: writes every picture of "Graphics/" and "Datas/palette.txt".
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "common/bmp.h"
+#include "common/palette.h"
+#include "common/text.h"
+#include "gen_graphics/cells.h"
+#include "gen_graphics/font.h"
+#include "gen_graphics/puppet.h"
+
+namespace gen {
+namespace {
+
+Indexed NewSheet(const std::string& file, uint8_t fill = kKey) {
+  const SheetDesc& s = Sheet(file);
+  return Indexed(s.width, s.height, fill);
+}
+
+void Save(const std::string& dir, const std::string& file, const Indexed& img) {
+  const SheetDesc& s = Sheet(file);
+  if (img.width != s.width || img.height != s.height) throw std::runtime_error("wrong size " + file);
+  WriteBmp8(dir + "/Graphics/" + file, img, Palette());
+}
+
+void Save24(const std::string& dir, const std::string& file, const Truecolor& img) {
+  const SheetDesc& s = Sheet(file);
+  if (img.width != s.width || img.height != s.height) throw std::runtime_error("wrong size " + file);
+  WriteBmp24(dir + "/Graphics/" + file, img);
+}
+
+const uint8_t kHair[8] = {Pal(24, 16, 12), Pal(60, 40, 28), Pal(92, 58, 34), Pal(34, 34, 34),
+                          Pal(128, 128, 128), Pal(128, 84, 48), Pal(68, 68, 68), Pal(184, 184, 184)};
+
+void FaceBand(Indexed& img, int row, int variant) {
+  int y = row * 8;
+  uint8_t hair = kHair[(row * 3 + variant) % 8];
+  int style = (row + variant) % 4;
+  DrawHead(img, 0, y, style, 0, hair);
+  DrawHead(img, 16, y, style, 1, hair);
+  DrawHead(img, 32, y, style, 2, hair);
+  DrawFist(img, 48, y);
+  DrawSmallHead(img, 56, y, hair);
+}
+
+Indexed Faces(const std::string& file, int rows, int variant) {
+  Indexed img = NewSheet(file);
+  for (int r = 0; r < rows; ++r) FaceBand(img, r, variant);
+  return img;
+}
+
+Indexed GirlFaces(const std::string& file, int variant) {
+  Indexed img = NewSheet(file);
+  for (int r = 0; r < kGirlFaceRows; ++r) {
+    uint8_t hair = kHair[(r * 5 + variant) % 8];
+    for (int e = 0; e < 3; ++e) DrawGirlHead(img, 16 * e, 12 * r, r + variant, e, hair);
+    DrawFist(img, 48, 12 * r + 2);
+    DrawSmallHead(img, 56, 12 * r + 2, hair);
+  }
+  return img;
+}
+
+void Pose(Indexed& img, const char* name, PuppetPose p) {
+  const CellDesc& c = Cell("charaaction.bmp", name);
+  DrawPuppet(img, c.x, c.y, c.w, c.h, p);
+}
+
+Indexed CharaAction() {
+  Indexed img = NewSheet("charaaction.bmp");
+  Pose(img, "BodyStand", {});
+  Pose(img, "BodyWalk1", {0, 25, 10, -25, 10, 25, 5, -20, 10});
+  Pose(img, "BodyWalk2", {0, 5, 10, -5, 10, 5, 15, -5, 5});
+  Pose(img, "BodyStride", {8, -40, 20, 45, 10, 40, 10, -35, 20});
+  Pose(img, "BodyStartled", {-10, 120, 60, 100, 60, 5, 0, -10, 0});
+  Pose(img, "BodyStagger", {-25, 60, 40, -50, 30, 25, 20, -30, 10});
+  Pose(img, "BodySulk", {30, -20, 90, -30, 90, 10, 10, -5, 10});
+  Pose(img, "BodyJump", {0, 150, 10, 140, 10, 40, 70, 10, 60});
+  Pose(img, "BodyJumpKick", {-10, -30, 30, 40, 40, 90, 0, -10, 80});
+  Pose(img, "BodyLyingBack", {0, 20, 0, -20, 0, 5, 0, -5, 0, 90});
+  Pose(img, "BodyLyingFront", {0, 160, 0, 150, 0, 5, 0, -5, 0, -90});
+  Pose(img, "BodySitting", {-10, 30, 30, 0, 30, 90, 90, 80, 90});
+  Pose(img, "BodyHeldUp", {0, 170, 0, 160, 0, 0, 0, 5, 0});
+  Pose(img, "BodyThrown1", {0, 60, 0, -60, 0, 30, 30, -30, 30, 45});
+  Pose(img, "BodyThrown2", {0, 60, 0, -60, 0, 30, 30, -30, 30, 135});
+  Pose(img, "BodyThrown3", {0, 60, 0, -60, 0, 30, 30, -30, 30, 225});
+  Pose(img, "BodySlide", {0, 90, 0, 60, 0, 80, 0, 60, 20, 70});
+  Pose(img, "BodyTalk", {0, 70, 60, -10, 10, 0, 0, 5, 0});
+  Pose(img, "BodyPunchReady", {5, 60, 100, 40, 110, 15, 5, -15, 10, 0, true});
+  Pose(img, "BodyJab", {10, 90, 0, 30, 100, 15, 5, -20, 10, 0, true});
+  Pose(img, "BodyStraight", {20, 95, -5, -20, 60, 25, 10, -30, 20, 0, true});
+  Pose(img, "BodyUppercut", {-10, 150, -30, -10, 60, 10, 10, -10, 30, 0, true});
+  Pose(img, "BodyElbow", {15, 100, 130, -20, 40, 20, 10, -20, 20});
+  Pose(img, "BodyKickFront", {-15, 30, 60, -40, 40, 90, 0, -10, 10});
+  Pose(img, "BodyKickHigh", {-30, 20, 40, -60, 30, 130, 0, -15, 5});
+  Pose(img, "BodyKickBack", {40, 60, 60, 30, 60, -80, 0, 10, 20});
+  Pose(img, "BodyKickLow", {10, 40, 40, -20, 40, 60, -10, -20, 60});
+  Pose(img, "BodyKnee", {10, 70, 90, 50, 90, 100, 120, -10, 10});
+  Pose(img, "BodyGuard", {5, 60, 120, 50, 120, 10, 5, -15, 10});
+  Pose(img, "BodyGuardLow", {20, 30, 60, 20, 60, 50, 90, 30, 90});
+  Pose(img, "BodyCrouch", {25, 40, 60, 20, 60, 70, 120, 50, 110});
+  Pose(img, "BodyHurt", {-30, -20, 20, -40, 20, 10, 10, -20, 10});
+  Pose(img, "BodyHurtLow", {40, 10, 10, -10, 10, 30, 50, 10, 40});
+  Pose(img, "BodyGrab", {15, 85, 20, 75, 20, 20, 10, -20, 10});
+  Pose(img, "BodyLift", {-10, 170, 10, 160, 10, 10, 20, -10, 20});
+  Pose(img, "BodyToss", {25, 120, -10, 110, -10, 30, 10, -30, 20});
+  Pose(img, "BodyCarry", {5, 165, 30, 155, 30, 10, 5, -10, 5});
+  Pose(img, "BodyPickUp", {60, 40, 10, 30, 10, 40, 70, 10, 50});
+  Pose(img, "BodyJumpUp", {0, 120, 30, 100, 30, 50, 90, 20, 80});
+  Pose(img, "BodyJumpFall", {0, 70, 20, 50, 20, 20, 30, -10, 40});
+  Pose(img, "BodyJumpPunch", {15, 100, 0, 20, 60, 60, 90, 20, 100, 0, true});
+  Pose(img, "BodyStomp", {-10, 90, 30, 60, 30, 30, 0, 60, 110});
+  Pose(img, "BodyLand", {25, 50, 40, 30, 40, 60, 110, 40, 100});
+  Pose(img, "BodyRun1", {20, 70, 90, -50, 60, 60, 40, -40, 60});
+  Pose(img, "BodyRun2", {20, 20, 90, 20, 90, 10, 20, 0, 80});
+  Pose(img, "BodyRun3", {20, -50, 60, 70, 90, -40, 60, 60, 40});
+  Pose(img, "BodySwim", {70, 150, 20, 80, 40, -20, 20, -40, 30, 0});
+  Pose(img, "BodyDizzy", {-15, 140, 60, 130, 60, 10, 20, -20, 10});
+  Pose(img, "BodySwing1", {0, 160, 30, 150, 30, 10, 5, -15, 10});
+  Pose(img, "BodySwing2", {30, 90, 0, 80, 0, 25, 10, -25, 20});
+  Pose(img, "BodyWeaponThrow", {25, 110, -20, -30, 40, 30, 10, -30, 20});
+  Pose(img, "BodyWeaponHold", {0, 80, 60, 70, 60, 10, 5, -10, 5});
+  Pose(img, "BodyDownFace", {0, 160, 0, 150, 0, 5, 0, -5, 0, -90});
+  Pose(img, "BodyDownBack", {0, 30, 0, -30, 0, 5, 0, -5, 0, 90});
+  Pose(img, "BodyGetUp", {40, 20, 0, 10, 0, 70, 130, 40, 120});
+  Pose(img, "BodyKneel", {10, 20, 20, 0, 20, 80, 150, 0, 90});
+  Pose(img, "EndingBow", {50, 10, 0, -10, 0, -10, 0, 5, 0});
+  Pose(img, "EndingWave", {0, 160, 20, -10, 10, 0, 0, 5, 0});
+  Pose(img, "EndingLaugh", {-15, 40, 120, 30, 120, 5, 0, -5, 0});
+  {
+    // Tossed in the air, seen with its own head (the scene draws no face part).
+    const CellDesc& c = Cell("charaaction.bmp", "EndingTossed");
+    DrawPuppet(img, c.x, c.y + 8, c.w, c.h - 8, {0, 170, 20, 160, 20, 30, 40, -30, 40});
+    DrawSmallHead(img, c.x + 4, c.y + 1, kHair[0]);
+  }
+  Pose(img, "SweepLegs", {0, 20, 0, -20, 0, 90, 0, -90, 0, 90});
+  // Loose parts: arms, badges, swing trails, dust and a spark.
+  for (const char* arm : {"ArmSwing", "ArmReach"}) {
+    const CellDesc& c = Cell("charaaction.bmp", arm);
+    img.fill(c.x + 2, c.y + 1, 4, c.h - 4, kClothes);
+    img.fill(c.x + 2, c.y + c.h - 4, 4, 3, kSkin);
+    img.frame(c.x + 1, c.y, 6, c.h, kLine);
+  }
+  for (const char* badge : {"BodyNamedBadge", "BodyNamedBadgeWide"}) {
+    const CellDesc& c = Cell("charaaction.bmp", badge);
+    img.fill(c.x, c.y + 1, c.w, c.h - 2, kMarker);
+    img.frame(c.x, c.y + 1, c.w, c.h - 2, kLine);
+  }
+  const CellDesc& trail = Cell("charaaction.bmp", "TrailLong");
+  for (int y = trail.y; y < 325; ++y)
+    for (int x = 96; x < 128; ++x)
+      if ((x + y) % 3 != 0 && y > trail.y) img.set(x, y, (y % 2) ? kEye : Pal(204, 204, 255));
+  const CellDesc& dust = Cell("charaaction.bmp", "Dust");
+  img.fill(dust.x + 1, dust.y + 1, dust.w - 2, dust.h - 2, Pal(222, 196, 150));
+  const CellDesc& spark = Cell("charaaction.bmp", "Spark");
+  img.line(spark.x, spark.y + 4, spark.x + 7, spark.y + 4, Pal(255, 255, 102));
+  img.line(spark.x + 4, spark.y, spark.x + 4, spark.y + 7, Pal(255, 255, 102));
+  img.set(spark.x + 4, spark.y + 4, kEye);
+  return img;
+}
+
+Indexed System() {
+  Indexed img = NewSheet("system.bmp");
+  auto seg = [&](const char* name) {
+    const CellDesc& c = Cell("system.bmp", name);
+    img.fill(c.x, c.y, c.w, c.h, kClothes);  // shown in the panel's first colour
+    img.fill(c.x + c.w - 1, c.y, 1, c.h, kKey);  // the edge takes the second colour
+  };
+  seg("GaugeLife");
+  seg("GaugeSpirit");
+  seg("GaugeLifeTwoRow");
+  seg("GaugeSpiritTwoRow");
+  return img;
+}
+
+Indexed Weapons() {
+  Indexed img = NewSheet("weapon.bmp");
+  auto cell = [&](const char* n) { return Cell("weapon.bmp", n); };
+  uint8_t wood = Pal(166, 118, 70), woodDark = Pal(92, 58, 34), iron = Pal(96, 96, 96), steel = Pal(184, 184, 184);
+  uint8_t bamboo = Pal(110, 150, 80), stone = Pal(128, 128, 128), fire = Pal(240, 200, 60);
+  auto box = [&](const CellDesc& c, int inset, uint8_t fill) {
+    img.fill(c.x + inset, c.y + inset, c.w - 2 * inset, c.h - 2 * inset, fill);
+    img.frame(c.x + inset, c.y + inset, c.w - 2 * inset, c.h - 2 * inset, kLine);
+  };
+  CellDesc c = cell("WeaponDoorPlank");
+  box(c, 0, wood);
+  img.line(c.x + 8, c.y + 1, c.x + 8, c.y + 6, woodDark);
+  img.line(c.x + 16, c.y + 1, c.x + 16, c.y + 6, woodDark);
+  c = cell("WeaponBucket");
+  img.fill(c.x + 3, c.y + 5, 10, 10, wood);
+  img.frame(c.x + 3, c.y + 5, 10, 10, kLine);
+  img.line(c.x + 3, c.y + 9, c.x + 12, c.y + 9, iron);
+  img.line(c.x + 4, c.y + 5, c.x + 8, c.y + 1, kLine);
+  img.line(c.x + 8, c.y + 1, c.x + 11, c.y + 5, kLine);
+  c = cell("WeaponStumpUpright");
+  img.fill(c.x + 3, c.y + 2, 10, 14, woodDark);
+  img.frame(c.x + 3, c.y + 2, 10, 14, kLine);
+  img.fill(c.x + 4, c.y + 2, 8, 2, wood);
+  c = cell("WeaponStumpLying");
+  img.fill(c.x + 1, c.y + 1, 14, 6, woodDark);
+  img.frame(c.x + 1, c.y + 1, 14, 6, kLine);
+  img.fill(c.x + 13, c.y + 2, 1, 4, wood);
+  c = cell("WeaponRock");
+  img.disc(c.x + 8, c.y + 9, 6, stone);
+  img.set(c.x + 6, c.y + 6, Pal(184, 184, 184));
+  c = cell("WeaponCart");
+  img.fill(c.x + 1, c.y + 2, 22, 6, wood);
+  img.frame(c.x + 1, c.y + 2, 22, 6, kLine);
+  img.disc(c.x + 6, c.y + 10, 3, woodDark);
+  img.disc(c.x + 17, c.y + 10, 3, woodDark);
+  c = cell("WeaponCartTurned");
+  img.fill(c.x + 1, c.y + 2, 22, 6, wood);
+  img.frame(c.x + 1, c.y + 2, 22, 6, kLine);
+  img.disc(c.x + 6, c.y + 10, 3, wood);
+  img.disc(c.x + 17, c.y + 10, 3, wood);
+  c = cell("WeaponPebble");
+  img.disc(c.x + 4, c.y + 5, 2, stone);
+  c = cell("WeaponLongSword");
+  img.line(c.x + 4, c.y + 0, c.x + 4, c.y + 11, steel, 2);
+  img.fill(c.x + 1, c.y + 11, 7, 1, fire);
+  img.line(c.x + 4, c.y + 12, c.x + 4, c.y + 15, kLine, 2);
+  c = cell("WeaponBambooSpear");
+  img.line(c.x + 6, c.y + 0, c.x + 6, c.y + 21, bamboo, 2);
+  for (int k = 4; k < 22; k += 5) img.set(c.x + 6, c.y + k, Pal(62, 110, 60));
+  c = cell("WeaponIronDart");
+  img.line(c.x + 1, c.y + 4, c.x + 7, c.y + 4, steel);
+  img.line(c.x + 5, c.y + 2, c.x + 7, c.y + 4, steel);
+  img.line(c.x + 5, c.y + 6, c.x + 7, c.y + 4, steel);
+  c = cell("WeaponChainWeight");
+  for (int k = 0; k < 10; k += 2) img.set(c.x + 2 + k, c.y + 2 + k / 2, iron);
+  img.disc(c.x + 11, c.y + 11, 3, iron);
+  c = cell("WeaponBomb");
+  img.disc(c.x + 4, c.y + 4, 3, Pal(34, 34, 34));
+  img.set(c.x + 3, c.y + 3, stone);
+  c = cell("WeaponFirework");
+  img.fill(c.x + 2, c.y + 1, 4, 7, Pal(176, 40, 36));
+  img.frame(c.x + 2, c.y + 1, 4, 7, kLine);
+  for (const char* s : {"FuseSparkA", "FuseSparkC", "FuseSparkB"}) {
+    c = cell(s);
+    img.fill(c.x, c.y, c.w, c.h, fire);
+    img.set(c.x + c.w / 2, c.y + c.h / 2, Pal(255, 255, 204));
+  }
+  return img;
+}
+
+Indexed Narrator() {
+  Indexed img = NewSheet("qelvorntei.bmp");
+  for (int k = 0; k < 3; ++k) {
+    const CellDesc& c = Cell("qelvorntei.bmp", ("Narrator" + std::to_string(k)).c_str());
+    // An old storyteller with a fan.
+    img.disc(c.x + 19, c.y + 10, 7, kSkin);
+    img.fill(c.x + 12, c.y + 3, 15, 4, Pal(184, 184, 184));
+    img.set(c.x + 16, c.y + 10, kLine);
+    img.set(c.x + 22, c.y + 10, kLine);
+    img.fill(c.x + 17, c.y + 14, 5, 1 + k, kLine);  // cell 0 closed, 1 half open, 2 open
+    img.fill(c.x + 8, c.y + 18, 23, 19, Pal(52, 72, 132));
+    img.frame(c.x + 8, c.y + 18, 23, 19, kLine);
+    img.line(c.x + 19, c.y + 18, c.x + 19, c.y + 36, Pal(222, 196, 150));
+    int fx = c.x + 30 - 4 * k, fy = c.y + 20 + 2 * k;
+    img.line(fx, fy, fx + 6, fy - 6, Pal(214, 80, 60), 2);
+    img.line(fx, fy, fx + 7, fy - 2, Pal(214, 80, 60), 2);
+  }
+  return img;
+}
+
+Indexed SubCharacters() {
+  Indexed img = NewSheet("subcharacter.bmp");
+  int n = 0;
+  for (const auto& c : Cells()) {
+    if (std::string(c.sheet) != "subcharacter.bmp") continue;
+    uint8_t robe = Pal(n % 2 ? 150 : 52, n % 3 ? 72 : 40, n % 2 ? 90 : 132);
+    int headR = std::max(3, c.w / 5);
+    int cx = c.x + c.w / 2, top = c.y + 1;
+    img.disc(cx, top + headR + 1, headR, kSkin);
+    img.fill(cx - headR, top, 2 * headR + 1, headR, kHair[n % 8]);
+    img.set(cx - headR / 2, top + headR + 1, kLine);
+    img.set(cx + headR / 2, top + headR + 1, kLine);
+    if (std::string(c.name).find("Open") != std::string::npos || std::string(c.name).find("Bow") != std::string::npos)
+      img.fill(cx - 1, top + headR + 3, 3, 2, kLine);
+    int bodyTop = top + 2 * headR + 2;
+    img.fill(c.x + 2, bodyTop, c.w - 4, c.y + c.h - bodyTop, robe);
+    img.frame(c.x + 2, bodyTop, c.w - 4, c.y + c.h - bodyTop, kLine);
+    ++n;
+  }
+  return img;
+}
+
+void Sky(Indexed& img, int y0, int y1) {
+  const uint8_t bands[3] = {Pal(120, 170, 200), Pal(153, 204, 204), Pal(204, 204, 204)};
+  for (int y = y0; y < y1; ++y) img.fill(0, y, img.width, 1, bands[std::min(2, (y - y0) * 3 / std::max(1, y1 - y0))]);
+}
+
+Indexed Title() {
+  Indexed img = NewSheet("title.bmp");
+  Sky(img, 0, 160);
+  img.disc(150, 30, 16, Pal(214, 80, 60));  // the setting sun, clear of the logo on the right
+  for (int x = 0; x < 320; ++x) {             // far mountain
+    int hgt = 60 + int(30 * std::sin(x / 40.0)) + (x > 80 && x < 140 ? (50 - std::abs(x - 110)) : 0);
+    img.fill(x, 160 - hgt, 1, hgt, Pal(88, 110, 170));
+    img.set(x, 160 - hgt, Pal(52, 72, 132));
+  }
+  // Castle keep.
+  img.fill(40, 70, 60, 60, Pal(236, 236, 236));
+  img.fill(34, 64, 72, 6, Pal(34, 34, 34));
+  img.fill(48, 44, 44, 20, Pal(236, 236, 236));
+  img.fill(42, 40, 56, 5, Pal(34, 34, 34));
+  img.fill(56, 26, 28, 14, Pal(236, 236, 236));
+  img.fill(52, 22, 36, 5, Pal(34, 34, 34));
+  for (int k = 0; k < 4; ++k) img.fill(48 + k * 12, 80, 6, 8, Pal(60, 40, 28));
+  // Town roofs along the bottom.
+  for (int x = 0; x < 320; x += 26) {
+    img.fill(x, 128, 24, 32, Pal(92, 58, 34));
+    img.fill(x - 2, 124, 28, 6, Pal(68, 68, 68));
+  }
+  img.fill(0, 150, 320, 10, Pal(198, 160, 110));
+  return img;
+}
+
+// Copies the glyph of a cell of the glyph sheet into img at (x, y) in the given colour.
+void PutGlyph(Indexed& img, const Indexed& glyphs, int cell, int x, int y, uint8_t color) {
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < 8; ++i)
+      if (glyphs.get((cell % 32) * 8 + i, (cell / 32) * 8 + j) == kClothes) img.set(x + i, y + j, color);
+}
+
+int GlyphCell(const std::string& text) {
+  for (int c = 0; c < 160; ++c)
+    if (text == GlyphCellText(c)) return c;
+  throw std::runtime_error("no glyph for " + text);
+}
+
+void PutText(Indexed& img, const Indexed& glyphs, const std::vector<std::string>& text, int x, int y, uint8_t color) {
+  for (const auto& t : text) {
+    if (t == "ど") {  // a voiced kana: the plain kana with its mark at the top right
+      PutGlyph(img, glyphs, GlyphCell("と"), x, y, color);
+      PutGlyph(img, glyphs, GlyphCell("゛"), x + 1, y - 4, color);
+    } else {
+      PutGlyph(img, glyphs, GlyphCell(t), x, y, color);
+    }
+    x += 8;
+  }
+}
+
+// The name-entry keyboard: 17 columns in four blocks, 7 rows; each glyph stands just right of
+// where the screen draws its cursor (x = 32 col + 16 + 16 block, y = 32 row + 176 on screen).
+Indexed Naming(const Indexed& glyphs) {
+  Indexed img = NewSheet("naming.bmp", Pal(36, 48, 92));
+  const uint8_t ink = Pal(246, 242, 230), keyInk = Pal(240, 200, 60), frame = Pal(88, 110, 170);
+  img.frame(2, 2, 316, 156, frame);
+  const char* const grid[7][17] = {
+      {"あ", "い", "う", "え", "お", "は", "ひ", "ふ", "へ", "ほ", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "゛", "゜"},
+      {"か", "き", "く", "け", "こ", "ま", "み", "む", "め", "も", "Ｆ", "Ｇ", "Ｈ", "Ｉ", "Ｊ", "ー", "…"},
+      {"さ", "し", "す", "せ", "そ", "や", "", "ゆ", "", "よ", "Ｋ", "Ｌ", "Ｍ", "Ｎ", "Ｏ", "！", "？"},
+      {"た", "ち", "つ", "て", "と", "ら", "り", "る", "れ", "ろ", "Ｐ", "Ｑ", "Ｒ", "Ｓ", "Ｔ", "心", "^2"},
+      {"な", "に", "ぬ", "ね", "の", "わ", "", "を", "", "ん", "Ｕ", "Ｖ", "Ｗ", "Ｘ", "Ｙ", "", ""},
+      {"っ", "ゃ", "ゅ", "ょ", "", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "Ｚ", "Ⅱ", "％", "（", "）", "", ""},
+      {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９", "「", "／", "，", "．", "", "", ""}};
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 17; ++c) {
+      int block = c < 5 ? 1 : c < 10 ? 2 : c < 15 ? 3 : 4;
+      int sx = 32 * c + 16 * block + 16, sy = 32 * r + 176;
+      int x = sx / 2, y = (sy - 80) / 2;
+      if (r < 4 || c < 15) img.frame(x - 1, y - 1, 10, 10, frame);  // every cell, space cells included
+      std::string g = grid[r][c];
+      if (g.empty()) continue;
+      // The voicing marks are drawn as one glyph: lift them into the middle of their cell.
+      int cell = GlyphCell(g);
+      PutGlyph(img, glyphs, cell, x, y - (g == "゛" || g == "゜" ? 3 : 0), c >= 15 ? keyInk : ink);
+    }
+  // The three word keys span columns 15 and 16 of rows 4 to 6.
+  const std::vector<std::string> words[3] = {{"す", "す", "む"}, {"も", "ど", "る"}, {"お", "わ", "り"}};
+  for (int k = 0; k < 3; ++k) {
+    int sx = 32 * 15 + 16 * 4 + 16, sy = 32 * (4 + k) + 176;
+    img.frame(sx / 2 - 1, (sy - 80) / 2 - 1, 26, 10, frame);
+    PutText(img, glyphs, words[k], sx / 2, (sy - 80) / 2, keyInk);
+  }
+  return img;
+}
+
+// The six letters of the title logo, brushed in white on red seals.
+Indexed Logo(const std::string& letterFont) {
+  Indexed img = NewSheet("specialspecial.bmp");
+  const char32_t letters[6] = {U'江', U'戸', U'の', U'暴', U'れ', U'者'};
+  for (int k = 0; k < 6; ++k) {
+    const CellDesc& c = Cell("specialspecial.bmp", ("Logo" + std::to_string(k)).c_str());
+    img.fill(c.x + 1, c.y + 4, c.w - 2, c.h - 8, Pal(176, 40, 36));
+    img.frame(c.x + 1, c.y + 4, c.w - 2, c.h - 8, kLine);
+    if (!DrawBigGlyph(img, c.x + 1, c.y + 4, c.w - 2, c.h - 8, letterFont, letters[k], 13, Pal(246, 242, 230))) {
+      int m = k * 7 % 5;  // without the font: abstract brush strokes
+      img.line(c.x + 3, c.y + 8 + m, c.x + c.w - 4, c.y + 8 + m, Pal(246, 242, 230), 2);
+      img.line(c.x + 4 + m, c.y + 7, c.x + 7, c.y + c.h - 8, Pal(246, 242, 230), 2);
+    }
+  }
+  return img;
+}
+
+Indexed DamageDigits(const Indexed& glyphs) {
+  Indexed img = NewSheet("damagepoint.bmp");
+  for (int d = 0; d < 10; ++d) {
+    int cell = 61 + d, gx = (cell % 32) * 8, gy = (cell / 32) * 8;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (glyphs.get(gx + x, gy + y) == kClothes) img.set(d * 8 + x, y, Pal(255, 204, 51));
+    // A dark rim so the digits read over any ground.
+    Indexed copy = img;
+    for (int y = 0; y < 8; ++y)
+      for (int x = d * 8; x < d * 8 + 8; ++x)
+        if (copy.get(x, y) == kKey)
+          for (int k = 0; k < 4; ++k) {
+            int nx = x + (k == 0) - (k == 1), ny = y + (k == 2) - (k == 3);
+            if (nx >= d * 8 && nx < d * 8 + 8 && copy.inside(nx, ny) && copy.get(nx, ny) != kKey) img.at(x, y) = kLine;
+          }
+  }
+  return img;
+}
+
+// The ten map points of the stages (screen pixels) and the roads between them.
+const int kMapPoints[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64}, {336, 192},
+                               {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
+const int kMapRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {5, 9}, {9, 7}, {6, 7}, {4, 5}};
+
+Truecolor Map() {
+  const SheetDesc& s = Sheet("map.bmp");
+  Truecolor img(s.width, s.height, {70, 120, 160});
+  // Land: an island made of overlapping ellipses around the points.
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) {
+      double best = 1e9;
+      for (auto& p : kMapPoints) best = std::min(best, std::hypot(x - p[0] / 2.0, (y - p[1] / 2.0) * 1.2));
+      if (best < 34 + 6 * std::sin(x * 0.21 + y * 0.13)) img.at(x, y) = {110, 150, 80};
+      else if (best < 38 + 6 * std::sin(x * 0.21 + y * 0.13)) img.at(x, y) = {222, 196, 150};
+    }
+  // Mountains in the north-west.
+  for (int k = 0; k < 6; ++k) {
+    int mx = 60 + k * 22, my = 30 + (k % 2) * 8;
+    for (int j = 0; j < 14; ++j) img.fill(mx - j, my + j, 2 * j + 1, 1, {128, 84, 48});
+    img.fill(mx - 1, my, 3, 2, {246, 242, 230});
+  }
+  auto road = [&](int a, int b) {
+    double x0 = kMapPoints[a][0] / 2.0, y0 = kMapPoints[a][1] / 2.0, x1 = kMapPoints[b][0] / 2.0, y1 = kMapPoints[b][1] / 2.0;
+    int steps = int(std::hypot(x1 - x0, y1 - y0)) + 1;
+    for (int i = 0; i <= steps; ++i)
+      if (i % 3 != 2) img.set(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps), {92, 58, 34});
+  };
+  for (auto& r : kMapRoads) road(r[0], r[1]);
+  for (auto& p : kMapPoints) {
+    int x = p[0] / 2, y = p[1] / 2;
+    img.fill(x - 3, y - 3, 7, 7, {60, 40, 28});
+    img.fill(x - 2, y - 2, 5, 5, {214, 80, 60});
+  }
+  return img;
+}
+
+Truecolor Indoor() {
+  const SheetDesc& s = Sheet("indoor.bmp");
+  Truecolor img(s.width, s.height, {198, 160, 110});
+  const Rgb walls[3] = {{222, 196, 150}, {208, 188, 128}, {176, 150, 96}};
+  for (int k = 0; k < 3; ++k) {
+    int x0 = k * 64;
+    img.fill(x0, 0, 64, 90, walls[k]);
+    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});   // pillars
+    img.fill(x0, 20, 64, 3, {92, 58, 34});                                        // lintel
+    img.fill(x0, 90, 64, 54, {176, 150, 96});                                     // tatami
+    for (int y = 90; y < 144; y += 18) img.fill(x0, y, 64, 1, {92, 58, 34});
+    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});                      // a paper screen
+    img.fill(x0, 0, 1, 144, {60, 40, 28});
+  }
+  return img;
+}
+
+}  // namespace
+}  // namespace gen
+
+int main(int argc, char** argv) {
+  using namespace gen;
+  if (argc < 3) {
+    std::cerr << "usage: gen_graphics GAME_DIR GLYPH_FONT [LOGO_FONT]\n";
+    return 2;
+  }
+  std::string dir = argv[1];
+  try {
+    for (const auto& c : Cells()) {
+      const SheetDesc& s = Sheet(c.sheet);
+      if (c.x < 0 || c.y < 0 || c.x + c.w > s.width || c.y + c.h > s.height)
+        throw std::runtime_error(std::string("cell outside its sheet: ") + c.name);
+    }
+    Indexed glyphs = RenderGlyphSheet(argv[2]);
+    Save(dir, "string.bmp", glyphs);
+    Save(dir, "damagepoint.bmp", DamageDigits(glyphs));
+    Save(dir, "face.bmp", Faces("face.bmp", kFaceRows, 0));
+    Save(dir, "followerface.bmp", Faces("followerface.bmp", kFaceRows, 1));
+    Save(dir, "girlface.bmp", GirlFaces("girlface.bmp", 0));
+    Save(dir, "generalgirlface.bmp", GirlFaces("generalgirlface.bmp", 3));
+    Save(dir, "charaaction.bmp", CharaAction());
+    Save(dir, "system.bmp", System());
+    Save(dir, "weapon.bmp", Weapons());
+    Save24(dir, "map.bmp", Map());
+    Save(dir, "qelvorntei.bmp", Narrator());
+    Save24(dir, "indoor.bmp", Indoor());
+    Save(dir, "subcharacter.bmp", SubCharacters());
+    Save(dir, "naming.bmp", Naming(glyphs));
+    Save(dir, "title.bmp", Title());
+    Save(dir, "specialspecial.bmp", Logo(argc > 3 ? argv[3] : ""));
+    MakeParentDirs(dir + "/Datas/palette.txt");
+    WriteText(dir + "/Datas/palette.txt", PaletteText());
+  } catch (const std::exception& e) {
+    std::cerr << "gen_graphics: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
