@@ -18,7 +18,8 @@ endfunction()
 
 # One GoogleTest executable registered with CTest.
 #   vantorile_test(<name> SOURCES file... [LIBS lib...])
-# Tests run from the game folder, so relative data paths resolve as in the game.
+# Tests run from the game folder, so relative data paths resolve as in the game, with
+# the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
 function(vantorile_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -30,5 +31,5 @@ function(vantorile_test name)
     VANTORILE_GAME_DIR="${VANTORILE_GAME_DIR}"
     VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${VANTORILE_GAME_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VANTORILE_BACKEND=headless;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+    PROPERTIES ENVIRONMENT "VANTORILE_BACKEND=headless")
 endfunction()

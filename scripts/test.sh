@@ -9,6 +9,8 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVANTORILE_SANITIZE=ON -DVANTORILE_TESTS=ON -DVANTORILE_BENCH=ON
 cmake --build build/test -j "$jobs"
+# No test plays through a real sound device.
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
