@@ -17,7 +17,7 @@ unsigned char g_duelActive = 0;
 int g_duelKind = 0;
 unsigned char g_arenaMatch = 0;
 bool g_routePlannedThisFrame = false;
-int g_statusTendency = 0;
+unsigned char g_statusTendency = 0;
 int g_techniqueLearnTimer = 0;
 
 bool g_gameCleared = false;

@@ -23,7 +23,7 @@ extern unsigned char g_duelActive;
 extern int g_duelKind;
 extern unsigned char g_arenaMatch;
 extern bool g_routePlannedThisFrame;
-extern int g_statusTendency;
+extern unsigned char g_statusTendency;
 extern int g_techniqueLearnTimer;
 
 // Totals kept between games.

@@ -5,6 +5,7 @@
 
 #include "engine/inputconvert.h"
 #include "engine/sound.h"
+#include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
 
 #if __has_include("text/speech.h")
@@ -14,6 +15,10 @@
 #if __has_include("text/string_chara.h")
 #include "text/string_chara.h"
 #define VANTORILE_HAVE_STRING_CHARA 1
+#endif
+#if __has_include("text/chara_graphic.h")
+#include "text/chara_graphic.h"
+#define VANTORILE_HAVE_CHARA_GRAPHIC 1
 #endif
 #if __has_include("text/speak_chara.h")
 #include "text/speak_chara.h"
@@ -112,6 +117,15 @@ void CScreenStage::FreeGameObjects() {
 #else
   forget(fonts, fieldFonts);
 #endif
+#ifdef VANTORILE_HAVE_CHARA_GRAPHIC
+  freeOnce<BodyGraphic>(bodyGraphicsA, bodyGraphics, bodyGraphicsB, bodyGraphicsC);
+  freeOnce<FaceGraphic>(faceGraphics);
+  freeOnce<ConsumptionGraphic>(consumptionGraphics);
+  freeOne(damageGraphic);
+  freeOne(weaponGraphic);
+#else
+  forget(bodyGraphicsA, bodyGraphics, bodyGraphicsB, bodyGraphicsC, faceGraphics, consumptionGraphics);
+#endif
 #ifdef VANTORILE_HAVE_TEXT_CONVERT
   freeOne(textConvert);
 #endif
@@ -157,4 +171,7 @@ void CScreenStage::FreeGameObjects() {
   freeOne(duelStatus);
 #endif
   currentChara = nullptr;
+  // The voice lines loaded while the screen lived (the stage, which owns its own
+  // sounds, is gone by now).
+  ReleaseVoiceSounds();
 }

@@ -40,7 +40,8 @@ CScreenStage::CScreenStage() {
   // 3. Random seed, render target, 32-bit header, frame-rate count.
   SetUpRenderTarget();
   // 4. to 12. The tables of the folders Stages and Datas, the totals, the versus
-  //    tables and the colours: read by their own steps (not built yet).
+  //    tables and the colours.
+  LoadDataTables();
   // 13. Palette.
   LoadPalette();
   // 14. Key placement.
@@ -49,11 +50,11 @@ CScreenStage::CScreenStage() {
   SetStartupDefaults();
   // 16. Surface DC, GDI back buffer with its text settings and font, colour table.
   SetUpBackBuffer();
-  // 17. Sprite sheets, sheet objects, status calculator and bitmap fonts: not built yet.
+  // 17. Sprite sheets, sheet objects, status calculator and bitmap fonts.
+  LoadSpriteSheets();
   // 18. Dialogue tables, voice lines, speech slots, countdowns, item and shop lists,
-  //     map points and the fill brush: only the slots and countdowns so far.
-  speechSlots.assign(2, nullptr);
-  countdowns.assign(2, 0);
+  //     map points and the fill brush.
+  LoadDialogueAndLists();
   // 19. The surface DC goes back (Direct3D path).
   if (g_drawMode == 0 && offscreenSurface && surfaceDC) {
     offscreenSurface->ReleaseDC(surfaceDC);

@@ -95,6 +95,9 @@ constexpr int PlayerSlotCount = 8;
 // Dialogue tables of CScreenStage::speeches.
 enum SpeechTable : int { SpeechNarrator = 0, SpeechTalk = 1, SpeechEvent = 2, SpeechShop = 3 };
 
+// The bitmap fonts of CScreenStage::fonts.
+enum FontColor : int { FontWhite = 0, FontGrey = 1, FontPink = 2, FontGreen = 3 };
+
 constexpr int LineBufferSize = 512;
 
 class CScreenStage : public CScreen {
@@ -133,6 +136,18 @@ class CScreenStage : public CScreen {
   void WriteKeyPlacement();  // "Datas/config.txt" from joystickPlace and keyPlace
   void SetStartupDefaults();
   void LoadPalette();
+  // Steps 4 to 12: the stage catalogue and map graph, the story, family, style, event,
+  // scenario, totals, versus and colour tables.
+  void LoadDataTables();
+  // The 256 colours of g_paletteBitmapInfo: g_palette for 0 to 247, then the fixed eight.
+  void BuildPaletteTable();
+  // Step 17: sprite sheets, sheet objects, status calculator and bitmap fonts.
+  void LoadSpriteSheets();
+  // The 1-bit mask of an 8-bit sheet of width x height: white where the sheet is not
+  // SpriteKeyColor, black where it is; the key entry of the sheet's colours turns white.
+  void MakeMask(HDC sheetDC, int width, int height, HDC& maskDC, HBITMAP& maskBitmap);
+  // Step 18: dialogue tables, voice lines, item and shop lists, map points, fill brush.
+  void LoadDialogueAndLists();
   // Frees every game object each owning list holds, each exactly once.
   void FreeGameObjects();
 

@@ -1,19 +1,27 @@
 // Screen functions whose screens are not part of the game yet. Each draws a blank
-// frame and keeps the screen mode; the module that builds a screen replaces its
-// function here.
+// frame; those the title leads to go straight back to it. The module that builds a
+// screen replaces its function here.
 #include "screen/screen_stage.h"
+#include "screens/title.h"
+
+// The screens the title leads to that are not part of the game yet send the player
+// straight back, with the title's cursor on the entry that led there.
+namespace {
+void backToTitle(CScreenStage& s, int titleCursor) {
+  s.DrawBlankFrame();
+  LeaveForTitle(s, titleCursor);
+  s.justOpened = 0;
+}
+}  // namespace
 
 void CScreenStage::RunPlay() {}
 void CScreenStage::DrawHud() { DrawBlankFrame(); }
-void CScreenStage::RunEdit() { DrawBlankFrame(); }
 void CScreenStage::RunDuelResult() { DrawBlankFrame(); }
-void CScreenStage::RunDuelSetup() { DrawBlankFrame(); }
+void CScreenStage::RunDuelSetup() { backToTitle(*this, 2); }
 void CScreenStage::RunEnding() { DrawBlankFrame(); }
-void CScreenStage::RunOpening() { DrawBlankFrame(); }
-void CScreenStage::RunLoad() { DrawBlankFrame(); }
-void CScreenStage::RunKeyConfig() { DrawBlankFrame(); }
-void CScreenStage::RunGameModeSetup() { DrawBlankFrame(); }
-void CScreenStage::RunTitle() { DrawBlankFrame(); }
+void CScreenStage::RunOpening() { backToTitle(*this, 0); }
+void CScreenStage::RunLoad() { backToTitle(*this, 1); }
+void CScreenStage::RunGameModeSetup() { backToTitle(*this, 0); }
 void CScreenStage::BeginStageChange(int) {}
 void CScreenStage::RunStageIntro() { DrawBlankFrame(); }
 void CScreenStage::BuildStageArea() {}
@@ -45,7 +53,7 @@ void CScreenStage::ReturnToTitle() {
   blinkCount = 0;
   subCursor = 0;
   cursor = 0;
+  keyConfigAssigning = 0;
+  justOpened = 1;  // the title looks for saved games again
 }
 
-// The palette of the sprite sheets: read with the sprite sheets.
-void CScreenStage::LoadPalette() {}

@@ -125,11 +125,12 @@ std::function<void(int)> TitleScript(Observed& seen, int closeFrame) {
   };
 }
 
-void ExpectBlankPicture() {
+// The title's picture: its band across the middle of the screen.
+void ExpectTitlePicture() {
   const plat::headless::Frame* frame = plat::headless::lastFrame();
   ASSERT_NE(frame, nullptr);
   ASSERT_GT(frame->width, 0);
-  EXPECT_EQ(frame->at(frame->width / 2, frame->height / 2) & 0xFFFFFFu, 0x050505u);
+  EXPECT_EQ(frame->at(frame->width / 2, frame->height / 2) & 0xFFFFFFu, 0x1B3F5Fu);
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ TEST(GameStart, Direct3DPathRunsTheTitleAndClosesCleanly) {
   EXPECT_FALSE(seen.sizeChanged);
   EXPECT_EQ(g_pScreen, nullptr);
   EXPECT_EQ(g_pFormat, nullptr);  // the binding is gone after the static exit
-  ExpectBlankPicture();
+  ExpectTitlePicture();
   EXPECT_TRUE(plat::headless::messageBoxes().empty());
   // The key placement was written with its defaults.
   EXPECT_TRUE(fs::exists(folder.dir() / "Datas" / "config.txt"));
@@ -165,7 +166,7 @@ TEST(GameStart, GdiPathPaintsTheBackBufferIntoTheWindow) {
   EXPECT_EQ(result, 0);  // WM_QUIT of the window's destruction
   EXPECT_GE(seen.framesRun, 120);
   EXPECT_TRUE(seen.punchHeldSeen);
-  ExpectBlankPicture();
+  ExpectTitlePicture();
   EXPECT_TRUE(fs::exists(folder.dir() / "Capture000.bmp"));
 }
 

@@ -1,0 +1,55 @@
+// The totals kept between games, read once at start-up from "Datas/TotalSave.txt": every
+// event flag ever set, and whether and how hard the story was cleared. A first start
+// writes the file; a file that fails its check is refused with a message and left on
+// disk, and the next write keeps it aside before replacing it.
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/user32.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screen/section_file.h"
+#include "screen/tables_load.h"
+#include "screens/total_save.h"
+
+namespace Tables {
+
+void LoadTotals(CScreenStage& s) {
+  s.checkText.clear();
+  s.checkLine.clear();
+  s.totalSwitches.clear();
+  g_gameCleared = false;
+  g_bestClearDifficulty = 0;
+  g_bestSoloClearDifficulty = 0;
+  s.pathBuffer = TotalSavePath;
+
+  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer);
+  std::error_code error;
+  if (!bytes && !std::filesystem::exists(s.pathBuffer, error)) {
+    // A first start: the totals begin with the switch 0 and are written at once.
+    TotalSaveValues values;
+    values.totalSwitches = {0};
+    if (!WriteTotalSave(s.pathBuffer, values, s.eventFlags))
+      plat::LogOnce(std::string("cannot write ") + TotalSavePath);
+    s.totalSwitches.assign(values.totalSwitches.begin(), values.totalSwitches.end());
+    return;
+  }
+
+  TotalSaveRead read;
+  read.status = TotalSaveStatus::kRefused;  // a file that is there but cannot be read
+  if (bytes) {
+    std::vector<std::string> lines = SectionFile::SplitCrLfLines(*bytes);
+    if (!lines.empty()) s.checkLine = lines.front();
+    read = ReadTotalSave(*bytes);
+  }
+  if (read.status != TotalSaveStatus::kLoaded) {
+    MessageBoxA(nullptr, "セーブデータを読み込めません", "警告", MB_OK);
+    return;
+  }
+  s.totalSwitches.assign(read.values.totalSwitches.begin(), read.values.totalSwitches.end());
+  g_gameCleared = read.values.gameCleared;
+  g_bestClearDifficulty = read.values.bestClearDifficulty;
+  g_bestSoloClearDifficulty = read.values.bestSoloClearDifficulty;
+}
+
+}  // namespace Tables

@@ -1,0 +1,114 @@
+// The tables of the project's own data set, as the screen object reads them at start-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screen/tables_codes.h"
+#include "screen/tables_load.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder that sees the game's data; the tables are copied, since the start-up writes
+// the totals file into Datas.
+class TablesDataSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "tables_dataset";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Datas");
+    for (const char* entry : {"Stages", "Speech", "Graphics", "Sounds", "Bgms"}) {
+      fs::path target = fs::path(VANTORILE_GAME_DIR) / entry;
+      if (fs::exists(target)) fs::create_directory_symlink(target, dir / entry);
+    }
+    for (const auto& file : fs::directory_iterator(fs::path(VANTORILE_GAME_DIR) / "Datas")) {
+      if (file.path().filename() != "TotalSave.txt") fs::copy(file.path(), dir / "Datas" / file.path().filename());
+    }
+    fs::current_path(dir);
+    g_drawMode = 1;
+  }
+  void TearDown() override { fs::current_path(old_); }
+
+ private:
+  fs::path old_;
+};
+
+}  // namespace
+
+TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
+  auto screen = std::make_unique<CScreenStage>();
+  CScreenStage& s = *screen;
+
+  // Read again, now counting: the data set must need no repair at all.
+  std::size_t before = Tables::RepairCount();
+  Tables::LoadStageCatalogue(s);
+  Tables::LoadStoryCharaTables(s);
+  Tables::LoadFamilyAndStyleTables(s);
+  Tables::LoadEventTables(s);
+  Tables::LoadScenarioProcesses(s);
+  Tables::LoadTotals(s);
+  Tables::LoadDuelCharaTables(s);
+  Tables::LoadDuelSettings(s);
+  Tables::LoadColorTables(s);
+  Tables::CheckDataTables(s);
+  EXPECT_EQ(Tables::RepairCount(), before);
+
+  // The catalogue: ten stages, their areas, then the two duel stages.
+  EXPECT_EQ(s.areaCounts, (std::vector<int>{3, 2, 1, 2, 1, 1, 2, 1, 1, 1}));
+  ASSERT_EQ(s.countryNames.size(), 15u + 2u);
+  EXPECT_EQ(s.introductions.size(), s.countryNames.size());
+  EXPECT_EQ(s.countryNames[1], "えどばし10");
+  EXPECT_EQ(s.countryNames[15], "かわらの　はたしあい");
+  EXPECT_EQ(s.mapUp[0], 1);
+  EXPECT_EQ(s.mapLeft[0], 5);
+  EXPECT_EQ(s.mapRight[4], 1);
+
+  // The cast.
+  ASSERT_EQ(s.charaNames.size(), 12u);
+  EXPECT_EQ(s.charaNames[1], "おりん");
+  EXPECT_EQ(s.charaData[9][1], 120);
+  EXPECT_EQ(s.charaTechniques[6], (std::vector<std::uint8_t>{255}));
+  EXPECT_EQ(s.charaListC[9], (std::vector<std::uint8_t>{3, 6}));
+  EXPECT_EQ(s.neutralCharaNames.size(), 6u);
+  ASSERT_EQ(s.familyNames.size(), 6u);
+  EXPECT_EQ(s.familyMemberNames[0].size(), 20u);
+  EXPECT_EQ(s.familyData[5], (std::vector<std::int16_t>{11}));
+  ASSERT_EQ(s.comStyles.size(), 14u);
+  EXPECT_EQ(s.comStyles[4][13], 0xFFF);
+
+  // Events and processes.
+  ASSERT_EQ(s.familyTypeColumn0.size(), 5u);
+  EXPECT_EQ(s.familyTypeColumn9[0], (std::vector<int>{-1}));
+  EXPECT_EQ(s.familyTypeColumn9[4], (std::vector<int>{730}));
+  EXPECT_EQ(s.familyTypeColumn11[4], 0);
+  EXPECT_EQ(s.eventTalkLists[0].size(), 8u);
+  EXPECT_EQ(s.homeTalkLists[0], (std::vector<int>{80, 82, 84}));
+  ASSERT_EQ(s.processKinds.size(), 18u);
+  EXPECT_EQ(s.processGates, (std::vector<std::uint8_t>{0, 2}));
+  EXPECT_EQ(s.processConditions[3], (std::vector<std::int16_t>{1}));
+  EXPECT_EQ(s.processKinds[3], ProcessKindFamilies);
+  EXPECT_EQ(s.processParams[3], 1);
+  EXPECT_EQ(s.processConditions[15], (std::vector<std::int16_t>{15, 11}));
+  EXPECT_EQ(s.processKinds[17], ProcessKindGamblingSwitch);
+
+  // Versus, colours, and the totals written by the first start.
+  EXPECT_EQ(s.duelCharaNames.size(), 12u);
+  EXPECT_EQ(s.duelCharaListB[11], (std::vector<std::int16_t>{9}));
+  EXPECT_EQ(s.duelCharaData2[2].size(), 17u);
+  EXPECT_EQ(s.duelCharaListB2[2], (std::vector<std::uint8_t>{2, 3}));
+  EXPECT_EQ(g_duelDifficulty, 3);
+  EXPECT_EQ(g_duelWeaponMax, 8);
+  EXPECT_EQ(s.handicapSkills, std::vector<bool>(64, false));
+  EXPECT_EQ(s.clothesColors[0], (std::vector<std::uint8_t>{200, 60, 50}));
+  EXPECT_EQ(s.eyeColors.size(), 4u);
+  EXPECT_EQ(s.totalSwitches, (std::vector<int>{0}));
+  EXPECT_TRUE(fs::exists("Datas/TotalSave.txt"));
+}

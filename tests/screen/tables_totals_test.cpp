@@ -1,0 +1,142 @@
+// The totals file at start-up: written on the first start, read back on the next, and
+// refused (but kept) when its check line does not agree with its values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+#include "platform/files.h"
+#include "platform/user32.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screen/tables_load.h"
+#include "screens/total_save.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Message boxes are recorded in UTF-8; narrow literals here are CP932.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+class TablesTotals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "tables_totals" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Datas");
+    fs::current_path(dir);
+    g_drawMode = 1;
+    plat::ClearShownMessageBoxes();
+  }
+  void TearDown() override {
+    g_gameCleared = false;
+    g_bestClearDifficulty = g_bestSoloClearDifficulty = 0;
+    fs::current_path(old_);
+  }
+
+  // One start of the program, as far as the totals go.
+  std::unique_ptr<CScreenStage> Start() { return std::make_unique<CScreenStage>(); }
+  static void WriteTotals(const std::string& bytes) { std::ofstream(TotalSavePath, std::ios::binary) << bytes; }
+  static std::string ReadTotals() { return plat::ReadFileBytes(TotalSavePath).value_or(""); }
+  static std::size_t RefusalsShown() {
+    std::size_t n = 0;
+    for (const auto& box : plat::ShownMessageBoxes()) {
+      if (box.text == Utf8(u8"セーブデータを読み込めません") && box.caption == Utf8(u8"警告")) ++n;
+    }
+    return n;
+  }
+
+ private:
+  fs::path old_;
+};
+
+std::string Totals(std::vector<std::int32_t> switches, bool cleared, unsigned char best, unsigned char solo) {
+  TotalSaveValues values;
+  values.totalSwitches = std::move(switches);
+  values.gameCleared = cleared;
+  values.bestClearDifficulty = best;
+  values.bestSoloClearDifficulty = solo;
+  return BuildTotalSaveText(values);
+}
+
+}  // namespace
+
+TEST_F(TablesTotals, FirstStartWritesTheFileTheNextStartAccepts) {
+  auto first = Start();
+  EXPECT_EQ(first->totalSwitches, (std::vector<int>{0}));
+  EXPECT_FALSE(g_gameCleared);
+  EXPECT_EQ(g_bestClearDifficulty, 0);
+  first.reset();
+
+  // On disk: CR LF line ends, the switch 0 and no ending section.
+  std::string bytes = ReadTotals();
+  EXPECT_EQ(bytes, Totals({0}, false, 0, 0));
+  EXPECT_NE(bytes.find("#TOTALSWITCHSTART#\r\n, -0-,\r\n#TOTALSWITCHEND#\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("ENDINGDATA"), std::string::npos);
+  EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+
+  auto second = Start();
+  EXPECT_EQ(second->totalSwitches, (std::vector<int>{0}));
+  EXPECT_EQ(second->checkLine, bytes.substr(0, bytes.find("\r\n")));
+  EXPECT_EQ(RefusalsShown(), 0u);
+  EXPECT_EQ(ReadTotals(), bytes);
+}
+
+TEST_F(TablesTotals, AClearedGameGivesItsDifficulties) {
+  WriteTotals(Totals({0, 5, 17}, true, 5, 3));
+  auto screen = Start();
+  EXPECT_EQ(screen->totalSwitches, (std::vector<int>{0, 5, 17}));
+  EXPECT_TRUE(g_gameCleared);
+  EXPECT_EQ(g_bestClearDifficulty, 5);
+  EXPECT_EQ(g_bestSoloClearDifficulty, 3);
+}
+
+TEST_F(TablesTotals, AnEditedFileIsRefusedAndKeptAside) {
+  std::string good = Totals({0, 5}, true, 5, 3);
+  std::string edited = good;
+  edited.replace(edited.find("-5-"), 3, "-6-");
+  WriteTotals(edited);
+
+  auto screen = Start();
+  EXPECT_EQ(RefusalsShown(), 1u);
+  EXPECT_TRUE(screen->totalSwitches.empty());
+  EXPECT_FALSE(g_gameCleared);
+  EXPECT_EQ(g_bestClearDifficulty, 0);
+  EXPECT_EQ(g_bestSoloClearDifficulty, 0);
+  // The start-up leaves the file as it was; the next write keeps it aside first.
+  EXPECT_EQ(ReadTotals(), edited);
+  TotalSaveValues values;
+  ASSERT_TRUE(WriteTotalSave(TotalSavePath, values, {false, true}));
+  EXPECT_EQ(plat::ReadFileBytes(std::string(TotalSavePath) + TotalSaveDamagedSuffix).value_or(""), edited);
+  EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded);
+}
+
+TEST_F(TablesTotals, DamagedFilesAreRefusedWithoutHarm) {
+  std::string cleared = Totals({0}, true, 5, 3);
+  std::string shortEnding = cleared;
+  shortEnding.replace(shortEnding.find(", 5, 3,"), 7, ", 5");
+  const std::string cases[] = {
+      "",                                          // empty
+      "12345#TOTALSWITCHSTART#",                   // no complete line
+      cleared.substr(0, cleared.size() - 2),       // the last end marker lacks its CR LF
+      shortEnding,                                 // an ending row with one value
+      std::string("1\n2") + cleared.substr(cleared.find("\r\n")),  // LF inside the check line
+  };
+  for (const std::string& bytes : cases) {
+    plat::ClearShownMessageBoxes();
+    WriteTotals(bytes);
+    auto screen = Start();
+    EXPECT_EQ(RefusalsShown(), 1u) << bytes;
+    EXPECT_TRUE(screen->totalSwitches.empty());
+    EXPECT_FALSE(g_gameCleared);
+    EXPECT_EQ(ReadTotals(), bytes);
+  }
+}
