@@ -22,3 +22,12 @@ void ReleaseVoiceSounds() {
     list->clear();
   }
 }
+
+void ReplaceVoiceSound(EffectSound*& slot, EffectSound* sound) {
+  EffectSound* old = slot;
+  slot = sound;
+  if (!old || old == sound) return;
+  for (std::vector<EffectSound*>* list : {&g_stageSounds, &g_qelvornteiVoices, &g_eventVoices, &g_talkVoices})
+    std::replace(list->begin(), list->end(), old, static_cast<EffectSound*>(nullptr));
+  delete old;
+}

@@ -17,3 +17,8 @@ extern std::vector<EffectSound*> g_stageSounds;
 // and empties them. Call it after the screen and the stage are gone, before the
 // DirectSound device is released.
 void ReleaseVoiceSounds();
+
+// Puts `sound` into `slot` (an entry of one of the four vectors). The sound the slot held
+// before is deleted, and every other entry that held it too is set to null, so that it
+// is freed exactly once.
+void ReplaceVoiceSound(EffectSound*& slot, EffectSound* sound);

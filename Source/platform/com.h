@@ -78,6 +78,29 @@ class IUnknown {
   virtual ~IUnknown() = default;
 };
 
+// The reference counting the stand-in objects share. Release: one reference less, and
+// `destroy` runs when none is left; the count left is returned.
+template <class Destroy>
+ULONG ReleaseReference(ULONG& refs, Destroy destroy) {
+  ULONG left = --refs;
+  if (left == 0) destroy();
+  return left;
+}
+
+// QueryInterface of an object with a single interface `own`: the object itself, with one
+// reference more, or E_NOINTERFACE and a null result.
+template <class T>
+HRESULT QuerySingleInterface(T* self, REFIID own, REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  if (iid == own) {
+    self->AddRef();
+    *out = self;
+    return S_OK;
+  }
+  *out = nullptr;
+  return E_NOINTERFACE;
+}
+
 // COM start-up and shut-down: counted, so that every CoInitialize is matched by one
 // CoUninitialize. Nothing else depends on them.
 HRESULT CoInitialize(void* reserved);

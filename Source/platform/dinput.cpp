@@ -112,19 +112,10 @@ IDirectInputDevice8A::~IDirectInputDevice8A() {
 
 ULONG IDirectInputDevice8A::AddRef() { return ++refs_; }
 ULONG IDirectInputDevice8A::Release() {
-  ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
+  return ReleaseReference(refs_, [this] { delete this; });
 }
 HRESULT IDirectInputDevice8A::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectInputDevice8A) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectInputDevice8A, iid, out);
 }
 
 HRESULT IDirectInputDevice8A::SetDataFormat(const DIDATAFORMAT* format) {
@@ -273,19 +264,10 @@ HRESULT IDirectInputDevice8A::GetDeviceData(DWORD recordSize, DIDEVICEOBJECTDATA
 // --- DirectInput object --------------------------------------------------------------
 ULONG IDirectInput8A::AddRef() { return ++refs_; }
 ULONG IDirectInput8A::Release() {
-  ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
+  return ReleaseReference(refs_, [this] { delete this; });
 }
 HRESULT IDirectInput8A::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectInput8A) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectInput8A, iid, out);
 }
 
 HRESULT IDirectInput8A::CreateDevice(REFGUID instance, IDirectInputDevice8A** device, IUnknown* outer) {

@@ -13,44 +13,26 @@ int LiveMusicObjects() { return g_liveMusicObjects; }
 // --- audio path --------------------------------------------------------------
 ULONG IDirectMusicAudioPath::AddRef() { return ++refs_; }
 ULONG IDirectMusicAudioPath::Release() {
-  ULONG left = --refs_;
-  if (left == 0) {
+  return ReleaseReference(refs_, [this] {
     --g_liveMusicObjects;
     delete this;
-  }
-  return left;
+  });
 }
 HRESULT IDirectMusicAudioPath::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectMusicAudioPath) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectMusicAudioPath, iid, out);
 }
 
 // --- performance ---------------------------------------------------------------
 ULONG IDirectMusicPerformance8::AddRef() { return ++refs_; }
 ULONG IDirectMusicPerformance8::Release() {
-  ULONG left = --refs_;
-  if (left == 0) {
+  return ReleaseReference(refs_, [this] {
     if (defaultPath_) defaultPath_->Release();
     --g_liveMusicObjects;
     delete this;
-  }
-  return left;
+  });
 }
 HRESULT IDirectMusicPerformance8::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectMusicPerformance8) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectMusicPerformance8, iid, out);
 }
 
 HRESULT IDirectMusicPerformance8::InitAudio(IDirectMusic** music, IDirectSound** sound, HWND, DWORD,
@@ -109,22 +91,13 @@ HRESULT IDirectMusicPerformance8::CloseDown() {
 // --- loader --------------------------------------------------------------------
 ULONG IDirectMusicLoader8::AddRef() { return ++refs_; }
 ULONG IDirectMusicLoader8::Release() {
-  ULONG left = --refs_;
-  if (left == 0) {
+  return ReleaseReference(refs_, [this] {
     --g_liveMusicObjects;
     delete this;
-  }
-  return left;
+  });
 }
 HRESULT IDirectMusicLoader8::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectMusicLoader8) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectMusicLoader8, iid, out);
 }
 
 HRESULT IDirectMusicLoader8::SetSearchDirectory(REFGUID, const WCHAR* path, BOOL) {

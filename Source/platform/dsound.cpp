@@ -71,9 +71,7 @@ class DsBufferObject {
 
   ULONG AddRef() { return ++refs; }
   ULONG Release() {
-    ULONG left = --refs;
-    if (left == 0) delete this;
-    return left;
+    return ReleaseReference(refs, [this] { delete this; });
   }
 
   DWORD Size() const { return data ? static_cast<DWORD>(data->bytes.size()) : 0; }
@@ -386,19 +384,10 @@ IDirectSound8::~IDirectSound8() { --g_liveSoundObjects; }
 
 ULONG IDirectSound8::AddRef() { return ++refs_; }
 ULONG IDirectSound8::Release() {
-  ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
+  return ReleaseReference(refs_, [this] { delete this; });
 }
 HRESULT IDirectSound8::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IDirectSound8) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  return QuerySingleInterface(this, IID_IDirectSound8, iid, out);
 }
 
 HRESULT IDirectSound8::SetCooperativeLevel(HWND, DWORD level) {

@@ -30,7 +30,9 @@ void LoadVoices(std::vector<EffectSound*>& voices, const char* pattern, int coun
   char path[100];
   for (int i = 0; i < count; ++i) {
     std::snprintf(path, sizeof path, pattern, i);
-    if (static_cast<std::size_t>(i) < voices.size()) voices[static_cast<std::size_t>(i)] = new EffectSound(path);
+    // A voice an earlier screen left in the slot is freed as it is replaced.
+    if (static_cast<std::size_t>(i) < voices.size())
+      ReplaceVoiceSound(voices[static_cast<std::size_t>(i)], new EffectSound(path));
   }
 }
 

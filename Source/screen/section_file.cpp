@@ -6,14 +6,14 @@
 
 namespace SectionFile {
 
-std::vector<std::string> SplitTextLines(std::string_view bytes) {
+std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength) {
   std::vector<std::string> lines;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t lf = bytes.find('\n', pos);
     std::string_view line = bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
     if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > kMaxLineLength) break;
+    if (line.size() > maxLineLength) break;
     lines.emplace_back(line);
     if (lf == std::string_view::npos) break;
     pos = lf + 1;
@@ -21,7 +21,7 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
   return lines;
 }
 
-std::vector<std::string> SplitCrLfLines(std::string_view bytes) {
+std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes) {
   std::vector<std::string> lines;
   std::string text;
   int previous = -1;
@@ -29,7 +29,7 @@ std::vector<std::string> SplitCrLfLines(std::string_view bytes) {
   for (char c : bytes) {
     previous = current;
     unsigned char b = static_cast<unsigned char>(c);
-    current = b == 0 ? -1 : b;  // a zero byte reads as nothing
+    current = b == 0 && zeroBytes == ZeroBytes::kDrop ? -1 : b;  // a dropped zero byte reads as nothing
     if (previous == '\r' && current == '\n') {
       text.push_back('\n');
       std::size_t pair = text.find("\r\n");
@@ -60,10 +60,10 @@ Range Find(const std::vector<std::string>& lines, std::string_view name) {
   std::string endMarker = "#" + std::string(name) + "END#";
   Range r;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == startMarker) r.start = static_cast<int>(i);
+    if (lines[i] == startMarker) r.start = static_cast<int>(i), r.startFound = true;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == endMarker) r.end = static_cast<int>(i);
+    if (lines[i] == endMarker) r.end = static_cast<int>(i), r.endFound = true;
   }
   return r;
 }
@@ -85,22 +85,27 @@ std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std:
   return lines[index];
 }
 
-namespace {
-
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
+std::vector<std::string_view> Cut(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
   std::size_t first = text.find(separator);
   std::size_t s = first == std::string_view::npos ? 0 : first + 1;
   for (;;) {
     std::size_t e = text.find(separator, s);
     if (e == std::string_view::npos) {
-      parts.emplace_back(text.substr(s));
+      parts.push_back(text.substr(s));
       break;
     }
-    parts.emplace_back(text.substr(s, e - s));
+    parts.push_back(text.substr(s, e - s));
     s = e + 1;
   }
   return parts;
+}
+
+namespace {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string_view> cut = Cut(text, separator);
+  return std::vector<std::string>(cut.begin(), cut.end());
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ namespace SectionFile {
 constexpr std::size_t kMaxLineLength = 511;
 
 // Lines as a text-mode read gives them: a line ends at LF, a CR right before the LF is
-// dropped, a last line without LF is kept, and a line of more than 511 characters ends
-// the reading (it and every later line are lost).
-std::vector<std::string> SplitTextLines(std::string_view bytes);
+// dropped, a last line without LF is kept, and a line of more than `maxLineLength`
+// characters ends the reading (it and every later line are lost).
+std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength = kMaxLineLength);
+// What the byte-wise reading does with a zero byte.
+enum class ZeroBytes { kDrop, kKeep };
 // Lines of the byte-wise reading: a line is everything before a CR LF pair (zero bytes
-// are dropped); the bytes after the last CR LF pair are not kept.
-std::vector<std::string> SplitCrLfLines(std::string_view bytes);
+// are dropped unless kept); the bytes after the last CR LF pair are not kept.
+std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
 // The same from a file; nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 std::optional<std::vector<std::string>> ReadCrLfLines(const std::string& path);
@@ -30,6 +32,8 @@ std::optional<std::vector<std::string>> ReadCrLfLines(const std::string& path);
 struct Range {
   int start = 0;
   int end = 1;
+  bool startFound = false;
+  bool endFound = false;
   // Number of rows between the markers, never negative.
   int rows() const { return end - start - 1 > 0 ? end - start - 1 : 0; }
   // Index of row r in the lines.
@@ -46,6 +50,8 @@ std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std:
 // text between two commas is a field, and so is the text after the last comma. A row
 // without a comma is one field holding the whole row.
 std::vector<std::string> SplitRow(std::string_view row);
+// The same cut at any separator, as views into `text`.
+std::vector<std::string_view> Cut(std::string_view text, char separator);
 // The elements of a list field, by the same rule with "-".
 std::vector<std::string> SplitList(std::string_view text);
 

@@ -21,14 +21,8 @@
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
 
-#if __has_include("chara/chara.h")
 #include "chara/chara.h"
-#define VANTORILE_TITLE_HAS_CHARA 1
-#endif
-#if __has_include("com/com_action.h")
 #include "com/com_action.h"
-#define VANTORILE_TITLE_HAS_COM_ACTION 1
-#endif
 
 namespace {
 
@@ -193,9 +187,7 @@ void takePartyApart(CScreenStage& s) {
   for (auto* list : {&s.partyComActions, &s.outComActions}) {
     for (COMAction* a : *list) {
       if (a && goneActions.insert(a).second) {
-#ifdef VANTORILE_TITLE_HAS_COM_ACTION
         delete a;
-#endif
       }
     }
     list->clear();
@@ -207,9 +199,7 @@ void takePartyApart(CScreenStage& s) {
   for (auto* list : {&s.partyCharas, &s.outCharas}) {
     for (Chara* c : *list) {
       if (c && goneCharas.insert(c).second) {
-#ifdef VANTORILE_TITLE_HAS_CHARA
         delete c;
-#endif
       }
     }
     list->clear();

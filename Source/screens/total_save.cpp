@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "screen/section_file.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ TotalSaveRead ReadTotalSave(std::string_view bytes) {
   if (lines.empty()) return result;
 
   std::vector<std::int32_t> switches;
+  // With several switch rows the last one counts.
   SectionRows sw = FindSection(lines, "TOTALSWITCH");
   if (sw.count > 0) {
-    std::vector<std::string_view> pieces = CutRow(lines[sw.first]);
+    std::vector<std::string_view> pieces = CutRow(lines[sw.first + sw.count - 1]);
     if (!pieces.empty()) switches = ParseDashList(pieces[0]);
   }
 
@@ -133,52 +135,19 @@ TotalSaveRead LoadTotalSave(const std::string& path) {
 }
 
 std::vector<std::string> SplitCrLfLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 1; i < bytes.size(); ++i) {
-    if (bytes[i] != '\n' || bytes[i - 1] != '\r') continue;
-    lines.emplace_back(bytes.substr(start, i - 1 - start));
-    start = i + 1;
-  }
-  return lines;
+  return SectionFile::SplitCrLfLines(bytes, SectionFile::ZeroBytes::kKeep);
 }
 
 SectionRows FindSection(const std::vector<std::string>& lines, std::string_view name) {
-  std::string startMarker = "#" + std::string(name) + "START#";
-  std::string endMarker = "#" + std::string(name) + "END#";
+  SectionFile::Range range = SectionFile::Find(lines, name);
   SectionRows rows;
-  std::size_t start = 0, end = 1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == startMarker) start = i, rows.startFound = true;
-    if (lines[i] == endMarker) end = i, rows.endFound = true;
-  }
-  rows.first = start + 1;
-  rows.count = end > start + 1 ? end - start - 1 : 0;
+  rows.startFound = range.startFound;
+  rows.endFound = range.endFound;
+  rows.first = static_cast<std::size_t>(range.line(0));
+  rows.count = static_cast<std::size_t>(range.rows());
   return rows;
 }
 
-std::vector<std::string_view> CutRow(std::string_view row, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t first = row.find(separator);
-  if (first == std::string_view::npos) {
-    pieces.push_back(row);
-    return pieces;
-  }
-  std::size_t start = first + 1;
-  for (;;) {
-    std::size_t next = row.find(separator, start);
-    if (next == std::string_view::npos) {
-      pieces.push_back(row.substr(start));
-      return pieces;
-    }
-    pieces.push_back(row.substr(start, next - start));
-    start = next + 1;
-  }
-}
+std::vector<std::string_view> CutRow(std::string_view row, char separator) { return SectionFile::Cut(row, separator); }
 
-std::vector<std::int32_t> ParseDashList(std::string_view text) {
-  std::vector<std::int32_t> values;
-  for (std::string_view piece : CutRow(text, '-'))
-    if (!piece.empty()) values.push_back(plat::ParseDecimal(piece));
-  return values;
-}
+std::vector<std::int32_t> ParseDashList(std::string_view text) { return SectionFile::SkipEmptyList(text); }

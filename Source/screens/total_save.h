@@ -58,6 +58,7 @@ TotalSaveRead ReadTotalSave(std::string_view bytes);
 TotalSaveRead LoadTotalSave(const std::string& path);
 
 // --- Reading rules of the save and totals files ---
+// The section-file reading (screen/section_file.h), with zero bytes kept in the lines.
 
 // Lines ended by CR LF; a lone CR or LF stays inside its line, and whatever follows the last
 // CR LF is not a line.

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "screen/section_file.h"
 #include "screen/game_state.h"
 
 const std::int8_t GrowthTablePersonal[CalculateStatus::kLevelCount][CalculateStatus::kRankCount] = {
@@ -47,42 +47,16 @@ constexpr int kNeutralLevel = 3;
 // The longest line taken; a longer line ends the reading of its file.
 constexpr std::size_t kMaxLineLength = 254;
 
-// The file's lines as a text-mode reader sees them: CR LF and LF end a line, a last line
-// without its line end counts, and the reading stops at a line that is too long.
-std::vector<std::string_view> ReadLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t lf = bytes.find('\n', pos);
-    std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-    std::size_t textEnd = end;
-    if (lf != std::string_view::npos && textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
-    if (textEnd - pos > kMaxLineLength) break;
-    lines.push_back(bytes.substr(pos, textEnd - pos));
-    if (lf == std::string_view::npos) break;
-    pos = lf + 1;
-  }
-  return lines;
+std::vector<std::string> ReadLines(std::string_view bytes) {
+  return SectionFile::SplitTextLines(bytes, kMaxLineLength);
 }
 
-// The fields of a line: the texts closed by a comma, after the label before the first comma.
-std::vector<std::string_view> ClosedFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t comma = line.find(',');
-  while (comma != std::string_view::npos) {
-    std::size_t next = line.find(',', comma + 1);
-    if (next == std::string_view::npos) break;
-    fields.push_back(line.substr(comma + 1, next - comma - 1));
-    comma = next;
-  }
-  return fields;
-}
-
-// Numbers of `fields` from index `first` on; fields the line lacks read as 0.
-CalculateStatus::Row RowFrom(const std::vector<std::string_view>& fields, std::size_t first) {
+// Numbers of a line's closed fields from index `first` on; fields the line lacks read as 0.
+CalculateStatus::Row RowFrom(std::string_view line, std::size_t first) {
+  std::vector<std::int32_t> values = SectionFile::CommaValues(line);
   CalculateStatus::Row row{};
   for (std::size_t k = 0; k < row.size(); ++k)
-    if (first + k < fields.size()) row[k] = plat::ParseDecimal(fields[first + k]);
+    if (first + k < values.size()) row[k] = values[first + k];
   return row;
 }
 
@@ -111,17 +85,17 @@ CalculateStatus::CalculateStatus(const std::optional<std::string>& personalFile,
 }
 
 void CalculateStatus::ReadPersonal(std::string_view bytes) {
-  std::vector<std::string_view> lines = ReadLines(bytes);
+  std::vector<std::string> lines = ReadLines(bytes);
   // Line 1 is a header; data row r describes personal type r. Rows the file does not
   // reach keep the built-in ranks, rows past the table are not taken.
   for (std::size_t r = 0; r + 1 < lines.size() && r < personalTable.size(); ++r)
-    personalTable[r] = RowFrom(ClosedFields(lines[r + 1]), 0);
+    personalTable[r] = RowFrom(lines[r + 1], 0);
 }
 
 void CalculateStatus::ReadFamily(std::string_view bytes) {
-  std::vector<std::string_view> lines = ReadLines(bytes);
+  std::vector<std::string> lines = ReadLines(bytes);
   // Line 1 is a header; each later line is one family type: a name, then ten levels.
-  for (std::size_t i = 1; i < lines.size(); ++i) familyTable.push_back(RowFrom(ClosedFields(lines[i]), 1));
+  for (std::size_t i = 1; i < lines.size(); ++i) familyTable.push_back(RowFrom(lines[i], 1));
 }
 
 int CalculateStatus::GetStatus(int base, int personalType, int familyType, int stat) const {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "WinMain.h"
+#include "e2e_harness.h"
 #include "engine/application.h"
 #include "engine/inputconvert.h"
 #include "engine/settings.h"
@@ -30,68 +31,9 @@ namespace {
 // Message boxes are recorded in UTF-8; narrow literals here are CP932.
 std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-std::function<void(int)> g_script;
-int g_frame = 0;
-
-void onFrame() {
-  ++g_frame;
-  if (g_script) g_script(g_frame);
-}
-
-// One run of the program: static start-up, WinMain, static exit.
-int RunProgram(std::function<void(int)> script) {
-  // The scripted keys exist only in the headless backend.
-  ::setenv("VANTORILE_BACKEND", "headless", 1);
-  g_script = std::move(script);
-  g_frame = 0;
-  plat::VirtualClock clock(100000);
-  plat::SetClock(&clock);
-  SetFrameHook(&onFrame);
-  ConstructGlobals();
-  int result = WinMain(nullptr, nullptr, nullptr, 1);
-  DestroyGlobals();
-  SetFrameHook(nullptr);
-  plat::SetClock(nullptr);
-  plat::ResetWindowSystem();
-  plat::headless::ResetInput();
-  g_script = nullptr;
-  return result;
-}
-
-// Runs in a folder of its own that sees the game's data and engine, with its own
-// start-up settings.
-class GameFolder {
- public:
-  explicit GameFolder(const std::string& name, const std::string& systemText) {
-    old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    for (const char* entry : {"Bgms", "Data", "Graphics", "Pelurian", "Sounds", "Speech", "Stages"}) {
-      fs::path target = fs::path(VANTORILE_GAME_DIR) / entry;
-      if (fs::exists(target)) fs::create_directory_symlink(target, dir_ / entry);
-    }
-    // The tables are copied: the game writes into Datas.
-    fs::path datas = fs::path(VANTORILE_GAME_DIR) / "Datas";
-    fs::create_directories(dir_ / "Datas");
-    if (fs::exists(datas)) fs::copy(datas, dir_ / "Datas", fs::copy_options::recursive);
-    std::ofstream(dir_ / "system.txt", std::ios::binary) << systemText;
-    fs::current_path(dir_);
-  }
-  ~GameFolder() { fs::current_path(old_); }
-  fs::path dir() const { return dir_; }
-
- private:
-  fs::path old_;
-  fs::path dir_;
-};
-
-std::string SystemText(int windowMode, int drawMode) {
-  return "#SCREENMODESTART#\r\nmode," + std::to_string(windowMode) +
-         ",\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,640,480,\r\n#WINDOWSIZEEND#\r\n"
-         "#DRAWSTART#\r\ndraw," + std::to_string(drawMode) + ",0,\r\n#DRAWEND#\r\n"
-         "#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
-}
+using e2e::GameFolder;
+using e2e::RunProgram;
+using e2e::SystemText;
 
 struct Observed {
   int framesRun = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "WinMain.h"
+#include "e2e_harness.h"
 #include "engine/application.h"
 #include "engine/settings.h"
 #include "platform/dinput.h"
@@ -25,67 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::function<void(int)> g_script;
-int g_frame = 0;
-
-void onFrame() {
-  ++g_frame;
-  if (g_script) g_script(g_frame);
-}
-
-int RunProgram(std::function<void(int)> script) {
-  g_script = std::move(script);
-  g_frame = 0;
-  plat::VirtualClock clock(100000);
-  plat::SetClock(&clock);
-  SetFrameHook(&onFrame);
-  ConstructGlobals();
-  int result = WinMain(nullptr, nullptr, nullptr, 1);
-  DestroyGlobals();
-  SetFrameHook(nullptr);
-  plat::SetClock(nullptr);
-  plat::ResetWindowSystem();
-  plat::headless::ResetInput();
-  g_script = nullptr;
-  return result;
-}
-
-// A game folder of its own over the game's data, with the tables copied (the game
-// writes into Datas) but no key placement, so the defaults for the attached pads apply.
-class FlowFolder {
- public:
-  FlowFolder() {
-    old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / "e2e_title_flow";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "Datas");
-    for (const char* entry : {"Bgms", "Data", "Graphics", "Pelurian", "Sounds", "Speech", "Stages"}) {
-      fs::path target = fs::path(VANTORILE_GAME_DIR) / entry;
-      if (fs::exists(target)) fs::create_directory_symlink(target, dir_ / entry);
-    }
-    for (const auto& e : fs::directory_iterator(fs::path(VANTORILE_GAME_DIR) / "Datas")) {
-      std::string name = e.path().filename().string();
-      if (name == "config.txt" || name.rfind("Save", 0) == 0) continue;
-      fs::copy_file(e.path(), dir_ / "Datas" / name);
-    }
-    std::ofstream(dir_ / "system.txt", std::ios::binary)
-        << "#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,640,480,\r\n"
-           "#WINDOWSIZEEND#\r\n#DRAWSTART#\r\ndraw,0,0,\r\n#DRAWEND#\r\n#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n"
-           "#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
-    fs::current_path(dir_);
-  }
-  ~FlowFolder() { fs::current_path(old_); }
-  fs::path dir() const { return dir_; }
-
- private:
-  fs::path old_;
-  fs::path dir_;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using e2e::ReadFile;
+using e2e::RunProgram;
 
 struct Seen {
   int titleCursorAfterPad = -1;       // after the joystick's down
@@ -108,7 +50,11 @@ struct Seen {
 }  // namespace
 
 TEST(TitleFlow, JoystickAndKeyboardDriveTheTitleIntoTheKeyConfigurationAndBack) {
-  FlowFolder folder;
+  // The tables are copied but not the key placement, so the defaults for the attached
+  // pads apply.
+  e2e::GameFolder folder("e2e_title_flow", e2e::SystemText(1, 0), [](const std::string& table) {
+    return table != "config.txt" && table.rfind("Save", 0) != 0;
+  });
   plat::headless::reset();
   plat::headless::SetJoystickCount(1);  // 1P: the joystick; 2P: W Z A S X D C F R
   fs::path png = folder.dir() / "title.png";

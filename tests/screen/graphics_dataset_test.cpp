@@ -17,6 +17,7 @@
 #include "text/chara_graphic.h"
 #include "text/speech.h"
 #include "text/string_chara.h"
+#include "text/pixel_of.h"
 
 namespace {
 
@@ -38,17 +39,6 @@ std::size_t LineCount(const char* file) {
   std::string line;
   while (std::getline(in, line)) ++n;
   return n;
-}
-
-// The colour of a pixel of an 8-bit or 32-bit sheet.
-COLORREF PixelOf(HDC dc, int x, int y) {
-  const GdiBitmap* b = dc->bitmap;
-  if (b->bitsPerPixel == 8) {
-    const RGBQUAD& q = b->colors[b->row(y)[x]];
-    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-  }
-  std::uint32_t v = reinterpret_cast<const std::uint32_t*>(b->row(y))[x];
-  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 bool Alive(HBITMAP bitmap) {
@@ -224,6 +214,27 @@ TEST(DataSetScreenLifetime, DeletingTheScreenFreesTheSheets) {
   EXPECT_TRUE(g_talkVoices.empty());
   EXPECT_TRUE(g_qelvornteiVoices.empty());
   g_palette.clear();
+}
+
+// Built twice in one run: the first voices are loaded each time and every sound,
+// including one still held in a slot from before, is freed exactly once (the leak check
+// of the test run sees any that is lost).
+TEST(DataSetScreenLifetime, BuildingTheScreenTwiceLosesNoVoice) {
+  g_drawMode = 1;
+  g_talkVoices.assign(1, new EffectSound("Sounds/serifu0.wav"));
+  g_qelvornteiVoices.assign(1, g_talkVoices[0]);  // one sound held by two slots
+  for (int build = 0; build < 2; ++build) {
+    auto* screen = new CScreenStage();
+    ASSERT_GT(g_talkVoices.size(), 35u) << build;
+    ASSERT_GT(g_qelvornteiVoices.size(), 1u) << build;
+    EXPECT_EQ(g_talkVoices[0]->path, "Sounds/serifu0.wav") << build;
+    EXPECT_EQ(g_qelvornteiVoices[0]->path, "Sounds/qelvtei0.wav") << build;
+    EXPECT_NE(g_talkVoices[0], g_qelvornteiVoices[0]) << build;
+    delete screen;
+    EXPECT_TRUE(g_talkVoices.empty()) << build;
+    EXPECT_TRUE(g_qelvornteiVoices.empty()) << build;
+    g_palette.clear();
+  }
 }
 
 TEST_F(DataSetScreen, TurnedFacesKeepTheFacePixels) {

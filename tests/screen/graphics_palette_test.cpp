@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "screen/graphics_mask.h"
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
+#include "screen/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -75,12 +77,8 @@ TEST(PaletteColors, ValuesWrapAndMissingValuesAreZero) {
 class PaletteFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / "graphics_palette" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "Datas");
-    fs::current_path(dir_);
+    folder_.emplace(TestFolder::ForCurrentTest("graphics_palette"), std::initializer_list<const char*>{"Datas"});
+    dir_ = folder_->dir();
     g_drawMode = 1;
     screen_ = new CScreenStage();
     g_palette.clear();
@@ -88,7 +86,7 @@ class PaletteFile : public ::testing::Test {
   void TearDown() override {
     delete screen_;
     g_palette.clear();
-    fs::current_path(old_);
+    folder_.reset();
   }
   std::vector<std::vector<int>> Load(const std::string& text) {
     std::ofstream(dir_ / "Datas" / "palette.txt", std::ios::binary) << text;
@@ -98,7 +96,8 @@ class PaletteFile : public ::testing::Test {
   }
 
   CScreenStage* screen_ = nullptr;
-  fs::path dir_, old_;
+  std::optional<TestFolder> folder_;
+  fs::path dir_;
 };
 
 TEST_F(PaletteFile, RowsKeepTheirNumbersWhateverTheirCommas) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "WinMain.h"
@@ -16,11 +17,10 @@
 #include "screen/graphics_mask.h"
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
+#include "screen/test_folder.h"
 #include "engine/effect_sound.h"
 #include "engine/sound_globals.h"
 #include "text/string_chara.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,20 +28,17 @@ namespace {
 class EmptyFolderScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / "graphics_sheets" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "Datas");
-    fs::current_path(dir_);
+    folder_.emplace(TestFolder::ForCurrentTest("graphics_sheets"), std::initializer_list<const char*>{"Datas"});
+    dir_ = folder_->dir();
     savedMode_ = g_drawMode;
   }
   void TearDown() override {
     g_drawMode = savedMode_;
     g_palette.clear();
-    fs::current_path(old_);
+    folder_.reset();
   }
-  fs::path dir_, old_;
+  std::optional<TestFolder> folder_;
+  fs::path dir_;
   int savedMode_ = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,35 +14,21 @@
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "screen/tables_load.h"
+#include "screen/test_folder.h"
 
-namespace fs = std::filesystem;
-
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-using Shorts = std::vector<std::int16_t>;
-using Ints = std::vector<int>;
 
 namespace {
 
 class TablesCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / "tables_check" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "Datas");
-    fs::create_directories(dir_ / "Stages");
-    fs::create_directories(dir_ / "Speech");
-    fs::current_path(dir_);
+    folder_.emplace(TestFolder::ForCurrentTest("tables_check"),
+                    std::initializer_list<const char*>{"Datas", "Stages", "Speech"});
     g_drawMode = 1;
   }
-  void TearDown() override { fs::current_path(old_); }
+  void TearDown() override { folder_.reset(); }
 
-  static void Write(const std::string& path, const Lines& lines) {
-    std::ofstream file(path, std::ios::binary);
-    for (const std::string& line : lines) file << line << "\r\n";
-  }
+  static void Write(const std::string& path, const Lines& lines) { WriteTable(path, lines); }
   // Builds the screen on the files written so far, which reads and checks every table.
   CScreenStage& Build() {
     screen_ = std::make_unique<CScreenStage>();
@@ -48,7 +36,7 @@ class TablesCheck : public ::testing::Test {
   }
 
  private:
-  fs::path old_, dir_;
+  std::optional<TestFolder> folder_;
   std::unique_ptr<CScreenStage> screen_;
 };
 
@@ -56,8 +44,7 @@ class TablesCheck : public ::testing::Test {
 void WriteTalkLines() {
   Lines lines;
   for (int i = 0; i < 50; ++i) lines.push_back("l" + std::to_string(i) + ",せりふ,0,");
-  std::ofstream file("Speech/serifu.txt", std::ios::binary);
-  for (const std::string& line : lines) file << line << "\r\n";
+  WriteTable("Speech/serifu.txt", lines);
 }
 
 }  // namespace
@@ -236,16 +223,7 @@ TEST_F(TablesCheck, NonsenseRowsLoadSafely) {
       }
       Write(path, lines);
     }
-    Tables::LoadStageCatalogue(s);
-    Tables::LoadStoryCharaTables(s);
-    Tables::LoadFamilyAndStyleTables(s);
-    Tables::LoadEventTables(s);
-    Tables::LoadScenarioProcesses(s);
-    Tables::LoadTotals(s);
-    Tables::LoadDuelCharaTables(s);
-    Tables::LoadDuelSettings(s);
-    Tables::LoadColorTables(s);
-    Tables::CheckDataTables(s);
+    s.LoadDataTables();
     for (const auto& row : s.charaData) {
       ASSERT_GE(row.size(), 12u);
       EXPECT_LT(static_cast<std::size_t>(row[4]), s.comStyles.size());

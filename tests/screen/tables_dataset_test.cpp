@@ -49,16 +49,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
 
   // Read again, now counting: the data set must need no repair at all.
   std::size_t before = Tables::RepairCount();
-  Tables::LoadStageCatalogue(s);
-  Tables::LoadStoryCharaTables(s);
-  Tables::LoadFamilyAndStyleTables(s);
-  Tables::LoadEventTables(s);
-  Tables::LoadScenarioProcesses(s);
-  Tables::LoadTotals(s);
-  Tables::LoadDuelCharaTables(s);
-  Tables::LoadDuelSettings(s);
-  Tables::LoadColorTables(s);
-  Tables::CheckDataTables(s);
+  s.LoadDataTables();
   EXPECT_EQ(Tables::RepairCount(), before);
 
   // The catalogue: ten stages, their areas, then the two duel stages.

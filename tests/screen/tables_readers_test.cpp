@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,8 @@
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "screen/tables_load.h"
+#include "screen/test_folder.h"
 
-namespace fs = std::filesystem;
-
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-using Shorts = std::vector<std::int16_t>;
-using Ints = std::vector<int>;
 
 namespace {
 
@@ -44,21 +40,15 @@ class TablesReaders : public ::testing::Test {
     fs::remove_all(empty_, ignored);
   }
   void SetUp() override {
-    old_ = fs::current_path();
-    fs::path dir = Home() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
-    fs::create_directories(dir / "Stages");
-    fs::current_path(dir);
+    folder_.emplace(Home() / ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                    std::initializer_list<const char*>{"Datas", "Stages"});
   }
-  void TearDown() override { fs::current_path(old_); }
+  void TearDown() override { folder_.reset(); }
 
   static fs::path Home() { return fs::path(VANTORILE_TEST_TMP_DIR) / "tables_readers"; }
   // The file as the game's tables are written: every line ended by CR LF.
   static void Write(const std::string& path, const Lines& lines, const std::string& eol = "\r\n") {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + eol;
-    WriteRaw(path, bytes);
+    WriteTable(path, lines, eol);
   }
   static void WriteRaw(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -74,7 +64,7 @@ class TablesReaders : public ::testing::Test {
  private:
   static CScreenStage* screen_;
   static fs::path empty_;
-  fs::path old_;
+  std::optional<TestFolder> folder_;
 };
 
 CScreenStage* TablesReaders::screen_ = nullptr;

@@ -2,6 +2,9 @@
 // clean-up of what a game left behind, and the picture.
 #include <gtest/gtest.h>
 
+#include "chara/chara.h"
+#include "com/com_action.h"
+
 #include <fstream>
 
 #include "engine/sound.h"
@@ -187,6 +190,37 @@ TEST_F(TitleMenu, LoadTakesTheOldGameApartAndFreesEverything) {
   ASSERT_NE(screen->music, nullptr);
   EXPECT_EQ(screen->music->path, "Bgms/Menu.txt");
   // The sanitizers report a record or a track freed twice or never.
+}
+
+// The party's characters and controllers go once, and no other list keeps them.
+TEST_F(TitleMenu, LoadLeavesNoListWithADeletedCharacterOrController) {
+  Title();
+  Chara* member = new Chara();
+  Chara* left = new Chara();
+  Chara* stranger = new Chara();
+  COMAction* controller = new COMAction();
+  screen->partyCharas = {member, member};
+  screen->outCharas = {left};
+  screen->charas = {stranger, member, left};
+  screen->savedCharas = {member};
+  screen->sceneCharas = {left, stranger};
+  screen->currentChara = member;
+  screen->partyComActions = {controller};
+  screen->comActions = {controller};
+  screen->savedComActions = {controller};
+  screen->cursor = 1;
+  Title([&] { Pad(0).punchPush = 1; });
+  EXPECT_EQ(screen->screenMode, ScreenModeLoad);
+  EXPECT_TRUE(screen->partyCharas.empty());
+  EXPECT_TRUE(screen->outCharas.empty());
+  EXPECT_EQ(screen->charas, std::vector<Chara*>{stranger});
+  EXPECT_TRUE(screen->savedCharas.empty());
+  EXPECT_EQ(screen->sceneCharas, std::vector<Chara*>{stranger});
+  EXPECT_EQ(screen->currentChara, nullptr);
+  EXPECT_TRUE(screen->partyComActions.empty());
+  EXPECT_TRUE(screen->comActions.empty());
+  EXPECT_TRUE(screen->savedComActions.empty());
+  // The stranger still belongs to the screen, which frees it with the rest.
 }
 
 TEST_F(TitleMenu, PictureHasTheBandTheMenuAndTheBlinkingMark) {

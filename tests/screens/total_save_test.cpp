@@ -120,6 +120,23 @@ TEST_F(TotalSaveTest, SwappedSwitchesStillLoad) {
   EXPECT_EQ(read.values.totalSwitches, (List{11, 3}));
 }
 
+TEST(TotalSaveReadTest, TheLastSwitchRowCounts) {
+  TotalSaveValues values;
+  values.totalSwitches = {4, 9};
+  std::string text = BuildTotalSaveText(values);
+  std::size_t row = text.find(", -4-9-,");
+  ASSERT_NE(row, std::string::npos);
+  std::string extraBefore = text;
+  extraBefore.insert(row, ", -1-2-,\r\n");
+  TotalSaveRead read = ReadTotalSave(extraBefore);
+  ASSERT_EQ(read.status, TotalSaveStatus::kLoaded);
+  EXPECT_EQ(read.values.totalSwitches, (List{4, 9}));
+  // A row after the written one replaces it, and the check no longer agrees.
+  std::string extraAfter = text;
+  extraAfter.insert(text.find("#TOTALSWITCHEND#"), ", -1-2-,\r\n");
+  EXPECT_EQ(ReadTotalSave(extraAfter).status, TotalSaveStatus::kRefused);
+}
+
 TEST(TotalSaveReadTest, DamagedShapesAreRefused) {
   TotalSaveValues cleared;
   cleared.totalSwitches = {0};

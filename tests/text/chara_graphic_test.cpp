@@ -9,6 +9,7 @@
 
 #include "platform/gdi_objects.h"
 #include "screen/render_globals.h"
+#include "text/pixel_of.h"
 
 namespace {
 
@@ -40,17 +41,6 @@ struct Picture {
   HDC dc;
   BITMAP info = {};
 };
-
-// The colour of a pixel of the bitmap a DC holds (8 or 32 bits).
-COLORREF PixelOf(HDC dc, int x, int y) {
-  const GdiBitmap* b = dc->bitmap;
-  if (b->bitsPerPixel == 8) {
-    const RGBQUAD& q = b->colors[b->row(y)[x]];
-    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-  }
-  std::uint32_t v = reinterpret_cast<const std::uint32_t*>(b->row(y))[x];
-  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
 
 class CharaGraphicTest : public ::testing::Test {
  protected:

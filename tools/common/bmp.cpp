@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "common/bytes.h"
+
 namespace gen {
 
 void Indexed::fill(int x, int y, int w, int h, uint8_t c) {
@@ -53,15 +55,6 @@ void Truecolor::fill(int x, int y, int w, int h, Rgb c) {
 }
 
 namespace {
-
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 
 std::vector<uint8_t> Header(int w, int h, int bits, uint32_t paletteBytes, uint32_t imageBytes) {
   std::vector<uint8_t> b;

@@ -4,19 +4,9 @@
 #include <cmath>
 
 #include "common/bmp.h"
+#include "common/bytes.h"
 
 namespace gen {
-
-namespace {
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-}  // namespace
 
 std::vector<uint8_t> EncodeWavMono16(const std::vector<float>& samples, int rate) {
   std::vector<uint8_t> b;

@@ -1,0 +1,6 @@
+// Scenery and trap objects of a stage.
+#pragma once
+
+#include "chara/chara.h"
+
+class Back : public Chara {};

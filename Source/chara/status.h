@@ -1,0 +1,7 @@
+// The per-character state record.
+#pragma once
+
+class Status {
+ public:
+  virtual ~Status() = default;
+};
