@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kEngineLibrary = "Pelurian/Pelurian.so";
 
+std::string g_engineLibraryOverride;
+
 std::string executableFolder() {
   char buffer[4096];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -34,8 +36,10 @@ std::string executableFolder() {
 
 }  // namespace
 
+void SetEngineLibraryOverride(const std::string& path) { g_engineLibraryOverride = path; }
+
 std::string EngineLibraryPath() {
-  if (const char* over = std::getenv("VANTORILE_ENGINE_LIBRARY"); over && *over) return over;
+  if (!g_engineLibraryOverride.empty()) return g_engineLibraryOverride;
   // The game's own folder first (the working directory), then the executable's.
   if (::access(kEngineLibrary, R_OK) == 0) return std::string("./") + kEngineLibrary;
   std::string beside = executableFolder() + kEngineLibrary;

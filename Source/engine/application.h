@@ -28,9 +28,11 @@ class CApplication {
   int resolvedCount = 0;
 };
 
-// The engine library's path, relative to the game folder. The environment variable
-// VANTORILE_ENGINE_LIBRARY replaces it (tests load deliberately broken libraries).
+// The engine library's path, relative to the game folder.
 std::string EngineLibraryPath();
+// Replaces that path until it is set back to empty (tests load deliberately broken
+// libraries this way).
+void SetEngineLibraryOverride(const std::string& path);
 
 // Builds and destroys the binding (the module's static start-up and exit routines;
 // tests call them again to run the game more than once in one process).

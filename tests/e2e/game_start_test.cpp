@@ -198,7 +198,7 @@ TEST(GameStart, LibraryWithoutOneExportLeavesTheGameWithoutItsEngine) {
   GameFolder folder("e2e_incomplete", SystemText(1, 0));
   plat::headless::reset();
   plat::ClearShownMessageBoxes();
-  ::setenv("VANTORILE_ENGINE_LIBRARY", VANTORILE_INCOMPLETE_ENGINE, 1);
+  SetEngineLibraryOverride(VANTORILE_INCOMPLETE_ENGINE);
   ConstructGlobals();
   ASSERT_TRUE(g_Application.has_value());
   EXPECT_EQ(g_Application->resolvedCount, 393);
@@ -206,7 +206,7 @@ TEST(GameStart, LibraryWithoutOneExportLeavesTheGameWithoutItsEngine) {
   EXPECT_EQ(g_pError, nullptr);
   int result = WinMain(nullptr, nullptr, nullptr, 1);
   DestroyGlobals();
-  ::unsetenv("VANTORILE_ENGINE_LIBRARY");
+  SetEngineLibraryOverride("");
   plat::ResetWindowSystem();
   EXPECT_EQ(result, -1);
   EXPECT_TRUE(plat::ShownMessageBoxes().empty());  // silent
@@ -216,11 +216,11 @@ TEST(GameStart, MissingLibraryIsReportedOnce) {
   GameFolder folder("e2e_nolibrary", SystemText(1, 0));
   plat::headless::reset();
   plat::ClearShownMessageBoxes();
-  ::setenv("VANTORILE_ENGINE_LIBRARY", "./NoSuchFolder/NoSuchEngine.so", 1);
+  SetEngineLibraryOverride("./NoSuchFolder/NoSuchEngine.so");
   ConstructGlobals();
   int result = WinMain(nullptr, nullptr, nullptr, 1);
   DestroyGlobals();
-  ::unsetenv("VANTORILE_ENGINE_LIBRARY");
+  SetEngineLibraryOverride("");
   plat::ResetWindowSystem();
   EXPECT_EQ(result, -1);
   ASSERT_EQ(plat::ShownMessageBoxes().size(), 1u);
