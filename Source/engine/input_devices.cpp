@@ -86,10 +86,10 @@ BOOL EnumKeyboardAxesCallback(LPCDIDEVICEOBJECTINSTANCEA object, void* context) 
 bool InitJoysticks() {
   g_maxJoysticks = std::min<int>(static_cast<int>(joyGetNumDevs()), MaxJoysticks);
   g_joystickCount = 0;
-  if (g_maxJoysticks <= 0 || !g_pJoystickInput) {
-    // Nothing can be enumerated into a table of no entries.
-    return g_pJoystickInput != nullptr;
-  }
+  // Without the second DirectInput object nothing can be enumerated. A count of 0 never
+  // equals the number created, so then every attached controller is taken, up to the
+  // table's 16.
+  if (!g_pJoystickInput) return false;
   HRESULT hr = g_pJoystickInput->EnumDevices(DI8DEVCLASS_GAMECTRL, EnumJoysticksCallback, nullptr,
                                              DIEDFL_ATTACHEDONLY);
   if (FAILED(hr)) {

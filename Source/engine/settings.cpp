@@ -91,7 +91,9 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
   }
   if (const std::string* line = dataLine("#DRAWSTART#")) {
     splitValues(*line, [&](int counter, std::int32_t v) {
-      if (counter == 0) s.drawMode = plat::Narrow8(v);
+      // Only 1 chooses the plain window; every other value is the Direct3D path, which
+      // start-up and the end of the frame must agree on.
+      if (counter == 0) s.drawMode = plat::Narrow8(v) == 1 ? 1 : 0;
       if (counter == 1) s.drawScaling = plat::Narrow8(v);
     });
   }

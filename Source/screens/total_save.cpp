@@ -95,7 +95,9 @@ bool WriteTotalSave(const std::string& path, TotalSaveValues& values, const std:
 TotalSaveRead ReadTotalSave(std::string_view bytes) {
   TotalSaveRead result;
   result.status = TotalSaveStatus::kRefused;
-  std::vector<std::string> lines = SplitCrLfLines(bytes);
+  // The totals are read by the start-up's byte-wise table reading, which passes over zero
+  // bytes (the save files keep them).
+  std::vector<std::string> lines = SectionFile::SplitCrLfLines(bytes, SectionFile::ZeroBytes::kDrop);
   if (lines.empty()) return result;
 
   std::vector<std::int32_t> switches;

@@ -1,6 +1,20 @@
 #include "stage/stage.h"
 
+#include <limits>
+
 #include "stage/stage_services.h"
+
+namespace {
+
+// A size cut to a whole number. Sizes come from the file and may lie beyond int, which
+// a plain conversion does not allow: those are held at the limit of their sign.
+int WholeSize(double v) {
+  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+}  // namespace
 
 Stage::~Stage() { ReleaseStageSounds(ownSounds); }
 
@@ -21,9 +35,9 @@ MoveObjectState Stage::MoveObjectStart(int r) const {
   s.z = moveObjectZ[i];
   s.graphic = moveObjectGraphic[i];
   // The body box is half of each size, the sizes cut to whole numbers first.
-  s.boxWidth = static_cast<int>(moveObjectSizeX[i]) / 2;
-  s.boxDepth = static_cast<int>(moveObjectSizeY[i]) / 2;
-  s.boxHeight = static_cast<int>(moveObjectSizeZ[i]) / 2;
+  s.boxWidth = WholeSize(moveObjectSizeX[i]) / 2;
+  s.boxDepth = WholeSize(moveObjectSizeY[i]) / 2;
+  s.boxHeight = WholeSize(moveObjectSizeZ[i]) / 2;
   return s;
 }
 

@@ -143,6 +143,14 @@ TEST_F(InputDevices, OnlyAsManyJoysticksAsTheSystemSupports) {
   EXPECT_EQ(keyinput->joystickCount, 2);
 }
 
+TEST_F(InputDevices, NoSupportedCountTakesEveryAttachedController) {
+  Start(3, 0);
+  EXPECT_EQ(g_maxJoysticks, 0);
+  EXPECT_EQ(g_joystickCount, 3);
+  EXPECT_NE(g_pJoysticks[2], nullptr);
+  EXPECT_EQ(keyinput->joystickCount, 3);
+}
+
 TEST_F(InputDevices, BufferHoldsAThousandRecords) {
   Start(0);
   for (int i = 0; i < 501; ++i) plat::headless::TapKey(DIK_X);  // 1002 records

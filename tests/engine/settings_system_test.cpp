@@ -61,6 +61,16 @@ TEST(SettingsSystem, ScreenModeSizeAndSound) {
   EXPECT_EQ(Parse(File("m,", "s,800,600,", "d,0,", "f,1,60,", "t,0,")).windowMode, 0);
 }
 
+// A drawing path other than the plain window is the Direct3D path, everywhere.
+TEST(SettingsSystem, UnknownDrawingPathIsTheDirect3DPath) {
+  struct Case {
+    const char* draw;
+    int mode;
+  } cases[] = {{"d,0,", 0}, {"d,1,", 1}, {"d,2,", 0}, {"d,-1,", 0}, {"d,257,", 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Parse(File("m,1,", "s,800,600,", c.draw, "f,1,60,", "t,0,")).drawMode, c.mode) << c.draw;
+}
+
 TEST(SettingsSystem, FullScreenSizeByScaling) {
   struct Case {
     const char* draw;

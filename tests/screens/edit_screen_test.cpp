@@ -153,4 +153,39 @@ TEST_F(EditScreen, PictureShowsTheStepAndTheChosenCharacters) {
   EXPECT_EQ(CellAt(248, 192), CellOf(name.substr(0, 2).c_str()));
 }
 
+// Each column's body is drawn in its own character's clothes colour; the sheet keeps the
+// last column's colours afterwards.
+TEST_F(EditScreen, BodiesAreDrawnInTheirCharactersColours) {
+  g_gameCleared = true;
+  Open();
+  Run([&] { Pad(0).punchPush = 1; });
+  ASSERT_EQ(screen->step, 1);
+  // Two characters whose clothes rows differ.
+  auto clothes = [&](int chara) { return screen->charaData[static_cast<std::size_t>(chara)][7]; };
+  int a = 0, b = -1;
+  for (int c = 1; c < Rows() && b < 0; ++c) {
+    if (clothes(c) != clothes(a)) b = c;
+  }
+  ASSERT_GE(b, 0);
+  screen->mainCharas = {a, b, b, b};
+  // A clothes pixel of body cell x 0.
+  auto* sheet = screen->charaActionBitmap;
+  ASSERT_NE(sheet, nullptr);
+  int px = -1, py = -1;
+  for (int y = 0; y < 48 && px < 0; ++y)
+    for (int x = 0; x < 34 && px < 0; ++x)
+      if (sheet->row(y)[x] == g_clothesColorIndex) px = x, py = y;
+  ASSERT_GE(px, 0);
+  auto rgb = [&](int chara) {
+    const auto& c = screen->clothesColors[static_cast<std::size_t>(clothes(chara))];
+    return (static_cast<std::uint32_t>(c[0]) << 16) | (static_cast<std::uint32_t>(c[1]) << 8) | c[2];
+  };
+  screen->blinkCount = 0;  // body cell x 0 at y 272
+  Run();
+  EXPECT_EQ(Pixel(152 + px, 272 + py), rgb(a));
+  EXPECT_EQ(Pixel(152 + 96 + px, 272 + py), rgb(b));
+  const RGBQUAD& kept = sheet->colors[g_clothesColorIndex];
+  EXPECT_EQ((static_cast<std::uint32_t>(kept.rgbRed) << 16) | (kept.rgbGreen << 8) | kept.rgbBlue, rgb(b));
+}
+
 }  // namespace

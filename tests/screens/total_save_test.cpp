@@ -137,6 +137,17 @@ TEST(TotalSaveReadTest, TheLastSwitchRowCounts) {
   EXPECT_EQ(ReadTotalSave(extraAfter).status, TotalSaveStatus::kRefused);
 }
 
+TEST(TotalSaveReadTest, ZeroBytesArePassedOver) {
+  TotalSaveValues values;
+  values.totalSwitches = {4, 9};
+  std::string text = BuildTotalSaveText(values);
+  text.insert(text.find("-9-"), std::string(1, '\0'));
+  text.insert(1, std::string(1, '\0'));  // inside the check line
+  TotalSaveRead read = ReadTotalSave(text);
+  ASSERT_EQ(read.status, TotalSaveStatus::kLoaded);
+  EXPECT_EQ(read.values.totalSwitches, (List{4, 9}));
+}
+
 TEST(TotalSaveReadTest, DamagedShapesAreRefused) {
   TotalSaveValues cleared;
   cleared.totalSwitches = {0};

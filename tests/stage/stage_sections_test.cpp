@@ -332,4 +332,14 @@ TEST_F(StageSectionTest, MovingObjectsAreBroughtForwardToTimerZerosStart) {
   EXPECT_EQ(t.graphic, 7);
 }
 
+TEST_F(StageSectionTest, MovingObjectBoxesOfHugeSizesStayDefined) {
+  WriteStage({"#MOVEOBJECTSTART#", "o,1,0,0,0,0,7fffffff,-80000000,8000000,", "#MOVEOBJECTEND#"});
+  Stage stage(1, 0, false, false);
+  MoveObjectState s = stage.MoveObjectStart(0);
+  // Sizes beyond int are held at its limits before they are halved.
+  EXPECT_EQ(s.boxWidth, 1073741823);
+  EXPECT_EQ(s.boxDepth, -1073741824);
+  EXPECT_EQ(s.boxHeight, 134217728);  // 0x8000000 levels: 2^28 world units, halved
+}
+
 }  // namespace
