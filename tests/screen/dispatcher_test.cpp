@@ -11,6 +11,7 @@
 #include "engine/settings.h"
 #include "platform/timing.h"
 #include "screen/game_state.h"
+#include "screen/frame_fixture.h"
 #include "screen/screen_stage.h"
 
 namespace fs = std::filesystem;
@@ -28,43 +29,9 @@ class ProbeScreen : public CScreenStage {
   std::vector<int> playTicks;
 };
 
-class Dispatcher : public ::testing::Test {
+class Dispatcher : public FrameFixture<ProbeScreen> {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    // One folder per test: ctest runs the tests side by side.
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "screen_dispatcher" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
-    fs::current_path(dir);
-    plat::SetClock(&clock_);
-    g_drawMode = 1;
-    g_pKeyinput = new Keyinput(0);
-    screen_ = new ProbeScreen();
-  }
-  void TearDown() override {
-    delete screen_;
-    delete g_pKeyinput;
-    g_pKeyinput = nullptr;
-    g_duelActive = 0;
-    g_arenaMatch = 0;
-    plat::SetClock(nullptr);
-    fs::current_path(old_);
-  }
-  // One frame; `keys` go down in it and up again before the next.
-  void Frame(std::initializer_list<int> keys = {}) {
-    g_pKeyinput->ClearEdges();
-    for (int k : keys) g_pKeyinput->ToggleKey(k);
-    screen_->Update();
-    g_pKeyinput->ClearEdges();
-    for (int k : keys) g_pKeyinput->ToggleKey(k);
-    clock_.advance(16);
-  }
-
-  plat::VirtualClock clock_{5000};
-  ProbeScreen* screen_ = nullptr;
-  fs::path old_;
+  Dispatcher() : FrameFixture("screen_dispatcher") {}
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/timing.h"
 #include "platform/user32.h"
 #include "screen/game_state.h"
+#include "screen/frame_fixture.h"
 #include "screen/screen_stage.h"
 
 namespace fs = std::filesystem;
@@ -22,47 +23,14 @@ constexpr int kF1 = 0x3B;
 constexpr int kF11 = 0x57;
 constexpr std::uint32_t kBlank = 0x050505u;
 
-class ShellReview : public ::testing::Test {
+class ShellReview : public FrameFixture<CScreenStage> {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "screen_shell_review" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
-    fs::current_path(dir);
-    plat::SetClock(&clock_);
-    g_drawMode = 1;
-    g_pKeyinput = new Keyinput(0);
-    screen_ = new CScreenStage();
-  }
-  void TearDown() override {
-    delete screen_;
-    delete g_pKeyinput;
-    g_pKeyinput = nullptr;
-    g_duelActive = 0;
-    g_arenaMatch = 0;
-    plat::SetClock(nullptr);
-    fs::current_path(old_);
-  }
-  // One frame in which `keys` go down (and up again before the next).
-  void Frame(std::initializer_list<int> keys = {}) {
-    g_pKeyinput->ClearEdges();
-    for (int k : keys) g_pKeyinput->ToggleKey(k);
-    screen_->Update();
-    g_pKeyinput->ClearEdges();
-    for (int k : keys) g_pKeyinput->ToggleKey(k);
-    clock_.advance(16);
-  }
+  ShellReview() : FrameFixture("screen_shell_review") {}
   // The back buffer's pixel at (x, y) of the picture (the DIB is stored bottom-up).
   std::uint32_t Pixel(int x, int y) const {
     const auto* bits = static_cast<const std::uint32_t*>(screen_->dibBits);
     return bits[(479 - y) * 640 + x] & 0xFFFFFFu;
   }
-
-  plat::VirtualClock clock_{5000};
-  CScreenStage* screen_ = nullptr;
-  fs::path old_;
 };
 
 }  // namespace

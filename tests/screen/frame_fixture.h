@@ -1,0 +1,62 @@
+// A screen object built without an engine or a window (the plain GDI path), in a
+// folder of its own, driven one frame at a time on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "WinMain.h"
+#include "engine/keyinput.h"
+#include "engine/settings.h"
+#include "platform/timing.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+
+template <class Screen>
+class FrameFixture : public ::testing::Test {
+ protected:
+  explicit FrameFixture(std::string folder) : folder_(std::move(folder)) {}
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    old_ = fs::current_path();
+    // One folder per test: ctest runs the tests side by side.
+    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / folder_ /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Datas");
+    fs::current_path(dir);
+    plat::SetClock(&clock_);
+    g_drawMode = 1;
+    g_pKeyinput = new Keyinput(0);
+    screen_ = new Screen();
+  }
+  void TearDown() override {
+    delete screen_;
+    delete g_pKeyinput;
+    g_pKeyinput = nullptr;
+    g_duelActive = 0;
+    g_arenaMatch = 0;
+    plat::SetClock(nullptr);
+    std::filesystem::current_path(old_);
+  }
+  // One frame; `keys` go down in it and up again before the next.
+  void Frame(std::initializer_list<int> keys = {}) {
+    g_pKeyinput->ClearEdges();
+    for (int k : keys) g_pKeyinput->ToggleKey(k);
+    screen_->Update();
+    g_pKeyinput->ClearEdges();
+    for (int k : keys) g_pKeyinput->ToggleKey(k);
+    clock_.advance(16);
+  }
+
+  plat::VirtualClock clock_{5000};
+  Screen* screen_ = nullptr;
+  std::filesystem::path old_;
+
+ private:
+  std::string folder_;
+};
