@@ -365,7 +365,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 }
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
-  if (!dc || !dc->bitmap || count < 0 || (count > 0 && !text)) return FALSE;
+  if (!gdi::isLiveDC(dc) || !dc->bitmap || count < 0 || (count > 0 && !text)) return FALSE;
   if (count == 0) return TRUE;
   const std::u32string chars = plat::Cp932ToUtf32(std::string_view(text, static_cast<std::size_t>(count)));
 

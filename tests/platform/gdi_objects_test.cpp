@@ -86,6 +86,7 @@ TEST(GdiObjects, StaleHandlesStayDeadAfterTheirDelete) {
   EXPECT_FALSE(BitBlt(dc2, 0, 0, 1, 1, dc, 0, 0, SRCCOPY));
   EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, dc2, 0, 0, SRCCOPY));
   EXPECT_EQ(SetBkColor(dc, 0), CLR_INVALID);
+  EXPECT_FALSE(TextOutA(dc, 0, 0, "A", 1));
   BITMAP rec = {};
   EXPECT_EQ(GetObject(bm, sizeof(rec), &rec), 0);
   EXPECT_TRUE(DeleteDC(dc2));
