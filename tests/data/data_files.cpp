@@ -1,8 +1,10 @@
 #include "data/data_files.h"
 
-#include <iconv.h>
-
 #include <fstream>
+
+#include "platform/cp932.h"
+#include "platform/files.h"
+#include "screen/section_file.h"
 
 namespace datatest {
 
@@ -10,14 +12,7 @@ std::string GamePath(const std::string& rel) { return std::string(VANTORILE_GAME
 
 bool Exists(const std::string& rel) { return std::ifstream(GamePath(rel), std::ios::binary).good(); }
 
-std::string ReadAll(const std::string& rel) {
-  std::ifstream in(GamePath(rel), std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(size_t(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), std::streamsize(bytes.size()));
-  return bytes;
-}
+std::string ReadAll(const std::string& rel) { return plat::ReadFileBytes(GamePath(rel)).value_or(""); }
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> out;
@@ -46,47 +41,21 @@ std::vector<std::string> Split(const std::string& row, char sep) {
   }
 }
 
-static void Markers(const std::vector<std::string>& lines, const std::string& name, int* s, int* e) {
-  *s = -1;
-  *e = -1;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == "#" + name + "START#") *s = int(i);
-    if (lines[i] == "#" + name + "END#") *e = int(i);
-  }
-}
-
 bool HasSection(const std::vector<std::string>& lines, const std::string& name) {
-  int s, e;
-  Markers(lines, name, &s, &e);
-  return s >= 0 && e > s;
+  SectionFile::Range r = SectionFile::Find(lines, name);
+  return r.startFound && r.endFound && r.end > r.start;
 }
 
 std::vector<std::string> SectionRows(const std::vector<std::string>& lines, const std::string& name) {
-  int s, e;
-  Markers(lines, name, &s, &e);
-  if (s < 0 || e <= s) return {};
-  return std::vector<std::string>(lines.begin() + s + 1, lines.begin() + e);
+  if (!HasSection(lines, name)) return {};
+  return SectionFile::Rows(lines, name);
 }
 
 bool DecodeCp932(const std::string& bytes, std::u32string* out) {
-  iconv_t cd = iconv_open("UTF-32LE", "CP932");
-  if (cd == iconv_t(-1)) return false;
-  std::vector<char> in(bytes.begin(), bytes.end());
-  std::vector<char> buf(bytes.size() * 4 + 8);
-  char* src = in.data();
-  size_t left = in.size();
-  char* dst = buf.data();
-  size_t room = buf.size();
-  size_t r = iconv(cd, &src, &left, &dst, &room);
-  iconv_close(cd);
-  if (r == size_t(-1)) return false;
-  size_t n = size_t(dst - buf.data()) / 4;
-  out->clear();
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(buf.data() + i * 4);
-    out->push_back(char32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24));
-  }
-  return true;
+  // The converter marks every byte sequence that is no character with U+FFFD, which no
+  // CP932 character maps to.
+  *out = plat::Cp932ToUtf32(bytes);
+  return out->find(U'\uFFFD') == std::u32string::npos;
 }
 
 static uint32_t U32(const std::string& b, size_t o) {
