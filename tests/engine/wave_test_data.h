@@ -1,6 +1,8 @@
 // RIFF WAVE files written by the tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -48,8 +50,13 @@ inline std::string Wave(int channels, int bits, int rate, std::size_t bytes) {
   return Riff(FormatChunk(channels, bits, rate) + DataChunk(samples));
 }
 
+// Writes the file under a name of the running test's own: ctest runs the tests side by
+// side, and one test must never read a file another is rewriting.
 inline std::string WriteFile(const std::string& name, const std::string& bytes) {
-  std::string path = std::string(VANTORILE_TEST_TMP_DIR) + "/" + name;
+  std::string owner = "wave";
+  if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    owner = std::string(test->test_suite_name()) + "." + test->name();
+  std::string path = std::string(VANTORILE_TEST_TMP_DIR) + "/" + owner + "-" + name;
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
