@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/com.h"
+#include "platform/files.h"
 #include "platform/user32.h"
 
 std::optional<CApplication> g_Application;
@@ -25,15 +26,6 @@ constexpr const char* kEngineLibrary = "Pelurian/Pelurian.so";
 
 std::string g_engineLibraryOverride;
 
-std::string executableFolder() {
-  char buffer[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  std::string path(buffer, static_cast<std::size_t>(n));
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 void SetEngineLibraryOverride(const std::string& path) { g_engineLibraryOverride = path; }
@@ -42,7 +34,7 @@ std::string EngineLibraryPath() {
   if (!g_engineLibraryOverride.empty()) return g_engineLibraryOverride;
   // The game's own folder first (the working directory), then the executable's.
   if (::access(kEngineLibrary, R_OK) == 0) return std::string("./") + kEngineLibrary;
-  std::string beside = executableFolder() + kEngineLibrary;
+  std::string beside = plat::ExecutableFolder() + kEngineLibrary;
   if (::access(beside.c_str(), R_OK) == 0) return beside;
   return std::string("./") + kEngineLibrary;
 }

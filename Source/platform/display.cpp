@@ -11,6 +11,8 @@ namespace plat::detail {
 std::unique_ptr<Display> MakeHeadlessDisplay();
 // Null when the video system cannot start (no display to talk to).
 std::unique_ptr<Display> MakeSdlDisplay();
+// A display on which no window opens.
+std::unique_ptr<Display> MakeNoDisplay();
 }  // namespace plat::detail
 
 namespace plat {
@@ -25,14 +27,17 @@ Chosen choose() {
   Chosen c;
   const char* env = std::getenv("VANTORILE_BACKEND");
   const std::string wanted = env ? env : "sdl";
-  if (wanted != "headless") {
-    if (wanted != "sdl") LogOnce("VANTORILE_BACKEND=" + wanted + " is not known; using sdl");
-    c.display = detail::MakeSdlDisplay();
-    if (c.display) return c;
-    LogOnce("The video system could not start; running without a window (headless)");
+  if (wanted == "headless") {
+    c.display = detail::MakeHeadlessDisplay();
+    c.headless = true;
+    return c;
   }
-  c.display = detail::MakeHeadlessDisplay();
-  c.headless = true;
+  if (wanted != "sdl") LogOnce("VANTORILE_BACKEND=" + wanted + " is not known; using sdl");
+  c.display = detail::MakeSdlDisplay();
+  if (c.display) return c;
+  // No window can be made: the start-up fails as it does for any window it cannot open.
+  LogOnce("No display to open a window on (set VANTORILE_BACKEND=headless to run without one)");
+  c.display = detail::MakeNoDisplay();
   return c;
 }
 

@@ -50,4 +50,13 @@ void LogOnce(const std::string& message) {
   std::fprintf(stderr, "vantorile: %s\n", message.c_str());
 }
 
+std::string ExecutableFolder() {
+  char buffer[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  std::string path(buffer, static_cast<std::size_t>(n));
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace plat

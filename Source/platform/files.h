@@ -19,4 +19,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 // A message for the log (standard error), shown only the first time it is given.
 void LogOnce(const std::string& message);
 
+// The folder of the running executable, with a trailing '/', or "" when it cannot be told.
+std::string ExecutableFolder();
+
 }  // namespace plat

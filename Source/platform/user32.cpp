@@ -224,9 +224,13 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, 
     if (fd == -2) return nullptr;  // another copy holds the lock
     window->lockFd = fd;
   }
+  // A window the display cannot show is a window that could not be made.
+  if (!plat::display().open(toUtf8(title), x, y, width > 0 ? width : 640, height > 0 ? height : 480, false)) {
+    unlockInstance(window.get());
+    return nullptr;
+  }
   HWND w = window.get();
   s.windows.push_back(std::move(window));
-  plat::display().open(toUtf8(title), x, y, width > 0 ? width : 640, height > 0 ? height : 480, false);
   if (w->proc(w, WM_CREATE, 0, 0) == -1) {
     DestroyWindow(w);
     return nullptr;

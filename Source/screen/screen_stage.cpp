@@ -16,6 +16,13 @@ namespace {
 
 CApplication* engine() { return g_pEngineBinding; }
 
+// Without a render target no frame can be shown: say so once and end the game, instead
+// of failing (and warning) on every frame.
+void failedRenderTarget(const char* text) {
+  MessageBoxA(nullptr, text, "警告", MB_OK);
+  PostMessageA(g_hWnd, WM_CLOSE, 0, 0);
+}
+
 template <class T>
 void deleteDC(T& dc) {
   if (dc) DeleteDC(dc);
@@ -141,7 +148,7 @@ void CScreenStage::SetUpRenderTarget() {
   backBufferSurface = nullptr;
   if (g_drawMode != 0 || !g_pD3DDevice) return;
   lastResult = g_pD3DDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBufferSurface);
-  if (lastResult < 0) MessageBoxA(nullptr, "バックバッファの取得に失敗", "警告", MB_OK);
+  if (lastResult < 0) failedRenderTarget("バックバッファの取得に失敗");
   int w = g_screenWidth, h = g_screenHeight;
   if (w > 0 && h > 0 && w * 3 == h * 4) {
     surfaceWidth = 640;
@@ -156,7 +163,7 @@ void CScreenStage::SetUpRenderTarget() {
   lastResult = g_pD3DDevice->CreateOffscreenPlainSurface(static_cast<UINT>(surfaceWidth),
                                                          static_cast<UINT>(surfaceHeight), D3DFMT_X8R8G8B8,
                                                          D3DPOOL_DEFAULT, &offscreenSurface, nullptr);
-  if (lastResult < 0) MessageBoxA(nullptr, "サーフェスの作成に失敗", "警告", MB_OK);
+  if (lastResult < 0) failedRenderTarget("サーフェスの作成に失敗");
 }
 
 void CScreenStage::SetUpBackBuffer() {

@@ -1,0 +1,132 @@
+// Starting the game from where a player starts it: another folder, a machine without a
+// display, a window the drawing surfaces cannot be made for.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e_harness.h"
+#include "game_folder.h"
+#include "platform/headless/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a shell command line; its exit code and what it wrote on both streams.
+struct CommandResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+CommandResult RunCommand(const std::string& command) {
+  CommandResult run;
+  std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A fresh empty folder under the tests' scratch folder.
+fs::path EmptyFolder(const std::string& name) {
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The game as a player starts it: no backend asked for and no display to show on.
+std::string WithoutDisplay(const std::string& command) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VANTORILE_BACKEND timeout 120 " + command;
+}
+
+const std::string kGame = std::string(VANTORILE_GAME_DIR) + "/vantorile";
+
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+  ~CurrentFolder() { fs::current_path(old_); }
+
+ private:
+  fs::path old_;
+};
+
+}  // namespace
+
+TEST(StartUp, GameFolderIsTheCurrentOneOrTheExecutables) {
+  fs::path empty = EmptyFolder("start_up_empty");
+  fs::path game = EmptyFolder("start_up_game");
+  std::ofstream(game / "system.txt") << "#FPSSTART#\r\n";
+  {
+    CurrentFolder inGame(game);
+    EXPECT_TRUE(EnterGameFolder(empty.string() + "/"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(game));  // the current folder has it: stay
+  }
+  {
+    CurrentFolder inEmpty(empty);
+    EXPECT_TRUE(EnterGameFolder(game.string() + "/"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(game));  // moved beside the executable
+  }
+  {
+    CurrentFolder inEmpty(empty);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(EnterGameFolder(empty.string() + "/"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("system.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find(empty.string()), std::string::npos) << said;
+    EXPECT_EQ(fs::current_path(), fs::canonical(empty));
+  }
+}
+
+// Started from another folder, the game finds its data beside the executable and gets as
+// far as its window, which no display can show here: a failed start, said on stderr.
+TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
+  fs::path elsewhere = EmptyFolder("start_up_elsewhere");
+  CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + kGame + "'"));
+  EXPECT_NE(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
+  EXPECT_NE(run.output.find("No display"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("cannot find system.txt"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(elsewhere / "vantorile.lock"));  // nothing written where it was started
+}
+
+// A copy of the executable without its data beside it, started from an empty folder.
+TEST(StartUp, WithoutTheDataTheGameSaysWhereItLookedAndFails) {
+  fs::path lonely = EmptyFolder("start_up_lonely");
+  for (const char* file : {"vantorile", "libvantorile_platform.so"}) {
+    fs::copy_file(fs::path(VANTORILE_GAME_DIR) / file, lonely / file);
+  }
+  fs::path elsewhere = EmptyFolder("start_up_nowhere");
+  CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + (lonely / "vantorile").string() + "'"));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot find system.txt in " + elsewhere.string()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(lonely.string()), std::string::npos) << run.output;
+}
+
+// A window so narrow that the picture's surface cannot be made: one warning, then the end.
+TEST(StartUp, RenderTargetThatCannotBeMadeEndsTheGameAfterOneWarning) {
+  std::string systemText =
+      "#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,16384,1,\r\n#WINDOWSIZEEND#\r\n"
+      "#DRAWSTART#\r\ndraw,0,2,\r\n#DRAWEND#\r\n#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n"
+      "#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
+  e2e::GameFolder folder("start_up_no_surface", systemText);
+  plat::headless::reset();
+  int frames = 0;
+  int result = e2e::RunProgram([&frames](int frame) {
+    frames = frame;
+    if (frame == 200) plat::headless::RequestClose();
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_LT(frames, 5);
+  auto boxes = plat::headless::messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, reinterpret_cast<const char*>(u8"サーフェスの作成に失敗"));
+}
