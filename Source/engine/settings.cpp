@@ -1,5 +1,7 @@
 #include "engine/settings.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/user32.h"
@@ -20,6 +22,9 @@ constexpr std::size_t kMaxLine = 511;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kDefaultFps = 60;
+// The largest window side the platform makes; a larger size in the file is cut to it
+// (sizes near the int limit would overflow the window's paint arithmetic).
+constexpr std::int32_t kMaxScreenSide = 16384;
 
 // Lines as a text-mode read gives them: cut at LF, a CR right before it dropped; a line
 // longer than 511 characters ends the reading.
@@ -87,7 +92,7 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
   }
   if (!screenModeGiven) s.windowMode = 0;
   if (const std::string* line = dataLine("#WINDOWSIZESTART#")) {
-    splitValues(*line, [&](int, std::int32_t v) { s.windowSize.push_back(v); });
+    splitValues(*line, [&](int, std::int32_t v) { s.windowSize.push_back(std::min(v, kMaxScreenSide)); });
   }
   if (const std::string* line = dataLine("#DRAWSTART#")) {
     splitValues(*line, [&](int counter, std::int32_t v) {

@@ -1,8 +1,12 @@
 // The stage catalogue: which stage files exist, the map graph from the first area of
 // every stage, and the name and introduction of every stage area and duel stage.
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "platform/files.h"
+#include "platform/numbers.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_load.h"
 #include "screen/tables_rows.h"
@@ -23,9 +27,31 @@ std::string DuelStagePath(int duelStage) {
   return name;
 }
 
-bool Exists(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return file.is_open();
+// The bytes of a stage file, or nothing when it is not a readable regular file. An entry
+// that is there but cannot be read as one (a folder, no read access) is logged once.
+std::optional<std::string> ReadStageFile(const std::string& path) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  std::optional<std::string> bytes;
+  if (std::filesystem::is_regular_file(status)) bytes = plat::ReadFileBytes(path);
+  if (!bytes) plat::LogOnce(path + " is not a readable file; the catalogue ends the stage before it");
+  return bytes;
+}
+
+// The name (followed by the full-width digits of `area`, when given) and introduction of
+// one stage file.
+void AddNameAndIntroduction(CScreenStage& s, const std::string& bytes, int area) {
+  s.lines = SectionFile::SplitCrLfLines(bytes);
+  std::string number;
+  if (area >= 0) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d0", area);
+    number = digits;
+  }
+  s.countryNames.push_back(TextSection(s.lines, "COUNTRYNAME") + number);
+  s.introductions.push_back(TextSection(s.lines, "INTRODUCE"));
+  s.ReleaseLines();
 }
 
 }  // namespace
@@ -39,12 +65,16 @@ void LoadStageCatalogue(CScreenStage& s) {
   s.countryNames.clear();
   s.introductions.clear();
 
-  // Every stage whose first area exists, up to the first that does not.
+  // Every stage whose first area exists, up to the first that does not; the areas of a
+  // stage, up to the first that does not. Each file is read once, for its links (the first
+  // area), its name and its introduction; the story areas' names come before the duel stages'.
   std::vector<int>* neighbours[4] = {&s.mapUp, &s.mapDown, &s.mapLeft, &s.mapRight};
   for (int stageNo = 0;; ++stageNo) {
     s.pathBuffer = StagePath(stageNo, 0);
-    if (!s.ReadLines(s.pathBuffer)) break;
+    std::optional<std::string> bytes = ReadStageFile(s.pathBuffer);
+    if (!bytes) break;
     // CONNECT: up, down, left, right; a direction the row lacks has no neighbour.
+    s.lines = SectionFile::SplitTextLines(*bytes);
     std::optional<std::string> row = SectionFile::SingleRow(s.lines, "CONNECT");
     std::vector<std::string> fields = row ? SectionFile::SplitRow(*row) : std::vector<std::string>{};
     if (fields.size() < 4) NoteRepair(s.pathBuffer + ": CONNECT lacks a direction; it leads nowhere");
@@ -52,30 +82,20 @@ void LoadStageCatalogue(CScreenStage& s) {
       neighbours[k]->push_back(k < fields.size() ? plat::ParseDecimal(fields[k]) : -1);
     s.ReleaseLines();
 
-    int area = 1;
-    while (Exists(StagePath(stageNo, area))) ++area;
+    int area = 0;
+    do {
+      AddNameAndIntroduction(s, *bytes, area);
+      ++area;
+      s.pathBuffer = StagePath(stageNo, area);
+      bytes = ReadStageFile(s.pathBuffer);
+    } while (bytes);
     s.areaCounts.push_back(area);
-  }
-
-  // Names and introductions: the story stage areas, each name followed by its area
-  // number in full-width digits, then the duel stages.
-  for (std::size_t stageNo = 0; stageNo < s.areaCounts.size(); ++stageNo) {
-    for (int area = 0; area < s.areaCounts[stageNo]; ++area) {
-      s.pathBuffer = StagePath(static_cast<int>(stageNo), area);
-      if (!s.ReadLinesCrLf(s.pathBuffer)) continue;
-      char number[16];
-      std::snprintf(number, sizeof number, "%d0", area);
-      s.countryNames.push_back(TextSection(s.lines, "COUNTRYNAME") + number);
-      s.introductions.push_back(TextSection(s.lines, "INTRODUCE"));
-      s.ReleaseLines();
-    }
   }
   for (int duelStage = 0;; ++duelStage) {
     s.pathBuffer = DuelStagePath(duelStage);
-    if (!s.ReadLinesCrLf(s.pathBuffer)) break;
-    s.countryNames.push_back(TextSection(s.lines, "COUNTRYNAME"));
-    s.introductions.push_back(TextSection(s.lines, "INTRODUCE"));
-    s.ReleaseLines();
+    std::optional<std::string> bytes = ReadStageFile(s.pathBuffer);
+    if (!bytes) break;
+    AddNameAndIntroduction(s, *bytes, -1);
   }
 }
 

@@ -56,7 +56,7 @@ Speech::Speech(std::string fileName) {
     texts.push_back(line.substr(a + 1, b - a - 1));
     std::size_t c = line.find(',', b + 1);
     if (c != std::string::npos && ReadsAsOne(line.substr(b + 1, c - b - 1)))
-      flaggedLines.push_back(static_cast<std::int16_t>(i));
+      flaggedLines.push_back(static_cast<int>(i));
   }
   rawLines.clear();
 }

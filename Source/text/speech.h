@@ -13,7 +13,7 @@ class Speech {
   ~Speech() = default;
 
   std::vector<std::string> texts;           // index = line number
-  std::vector<std::int16_t> flaggedLines;   // ascending line numbers whose flag reads 1
+  std::vector<int> flaggedLines;            // ascending line numbers whose flag reads 1
 
  private:
   std::vector<std::string> rawLines;  // the lines as read, while loading

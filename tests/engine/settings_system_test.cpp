@@ -99,3 +99,23 @@ TEST(SettingsSystem, MarkersAndDamagedFiles) {
   EXPECT_EQ(one.fps, 60);
   EXPECT_EQ(one.screenWidth, 1920);  // full screen at the desktop size
 }
+
+// Sizes the platform cannot make are cut to its largest side, window and full screen alike.
+TEST(SettingsSystem, HugeSizesAreCapped) {
+  struct Case {
+    const char* screen;
+    const char* size;
+    const char* draw;
+    int w, h;
+  } cases[] = {
+      {"m,1,", "s,4000000,100000,", "d,0,", 16384, 16384},
+      {"m,0,", "s,4000000,600,", "d,0,1,", 16384, 600},
+      {"m,1,", "s,16384,16385,", "d,1,", 16384, 16384},
+  };
+  for (const auto& c : cases) {
+    SystemSettings s = Parse(File(c.screen, c.size, c.draw, "f,1,60,", "t,0,"));
+    EXPECT_EQ(s.screenWidth, c.w) << c.size;
+    EXPECT_EQ(s.screenHeight, c.h) << c.size;
+    EXPECT_LE(s.windowSize.at(0), 16384) << c.size;
+  }
+}

@@ -137,6 +137,21 @@ TEST_F(TablesReaders, CatalogueWithoutStagesStillListsDuelStages) {
   EXPECT_EQ(s().countryNames, (Lines{"どひょう"}));
 }
 
+// An area entry that is there but is no readable file ends its stage for the count and
+// the names alike, so the names of later stages keep their places.
+TEST_F(TablesReaders, CatalogueCountsOnlyReadableStageFiles) {
+  Write("Stages/Stage0-0.txt", StageFile("c,1,-1,-1,-1,", {"いち"}, ""));
+  fs::create_directories("Stages/Stage0-1.txt");
+  Write("Stages/Stage0-2.txt", StageFile("", {"とおい"}, ""));
+  Write("Stages/Stage1-0.txt", StageFile("c,0,-1,-1,-1,", {"に"}, ""));
+  testing::internal::CaptureStderr();
+  Tables::LoadStageCatalogue(s());
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s().areaCounts, (Ints{1, 1}));
+  EXPECT_EQ(s().countryNames, (Lines{"いち00", "に00"}));
+  EXPECT_NE(said.find("Stages/Stage0-1.txt"), std::string::npos) << said;
+}
+
 // ---- Story characters and bystanders ----
 
 TEST_F(TablesReaders, StoryCharactersAndBystanders) {

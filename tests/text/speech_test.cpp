@@ -25,7 +25,7 @@ class SpeechTest : public ::testing::Test {
 };
 
 using Lines = std::vector<std::string>;
-using Flags = std::vector<std::int16_t>;
+using Flags = std::vector<int>;
 
 TEST_F(SpeechTest, FieldsAreLabelTextAndFlag) {
   Speech speech(Write("l,あいう,1,\n"       // 0: flagged
@@ -71,6 +71,14 @@ TEST_F(SpeechTest, LineLengthLimit) {
   // A last line of 511 bytes without LF is read.
   Speech last(Write(at511));
   EXPECT_EQ(last.texts.size(), 1u);
+}
+
+// Line numbers past the 16-bit range keep their value.
+TEST_F(SpeechTest, FlaggedLinesBeyond32767) {
+  std::string bytes;
+  for (int i = 0; i < 40001; ++i) bytes += i == 32768 || i == 40000 ? "l,t,1,\n" : "l,t,0,\n";
+  Speech speech(Write(bytes));
+  EXPECT_EQ(speech.flaggedLines, (Flags{32768, 40000}));
 }
 
 TEST_F(SpeechTest, MissingFileGivesEmptyTables) {
