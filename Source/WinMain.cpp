@@ -290,8 +290,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     g_hWnd = CreateWindowExA(0, kAppName, kAppName, style, x, y, g_screenWidth, g_screenHeight, nullptr, nullptr,
                              instance, nullptr);
     if (!g_hWnd) {
+      // No window, no game: a failed start, not a clean exit.
       UnregisterClassA(kAppName, instance);
-      return 0;
+      return -1;
     }
   }
   app().PelurianFormatSetFPS(format, g_fps);
@@ -316,7 +317,6 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   // The message and frame loop.
   MSG msg{};
   for (;;) {
-    bool frameCheck = false;
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       if (!GetMessageA(&msg, nullptr, 0, 0)) break;
       TranslateMessage(&msg);
@@ -324,32 +324,29 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
       continue;
     }
     bool active = gdiPath() ? g_active : engineActive();
-    if (active) {
-      frameCheck = true;
-    } else {
+    if (!active) {
       if (!GetMessageA(&msg, nullptr, 0, 0)) break;
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
-      frameCheck = msg.message == WM_PAINT;
+      // Only a paint goes on to the frame; any other message begins the next pass.
+      if (msg.message != WM_PAINT) continue;
     }
-    if (frameCheck) {
-      DWORD now = timeGetTime();
-      DWORD interval = app().PelurianFormatGetFlameTime(format);
-      DWORD wait = 0;
-      switch (PaceFrame(now, interval, lastFrame, wait)) {
-        case FramePacing::RunFrame:
-          runFrame();
-          break;
-        case FramePacing::Wait:
-          if (g_pacingMode == 1) {
-            Sleep(wait);
-          } else {
-            app().PelurianFormatSleep(format, wait);
-          }
-          break;
-        case FramePacing::Restart:
-          break;
-      }
+    DWORD now = timeGetTime();
+    DWORD interval = app().PelurianFormatGetFlameTime(format);
+    DWORD wait = 0;
+    switch (PaceFrame(now, interval, lastFrame, wait)) {
+      case FramePacing::RunFrame:
+        runFrame();
+        break;
+      case FramePacing::Wait:
+        if (g_pacingMode == 1) {
+          Sleep(wait);
+        } else {
+          app().PelurianFormatSleep(format, wait);
+        }
+        break;
+      case FramePacing::Restart:
+        break;
     }
     if (app().PelurianErrorIsString(g_pError->handle)) break;
   }
@@ -394,7 +391,6 @@ LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (g_fullScreenNow && switchDisplay(g_screenWidth, g_screenHeight) != DISP_CHANGE_SUCCESSFUL) {
           MessageBoxA(window, kCannotChangeDisplayLong, nullptr, MB_OK);
           SendMessageA(window, WM_CLOSE, 0, 0);
-          return 0;
         }
         clearWindowBlack(window);
       }

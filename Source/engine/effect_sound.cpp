@@ -31,7 +31,7 @@ D3DVECTOR SoundSpacePoint(double x, double y, double z) {
   return D3DVECTOR{static_cast<float>(x * scale), static_cast<float>(z * scale), static_cast<float>(-y * scale)};
 }
 
-EffectSound::EffectSound(const char* wavePath, int) : lastResult(S_OK), voices{}, voices3D{} {
+EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voices3D{} {
   path = wavePath ? wavePath : "";
   lastResult = waveFile.Open(path.c_str(), nullptr, WAVEFILE_READ);
   if (FAILED(lastResult) || !g_pDirectSound) return;

@@ -13,7 +13,7 @@ constexpr int EffectSoundVoices = 8;
 
 class EffectSound {
  public:
-  explicit EffectSound(const char* path, int unused = 0);
+  explicit EffectSound(const char* path);
   ~EffectSound();
   EffectSound(const EffectSound&) = delete;
   EffectSound& operator=(const EffectSound&) = delete;

@@ -11,11 +11,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
-
-#if __has_include("text/speak_chara.h")
 #include "text/speak_chara.h"
-#define VANTORILE_HAVE_SPEAK_CHARA 1
-#endif
 
 namespace {
 
@@ -91,9 +87,7 @@ void CScreenStage::Update() {
           playEffect(SoundStart);
           if (music) music->Pause();
           if (!speechSlots.empty() && speechSlots[0]) {
-#ifdef VANTORILE_HAVE_SPEAK_CHARA
             delete speechSlots[0];
-#endif
             speechSlots[0] = nullptr;
           }
           if (battleMusic) battleMusic->Pause();

@@ -2,11 +2,7 @@
 #include "engine/inputconvert.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
-
-#if __has_include("screens/text_convert.h")
 #include "screens/text_convert.h"
-#define VANTORILE_HAVE_TEXT_CONVERT 1
-#endif
 
 void CScreenStage::SetStartupDefaults() {
   // 1. Scalars and globals.
@@ -105,9 +101,7 @@ void CScreenStage::SetStartupDefaults() {
   hostEyeColor.assign(3, 0);
 
   // 3. The text conversion object.
-#ifdef VANTORILE_HAVE_TEXT_CONVERT
   if (!textConvert) textConvert = new TextConvert();
-#endif
 
   // 4. The 40 cards: each value 1 to 10 four times.
   cardSet.clear();

@@ -245,14 +245,17 @@ constexpr std::array<MixEntry, TextConvert::kMixEntryCount> kMixTable = {{
     {"Ｚ", MixKind::kAdd, 635877}, {"ー", MixKind::kAdd, 129138}, {"…", MixKind::kAdd, 1033976},
     {"！", MixKind::kMultiply, 5123}, {"？", MixKind::kMultiply, 1643}, {"％", MixKind::kAdd, 302133},
     {"（", MixKind::kAdd, 612337}, {"）", MixKind::kMultiply, 7615}, {"「", MixKind::kMultiply, 6995},
-    {"」", MixKind::kAdd, 871745}, {"／", MixKind::kAdd, 122488}, {"，", MixKind::kMultiply, 8551},
-    {"．", MixKind::kMultiply, 5283}, {"、", MixKind::kAdd, 234789}, {"。", MixKind::kAdd, 739335},
+    {"／", MixKind::kAdd, 122488}, {"，", MixKind::kMultiply, 8551}, {"．", MixKind::kMultiply, 5283},
     {"・", MixKind::kAdd, 949634}, {"←", MixKind::kMultiply, 7773}, {"→", MixKind::kAdd, 174237},
     {"↑", MixKind::kAdd, 757527}, {"↓", MixKind::kAdd, 41344}, {"＋", MixKind::kMultiply, 7941},
-    {"＝", MixKind::kMultiply, 265}, {"～", MixKind::kAdd, 369063}, {"＆", MixKind::kAdd, 512595},
-    {"＊", MixKind::kMultiply, 6791}, {"Ⅱ", MixKind::kMultiply, 4485}, {"^2", MixKind::kAdd, 576760},
+    {"Ⅱ", MixKind::kMultiply, 4485}, {"^2", MixKind::kAdd, 576760},
     {"1P", MixKind::kAdd, 1035947}, {"2P", MixKind::kMultiply, 5437},
     {"3P", MixKind::kMultiply, 9861}, {"4P", MixKind::kAdd, 385534}, {"Co", MixKind::kAdd, 535761},
+    {"心", MixKind::kMultiply, 6151}, {"文", MixKind::kAdd, 702913}, {"co", MixKind::kAdd, 217346},
+    {"＞", MixKind::kMultiply, 3541}, {"∨", MixKind::kAdd, 845102}, {"LV", MixKind::kMultiply, 5879},
+    {"｜", MixKind::kAdd, 460371}, {"￣", MixKind::kMultiply, 8017}, {"：", MixKind::kAdd, 93758},
+    {"◎", MixKind::kAdd, 771240}, {"○", MixKind::kMultiply, 2719}, {"▲", MixKind::kAdd, 588613},
+    {"×", MixKind::kMultiply, 9377},
 }};
 
 }  // namespace
@@ -278,15 +281,13 @@ std::string TextConvert::GetKeyName(int code, unsigned char kind) const {
 }
 
 void TextConvert::MixCharacter(const std::string& piece, int& value) const {
-  if (piece.size() == 2) {
-    for (const MixEntry& e : kMixTable) {
-      if (piece[0] != e.code[0] || piece[1] != e.code[1]) continue;
-      std::int32_t c = static_cast<std::int32_t>(e.constant);
-      value = e.kind == MixKind::kMultiply ? plat::WrapMul(value, c) : plat::WrapAdd(value, c);
-      return;
-    }
+  if (piece.size() != 2) return;
+  for (const MixEntry& e : kMixTable) {
+    if (piece[0] != e.code[0] || piece[1] != e.code[1]) continue;
+    std::int32_t c = static_cast<std::int32_t>(e.constant);
+    value = e.kind == MixKind::kMultiply ? plat::WrapMul(value, c) : plat::WrapAdd(value, c);
+    return;
   }
-  value = plat::WrapAdd(value, static_cast<std::int32_t>(kMixDefaultAddend));
 }
 
 const std::array<TextConvert::MixEntry, TextConvert::kMixEntryCount>& TextConvert::MixTable() { return kMixTable; }

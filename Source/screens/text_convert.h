@@ -20,8 +20,9 @@ class TextConvert {
   std::string GetTechniqueCommand(int number) const;
   std::string GetKeyName(int code, unsigned char kind) const;
 
-  // One step of a check number: the glyph table entry equal to `piece` multiplies or adds
-  // its constant into `value` (wrapping), a piece without an entry adds the default addend.
+  // One step of a check number: the entry equal to `piece` multiplies or adds its constant
+  // into `value` (wrapping). There is one entry for every glyph the bitmap font draws, so
+  // any change of a letter shows; a piece the font cannot draw leaves `value` alone.
   void MixCharacter(const std::string& piece, int& value) const;
 
   enum class MixKind : std::uint8_t { kAdd, kMultiply };
@@ -30,7 +31,6 @@ class TextConvert {
     MixKind kind;
     std::uint32_t constant;
   };
-  static constexpr std::size_t kMixEntryCount = 157;
-  static constexpr std::uint32_t kMixDefaultAddend = 940211;
+  static constexpr std::size_t kMixEntryCount = 163;
   static const std::array<MixEntry, kMixEntryCount>& MixTable();
 };

@@ -6,7 +6,7 @@
 #include "engine/sound_globals.h"
 #include "platform/user32.h"
 
-EffectSound* CreateStageSound(const std::string& path) { return new EffectSound(path.c_str(), 0); }
+EffectSound* CreateStageSound(const std::string& path) { return new EffectSound(path.c_str()); }
 
 void AppendGlobalStageSound(EffectSound* sound) { g_stageSounds.push_back(sound); }
 

@@ -8,26 +8,15 @@
 
 namespace {
 
-// A key of the glyph table: the two bytes of a piece.
 constexpr std::uint16_t Key(unsigned char a, unsigned char b) { return static_cast<std::uint16_t>(a << 8 | b); }
-
-std::uint16_t KeyOf(const char* s) {
-  return Key(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]));
-}
-
-struct Entry {
-  std::uint16_t key;
-  std::int16_t cell;
-  std::int16_t mark;
-};
 
 // The table in its order of entries. Kana come from literals (compiled to CP932), the
 // symbols are given by their codes, since several have look-alikes.
-std::vector<Entry> BuildTable() {
-  std::vector<Entry> t;
+std::vector<FontGlyphEntry> BuildTable() {
+  std::vector<FontGlyphEntry> t;
   auto addKana = [&t](const char* text, int firstCell, int mark) {
     for (std::size_t i = 0; text[i] && text[i + 1]; i += 2)
-      t.push_back({KeyOf(text + i), static_cast<std::int16_t>(firstCell + static_cast<int>(i / 2)),
+      t.push_back({FontGlyphKey(text + i), static_cast<std::int16_t>(firstCell + static_cast<int>(i / 2)),
                    static_cast<std::int16_t>(mark)});
   };
   addKana("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみ"
@@ -56,7 +45,7 @@ std::vector<Entry> BuildTable() {
 
 // The keys are distinct, so a direct index by key gives the table's answer.
 struct Lookup {
-  std::vector<Entry> entries = BuildTable();
+  std::vector<FontGlyphEntry> entries = BuildTable();
   std::array<std::int16_t, 65536> index{};
   Lookup() {
     index.fill(-1);
@@ -73,13 +62,13 @@ const Lookup& Table() {
 
 FontGlyph FontGlyphFor(const char* bytes, std::size_t length) {
   if (length < 2) return {GlyphBlankCell, 0};
-  std::int16_t i = Table().index[KeyOf(bytes)];
+  std::int16_t i = Table().index[FontGlyphKey(bytes)];
   if (i < 0) return {GlyphBlankCell, 0};
-  const Entry& e = Table().entries[static_cast<std::size_t>(i)];
+  const FontGlyphEntry& e = Table().entries[static_cast<std::size_t>(i)];
   return {e.cell, e.mark};
 }
 
-int FontGlyphTableSize() { return static_cast<int>(Table().entries.size()); }
+const std::vector<FontGlyphEntry>& FontGlyphTable() { return Table().entries; }
 
 StringChara::StringChara(int r, int g, int b, HDC* sheet, HDC* mask, const BITMAP* info)
     : red(static_cast<std::uint8_t>(r)),

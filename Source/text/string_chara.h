@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -24,8 +25,21 @@ struct FontGlyph {
 // glyph, gives GlyphBlankCell and no mark.
 FontGlyph FontGlyphFor(const char* bytes, std::size_t length);
 
-// The number of entries of the glyph table.
-int FontGlyphTableSize();
+// One entry of the glyph table: the two bytes of a piece (first byte high), its cell and
+// its mark.
+struct FontGlyphEntry {
+  std::uint16_t key;
+  std::int16_t cell;
+  std::int16_t mark;
+};
+
+// The glyph table in its order of entries; no two keys are equal.
+const std::vector<FontGlyphEntry>& FontGlyphTable();
+
+// The key of the two-byte piece at `bytes`.
+inline std::uint16_t FontGlyphKey(const char* bytes) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]));
+}
 
 class StringChara {
  public:

@@ -1,4 +1,5 @@
 #include "screens/text_convert.h"
+#include "text/string_chara.h"
 
 #include <gtest/gtest.h>
 
@@ -63,22 +64,21 @@ TEST(TextConvertTest, KeyNames) {
   }
 }
 
-TEST(TextConvertTest, MixTableShape) {
+// The mix table has one entry for each glyph of the bitmap font, and no other.
+TEST(TextConvertTest, MixTableCoversExactlyTheFontsGlyphs) {
   const auto& table = TextConvert::MixTable();
-  std::set<std::string> codes;
-  int adds = 0, multiplies = 0;
+  std::set<std::uint16_t> codes;
   for (const auto& e : table) {
     EXPECT_EQ(std::string(e.code).size(), 2u) << e.code;
     EXPECT_GT(e.constant, 0u);
     EXPECT_LE(e.constant, 0x7FFFFFFFu);
-    codes.insert(e.code);
-    (e.kind == TextConvert::MixKind::kAdd ? adds : multiplies)++;
+    if (e.kind == TextConvert::MixKind::kMultiply) EXPECT_EQ(e.constant % 2, 1u) << e.code;  // no lost bits
+    codes.insert(FontGlyphKey(e.code));
   }
+  std::set<std::uint16_t> glyphs;
+  for (const FontGlyphEntry& g : FontGlyphTable()) glyphs.insert(g.key);
   EXPECT_EQ(codes.size(), table.size());
-  EXPECT_EQ(adds, 85);
-  EXPECT_EQ(multiplies, 72);
-  for (const char* glyph : {"あ", "ん", "ぽ", "ょ", "０", "90", "Ｚ", "ー", "Ⅱ", "^2", "1P", "Co"})
-    EXPECT_EQ(codes.count(glyph), 1u) << glyph;
+  EXPECT_EQ(codes, glyphs);
 }
 
 TEST(TextConvertTest, MixCharacterSteps) {
@@ -98,11 +98,17 @@ TEST(TextConvertTest, MixCharacterSteps) {
   tc.MixCharacter(mul->code, value);
   EXPECT_EQ(value, static_cast<int>(0x7FFFFFFFu * mul->constant));
 
-  // A piece without an entry, a one-byte piece and an empty piece add the default.
-  for (std::string piece : {std::string("心"), std::string("a"), std::string("\x82"), std::string()}) {
+  // A piece the font cannot draw, a one-byte piece and an empty piece leave the value.
+  for (std::string piece : {std::string("」"), std::string("a"), std::string("\x82"), std::string()}) {
     value = -5;
     tc.MixCharacter(piece, value);
-    EXPECT_EQ(value, static_cast<int>(-5 + static_cast<int>(TextConvert::kMixDefaultAddend))) << piece;
+    EXPECT_EQ(value, -5) << piece;
+  }
+  // Glyphs of the name grid that only the font's later rows hold mix like any other.
+  for (std::string piece : {std::string("心"), std::string("LV"), std::string("×")}) {
+    value = -5;
+    tc.MixCharacter(piece, value);
+    EXPECT_NE(value, -5) << piece;
   }
 }
 

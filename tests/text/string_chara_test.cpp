@@ -18,7 +18,7 @@ class StringCharaTest : public ::testing::Test {
 };
 
 TEST(FontGlyphTable, KeysAndCells) {
-  EXPECT_EQ(FontGlyphTableSize(), 163);
+  EXPECT_EQ(FontGlyphTable().size(), 163u);
   struct Case {
     const char* piece;
     int cell;
