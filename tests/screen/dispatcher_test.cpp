@@ -148,10 +148,10 @@ TEST_F(Dispatcher, StageStartWithoutExitRequestersDrawsABlankFrame) {
   screen_->stageStartStep = 0;
   Frame();
   // The blank picture: 0x050505 everywhere.
-  ASSERT_NE(screen_->dibBits, nullptr);
-  const auto* pixels = static_cast<const std::uint32_t*>(screen_->dibBits);
-  EXPECT_EQ(pixels[0] & 0xFFFFFFu, 0x050505u);
-  EXPECT_EQ(pixels[640 * 480 - 1] & 0xFFFFFFu, 0x050505u);
+  std::vector<std::uint32_t> pixels = BackBufferPixels();
+  ASSERT_EQ(pixels.size(), 640u * 480u);
+  EXPECT_EQ(pixels.front(), 0x050505u);
+  EXPECT_EQ(pixels.back(), 0x050505u);
 }
 
 TEST_F(Dispatcher, FrameRateCountsTheLastWholeSecond) {

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "WinMain.h"
 #include "engine/keyinput.h"
 #include "engine/settings.h"
 #include "platform/timing.h"
+#include "platform/win32.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
@@ -51,6 +53,33 @@ class FrameFixture : public ::testing::Test {
     g_pKeyinput->ClearEdges();
     for (int k : keys) g_pKeyinput->ToggleKey(k);
     clock_.advance(16);
+  }
+
+  // The back buffer's picture as 0xRRGGBB pixels, top-down rows, copied out through a DIB
+  // section of the test's own (the screen's `dibBits` names whichever section it made last).
+  std::vector<std::uint32_t> BackBufferPixels() const {
+    const int w = screen_->backBufferInfo.bmWidth;
+    const int h = screen_->backBufferInfo.bmHeight;
+    std::vector<std::uint32_t> pixels;
+    if (w <= 0 || h <= 0 || !screen_->backBufferDC) return pixels;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(copy));
+    BitBlt(dc, 0, 0, w, h, screen_->backBufferDC, 0, 0, SRCCOPY);
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; p && i < static_cast<std::size_t>(w) * h; ++i) pixels.push_back(p[i] & 0xFFFFFFu);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(reinterpret_cast<HGDIOBJ>(copy));
+    return pixels;
   }
 
   plat::VirtualClock clock_{5000};

@@ -26,11 +26,13 @@ constexpr std::uint32_t kBlank = 0x050505u;
 class ShellReview : public FrameFixture<CScreenStage> {
  protected:
   ShellReview() : FrameFixture("screen_shell_review") {}
-  // The back buffer's pixel at (x, y) of the picture (the DIB is stored bottom-up).
-  std::uint32_t Pixel(int x, int y) const {
-    const auto* bits = static_cast<const std::uint32_t*>(screen_->dibBits);
-    return bits[(479 - y) * 640 + x] & 0xFFFFFFu;
+  // The back buffer's pixel at (x, y) of the picture, from the last copy taken.
+  std::uint32_t Pixel(int x, int y) const { return picture_.at(static_cast<std::size_t>(y) * 640 + x); }
+  void TakePicture() {
+    picture_ = BackBufferPixels();
+    ASSERT_EQ(picture_.size(), 640u * 480u);
   }
+  std::vector<std::uint32_t> picture_;
 };
 
 }  // namespace
@@ -76,7 +78,7 @@ TEST_F(ShellReview, FrameRateTextIsDrawnOverTheFinishedPicture) {
   screen_->screenMode = ScreenModeStageStart;  // step 0 draws the blank picture
   screen_->functionKeyLatches[LatchFps] = 1;
   Frame();
-  ASSERT_NE(screen_->dibBits, nullptr);
+  TakePicture();
   bool textInBand = false;
   for (int y = 460; y < 480; ++y) {
     for (int x = 0; x < 120; ++x) textInBand = textInBand || Pixel(x, y) != kBlank;

@@ -73,28 +73,26 @@ TEST(SaveCheckTest, NothingToCheckLeavesOnlyTheLastAddend) {
 }
 
 TEST(SaveCheckTest, WorkedExampleOfOnePlayerRowWithWrap) {
-  // Without character rows N2 takes only its player steps before N2 := N2 * N1, and N3
-  // only its last step. The money drives the numbers past 32 bits.
-  for (std::int32_t money : {5, std::numeric_limits<std::int32_t>::max()}) {
+  // One player row and nothing else; the money drives the numbers past 32 bits. The
+  // lines were worked out once and written down: a changed constant or step shows here.
+  struct Case {
+    std::int32_t money;
+    SaveCheckNumbers numbers;
+    const char* line;
+  } cases[] = {
+      {5, {-1712788556, -190301148, -19593895}, "-1712788556-190301148-19593895"},
+      {std::numeric_limits<std::int32_t>::max(), {-1269448672, -343177824, 1217035637},
+       "-1269448672-3431778241217035637"},
+  };
+  for (const auto& c : cases) {
     SaveCheckInput in;
     SaveCheckPlayerRow row;
-    row.numbers = {money, 3};  // older layout: no deposit, no stored items
+    row.numbers = {c.money, 3};  // older layout: no deposit, no stored items
     row.items = List{7};
     row.equipped = List{0};
     in.players.push_back(row);
-    std::uint32_t m = static_cast<std::uint32_t>(money);
-    std::uint32_t n1 = m * kN1Player[0].m + kN1Player[0].a;
-    n1 += 3u * kN1Player[1].m + kN1Player[1].a;
-    n1 *= 7u * kN1Player[2].m + kN1Player[2].a;
-    n1 *= 0u * kN1Player[3].m + kN1Player[3].a;
-    n1 *= 0u + kN1Player[6].a;
-    std::uint32_t n2 = m * kN2Player[0].m + kN2Player[0].a;
-    n2 *= 7u * kN2Player[1].m + kN2Player[1].a;
-    n2 *= n1;
-    std::uint32_t n3 = n2 + n1 * kN3[3].m + kN3[3].a;
-    EXPECT_EQ(Check(in), (SaveCheckNumbers{static_cast<std::int32_t>(n1), static_cast<std::int32_t>(n2),
-                                           static_cast<std::int32_t>(n3)}))
-        << money;
+    EXPECT_EQ(Check(in), c.numbers) << c.money;
+    EXPECT_EQ(FormatCheckLine(Check(in)), c.line) << c.money;
   }
 }
 
@@ -102,7 +100,7 @@ TEST(SaveCheckTest, NameEntersTwoBytesAtATime) {
   SaveCheckInput a;
   a.charas = {Chara("ぶんぞうA", 1)};  // odd length: the last piece is one byte
   SaveCheckInput b = a;
-  b.charas[0].name = "ぶんぞうB";      // the one-byte piece adds the default either way
+  b.charas[0].name = "ぶんぞうB";      // a one-byte piece adds nothing either way
   EXPECT_EQ(Check(a).n1, Check(b).n1);
   // The second number counts the bytes of the name.
   SaveCheckInput shorter = a;
