@@ -19,8 +19,8 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {10, 0, {0, 0, 16, 8, -3, 3, false}, {99, 40, 24, 30, -4, 0, false}},  // BodyJumpUp
     {11, 0, {0, 0, 16, 8, 1, 2, false}, {0, 138, 24, 30, -4, 0, false}},  // BodyLand
     {12, 0, {32, 0, 16, 8, -2, 0, false}, {24, 613, 24, 24, -4, 0, false}},  // BodyFinishWind
-    {13, 0, {32, 0, 16, 8, 2, 0, false}, {90, 613, 24, 24, -4, 0, false}},  // BodyFinishSwing
-    {14, 0, {32, 0, 16, 8, 3, 1, false}, {0, 616, 24, 24, -4, 0, false}},  // BodyFinishReach
+    {13, 0, {32, 0, 16, 8, 8, 0, false}, {90, 613, 24, 24, 2, 0, false}},  // BodyFinishSwing
+    {14, 0, {32, 0, 16, 8, 10, 1, false}, {0, 616, 24, 24, 3, 0, false}},  // BodyFinishReach
     {15, 0, {32, 0, 16, 8, 6, 5, false}, {48, 616, 24, 24, -4, 0, false}},  // BodyKickBack
     {20, 0, {0, 0, 16, 8, 1, 1, false}, {24, 637, 24, 24, -4, 0, false}},  // BodyGuard
     {21, 0, {0, 0, 16, 8, 1, 5, false}, {72, 637, 24, 24, -4, 0, false}},  // BodyCarry
@@ -114,7 +114,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {127, 0, {32, 0, 16, 8, 3, -10, true}, {0, 0, 0, 0, 0, 0, false}},
     {128, 0, {0, 0, 0, 0, 0, 0, false}, {56, 24, 8, 8, 4, 0, false}},  // Coin
     {129, 0, {0, 0, 0, 0, 0, 0, false}, {99, 24, 8, 8, 4, 0, false}},  // CoinEdge
-    {130, 0, {32, 0, 16, 8, -1, 6, false}, {24, 224, 24, 30, -4, 0, false}},  // BodyReachHigh
+    {130, 0, {32, 0, 16, 8, 3, 6, false}, {24, 224, 24, 30, 0, 0, false}},  // BodyReachHigh
     {131, 0, {32, 0, 16, 8, 7, 2, false}, {48, 929, 24, 24, -4, 0, false}},  // BodyRush1
     {132, 0, {32, 0, 16, 8, 8, 6, false}, {72, 929, 24, 24, -4, 0, false}},  // BodyRush2
     {133, 0, {32, 0, 16, 8, -2, 1, false}, {96, 394, 32, 24, -8, 0, false}},  // BodyWhirl0
@@ -159,9 +159,9 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {172, 0, {32, 0, 16, 8, 2, 1, false}, {0, 78, 32, 30, -8, 0, false}},  // BodyWeaponAirStrike
     {173, 0, {32, 0, 16, 8, -7, 9, false}, {24, 254, 24, 30, -4, 0, false}},  // BodyAirKick
     {174, 0, {32, 0, 16, 8, -3, 1, false}, {104, 1054, 24, 24, -4, 0, false}},  // BodyLandKick
-    {175, 0, {32, 0, 16, 8, -1, 1, false}, {48, 254, 24, 30, -4, 0, false}},  // BodyUppercutRise
-    {176, 0, {32, 0, 16, 8, -1, 1, false}, {48, 254, 24, 30, -4, 0, false}},  // BodyUppercutRise
-    {177, 0, {32, 0, 16, 8, -3, 6, false}, {72, 256, 24, 30, -4, 0, false}},  // BodyUppercutHigh
+    {175, 0, {32, 0, 16, 8, 5, 1, false}, {48, 254, 24, 30, 2, 0, false}},  // BodyUppercutRise
+    {176, 0, {32, 0, 16, 8, 5, 1, false}, {48, 254, 24, 30, 2, 0, false}},  // BodyUppercutRise
+    {177, 0, {32, 0, 16, 8, 3, 6, false}, {72, 256, 24, 30, 2, 0, false}},  // BodyUppercutHigh
     {178, 0, {0, 0, 16, 8, 1, 3, false}, {30, 1073, 24, 24, -4, 0, false}},  // BodyFlipCrouch
     {179, 2, {16, 0, 16, 8, -1, 31, false}, {96, 256, 24, 30, -4, 0, false}},  // BodyFlip180a
     {180, 2, {16, 0, 16, 8, 5, 36, false}, {0, 284, 24, 30, -4, 0, false}},  // BodyFlip180b

@@ -93,11 +93,20 @@ void Effects(Indexed& img) {
 }
 
 void LooseParts(Indexed& img) {
-  for (const char* arm : {"ArmSwing", "ArmReach"}) {
-    const CellDesc& c = ActionCell(arm);
-    img.fill(c.x + 2, c.y + 1, 4, c.h - 4, kClothes);
-    img.fill(c.x + 2, c.y + c.h - 4, 4, 3, kSkin);
+  // The loose arms of the finishers and uppercuts: raised fists, the shoulder end at the bottom.
+  {
+    const CellDesc& c = ActionCell("ArmReach");
+    img.fill(c.x + 2, c.y + 5, 4, c.h - 6, kClothes);
+    img.fill(c.x + 2, c.y + 1, 4, 4, kSkin);
     img.frame(c.x + 1, c.y, 6, c.h, kLine);
+    img.set(c.x + 2, c.y + 2, kLine);
+  }
+  {
+    const CellDesc& c = ActionCell("ArmSwing");
+    img.line(c.x + 6, c.y + 12, c.x + 3, c.y + 5, kLine, 4);
+    img.line(c.x + 6, c.y + 12, c.x + 3, c.y + 5, kClothes, 2);
+    img.disc(c.x + 3, c.y + 3, 2, kSkin);
+    img.set(c.x + 2, c.y + 2, kLine);
   }
   for (const char* badge : {"BodyNamedBadge", "BodyNamedBadgeWide"}) {
     const CellDesc& c = ActionCell(badge);
