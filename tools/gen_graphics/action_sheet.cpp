@@ -21,7 +21,7 @@ struct FaceAnchor {
   CellPoint at;
 };
 const FaceAnchor kFaceAnchors[] = {{"FaceFront", {8, 8}}, {"FacePained", {8, 8}}, {"FaceShout", {8, 8}},
-                                   {"FaceTop", {4, 4}},   {"FaceFrontHalf", {4, 4}}};
+                                   {"FaceTop", {4, 4}},   {"FacePainedFront", {4, 4}}};
 
 void Star(Indexed& img, const CellDesc& c, uint8_t color) {
   int cx = c.x + c.w / 2, cy = c.y + c.h / 2;

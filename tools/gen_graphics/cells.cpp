@@ -36,7 +36,7 @@ const std::vector<CellDesc>& Cells() {
       {"face.bmp", "FaceFist", 48, 0, 8, 8},
       {"face.bmp", "FaceTop", 56, 0, 8, 8},
       // Parts of the band that some poses cut on their own.
-      {"face.bmp", "FaceFrontHalf", 16, 0, 8, 8},
+      {"face.bmp", "FacePainedFront", 16, 0, 8, 8},
       {"face.bmp", "FaceFistLow", 48, 2, 8, 6},
       {"face.bmp", "FaceFistWide", 48, 0, 9, 8},
       // Girl-face bands are 12 pixels high: a 16x12 head with its hair up.
