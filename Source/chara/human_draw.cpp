@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "chara/status.h"
-#include "sphere/sphere.h"
+#include "sphere/hit_sphere.h"
 
 namespace HumanDraw {
 

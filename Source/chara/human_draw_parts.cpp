@@ -72,8 +72,8 @@ void drawFace(Human& h, HDC dest, int a) {
   }
   if (h.faceTurn != 0) {
     const SpriteSet& copy = h.turnedSheets[f.turned + h.faceTurn - 1];
-    image = copy.image;
-    mask = copy.mask;
+    image = copy.imageDC;
+    mask = copy.maskDC;
   }
   if (!onScreen(h.faceScreenX, h.faceScreenY, w, ht, h.faceClip)) return;
   HumanDraw::MaskedPair(dest, h.faceScreenX, h.faceScreenY, 2 * w, 2 * ht - h.faceClip, image, mask, sx, sy);

@@ -4,7 +4,7 @@
 
 #include "chara/human_draw.h"
 #include "chara/status.h"
-#include "sphere/sphere.h"
+#include "sphere/hit_sphere.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // spinning techniques 69 and 70, the blast of 77, the heat of 82, and the projectile of 67.
 #include "chara/human_draw.h"
 #include "chara/status.h"
-#include "sphere/sphere.h"
+#include "sphere/hit_sphere.h"
 
 namespace {
 

@@ -55,13 +55,13 @@ void Human::Recolor() {
   // 2. The action sheet first (with the marker), then both face sheets and their turned copies.
   HDC sheets[9] = {actionDC,
                    faceDC,
-                   turnedSheets[0].image,
-                   turnedSheets[1].image,
-                   turnedSheets[2].image,
+                   turnedSheets[0].imageDC,
+                   turnedSheets[1].imageDC,
+                   turnedSheets[2].imageDC,
                    altFaceDC,
-                   turnedSheets[3].image,
-                   turnedSheets[4].image,
-                   turnedSheets[5].image};
+                   turnedSheets[3].imageDC,
+                   turnedSheets[4].imageDC,
+                   turnedSheets[5].imageDC};
   for (int i = 0; i < 9; ++i) {
     if (!sheets[i] || GetDIBColorTable(sheets[i], 0, 256, colorTable) != 256) continue;
     if (hasClothes) setEntry(colorTable, g_clothesColorIndex, clothes);

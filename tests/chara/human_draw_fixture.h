@@ -160,13 +160,30 @@ inline std::unique_ptr<Sheet> TurnedCopy(const Sheet& upright, int k) {
   return copy;
 }
 
+inline Fighter::Fighter() {
+  HDC back = screen.dc;
+  HDC a = action.image.dc, am = action.mask.dc, fi = face.image.dc, fm = face.mask.dc, ai = altFace.image.dc,
+      aim = altFace.mask.dc;
+  BITMAP ar = action.image.Record(), fr = face.image.Record(), afr = altFace.image.Record();
+  HDC none = nullptr;
+  BITMAP empty{};
+  human = new Human(&back, &fi, &fm, &ai, &aim, &a, &am, &fr, &afr, &ar, &none, &none, &empty, &none, &none, &empty,
+                    &none, &none, &empty, &none, &none, &empty, &none, &none, &empty, &none, &none, &empty, "test",
+                    nullptr, 0, 1, 0, 0, true, 0, false, 0, 500, 300, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 16,
+                    16, 16, 16, {}, {200, 0, 0}, {220, 180, 140}, {0, 0, 0}, {0, 0, 80}, 0);
+  // The parts start empty and the shadow off: each test shows what it sets up.
+  human->status->shadowOn = false;
+}
+
+inline Fighter::~Fighter() { delete human; }
+
 inline void Fighter::BuildTurnedCopies() {
   turned.clear();
   for (const Sheet* s : {&face, &altFace})
     for (int k = 1; k <= 3; ++k) turned.push_back(TurnedCopy(*s, k));
   for (int i = 0; i < 6; ++i) {
-    human->turnedSheets[i].image = turned[static_cast<std::size_t>(i)]->image.dc;
-    human->turnedSheets[i].mask = turned[static_cast<std::size_t>(i)]->mask.dc;
+    human->turnedSheets[i].imageDC = turned[static_cast<std::size_t>(i)]->image.dc;
+    human->turnedSheets[i].maskDC = turned[static_cast<std::size_t>(i)]->mask.dc;
     human->turnedSheets[i].info = turned[static_cast<std::size_t>(i)]->image.Record();
   }
 }

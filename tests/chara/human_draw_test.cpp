@@ -6,7 +6,7 @@
 
 #include "chara/human_draw.h"
 #include "human_draw_fixture.h"
-#include "sphere/sphere.h"
+#include "sphere/hit_sphere.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "chara/human_draw.h"
 #include "human_draw_fixture.h"
-#include "sphere/sphere.h"
+#include "sphere/hit_sphere.h"
 
 namespace {
 
@@ -133,8 +133,10 @@ TEST_F(EffectsTest, TechniqueCellsInFrontByCount) {
       {123, 39, false, {}},
       {123, 36, false, {{20, 12, 116, 340, 8, 8}}},
       {123, 33, false, {}},
-      {123, 30, false, {}},
-      {123, 29, false, {{20, 12, 116, 340, 8, 8}}},
+      {123, 31, false, {}},
+      {123, 30, false, {{20, 12, 116, 340, 8, 8}}},
+      {123, 28, false, {}},
+      {123, 17, false, {{20, 12, 116, 340, 8, 8}}},
       {123, 16, false, {{20, 12, 120, 332, 8, 8}}},
       {123, 15, false, {{20, 12, 120, 332, 8, 8}}},
       {123, 0, false, {}},
