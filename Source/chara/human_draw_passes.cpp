@@ -57,12 +57,20 @@ void DrainEffects(Human& h, HDC dest, Pass pass, const HitSphere* sphere) {
   if (placed && h.effectOffsetY.size() < n) n = h.effectOffsetY.size();
   const Status& s = *h.status;
   for (std::size_t i = 0; i < n; ++i) {
-    const Entry e{placed ? h.effectOffsetX[i] : 0, placed ? h.effectOffsetY[i] : 0, h.effectSourceX[i],
-                  h.effectSourceY[i], h.effectWidth[i], h.effectHeight[i]};
+    const Entry e{placed ? h.effectOffsetX[i] : 0,
+                  placed ? h.effectOffsetY[i] : 0,
+                  h.effectSourceX[i],
+                  h.effectSourceY[i],
+                  h.effectWidth[i],
+                  h.effectHeight[i]};
     int x = 0, y = 0, sx = 2 * e.sx;
     switch (pass) {
-      case Pass::Behind: placeOnGround(h, e, s.footWidth, x, y, sx); break;
-      case Pass::Front: placeOnGround(h, e, s.boxWidth, x, y, sx); break;
+      case Pass::Behind:
+        placeOnGround(h, e, s.footWidth, x, y, sx);
+        break;
+      case Pass::Front:
+        placeOnGround(h, e, s.boxWidth, x, y, sx);
+        break;
       case Pass::Projectile:
         if (!sphere) continue;
         placeAtSphere(h, *sphere, e, x, y, sx);

@@ -44,10 +44,14 @@ void counterFrames(Human& f, int n) {
 // 9-12, 5-8, 1-4); a negative phase shows nothing.
 void wheel(Human& f, int r, const Sprite (&rows)[4][2]) {
   int row = -1;
-  if (r == 0 || (r >= 13 && r <= 15)) row = 0;
-  else if (r >= 9 && r <= 12) row = 1;
-  else if (r >= 5 && r <= 8) row = 2;
-  else if (r >= 1 && r <= 4) row = 3;
+  if (r == 0 || (r >= 13 && r <= 15))
+    row = 0;
+  else if (r >= 9 && r <= 12)
+    row = 1;
+  else if (r >= 5 && r <= 8)
+    row = 2;
+  else if (r >= 1 && r <= 4)
+    row = 3;
   if (row < 0) return;
   addGuarded(f, {rows[row][0], G20});
   addGuarded(f, {rows[row][1], G20});

@@ -33,10 +33,14 @@ namespace HumanEffects {
 void FillSplash(Human& h) {
   const int n = h.status->splashCount;
   const Drop* row = nullptr;
-  if (n >= 19) row = kLarge[0];
-  else if (n >= 11) row = kLarge[1];
-  else if (n >= 3) row = kSmall[0];
-  else if (n >= 1) row = kSmall[1];
+  if (n >= 19)
+    row = kLarge[0];
+  else if (n >= 11)
+    row = kLarge[1];
+  else if (n >= 3)
+    row = kSmall[0];
+  else if (n >= 1)
+    row = kSmall[1];
   if (!row) return;
   const int half = HumanDraw::ActionWidth(h) / 2;
   const double sY = HumanDraw::WaterRow(*h.status);

@@ -26,18 +26,23 @@ struct GaugeRows {
   int lowerCount;
 };
 
-GaugeRows lifeRows(const Human& h, int n, int y) {
-  if (n <= kPerRow) return {h.gaugeDC, {y + 14, 12, 0}, n, {}, 0};
-  HDC sheet = n <= 2 * kPerRow ? h.gaugeDC : h.gaugeOverDC;
-  const int lower = n <= 2 * kPerRow ? n - kPerRow : kPerRow;
-  return {sheet, {y + 4, 10, 18}, kPerRow, {y + 16, 10, 18}, lower};
-}
+// Where a gauge's rows stand (below the panel row's top) and which cells they take.
+struct GaugeCells {
+  GaugeRow single;  // up to 8 segments
+  GaugeRow upper;   // 9 or more: two rows of shorter cells
+  GaugeRow lower;
+};
+constexpr GaugeCells kLife{{14, 12, 0}, {4, 10, 18}, {16, 10, 18}};
+constexpr GaugeCells kSpirit{{28, 6, 12}, {28, 4, 28}, {34, 4, 28}};
 
-GaugeRows spiritRows(const Human& h, int n, int y) {
-  if (n <= kPerRow) return {h.gaugeDC, {y + 28, 6, 12}, n, {}, 0};
-  HDC sheet = n <= 2 * kPerRow ? h.gaugeDC : h.gaugeOverDC;
-  const int lower = n <= 2 * kPerRow ? n - kPerRow : kPerRow;
-  return {sheet, {y + 28, 4, 28}, kPerRow, {y + 34, 4, 28}, lower};
+GaugeRow below(const GaugeRow& r, int y) { return {y + r.y, r.height, r.cellY}; }
+
+// Beyond 16 segments both rows come full from the second sheet.
+GaugeRows rowsOf(const Human& h, const GaugeCells& c, int n, int y) {
+  if (n <= kPerRow) return {h.gaugeDC, below(c.single, y), n, {}, 0};
+  const bool fits = n <= 2 * kPerRow;
+  return {fits ? h.gaugeDC : h.gaugeOverDC, below(c.upper, y), kPerRow, below(c.lower, y),
+          fits ? n - kPerRow : kPerRow};
 }
 
 // One segment per 16 points, rounded up; none for 0 or less.
@@ -70,8 +75,8 @@ void Human::DrawGauges(HDC dest, int panelX) {
     BitBlt(dest, sx, r.y, kSegment, r.height, sheet, 0, r.cellY, SRCCOPY);
   };
   // Life before spirit, the upper row first.
-  drawRows(lifeRows(*this, segments(s.life), y), x, copy);
-  drawRows(spiritRows(*this, segments(s.spirit), y), x, copy);
+  drawRows(rowsOf(*this, kLife, segments(s.life), y), x, copy);
+  drawRows(rowsOf(*this, kSpirit, segments(s.spirit), y), x, copy);
 }
 
 void Human::DrawGaugesTransparent(HDC dest, int panelX) {
@@ -84,8 +89,8 @@ void Human::DrawGaugesTransparent(HDC dest, int panelX) {
   };
   // This variant has no sheet for gauges beyond 16 segments and leaves them out.
   const int life = segments(s.life), spirit = segments(s.spirit);
-  if (life <= 2 * kPerRow) drawRows(lifeRows(*this, life, y), x, keyed);
-  if (spirit <= 2 * kPerRow) drawRows(spiritRows(*this, spirit, y), x, keyed);
+  if (life <= 2 * kPerRow) drawRows(rowsOf(*this, kLife, life, y), x, keyed);
+  if (spirit <= 2 * kPerRow) drawRows(rowsOf(*this, kSpirit, spirit, y), x, keyed);
 }
 
 void Human::DrawBodyBox(HDC dest) {

@@ -44,9 +44,12 @@ void Human::Recolor() {
   const bool hasEye = fromRecord(eyeColor, eye);
   const int a = s.attackType;
   const Rgb* flash = nullptr;
-  if (a == 30 || a == -30 || a == 31 || a == -31) flash = &kStrainFlash;
-  else if (s.numbed && (s.hitType == 11 || s.hitType == 12)) flash = &kNumbFlash;
-  else if (s.poisoned) flash = &kPoisonFlash;
+  if (a == 30 || a == -30 || a == 31 || a == -31)
+    flash = &kStrainFlash;
+  else if (s.numbed && (s.hitType == 11 || s.hitType == 12))
+    flash = &kNumbFlash;
+  else if (s.poisoned)
+    flash = &kPoisonFlash;
   if (flash) {
     skin = *flash;
     hasSkin = true;

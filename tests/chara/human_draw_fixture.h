@@ -66,8 +66,10 @@ struct Surface {
   }
   void Set(int x, int y, std::uint32_t v) {
     std::uint8_t* row = bm->row(y);
-    if (bm->bitsPerPixel == 32) reinterpret_cast<std::uint32_t*>(row)[x] = v;
-    else row[x] = static_cast<std::uint8_t>(v);
+    if (bm->bitsPerPixel == 32)
+      reinterpret_cast<std::uint32_t*>(row)[x] = v;
+    else
+      row[x] = static_cast<std::uint8_t>(v);
   }
   void Fill(std::uint32_t v) {
     for (int y = 0; y < bm->height; ++y)
@@ -169,8 +171,8 @@ inline Fighter::Fighter() {
   BITMAP empty{};
   human = new Human(&back, &fi, &fm, &ai, &aim, &a, &am, &fr, &afr, &ar, &none, &none, &empty, &none, &none, &empty,
                     &none, &none, &empty, &none, &none, &empty, &none, &none, &empty, &none, &none, &empty, "test",
-                    nullptr, 0, 1, 0, 0, true, 0, false, 0, 500, 300, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 16,
-                    16, 16, 16, {}, {200, 0, 0}, {220, 180, 140}, {0, 0, 0}, {0, 0, 80}, 0);
+                    nullptr, 0, 1, 0, 0, true, 0, false, 0, 500, 300, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 16, 16,
+                    16, 16, {}, {200, 0, 0}, {220, 180, 140}, {0, 0, 0}, {0, 0, 80}, 0);
   // The parts start empty and the shadow off: each test shows what it sets up.
   human->status->shadowOn = false;
 }

@@ -1,10 +1,11 @@
 // Drawing a fighter on hand-painted sheets: the screen x, mirrors by facing, the cut at
 // the water line, the shadow's blink, turned faces and the passes of the effect list.
+#include "chara/human_draw.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "chara/human_draw.h"
 #include "human_draw_fixture.h"
 #include "sphere/hit_sphere.h"
 
@@ -117,10 +118,10 @@ TEST_F(DrawTest, ShadowOnGroundInTheAirAndBlinkingOnWater) {
     short hold;
     int row;  // -1: no shadow
   } cases[] = {
-      {0, 0, 0, 0, -1},      // standing on the ground
-      {1, 0, 0, 0, 296},     // one pixel up
-      {40, 10, 0, 0, 286},   // under the fighter, on the ground below
-      {40, 0, 0, 1, -1},     // held by another
+      {0, 0, 0, 0, -1},     // standing on the ground
+      {1, 0, 0, 0, 296},    // one pixel up
+      {40, 10, 0, 0, 286},  // under the fighter, on the ground below
+      {40, 0, 0, 1, -1},    // held by another
   };
   for (const Case& c : cases) {
     f.S().z = c.z;

@@ -37,8 +37,8 @@ std::vector<E> listOf(const Human& h) {
 }
 
 void clearList(Human& h) {
-  for (auto* v : {&h.effectOffsetX, &h.effectOffsetY, &h.effectSourceX, &h.effectSourceY, &h.effectWidth,
-                  &h.effectHeight})
+  for (auto* v :
+       {&h.effectOffsetX, &h.effectOffsetY, &h.effectSourceX, &h.effectSourceY, &h.effectWidth, &h.effectHeight})
     v->clear();
 }
 
@@ -75,9 +75,9 @@ TEST_F(EffectsTest, EffectCounterAlternatesBetweenBehindAndFront) {
   struct Case {
     int n;
     std::size_t front, behind;
-  } cases[] = {{30, 2, 0}, {29, 2, 0}, {255, 2, 0}, {28, 1, 0}, {21, 3, 0}, {17, 3, 0}, {16, 0, 2}, {15, 0, 2},
-               {14, 3, 0}, {13, 3, 0}, {12, 0, 1}, {11, 0, 1}, {10, 2, 0}, {8, 0, 1},  {7, 0, 1},  {6, 1, 0},
-               {4, 0, 1},  {3, 0, 1},  {2, 1, 0},  {1, 1, 0}};
+  } cases[] = {{30, 2, 0}, {29, 2, 0}, {255, 2, 0}, {28, 1, 0}, {21, 3, 0}, {17, 3, 0}, {16, 0, 2},
+               {15, 0, 2}, {14, 3, 0}, {13, 3, 0},  {12, 0, 1}, {11, 0, 1}, {10, 2, 0}, {8, 0, 1},
+               {7, 0, 1},  {6, 1, 0},  {4, 0, 1},   {3, 0, 1},  {2, 1, 0},  {1, 1, 0}};
   for (const Case& c : cases) {
     // A technique with cells of its own shows none of them while the counter runs.
     state(c.n, 142, 30);
@@ -235,10 +235,14 @@ TEST_F(EffectsTest, SplashDropsNameTheirMirrorCells) {
     std::vector<E> want;
   } cases[] = {
       {26,
-       {{0, 17, 106, 176, 8, 4}, {-2, 11, 106, 176, 8, 4}, {8, 17, half - 114, 176, 8, 4},
+       {{0, 17, 106, 176, 8, 4},
+        {-2, 11, 106, 176, 8, 4},
+        {8, 17, half - 114, 176, 8, 4},
         {10, 11, half - 114, 176, 8, 4}}},
       {3,
-       {{-1, 18, 106, 180, 3, 3}, {-4, 6, 106, 180, 3, 3}, {14, 18, half - 109, 180, 3, 3},
+       {{-1, 18, 106, 180, 3, 3},
+        {-4, 6, 106, 180, 3, 3},
+        {14, 18, half - 109, 180, 3, 3},
         {17, 6, half - 109, 180, 3, 3}}},
       {0, {}},
   };

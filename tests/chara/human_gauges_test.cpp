@@ -50,9 +50,8 @@ TEST_F(GaugesTest, SegmentsByValue) {
     std::uint32_t rowColour;
     int spiritUpper, spiritLower;
   } cases[] = {
-      {1, 0, 1, 0, 0, kLifeShort, 0, 0},       {16, 16, 1, 0, 0, kLifeShort, 1, 0},
-      {128, 0, 8, 0, 0, kLifeShort, 0, 0},     {129, 129, 0, 8, 1, kLifeShort, 8, 1},
-      {256, 256, 0, 8, 8, kLifeShort, 8, 8},   {257, 300, 0, 8, 8, kOver, 8, 8},
+      {1, 0, 1, 0, 0, kLifeShort, 0, 0},     {16, 16, 1, 0, 0, kLifeShort, 1, 0},   {128, 0, 8, 0, 0, kLifeShort, 0, 0},
+      {129, 129, 0, 8, 1, kLifeShort, 8, 1}, {256, 256, 0, 8, 8, kLifeShort, 8, 8}, {257, 300, 0, 8, 8, kOver, 8, 8},
       {0, -5, 0, 0, 0, kLifeShort, 0, 0},
   };
   for (const Case& c : cases) {

@@ -33,9 +33,9 @@ struct RecolorTest : ::testing::Test {
     f.human->skinColor = {20, 21, 22};
     f.human->lineColor = {30, 31, 32};
     f.human->eyeColor = {40, 41, 42};
-    sheets = {f.action.image.dc, f.face.image.dc, f.turned[0]->image.dc, f.turned[1]->image.dc,
-              f.turned[2]->image.dc, f.altFace.image.dc, f.turned[3]->image.dc, f.turned[4]->image.dc,
-              f.turned[5]->image.dc};
+    sheets = {f.action.image.dc,     f.face.image.dc,       f.turned[0]->image.dc,
+              f.turned[1]->image.dc, f.turned[2]->image.dc, f.altFace.image.dc,
+              f.turned[3]->image.dc, f.turned[4]->image.dc, f.turned[5]->image.dc};
   }
   void TearDown() override { g_duelActive = 0; }
 };
@@ -55,7 +55,8 @@ TEST_F(RecolorTest, EveryTableGetsTheFourColoursAndKeepsTheRest) {
   // The marker carries the outline on the action sheet only.
   EXPECT_EQ(entry(sheets[0], 248), (Rgb{30, 31, 32}));
   const RGBQUAD m = PaletteEntry(248);
-  for (std::size_t i = 1; i < sheets.size(); ++i) EXPECT_EQ(entry(sheets[i], 248), (Rgb{m.rgbRed, m.rgbGreen, m.rgbBlue}));
+  for (std::size_t i = 1; i < sheets.size(); ++i)
+    EXPECT_EQ(entry(sheets[i], 248), (Rgb{m.rgbRed, m.rgbGreen, m.rgbBlue}));
 }
 
 TEST_F(RecolorTest, FlashesShowOnTheSkinAndLeaveTheRecord) {
@@ -64,8 +65,8 @@ TEST_F(RecolorTest, FlashesShowOnTheSkinAndLeaveTheRecord) {
     bool numbed, poisoned;
     Rgb skin;
   } cases[] = {
-      {30, 0, false, false, {167, 0, 0}},  {-31, 0, true, true, {167, 0, 0}},  {0, 11, true, false, {243, 191, 63}},
-      {0, 12, true, true, {243, 191, 63}}, {0, 2, true, false, {20, 21, 22}},  {0, 2, true, true, {131, 0, 243}},
+      {30, 0, false, false, {167, 0, 0}},  {-31, 0, true, true, {167, 0, 0}},   {0, 11, true, false, {243, 191, 63}},
+      {0, 12, true, true, {243, 191, 63}}, {0, 2, true, false, {20, 21, 22}},   {0, 2, true, true, {131, 0, 243}},
       {0, 0, false, true, {131, 0, 243}},  {29, 0, false, false, {20, 21, 22}},
   };
   for (const Case& c : cases) {
@@ -84,7 +85,7 @@ TEST_F(RecolorTest, DuelSidesWearTheirColourOnTheMarker) {
     unsigned char duel;
     short side;
     Rgb marker;
-  } cases[] = {{1, 3, {219, 43, 0}}, {1, 1, {255, 255, 255}}, {1, 8, {139, 115, 0}},
+  } cases[] = {{1, 3, {219, 43, 0}},  {1, 1, {255, 255, 255}}, {1, 8, {139, 115, 0}},
                {1, -1, {30, 31, 32}}, {1, 0, {30, 31, 32}},    {0, 3, {30, 31, 32}}};
   for (const Case& c : cases) {
     g_duelActive = c.duel;
