@@ -111,7 +111,7 @@ inline int Asymmetric(int x, int y) { return 1 + (x * 7 + y * 3) % 199; }
 
 // A fighter on the test sheets. The sheets are sized to hold every cell the drawing reads.
 struct Fighter {
-  static constexpr int kActionW = 512, kActionH = 400, kFaceW = 64, kFaceH = 48;
+  static constexpr int kActionW = 512, kActionH = 700, kFaceW = 64, kFaceH = 48;
   Sheet action{kActionW, kActionH};
   Sheet face{kFaceW, kFaceH};
   Sheet altFace{kFaceW, kFaceH};

@@ -219,6 +219,33 @@ TEST_F(DrawTest, CoinCopyFliesAtTheThirdCoinHeight) {
   EXPECT_EQ(f.screen.At(148, 262), Colour(Asymmetric(11, 15)));
 }
 
+TEST_F(DrawTest, LayersStandBehindAndInFrontOfTheBody) {
+  // A solid 60 x 80 body at x 117..176, rows 220..299, and the effect-counter cells.
+  f.action.Paint(0, 400, 60, 80, [](int, int) { return 120; });
+  f.action.Paint(232, 650, 14, 14, [](int, int) { return 30; });
+  f.action.Paint(246, 650, 10, 10, [](int, int) { return 40; });
+  f.action.Paint(232, 674, 6, 6, [](int, int) { return 50; });
+  f.action.MirrorHalves();
+  f.action.BuildMask();
+  f.S().boxWidth = 40;
+  body(30, 40, 0);
+  f.human->bodySourceX = 0;
+  f.human->bodySourceY = 200;
+  f.S().shadowOn = true;
+  f.S().z = 1;
+  // Counter 16 puts a 14 x 14 cell at (125, 254) behind the body; the shadow is under it too.
+  f.S().effectCount = 16;
+  f.Draw();
+  EXPECT_EQ(f.screen.At(130, 260), Colour(120));
+  EXPECT_EQ(f.screen.At(105, 297), Colour(150));
+  EXPECT_EQ(f.screen.At(120, 297), Colour(120));
+  // Counter 14 puts a 6 x 6 cell at (129, 274) in front of it.
+  f.S().effectCount = 14;
+  f.Draw();
+  EXPECT_EQ(f.screen.At(131, 276), Colour(50));
+  EXPECT_EQ(f.screen.At(130, 260), Colour(120));
+}
+
 // The face part at each quarter turn, facing either way, from either face sheet.
 TEST_F(DrawTest, FaceTurnsComeFromTheTurnedCopies) {
   body(0, 0, 0);
