@@ -2,7 +2,6 @@
 #include "chara/human_draw.h"
 
 #include <cmath>
-#include <limits>
 
 #include "chara/status.h"
 #include "sphere/hit_sphere.h"
@@ -16,9 +15,10 @@ double RoundedX(double screenX) {
 }
 
 int Whole(double v) {
-  if (std::isnan(v)) return std::numeric_limits<int>::min();  // lies off every screen
-  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  // Far beyond any screen; kept small enough that adding a sprite size cannot overflow.
+  constexpr double kFar = 100000000.0;
+  if (std::isnan(v) || v <= -kFar) return -static_cast<int>(kFar);
+  if (v >= kFar) return static_cast<int>(kFar);
   return static_cast<int>(v);
 }
 

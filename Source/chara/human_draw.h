@@ -16,7 +16,7 @@ enum class Pass { Behind, Front, Projectile, WaterLine };
 // screenX rounded half up to a whole pixel: 2.5 gives 3, -2.5 gives -2, -2.6 gives -3.
 double RoundedX(double screenX);
 
-// A double coordinate cut toward zero; values beyond int stay at its limits.
+// A double coordinate cut toward zero; NaN and far values stay far off the screen.
 int Whole(double v);
 
 // One picture as a mask (SRCPAINT) then an image (SRCAND) to the same rectangle.

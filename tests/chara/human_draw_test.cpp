@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "human_draw_fixture.h"
@@ -244,6 +245,21 @@ TEST_F(DrawTest, LayersStandBehindAndInFrontOfTheBody) {
   f.Draw();
   EXPECT_EQ(f.screen.At(131, 276), Colour(50));
   EXPECT_EQ(f.screen.At(130, 260), Colour(120));
+}
+
+TEST_F(DrawTest, PositionsBeyondTheScreenDrawNothing) {
+  f.S().shadowOn = true;
+  f.S().z = 5;
+  f.S().rippleCount = 20;
+  f.S().splashCount = 20;
+  f.S().waterDepth = 1;
+  for (double bad : {1e300, -1e300, std::nan("")}) {
+    f.S().screenX = bad;
+    f.S().y = bad;
+    f.Draw();
+  }
+  for (int y = 0; y < 480; y += 3)
+    for (int x = 0; x < 640; x += 3) ASSERT_EQ(f.screen.At(x, y), kBackground) << x << "," << y;
 }
 
 // The face part at each quarter turn, facing either way, from either face sheet.
