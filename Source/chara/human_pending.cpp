@@ -1,0 +1,28 @@
+// Bodies still to be written, kept empty so the game links meanwhile.
+#include "chara/human.h"
+
+// bodies-core
+void Human::Action() {}
+void Human::EnterStage(int, int) {}
+void Human::ChangeArea(int, int) {}
+void Human::ResetState() {}
+void Human::DrawDebugText(PelurianDll::CText2D*) {}
+void Human::StartTechnique(short) {}
+void Human::StartReaction(short) {}
+void Human::SetMoveState(short) {}
+
+// body-motion
+void Human::ApplyForces() {}
+
+// pose-choice
+void Human::ChoosePose() {}
+void Human::SetPose(int) {}
+
+// body-drawing
+void Human::Draw(HDC) {}
+void Human::DrawAlternate(HDC) {}
+void Human::Recolor() {}
+void Human::DrawGauges(HDC, int) {}
+void Human::DrawGaugesTransparent(HDC, int) {}
+void Human::SetGaugeGraphics(HDC*, HDC*, BITMAP*, HDC*, HDC*, BITMAP*) {}
+void Human::DrawBodyBox(HDC) {}
