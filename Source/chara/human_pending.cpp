@@ -14,10 +14,6 @@ void Human::SetMoveState(short) {}
 // body-motion
 void Human::ApplyForces() {}
 
-// pose-choice
-void Human::ChoosePose() {}
-void Human::SetPose(int) {}
-
 // body-drawing
 void Human::Draw(HDC) {}
 void Human::DrawAlternate(HDC) {}
