@@ -2,14 +2,6 @@
 #include "chara/human.h"
 
 // bodies-core
-void Human::Action() {}
-void Human::EnterStage(int, int) {}
-void Human::ChangeArea(int, int) {}
-void Human::ResetState() {}
-void Human::DrawDebugText(PelurianDll::CText2D*) {}
-void Human::StartTechnique(short) {}
-void Human::StartReaction(short) {}
-void Human::SetMoveState(short) {}
 
 // body-motion
 void Human::ApplyForces() {}
