@@ -6,8 +6,4 @@
 // body-motion
 void Human::ApplyForces() {}
 
-// pose-choice
-void Human::ChoosePose() {}
-void Human::SetPose(int) {}
-
 // body-drawing
