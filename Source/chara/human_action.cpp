@@ -9,7 +9,6 @@
 namespace {
 constexpr int kLandingFrames = 10;
 constexpr unsigned char kEffectFrames = 30;
-constexpr int kVanishFrames = 270;
 
 struct TechniqueLength {
   short attackType;
@@ -63,24 +62,6 @@ void Human::StartTechnique(short attackType) {
     bool boosted = s.boostActive.size() > 8 && s.boostActive[8];
     if (plat::RandBelow(5) == 0 || boosted) s.effectCount = kEffectFrames;
   }
-}
-
-void Human::StartReaction(short hitType) {
-  Status& s = *status;
-  s.hitType = hitType;
-  s.actionStart = true;
-  for (int& v : s.throwerStats) v = 0;
-  s.heavyHit = false;
-  if (hitType != HitVanish) return;
-  // The coins fly: one bouncing value always, two more for a named enemy.
-  s.count = kVanishFrames;
-  coinSpeed1 = -2.0;
-  coinHeight1 = 0;
-  if (!s.named) return;
-  coinSpeed2 = -0.4;
-  coinHeight2 = -19.0;
-  coinSpeed3 = 0.6;
-  coinHeight3 = -18.5;
 }
 
 void Human::SetMoveState(short movestate) {
