@@ -140,7 +140,8 @@ void Stage::CheckDeleteArea(Status* s) {
     if (!inHeights(zn, s->z)) continue;
     Status* taken = takenObject(s);
     const bool human = s->charaType == CharaTypeHuman;
-    if (!g_duelActive && (s->charaType >= 2 || (human && s->side <= 0)) && !s->removed) {
+    // Objects fall out in every match; enemies only outside versus matches.
+    if ((s->charaType >= 2 || (human && s->side <= 0 && !g_duelActive)) && !s->removed) {
       s->removed = 1;
       if (taken != nullptr) taken->removed = 1;
       StageHazard::PlaySound(s, SoundOut);
