@@ -20,6 +20,14 @@ void Release(Status* s);
 // Plays effect-sound slot `slot` at the character.
 void PlaySound(const Status* s, int slot);
 
+// The wall columns beyond either side of the body box, the columns ahead of it and its row.
+struct WallCells {
+  std::int32_t eL, eR, nL, nM, nR, r;
+};
+
+// Walls that hurt, bounce or stop a body the last terrain move stopped.
+void Walls(const Stage& st, Status* s, const WallCells& k);
+
 // The air objects over columns nL to nR of row r: undersides that hurt (36) or catch
 // (35), and a carried body knocked loose against them.
 void AirUndersides(const Stage& st, Status* s, std::int32_t nL, std::int32_t nR, std::int32_t r);

@@ -1,7 +1,6 @@
 // Floor and wall hazards: walls that hurt or bounce a body the last move stopped, floors
 // that hurt or throw a body standing on them, deep water, and undersides of air objects.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio.h"
 #include "stage/stage.h"
@@ -12,99 +11,7 @@ namespace {
 
 using namespace StageHazard;
 
-struct Cells {
-  std::int32_t eL, eR, nL, nM, nR, r;
-};
-
 bool jumping(const Status* s) { return s->movestate == MoveJump || s->movestate == MoveRunJump; }
-
-bool onGround(const Status* s) { return s->z - s->topographyZ - s->floatZ == 0; }
-
-bool inPlay(const Status* s) { return !s->defeated && !s->fellOut && !s->suspended; }
-
-short flip(short v) { return static_cast<short>(std::abs(v - 1)); }
-
-// The common end of the hurting walls.
-void wallHurtEnd(Status* s) {
-  s->movestate = MoveStand;
-  s->attackConnected = s->attackLanded = s->actionFlagA = s->techniqueFlag = s->actionFlagB = 0;
-  s->takeStatus = s->holdStatus = nullptr;
-  PlaySound(s, SoundDown0);
-}
-
-void wallHurtStart(Status* s) {
-  s->gravity = 0.5;
-  s->takeType = 0;
-  s->holdType = 0;
-  s->reboundOn = 0;
-  s->carryType = 0;
-}
-
-// Hazard walls: a body the last move stopped at a wall of floor 27, 26 or 28, a runner
-// or a flung body at any wall.
-void hazardWalls(const Stage& st, Status* s, const Cells& k) {
-  const auto floorAt = [&](std::int32_t c) { return st.GroundFloorFor(c, k.r, s); };
-  const auto tall = [&](std::int32_t c) { return 2.0 * st.GroundHeightFor(c, k.r, s) > s->moveZ; };
-  const std::int32_t fR = floorAt(k.eR);
-  const std::int32_t fL = floorAt(k.eL);
-  const bool human = s->charaType == CharaTypeHuman;
-  if ((fR == 27 && tall(k.eR)) || (fL == 27 && tall(k.eL))) {
-    wallHurtStart(s);
-    s->hitDirection = fR == 27 ? 1 : 0;
-    s->moveZ = 0;
-    if (human) {
-      if (s->hitType != 64) s->actionStart = 1;
-      s->hitType = 64;
-      s->attackType = 0;
-      s->count = 8;
-      RollDamage(s, 7);
-    } else {
-      s->hitType = 31;
-      s->moveX = s->hitDirection == 0 ? 2 : -2;
-    }
-    wallHurtEnd(s);
-  } else if (((fR == 26 || fR == 28) && tall(k.eR)) || ((fL == 26 || fL == 28) && tall(k.eL))) {
-    wallHurtStart(s);
-    s->hitDirection = fR == 26 || fR == 28 ? 1 : 0;
-    s->actionStart = 1;
-    if (human) {
-      s->hitType = static_cast<short>(fR == 26 || fL == 26 ? 61 : HitStrong);
-      s->attackType = 0;
-      s->moveZ = 0;
-      RollDamage(s, 5);
-    } else {
-      s->hitType = 31;
-      s->moveX += s->hitDirection == 0 ? 0.5 : -0.5;
-    }
-    wallHurtEnd(s);
-  } else if (s->movestate == MoveRun || ((s->hitType == 44 || s->hitType == 62 || s->attackType == 114 ||
-                                          s->attackType == -114 || s->attackType == 117) &&
-                                         onGround(s))) {
-    s->reboundOn = 0;
-    if ((s->facing == 1 && floorAt(k.nR) == 25 && tall(k.nR)) || (s->facing == 0 && floorAt(k.nL) == 25 && tall(k.nL))) {
-      s->facing = flip(s->facing);
-      s->hitDirection = flip(s->hitDirection);
-      s->moveX = -s->moveX;
-    } else {
-      s->takeType = 0;
-      s->hitDirection = s->facing;
-      s->carryType = 0;
-      s->hitType = 22;
-      s->attackType = 0;
-      s->count = 0;
-      s->movestate = MoveStand;
-      s->actionStart = 1;
-      s->moveZ = 0;
-    }
-  } else {
-    const short h = s->hitType;
-    const bool flung = h == 13 || h == 26 || h == 53 || h == 56 || h == 58 || h == 77 || h == 78;
-    if ((s->charaType >= 11 && flung) || h == 73) {
-      s->reboundOn = 0;
-      s->hitType = 17;
-    }
-  }
-}
 
 // Deep water: a fighter loses a quarter of its life and jumps out, or goes down.
 void deepWater(Status* s) {
@@ -180,9 +87,10 @@ void Stage::ApplyFloorHazards(Status* s) {
   const std::int32_t cL = Column(s->x, outsideLeft);
   const std::int32_t cM = Column(s->x + w, outsideLeft);
   const std::int32_t cR = Column(s->x + 2 * w, outsideLeft);
-  const std::int32_t step = (s->charaType == CharaTypeHuman && s->facing == 0) || (s->charaType >= 2 && s->facing == 1) ? -1 : 1;
-  Cells k{Column(s->x - 0.01, outsideLeft) - 1, Column(s->x + 2 * w + 0.01, outsideLeft) + 1, cL + step, cM + step,
-          cR + step, StageCells::RowUnguarded(s->y, mapDepth)};
+  const bool backward = (s->charaType == CharaTypeHuman && s->facing == 0) || (s->charaType >= 2 && s->facing == 1);
+  const std::int32_t step = backward ? -1 : 1;
+  const WallCells k{Column(s->x - 0.01, outsideLeft) - 1, Column(s->x + 2 * w + 0.01, outsideLeft) + 1,
+                    cL + step, cM + step, cR + step, StageCells::RowUnguarded(s->y, mapDepth)};
   verticalSlack = 0;
   s->areaA = Column(s->x - 0.01, outsideLeft);
   bool nextInside = k.nL >= 0 && k.nR < mapWidth;
@@ -192,7 +100,7 @@ void Stage::ApplyFloorHazards(Status* s) {
     nextInside = 2 * top != 2000;
   }
   // 2. Walls.
-  if (s->blockedX && nextInside && inPlay(s)) hazardWalls(*this, s, k);
+  if (s->blockedX && nextInside && !s->defeated && !s->fellOut && !s->suspended) Walls(*this, s, k);
   // 3-4. Floors under a body on its ground, and an object resting in deep water.
   const std::int32_t f = GroundFloorFor(s->areaXOA, k.r, s);
   if (s->holdType == 0 && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
@@ -202,7 +110,7 @@ void Stage::ApplyFloorHazards(Status* s) {
       hazardFloor(s, f);
     }
   }
-  s->unreachable = f == 22 && s->charaType >= 2 && onGround(s) && s->holdType == 0 && s->moveX == 0 &&
+  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == 0 && s->moveX == 0 &&
                    s->moveY == 0 && s->moveZ == 0;
   // 5. Undersides of the air objects over the columns ahead.
   AirUndersides(*this, s, k.nL, k.nR, k.r);

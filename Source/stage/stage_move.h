@@ -43,6 +43,9 @@ struct Context {
 void Start(Context& m);
 // The traversal along x and in depth, cutting the velocity at walls.
 void Traverse(Context& m);
+// Whether the ground goes on from the start probe to the three final probes without a
+// step (or the body floats on the same water).
+bool SmoothGround(Context& m, const Probe& px, const Probe& py, const Probe& pxy);
 // From the final limits to the landing.
 void Finish(Context& m, std::int16_t waterCurrent);
 

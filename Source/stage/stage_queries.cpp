@@ -21,7 +21,8 @@ Ground groundOf(const Stage& st, std::int32_t col, std::int32_t row, double z, s
   const double top = z + 2.0 * bodyHeight + st.verticalSlack;
   Ground best{OutsideHeight, 0, 0};
   if (row >= 0 && row < st.mapDepth && col >= 0 && col < st.mapWidth) {
-    best = {StageAir::At(st.heightMap, row, col), StageAir::At(st.slopeMap, row, col), StageAir::At(st.floorMap, row, col)};
+    using StageAir::At;
+    best = {At(st.heightMap, row, col), At(st.slopeMap, row, col), At(st.floorMap, row, col)};
   }
   const std::size_t n = StageAir::Count(st);
   for (std::size_t i = 0; i < n; ++i) {
