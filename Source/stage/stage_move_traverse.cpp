@@ -41,8 +41,8 @@ void depthStep(Walk& w, double dx) {
   const double moveY = s->moveY;
   const bool far = moveY < 0;
   if (!far && !(moveY > 0)) return;
-  const double share = far ? dx * moveY / moveX - 0.001 : dx * moveY / moveX + 0.001;
-  const double dy = moveX == 0 || dx == 0 ? w.remY : share;
+  double dy = w.remY;
+  if (moveX != 0 && dx != 0) dy = dx * moveY / moveX + (far ? -0.001 : 0.001);
   const double t = 406 - w.yc - dy;
   std::int32_t r1;
   if (far) {
