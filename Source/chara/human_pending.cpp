@@ -4,7 +4,6 @@
 // bodies-core
 
 // body-motion
-void Human::ApplyForces() {}
 
 // pose-choice
 void Human::ChoosePose() {}
