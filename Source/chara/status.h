@@ -1,7 +1,353 @@
-// The per-character state record.
+// The state record of one character: position, motion, body box, action, stats, links,
+// terrain, timers, one-frame requests, ability flags and the small lists it carries.
+// Every subsystem reads and writes it directly; copies are member-wise.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+// Movement states (Status::movestate); 9 to 14 and -1 are scene poses.
+constexpr short MoveStand = 0;
+constexpr short MoveWalk = 1;
+constexpr short MoveRun = 2;
+constexpr short MoveJump = 3;
+constexpr short MoveRunJump = 4;
+constexpr short MoveLand = 5;
+constexpr short MoveRunLand = 6;
+constexpr short MoveDepthWalk = 7;
+constexpr short MoveSit = 8;
+
+// Hit reactions of a fighter (Status::hitType); the other numbers are plain.
+constexpr short HitLight = 1;
+constexpr short HitStrong = 2;
+constexpr short HitStun = 3;
+constexpr short HitStumble = 10;
+constexpr short HitDown = 11;
+constexpr short HitCarried = 12;
+constexpr short HitDefeated = 25;
+constexpr short HitVanish = 27;
+
+// Techniques (Status::attackType): 100 + technique number; AttackClear clears one.
+constexpr short AttackNone = 0;
+constexpr short AttackPunch = 1;
+constexpr short AttackKick = 2;
+constexpr short AttackTechniqueBase = 100;
+constexpr short AttackClear = -1000;
+
+// Kinds of character (Status::charaType); the weapon kinds 2-6 and 11-17 are the stage's.
+constexpr short CharaTypeNone = 0;
+constexpr short CharaTypeHuman = 1;
+
+// Floors under a character (Status::resistType); 1 to 20 are water with a current.
+constexpr short ResistNone = 0;
+constexpr short ResistIce = 21;
+constexpr short ResistDeepWater = 22;
+constexpr short ResistSnow = 23;
+constexpr short ResistSand = 24;
+constexpr short ResistConveyorRight = 29;
+constexpr short ResistConveyorLeft = 30;
+constexpr short ResistConveyorFront = 31;
+constexpr short ResistConveyorBack = 32;
+
+// Entries of the per-character lists; the technique tables hold TechniqueCount
+// (engine/inputconvert.h).
+constexpr int StatCount = 10;          // punch .. lifeMax, in stat-index order
+constexpr int BoostEntryCount = 9;     // Status::boostActive
+constexpr int SpecialPointCount = 36;  // Status::specialPoint
 
 class Status {
  public:
-  virtual ~Status() = default;
+  HDC drawDC = nullptr;  // the back buffer; not read
+  short playerNumber = 0;
+  short side = 0;
+  short comStyle = 0;
+  int charaIndex = 0;
+  int accessory = 0;
+  int accessoryInit = 0;
+  bool accessoryOn = false;
+  bool accessoryOnInit = false;
+  int storyCharaId = 0;
+  bool named = false;
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  short boxX = 0;
+  short boxWidth = 0;
+  short footWidth = 0;
+  short boxDepth = 0;
+  short boxHeight = 0;
+  double moveX = 0;
+  double moveY = 0;
+  double moveZ = 0;
+  double reboundX = 0;
+  double previousZ = 0;
+  double fallSpeed = 0;
+  short facing = 0;
+  double gravity = 0.5;
+  int count = 0;
+  short movestate = 0;
+  int runWindow = 0;
+  int runTime = 0;
+  int runSpeedUp = 0;
+  bool actionStart = false;
+  short jumpFacing = 0;
+  short attackType = 0;
+  short hitType = 0;
+  short hitDirection = 0;
+  double topographyZ = 0;
+  short panelIndex = 0;
+  short downCount = 0;
+  short punch = 0;
+  short kick = 0;
+  short weapon = 0;
+  short weaponThrow = 0;
+  short speed = 0;
+  short spring = 0;
+  short defense = 0;
+  short toughness = 0;
+  short spirit = 0;
+  short spiritMax = 0;
+  short life = 0;
+  short lifeMax = 0;
+  short statLevel[StatCount] = {};
+  unsigned char statGrowth[StatCount] = {};
+  int experience = 0;
+  double damage = 0;
+  int stunThreshold = 0;
+  int stunRecovery = 0;
+  bool removed = false;
+  short wantedWeapon = 0;
+  bool finishable = false;
+  bool underThreat = false;
+  unsigned char holdOffer = 0;
+  unsigned char takeOfferLow = 0;
+  unsigned char takeOfferMid = 0;
+  unsigned char takeOfferHigh = 0;
+  short holdType = 0;
+  short takeType = 0;
+  int queuedMove = 0;
+  short poseFaceOffsetY = 0;
+  short poseBodyOffsetY = 0;
+  short charaType = 0;
+  short carryType = 0;
+  short actionPhase = 0;
+  int throwerStats[StatCount] = {};
+  bool keepDown = false;
+  int comboStep = 0;
+  int objectRoll = 0;
+  bool stumpFlag = false;
+  bool objectFree = true;
+  unsigned char objectFrame = 0;
+  int prevAreaXLA = 1;
+  int prevAreaXMA = 0;
+  int prevAreaXRA = 0;
+  int prevAreaYA = 0;
+  int prevAreaXOA = 0;
+  int areaXLA = 1;
+  int areaXMA = 0;
+  int areaXRA = 0;
+  int areaYA = 0;
+  int areaXOA = 0;
+  int areaA = 0;
+  bool smoothOn = false;
+  bool flying = false;
+  short groundSlope = 0;
+  short groundFloor = 0;
+  double waterDepth = 0;
+  bool shadowBlink = false;
+  int splashCount = 0;
+  int rippleCount = 0;
+  double floatZ = 0;
+  int floatCount = 0;
+  bool objectBounced = false;
+  double footing = 1.0;
+  double slideX = 0;
+  double slideY = 0;
+  bool onBase = false;
+  int footingCount = 0;
+  int footingCountY = 0;
+  short resistType = 0;
+  short currentStrength = 0;
+  short currentInfluence = 0;
+  double pushX = 0;
+  double pushY = 0;
+  Status* takeStatus = nullptr;  // not owned
+  Status* holdStatus = nullptr;  // not owned
+  short backDrawType = 0;
+  short scenery = 0;
+  short solid = 0;
+  bool exitRequest = false;
+  int exitStage = -1;
+  int exitArea = -1;
+  int exitPoint = -1;
+  double screenX = 0;
+  std::string name;  // Shift-JIS
+  int angryCount = 0;
+  int pressCount = 0;
+  Status* hitBy = nullptr;  // not owned
+  std::vector<unsigned char> techniques;
+  std::vector<unsigned char> learnedTechniques;
+  bool attackConnected = false;
+  bool attackLanded = false;
+  bool blockedX = false;
+  bool blockedY = false;
+  int tapWindowX = 0;
+  int tapWindowY = 0;
+  int techniqueCount = 0;
+  bool chargeReleased = false;
+  double chargePower = 0;
+  bool charging = false;
+  int preserveCount = 0;
+  bool followUpReady = false;
+  int stageWidth = 0;
+  int stageDepth = 0;
+  bool flashRequest = false;
+  bool aimRequest = false;
+  double targetX = 0;
+  double targetY = 0;
+  double targetZ = 0;
+  double targetGroundZ = 0;
+  bool neutral = false;
+  bool fellOut = false;
+  bool defeated = false;
+  bool defeatNotice = false;
+  int objectTimer = 0;
+  int money = 0;
+  bool suspended = false;
+  short exitFacility = -1;
+  short exitFacilityParam = -1;
+  int* purse = nullptr;  // not owned: a Party's money
+  bool inExitZone = false;
+  bool weaponRequest = false;
+  short riderWeight = 0;
+  short loadWeight = 0;
+  std::vector<bool> boostActive;
+  int boostTimer = 0;
+
+  // Ability flags, first block (skills 0 to 5).
+  bool skillSnow = false;
+  bool skillSpike = false;
+  bool skillCamel = false;
+  bool skillKappa = false;
+  bool skillSeeThrough = false;
+  bool skillMagic = false;
+  int regenTimer = 0;
+  // Ability flags, second block, with the item flags and what a held body carries.
+  bool skillKnuckle = false;
+  bool skillCooler = false;
+  bool skillDrain = false;
+  bool doubleGrowth = false;
+  bool itemMarkA = false;
+  bool skillMaster = false;
+  bool skillVuv = false;
+  bool doubleMoney = false;
+  bool skillCritical = false;
+  bool skillKungFu = false;
+  bool skillJujutsu = false;
+  bool skillThorns = false;
+  bool skillSticky = false;
+  bool skillNumb = false;
+  bool thrownNumb = false;
+  bool numbed = false;
+  bool skillTumble = false;
+  bool skillGoddess = false;
+  bool skillTengu = false;
+  bool skillSlimy = false;
+  bool skillCareless = false;
+  bool skillIron = false;
+  bool itemMarkB = false;
+  bool skillDovu = false;
+  bool skillBlowAway = false;
+  bool thrownBlowAway = false;
+  bool skillBomber = false;
+  bool thrownBomber = false;
+  bool skillDemon = false;
+  bool skillWrath = false;
+  bool thrownWrath = false;
+  bool angerTrigger = false;
+  bool skillReverse = false;
+  bool skillStagger = false;
+  bool skillShave = false;
+  bool skillFireScene = false;
+  bool skillFluffy = false;
+  bool skillEndure = false;
+  bool thrownEndure = false;
+  bool skillIronCutter = false;
+  bool skillFireFighter = false;
+  bool skillMedusa = false;
+  bool priceUp = false;
+  bool skillElbow = false;
+  bool skillPoison = false;
+  bool thrownPoison = false;
+  bool poisoned = false;
+  bool skillCancel = false;
+
+  short commandCode = 0;
+  short commandStep = 0;
+  bool commandFlag = false;
+  int reactionCount = 0;
+  bool commandLock = false;
+  double carryShiftX = 0;
+  double carryShiftY = 0;
+  double carryShiftZ = 0;
+  bool hitThisFrame = false;
+  bool actionFlagA = false;
+  bool revive = false;
+  bool runStopPending = false;
+  bool actionFlagC = false;
+  bool aimBehindRequest = false;
+  bool formUpdate = false;
+  bool mimicking = false;
+  bool formRestore = false;
+  bool aimLinkRequest = false;
+  bool objectMark = false;
+  bool pullActive = false;
+  bool aimAheadRequest = false;
+  bool pullStart = false;
+  bool targetOnHit = false;
+  unsigned char throwChoice = 0;
+  unsigned char throwKind = 0;
+  bool guardSignal = false;
+  bool actionFlagE = false;
+  bool techniqueFlag = false;
+  unsigned char effectCount = 0;
+  bool bystander = false;
+  unsigned char place = 0;
+  short outsideLeft = 0;
+  bool actionFlagB = false;
+  unsigned char objectCount = 0;
+  bool strikeSignal = false;
+  unsigned char padX = 0;
+  unsigned char padY = 0;
+  bool actionFlagF = false;
+  std::vector<short> specialPoint;
+  bool techniqueMark = false;
+  bool pitRespawn = false;
+  bool shadowOn = false;
+  bool unreachable = false;
+  short newTechnique = -1;
+  bool moveStateMark = false;
+  bool bindActive = false;
+  bool bindRelease = false;
+  int objectLink = -1;
+  short backKind = -1;
+  short backKindParam = 0;
+  bool blinkRequest = false;
+  std::vector<short> backKindData;
+  bool heavyHit = false;
+  bool guardBroken = false;
+  bool reboundOn = false;
+  bool sceneryMark = false;
+  short duelScore = 0;
+  short duelScoreChange = 0;
+  Status* attacker = nullptr;  // not owned
+  unsigned char duelScoreTimer = 0;
+  unsigned char duelPoints = 0;
+  short duelTime = 0;
+  bool aimLinkFrontRequest = false;
+  bool floating = false;
+  bool guardSignal2 = false;
 };

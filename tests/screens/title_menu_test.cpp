@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chara/chara.h"
+#include "chara/idle_chara_fixture.h"
 #include "com/com_action.h"
 
 #include <fstream>
@@ -195,9 +196,9 @@ TEST_F(TitleMenu, LoadTakesTheOldGameApartAndFreesEverything) {
 // The party's characters and controllers go once, and no other list keeps them.
 TEST_F(TitleMenu, LoadLeavesNoListWithADeletedCharacterOrController) {
   Title();
-  Chara* member = new Chara();
-  Chara* left = new Chara();
-  Chara* stranger = new Chara();
+  Chara* member = new IdleChara();
+  Chara* left = new IdleChara();
+  Chara* stranger = new IdleChara();
   COMAction* controller = new COMAction();
   screen->partyCharas = {member, member};
   screen->outCharas = {left};

@@ -1,0 +1,20 @@
+// Bodies still to be written, kept empty so the game links meanwhile.
+#include "chara/human.h"
+
+// bodies-core
+
+// body-motion
+void Human::ApplyForces() {}
+
+// pose-choice
+void Human::ChoosePose() {}
+void Human::SetPose(int) {}
+
+// body-drawing
+void Human::Draw(HDC) {}
+void Human::DrawAlternate(HDC) {}
+void Human::Recolor() {}
+void Human::DrawGauges(HDC, int) {}
+void Human::DrawGaugesTransparent(HDC, int) {}
+void Human::SetGaugeGraphics(HDC*, HDC*, BITMAP*, HDC*, HDC*, BITMAP*) {}
+void Human::DrawBodyBox(HDC) {}

@@ -1,0 +1,19 @@
+// The body others stand on: every fighter, object and bystander has one for life.
+#pragma once
+
+#include <vector>
+
+#include "sphere/sphere.h"
+
+class BaseSphere final : public Sphere {
+ public:
+  explicit BaseSphere(Status* owner) : Sphere(owner) {}
+  ~BaseSphere() = default;
+
+  void Collide(Status* other) override;
+  void Update() override;
+  void Draw(HDC dest) override;
+  void DrawTransparent(HDC dest) override;
+
+  std::vector<Status*> riders;  // not owned, in landing order
+};
