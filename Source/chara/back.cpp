@@ -2,25 +2,24 @@
 // operations they keep simple or leave empty.
 #include "chara/back.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "chara/debug_text.h"
 #include "chara/status.h"
-#include "platform/numbers.h"
 
 namespace {
 
 constexpr COLORREF kFillColor = RGB(5, 5, 5);
 
-// Half a size, truncated toward zero, stored as a 16-bit field stores an int. A size from
-// a file may lie beyond int or be no number at all; those are held at the limit or 0.
+// Half a size, truncated toward zero. A size from a file may lie beyond a short or be no
+// number at all: it is held at the limit of its sign, or 0.
 short halfSize(double size) {
   double half = std::trunc(size * 0.5);
   if (std::isnan(half)) return 0;
-  if (half >= static_cast<double>(std::numeric_limits<int>::max())) return plat::Narrow16(std::numeric_limits<int>::max());
-  if (half <= static_cast<double>(std::numeric_limits<int>::min())) return plat::Narrow16(std::numeric_limits<int>::min());
-  return plat::Narrow16(static_cast<int>(half));
+  return static_cast<short>(std::clamp(half, static_cast<double>(std::numeric_limits<short>::min()),
+                                       static_cast<double>(std::numeric_limits<short>::max())));
 }
 
 HDC handleAt(HDC* p) { return p ? *p : nullptr; }
