@@ -54,6 +54,8 @@ class Human : public Chara {
 
   // Body box
   void SetBodyBox() override;
+  // The standing box and footprint of a fighter between fights: 16 wide, 32 high, 8 deep.
+  static void StandUp(Status& s);
 
   // Forces and motion
   void ApplyForces() override;

@@ -80,6 +80,14 @@ std::optional<Box> chooseBox(const Status& s) {
 }
 }  // namespace
 
+void Human::StandUp(Status& s) {
+  s.boxX = kStanding.boxX;
+  s.boxWidth = kStanding.width;
+  s.footWidth = kStanding.width;
+  s.boxDepth = kStanding.depth;
+  s.boxHeight = kStanding.height;
+}
+
 void Human::SetBodyBox() {
   Status& s = *status;
   // A box kept from the last frame (technique 170 after its 48th frame) was mirrored

@@ -123,11 +123,7 @@ Human::Human(HDC* drawDC, HDC* faceImage, HDC* faceMask, HDC* altFaceImage, HDC*
   std::fill(std::begin(s.statGrowth), std::end(s.statGrowth), 1);
 
   // 3. The standing body and the rest of the fighter's start.
-  s.boxX = 0;
-  s.boxWidth = 16;
-  s.footWidth = 16;
-  s.boxDepth = 8;
-  s.boxHeight = 32;
+  StandUp(s);
   s.removed = false;
   s.stunThreshold = spirit + life / 2;
   s.charaType = CharaTypeHuman;

@@ -26,11 +26,7 @@ void resetCommon(Status& s) {
   s.prevAreaXLA = s.areaXLA = 1;
   s.prevAreaXMA = s.prevAreaXRA = s.prevAreaYA = s.areaXMA = s.areaXRA = 0;
   // Body box.
-  s.boxX = 0;
-  s.boxWidth = 16;
-  s.footWidth = 16;
-  s.boxDepth = 8;
-  s.boxHeight = 32;
+  Human::StandUp(s);
   s.charaType = CharaTypeHuman;
   s.backDrawType = 0;
   s.solid = 0;

@@ -27,8 +27,11 @@ bool airborne(const Status& s) { return s.movestate == MoveJump || s.movestate =
 // Strict overlap: boxes that only touch at an edge do not meet.
 bool overlaps(double lowA, double highA, double lowB, double highB) { return highA > lowB && highB > lowA; }
 
+double boxLeft(const Status& s) { return s.x - 2 * s.boxX; }
+double boxRight(const Status& s) { return s.x + 2 * (s.boxWidth - s.boxX); }
+
 bool bodiesMeet(const Status& a, const Status& b) {
-  return overlaps(a.x - 2 * a.boxX, a.x + 2 * (a.boxWidth - a.boxX), b.x - 2 * b.boxX, b.x + 2 * (b.boxWidth - b.boxX)) &&
+  return overlaps(boxLeft(a), boxRight(a), boxLeft(b), boxRight(b)) &&
          overlaps(a.y - a.boxDepth, a.y + a.boxDepth, b.y - b.boxDepth, b.y + b.boxDepth) &&
          overlaps(a.z, a.z + 2 * a.boxHeight, b.z, b.z + 2 * b.boxHeight);
 }
