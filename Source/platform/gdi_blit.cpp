@@ -79,6 +79,22 @@ void withRop(Rop rop, F&& f) {
   }
 }
 
+// The eight bits of every byte, leftmost pixel first.
+struct BitTable {
+  std::uint8_t bits[256][8] = {};
+  constexpr BitTable() {
+    for (int v = 0; v < 256; ++v)
+      for (int b = 0; b < 8; ++b) bits[v][b] = static_cast<std::uint8_t>((v >> (7 - b)) & 1);
+  }
+};
+constexpr BitTable kBitTable;
+
+// True when combining `v` into any destination value gives that value back.
+template <Rop R>
+inline bool leavesAlone(std::uint32_t v) {
+  return (R == Rop::Paint || R == Rop::Invert) && v == 0;
+}
+
 inline int bitAt(const std::uint8_t* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
 inline void setBit(std::uint8_t* row, int x, std::uint32_t v) {
   const std::uint8_t m = static_cast<std::uint8_t>(0x80u >> (x & 7));
@@ -117,7 +133,7 @@ class Converter {
     bk_ = gdi::toPixel(srcDC ? srcDC->bkColor : RGB(255, 255, 255));
     if (srcBpp_ == 8) {
       const bool sameTable = dstBpp_ == 8 && dstTable_ && std::memcmp(src.colors, dstTable_, sizeof(src.colors)) == 0;
-      for (int i = 0; i < 256; ++i) lut_[i] = sameTable ? static_cast<std::uint32_t>(i) : fromColor(gdi::quadToPixel(src.colors[i]));
+      for (int i = 0; i < 256; ++i) lut_[i] = sameTable ? static_cast<std::uint32_t>(i) : fromColor(src.colorPixels[i]);
     } else if (srcBpp_ == 1) {
       if (dstBpp_ == 1) {
         lut_[0] = 0;
@@ -193,7 +209,16 @@ void combineRow(GdiBitmap& dst, int y, int x0, const std::uint32_t* v, int n) {
     for (int k = 0; k < n; ++k) d[k] = static_cast<std::uint8_t>(apply<R>(d[k], v[k], mask));
   } else {
     std::uint8_t* d = dst.row(y);
-    for (int k = 0; k < n; ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+    int k = 0;
+    for (; k < n && ((x0 + k) & 7); ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+    // Whole bytes: one bit per value, and the operation bitwise on the byte.
+    for (; k + 8 <= n; k += 8) {
+      std::uint32_t packed = 0;
+      for (int b = 0; b < 8; ++b) packed = (packed << 1) | (v[k + b] & 1u);
+      std::uint8_t& out = d[(x0 + k) >> 3];
+      out = static_cast<std::uint8_t>(apply<R>(out, packed, 0xFFu));
+    }
+    for (; k < n; ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
   }
 }
 
@@ -250,8 +275,9 @@ struct Snapshot {
     copy.bottomUp = b.bottomUp;
     copy.stride = b.stride;
     const std::uint8_t* p = b.bits();
-    copy.storage.assign(p, p + static_cast<std::size_t>(b.stride) * static_cast<std::size_t>(b.height));
+    copy.storage.assign(p, static_cast<std::size_t>(b.stride) * static_cast<std::size_t>(b.height));
     std::memcpy(copy.colors, b.colors, sizeof(copy.colors));
+    std::memcpy(copy.colorPixels, b.colorPixels, sizeof(copy.colorPixels));
   }
 };
 
@@ -356,7 +382,15 @@ void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, 
       for (; k < cx && (bx & 7); ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
       for (; k + 8 <= cx; k += 8, bx += 8) {
         const unsigned byte = s[bx >> 3];
-        for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], lut[(byte >> (7 - b)) & 1u], mask);
+        if (byte == 0x00 || byte == 0xFF) {
+          // Eight alike: skipped where they change nothing (the clear part of a mask).
+          const std::uint32_t v = lut[byte & 1u];
+          if (leavesAlone<R>(v)) continue;
+          for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], v, mask);
+          continue;
+        }
+        const std::uint8_t* bits = kBitTable.bits[byte];
+        for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], lut[bits[b]], mask);
       }
       for (; k < cx; ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
     }
@@ -403,11 +437,12 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   cy = std::min({cy, db.height - y, sb.height - y1});
   if (cx <= 0 || cy <= 0) return TRUE;
 
-  std::uint32_t lut[256];
-  if (sb.bitsPerPixel == 8) {
-    for (int i = 0; i < 256; ++i) lut[i] = gdi::quadToPixel(sb.colors[i]);
-  } else if (sb.bitsPerPixel == 1) {
-    monoColors(sb, dst, lut);
+  // An 8-bit source brings its colour table ready made (converted when it was set).
+  std::uint32_t mono[2] = {};
+  const std::uint32_t* lut = sb.colorPixels;
+  if (sb.bitsPerPixel == 1) {
+    monoColors(sb, dst, mono);
+    lut = mono;
   }
   withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut); });
   return TRUE;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pixel_buffer.h"
 #include "platform/win32.h"
 
 enum class GdiKind { Bitmap, Brush, Pen, Font };
@@ -31,9 +32,16 @@ struct GdiBitmap : GdiObject {
   bool dibSection = false;  // a DIB section (colour table in use for 1 and 8 bits)
   bool bottomUp = true;
   int stride = 0;
-  std::vector<std::uint8_t> storage;   // owned pixels (empty when `external` is set)
-  std::uint8_t* external = nullptr;    // pixels owned elsewhere (a surface's memory)
-  RGBQUAD colors[256] = {};            // colour table (1 and 8 bits)
+  plat::PixelBuffer<std::uint8_t> storage;  // owned pixels (empty when `external` is set)
+  std::uint8_t* external = nullptr;         // pixels owned elsewhere (a surface's memory)
+  RGBQUAD colors[256] = {};                 // colour table (1 and 8 bits)
+  std::uint32_t colorPixels[256] = {};      // the same as 0x00RRGGBB; colorsChanged() after a write
+
+  void colorsChanged() {
+    for (int i = 0; i < 256; ++i)
+      colorPixels[i] = (static_cast<std::uint32_t>(colors[i].rgbRed) << 16) |
+                       (static_cast<std::uint32_t>(colors[i].rgbGreen) << 8) | colors[i].rgbBlue;
+  }
 
   std::uint8_t* bits() { return external ? external : storage.data(); }
   const std::uint8_t* bits() const { return external ? external : storage.data(); }

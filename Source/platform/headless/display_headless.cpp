@@ -185,7 +185,16 @@ class HeadlessDisplay final : public Display {
 
   void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
     if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    auto& s = headless::store();
     headless::Frame frame;
+    {
+      // The oldest kept frame gives up its storage; every pixel of it is written below.
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (s.frames.size() >= static_cast<std::size_t>(headless::kKeptFrames)) {
+        frame.pixels.swap(s.frames.front().pixels);
+        s.frames.pop_front();
+      }
+    }
     frame.width = open_ && width_ > 0 ? width_ : width;
     frame.height = open_ && height_ > 0 ? height_ : height;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
@@ -202,7 +211,6 @@ class HeadlessDisplay final : public Display {
         }
       }
     }
-    auto& s = headless::store();
     std::lock_guard<std::mutex> lock(s.mutex);
     frame.number = ++s.count;
     s.frames.push_back(std::move(frame));
