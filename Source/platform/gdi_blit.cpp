@@ -79,15 +79,27 @@ void withRop(Rop rop, F&& f) {
   }
 }
 
-// The eight bits of every byte, leftmost pixel first.
-struct BitTable {
-  std::uint8_t bits[256][8] = {};
-  constexpr BitTable() {
+// The eight colours of every byte of a 1-bit source, for the two colours a blit uses;
+// worked out again only when a blit brings other colours (masks keep theirs).
+struct ExpandedBytes {
+  std::uint32_t colors[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};  // no pixel has these: first use builds
+  std::uint32_t pixels[256][8] = {};
+
+  const std::uint32_t* of(unsigned byte) const { return pixels[byte]; }
+  void use(const std::uint32_t two[2]) {
+    if (colors[0] == two[0] && colors[1] == two[1]) return;
+    colors[0] = two[0];
+    colors[1] = two[1];
     for (int v = 0; v < 256; ++v)
-      for (int b = 0; b < 8; ++b) bits[v][b] = static_cast<std::uint8_t>((v >> (7 - b)) & 1);
+      for (int b = 0; b < 8; ++b) pixels[v][b] = two[(v >> (7 - b)) & 1];
   }
 };
-constexpr BitTable kBitTable;
+// Reached through a call, so that the loops keep its address instead of asking the
+// thread-local storage again for every row.
+[[gnu::noinline]] ExpandedBytes& expandedBytes() {
+  thread_local ExpandedBytes table;
+  return table;
+}
 
 // True when combining `v` into any destination value gives that value back.
 template <Rop R>
@@ -358,9 +370,11 @@ BOOL stretchGeneral(GdiDC* dstDC, int xd, int yd, int wd, int hd, GdiDC* srcDC, 
   return TRUE;
 }
 
-// BitBlt into 32 bits from a different bitmap: one fused loop per row.
+// BitBlt into 32 bits from a different bitmap: one fused loop per row. `lut` holds the
+// colours of an 8-bit source; a 1-bit source goes a byte at a time through `bytes`.
 template <Rop R>
-void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy, const std::uint32_t* lut) {
+void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy,
+            const std::uint32_t* lut, const ExpandedBytes& bytes) {
   const std::uint32_t mask = 0x00FFFFFFu;
   for (int r = 0; r < cy; ++r) {
     std::uint32_t* d = row32(dst, y + r) + x;
@@ -376,23 +390,22 @@ void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, 
       for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], lut[s[k]], mask);
     } else {
       const std::uint8_t* s = src.row(sy + r);
-      int k = 0;
-      int bx = sx;
-      // Leading bits up to a byte boundary, then whole bytes.
-      for (; k < cx && (bx & 7); ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
-      for (; k + 8 <= cx; k += 8, bx += 8) {
+      for (int k = 0, bx = sx; k < cx;) {
         const unsigned byte = s[bx >> 3];
-        if (byte == 0x00 || byte == 0xFF) {
-          // Eight alike: skipped where they change nothing (the clear part of a mask).
-          const std::uint32_t v = lut[byte & 1u];
-          if (leavesAlone<R>(v)) continue;
-          for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], v, mask);
-          continue;
+        const int first = bx & 7;
+        const int n = std::min(8 - first, cx - k);
+        const std::uint32_t* v = bytes.of(byte);
+        // Eight alike are skipped where they change nothing (the clear part of a mask).
+        if (!((byte == 0x00 || byte == 0xFF) && leavesAlone<R>(v[0]))) {
+          if (n == 8) {
+            for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], v[b], mask);
+          } else {
+            for (int b = 0; b < n; ++b) d[k + b] = apply<R>(d[k + b], v[first + b], mask);
+          }
         }
-        const std::uint8_t* bits = kBitTable.bits[byte];
-        for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], lut[bits[b]], mask);
+        k += n;
+        bx += n;
       }
-      for (; k < cx; ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
     }
   }
 }
@@ -438,13 +451,14 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   if (cx <= 0 || cy <= 0) return TRUE;
 
   // An 8-bit source brings its colour table ready made (converted when it was set).
-  std::uint32_t mono[2] = {};
-  const std::uint32_t* lut = sb.colorPixels;
+  ExpandedBytes& bytes = expandedBytes();
   if (sb.bitsPerPixel == 1) {
+    std::uint32_t mono[2];
     monoColors(sb, dst, mono);
-    lut = mono;
+    bytes.use(mono);
   }
-  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut); });
+  const std::uint32_t* lut = sb.colorPixels;
+  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut, bytes); });
   return TRUE;
 }
 
