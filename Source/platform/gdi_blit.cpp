@@ -175,6 +175,18 @@ class Converter {
     return v;
   }
 
+  // Values of `n` source pixels side by side from column `first` of source row `srow`.
+  void gatherRun(const std::uint8_t* srow, int first, int n, std::uint32_t* out) {
+    if (srcBpp_ == 32) {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(srow) + first;
+      for (int k = 0; k < n; ++k) out[k] = fromColor(s[k]);
+    } else if (srcBpp_ == 8) {
+      for (int k = 0; k < n; ++k) out[k] = lut_[srow[first + k]];
+    } else {
+      for (int k = 0; k < n; ++k) out[k] = lut_[bitAt(srow, first + k)];
+    }
+  }
+
   // Values of the source pixels at the columns `cols` of source row `srow`.
   void gather(const std::uint8_t* srow, const int* cols, int n, std::uint32_t* out) {
     if (srcBpp_ == 32) {
@@ -410,6 +422,36 @@ void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, 
   }
 }
 
+// BitBlt into 1 bit from a different bitmap (the masks): values made along each row and
+// combined a byte at a time; a 1-bit source lined up with the destination goes by bytes.
+void blit1(Rop rop, GdiDC* dstDC, int x, int y, int cx, int cy, GdiDC* srcDC, int sx, int sy) {
+  GdiBitmap& dst = *dstDC->bitmap;
+  const GdiBitmap& src = *srcDC->bitmap;
+  Converter cv = makeConverter(src, srcDC, dst, dstDC);
+  t_line.resize(static_cast<std::size_t>(cx));
+  std::uint32_t* line = t_line.data();
+  const bool byBytes = src.bitsPerPixel == 1 && ((sx ^ x) & 7) == 0;
+  const int lead = byBytes ? std::min(cx, (8 - (x & 7)) & 7) : cx;
+  const int whole = byBytes ? (cx - lead) / 8 : 0;
+  const int tail = cx - lead - 8 * whole;
+  for (int r = 0; r < cy; ++r) {
+    const std::uint8_t* srow = src.row(sy + r);
+    cv.gatherRun(srow, sx, lead, line);
+    combine(rop, dst, y + r, x, line, lead);
+    if (whole > 0) {
+      const std::uint8_t* from = srow + ((sx + lead) >> 3);
+      std::uint8_t* to = dst.row(y + r) + ((x + lead) >> 3);
+      withRop(rop, [&](auto op) {
+        for (int b = 0; b < whole; ++b) to[b] = static_cast<std::uint8_t>(apply<decltype(op)::value>(to[b], from[b], 0xFFu));
+      });
+    }
+    if (tail > 0) {
+      cv.gatherRun(srow, sx + cx - tail, tail, line);
+      combine(rop, dst, y + r, x + cx - tail, line, tail);
+    }
+  }
+}
+
 bool usable(HDC dc) {
   return gdi::isLiveDC(dc) && dc->bitmap && dc->bitmap->width > 0 && dc->bitmap->height > 0;
 }
@@ -435,7 +477,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   if (cx == 0 || cy == 0) return TRUE;
   GdiBitmap& db = *dst->bitmap;
   const GdiBitmap& sb = *src->bitmap;
-  if (db.bitsPerPixel != 32 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
+  if (db.bitsPerPixel == 8 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
 
   // Clip against both bitmaps.
   int dx = std::max({0, -x, -x1});
@@ -449,6 +491,10 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   cx = std::min({cx, db.width - x, sb.width - x1});
   cy = std::min({cy, db.height - y, sb.height - y1});
   if (cx <= 0 || cy <= 0) return TRUE;
+  if (db.bitsPerPixel == 1) {
+    blit1(rop, dst, x, y, cx, cy, src, x1, y1);
+    return TRUE;
+  }
 
   // An 8-bit source brings its colour table ready made (converted when it was set).
   ExpandedBytes& bytes = expandedBytes();
@@ -515,6 +561,31 @@ BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width
     if ((n % q != 0) && ((n < 0) != (q < 0))) --r;
     return r;
   };
+  if (a == 0 && d == 0) {
+    // A quarter turn: the source column follows the destination row and the source row
+    // the destination column, so each is worked out once.
+    std::vector<std::int64_t> rowOf(static_cast<std::size_t>(std::max<std::int64_t>(0, x1 - x0)));
+    for (std::int64_t x = x0; x < x1; ++x)
+      rowOf[static_cast<std::size_t>(x - x0)] = floorDiv(-c * (2 * (x - points[0].x) + 1) * height, det2);
+    std::vector<std::uint32_t> line(rowOf.size());
+    for (std::int64_t y = y0; y < y1; ++y) {
+      const std::int64_t u = floorDiv(-b * (2 * (y - points[0].y) + 1) * width, det2);
+      const std::int64_t sx = xSrc + u;
+      if (u < 0 || u >= width || sx < 0 || sx >= sb.width) continue;
+      std::int64_t first = -1, count = 0;
+      for (std::int64_t x = x0; x < x1; ++x) {
+        const std::int64_t v = rowOf[static_cast<std::size_t>(x - x0)], sy = ySrc + v;
+        if (v < 0 || v >= height || sy < 0 || sy >= sb.height) {
+          if (first >= 0) break;  // the inside of the picture is one run
+          continue;
+        }
+        if (first < 0) first = x;
+        cv.gatherRun(sb.row(static_cast<int>(sy)), static_cast<int>(sx), 1, &line[static_cast<std::size_t>(count++)]);
+      }
+      if (count > 0) combine(Rop::Copy, db, static_cast<int>(y), static_cast<int>(first), line.data(), static_cast<int>(count));
+    }
+    return TRUE;
+  }
   std::vector<int> colsBuf(1);
   std::uint32_t value = 0;
   for (std::int64_t y = y0; y < y1; ++y) {
