@@ -106,7 +106,9 @@ struct LiveDCCache {
   std::uint64_t deaths = ~std::uint64_t{0};
   GdiDC* slots[16] = {};
 };
-thread_local LiveDCCache t_liveDCs;
+// The library is loaded with the program, so its thread-local data can take the cheap
+// model and every check skips the call that finds it.
+[[gnu::tls_model("initial-exec")]] thread_local LiveDCCache t_liveDCs;
 
 // Takes a DC out of the registry; false when it was not a live DC.
 bool unregisterDC(GdiDC* dc) {

@@ -94,12 +94,8 @@ struct ExpandedBytes {
       for (int b = 0; b < 8; ++b) pixels[v][b] = two[(v >> (7 - b)) & 1];
   }
 };
-// Reached through a call, so that the loops keep its address instead of asking the
-// thread-local storage again for every row.
-[[gnu::noinline]] ExpandedBytes& expandedBytes() {
-  thread_local ExpandedBytes table;
-  return table;
-}
+// Thread-local in the cheap model: the library is loaded with the program.
+[[gnu::tls_model("initial-exec")]] thread_local ExpandedBytes t_expanded;
 
 // True when combining `v` into any destination value gives that value back.
 template <Rop R>
@@ -388,35 +384,41 @@ template <Rop R>
 void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy,
             const std::uint32_t* lut, const ExpandedBytes& bytes) {
   const std::uint32_t mask = 0x00FFFFFFu;
+  // Source and destination are different bitmaps, and the tables are not pixels.
+  const int lead = src.bitsPerPixel == 1 ? std::min(cx, (8 - (sx & 7)) & 7) : 0;
+  const int whole = src.bitsPerPixel == 1 ? (cx - lead) / 8 : 0;
   for (int r = 0; r < cy; ++r) {
-    std::uint32_t* d = row32(dst, y + r) + x;
+    std::uint32_t* __restrict d = row32(dst, y + r) + x;
     if (src.bitsPerPixel == 32) {
-      const std::uint32_t* s = row32(src, sy + r) + sx;
+      const std::uint32_t* __restrict s = row32(src, sy + r) + sx;
       if constexpr (R == Rop::Copy) {
         std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(cx));
       } else {
         for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], s[k] & mask, mask);
       }
     } else if (src.bitsPerPixel == 8) {
-      const std::uint8_t* s = src.row(sy + r) + sx;
-      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], lut[s[k]], mask);
+      const std::uint8_t* __restrict s = src.row(sy + r) + sx;
+      const std::uint32_t* __restrict colours = lut;
+      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], colours[s[k]], mask);
     } else {
-      const std::uint8_t* s = src.row(sy + r);
-      for (int k = 0, bx = sx; k < cx;) {
-        const unsigned byte = s[bx >> 3];
-        const int first = bx & 7;
-        const int n = std::min(8 - first, cx - k);
-        const std::uint32_t* v = bytes.of(byte);
+      // Leading bits up to a byte boundary, whole bytes, then the bits left over.
+      const std::uint8_t* __restrict s = src.row(sy + r) + (sx >> 3);
+      const std::uint32_t* v = nullptr;
+      if (lead > 0) {
+        v = bytes.of(*s++) + (sx & 7);
+        for (int k = 0; k < lead; ++k) d[k] = apply<R>(d[k], v[k], mask);
+        d += lead;
+      }
+      for (int n = 0; n < whole; ++n, ++s, d += 8) {
         // Eight alike are skipped where they change nothing (the clear part of a mask).
-        if (!((byte == 0x00 || byte == 0xFF) && leavesAlone<R>(v[0]))) {
-          if (n == 8) {
-            for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], v[b], mask);
-          } else {
-            for (int b = 0; b < n; ++b) d[k + b] = apply<R>(d[k + b], v[first + b], mask);
-          }
-        }
-        k += n;
-        bx += n;
+        if ((*s == 0x00 || *s == 0xFF) && leavesAlone<R>(bytes.of(*s)[0])) continue;
+        v = bytes.of(*s);
+        for (int b = 0; b < 8; ++b) d[b] = apply<R>(d[b], v[b], mask);
+      }
+      const int tail = cx - lead - 8 * whole;
+      if (tail > 0) {
+        v = bytes.of(*s);
+        for (int k = 0; k < tail; ++k) d[k] = apply<R>(d[k], v[k], mask);
       }
     }
   }
@@ -497,7 +499,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   }
 
   // An 8-bit source brings its colour table ready made (converted when it was set).
-  ExpandedBytes& bytes = expandedBytes();
+  ExpandedBytes& bytes = t_expanded;
   if (sb.bitsPerPixel == 1) {
     std::uint32_t mono[2];
     monoColors(sb, dst, mono);
