@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/headless/headless.h"
@@ -199,6 +200,10 @@ class HeadlessDisplay final : public Display {
     frame.height = open_ && height_ > 0 ? height_ : height;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
+    if (frame.width != width) {
+      columns_.resize(static_cast<std::size_t>(frame.width));
+      for (int x = 0; x < frame.width; ++x) columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / frame.width);
+    }
     for (int y = 0; y < frame.height; ++y) {
       const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / frame.height);
       const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
@@ -206,9 +211,7 @@ class HeadlessDisplay final : public Display {
       if (frame.width == width) {
         for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
       } else {
-        for (int x = 0; x < frame.width; ++x) {
-          dst[x] = src[static_cast<std::int64_t>(x) * width / frame.width] & 0x00FFFFFF;
-        }
+        for (int x = 0; x < frame.width; ++x) dst[x] = src[columns_[x]] & 0x00FFFFFF;
       }
     }
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -232,6 +235,7 @@ class HeadlessDisplay final : public Display {
     height_ = height > 0 ? height : 0;
   }
 
+  std::vector<int> columns_;  // source column of each frame column, when they differ
   bool open_ = false;
   bool fullscreen_ = false;
   int width_ = 0;
