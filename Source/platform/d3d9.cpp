@@ -2,6 +2,10 @@
 // between them and shows its back buffer through the display.
 #include "platform/d3d9.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -43,7 +47,15 @@ void copyRow(const std::uint32_t* in, int sw, std::uint32_t* out, int dw, const 
   if (sw == dw) {
     std::memcpy(out, in, static_cast<std::size_t>(dw) * 4);
   } else if (dw == 2 * sw) {
-    for (int k = 0; k < sw; ++k) {
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= sw; k += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * k), _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * k + 4), _mm_unpackhi_epi32(four, four));
+    }
+#endif
+    for (; k < sw; ++k) {
       const std::uint64_t pair = in[k] * 0x100000001ull;
       std::memcpy(out + 2 * k, &pair, sizeof(pair));
     }
