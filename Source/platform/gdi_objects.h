@@ -2,7 +2,9 @@
 // present code of the platform layer; the game itself only sees handles.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/pixel_buffer.h"
@@ -37,10 +39,14 @@ struct GdiBitmap : GdiObject {
   RGBQUAD colors[256] = {};                 // colour table (1 and 8 bits)
   std::uint32_t colorPixels[256] = {};      // the same as 0x00RRGGBB; colorsChanged() after a write
 
+  // An entry's bytes (blue, green, red, reserved) read little-endian are the pixel.
   void colorsChanged() {
-    for (int i = 0; i < 256; ++i)
-      colorPixels[i] = (static_cast<std::uint32_t>(colors[i].rgbRed) << 16) |
-                       (static_cast<std::uint32_t>(colors[i].rgbGreen) << 8) | colors[i].rgbBlue;
+    static_assert(std::endian::native == std::endian::little && sizeof(RGBQUAD) == 4);
+    for (int i = 0; i < 256; ++i) {
+      std::uint32_t entry;
+      std::memcpy(&entry, &colors[i], sizeof(entry));
+      colorPixels[i] = entry & 0x00FFFFFFu;
+    }
   }
 
   std::uint8_t* bits() { return external ? external : storage.data(); }
