@@ -1,142 +1,65 @@
 // Speed of the GDI layer's hot paths, each beside a reference measured in the same run:
-//  - a 34x48 masked sprite (mask SRCPAINT, then a freshly recoloured 8-bit sheet
-//    SRCAND) into the 640x480 back buffer, against a colour-keyed SDL_BlitSurface of
-//    the same sprite from an 8-bit surface whose palette is rewritten the same way;
-//  - the 2x StretchBlt of a 320x240 picture, against memcpy of the 640x480 result;
-//  - the 1:1 present copy of the 640x480 back buffer into a surface, against memcpy.
-// The ratios (ours / reference) are printed after the table; the target is 2 or less
-// in an optimised build.
+//  - a 34x48 masked sprite (mask SRCPAINT, then the 8-bit sheet SRCAND) into the 640x480
+//    back buffer, with and without recolouring the sheet first, against a colour-keyed
+//    SDL_BlitSurface of the same sprite from an 8-bit surface;
+//  - a 9-glyph string of the bitmap font (16x16 mask pairs after its colour table is
+//    set), against nine colour-keyed SDL blits of the same cells;
+//  - a 640x320 8-bit picture copied into 32 bits, against SDL's copy of the same;
+//  - the 2x StretchBlt of a 320x240 picture and the 1:1 present copy, against memcpy;
+//  - TextOutA of a short line and the title's background rectangles, against memcpy of
+//    the line's strip and memset of the back buffer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 
 namespace {
 
+using bench::dcWith;
+using bench::makeDib;
+using bench::release;
+
 constexpr int kSpriteW = 34, kSpriteH = 48;
 constexpr int kSheetW = 320, kSheetH = 240;
-constexpr int kKeyIndex = 253;
+constexpr int kGlyphSheetW = 512, kGlyphSheetH = 128;
 
-std::uint32_t lcg(std::uint32_t& s) {
-  s = s * 1664525u + 1013904223u;
-  return s >> 8;
-}
-
-HBITMAP makeDib(int w, int h, int bpp, const RGBQUAD* table) {
-  std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-  auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
-  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info->bmiHeader.biWidth = w;
-  info->bmiHeader.biHeight = h;
-  info->bmiHeader.biPlanes = 1;
-  info->bmiHeader.biBitCount = static_cast<WORD>(bpp);
-  info->bmiHeader.biCompression = BI_RGB;
-  if (table) std::memcpy(info->bmiColors, table, 256 * sizeof(RGBQUAD));
-  return CreateDIBSection(nullptr, info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-}
-
-HDC dcWith(HBITMAP bm) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, bm);
-  return dc;
-}
-
-void release(HDC dc, HBITMAP bm) {
-  DeleteDC(dc);
-  DeleteObject(bm);
-}
-
-// A sheet of random palette indices with a border of key pixels around each sprite.
-std::vector<std::uint8_t> sheetIndices() {
-  std::vector<std::uint8_t> idx(static_cast<std::size_t>(kSheetW) * kSheetH);
-  std::uint32_t seed = 7;
-  for (int y = 0; y < kSheetH; ++y)
-    for (int x = 0; x < kSheetW; ++x) {
-      const bool key = (x % kSpriteW) < 4 || (x % kSpriteW) >= kSpriteW - 4 || (lcg(seed) % 5) == 0;
-      idx[static_cast<std::size_t>(y) * kSheetW + x] = key ? kKeyIndex : static_cast<std::uint8_t>(lcg(seed) % 248);
-    }
-  return idx;
-}
-
-void paletteTable(RGBQUAD* t) {
-  std::uint32_t seed = 11;
-  for (int i = 0; i < 256; ++i) {
-    const std::uint32_t c = lcg(seed);
-    t[i] = RGBQUAD{static_cast<BYTE>(c), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c >> 16), 0};
-  }
-  t[kKeyIndex] = RGBQUAD{200, 200, 0, 0};  // RGB(0, 200, 200)
-}
-
-void BM_SpriteMaskPair(benchmark::State& state) {
-  RGBQUAD table[256];
-  paletteTable(table);
-  HBITMAP sheetBm = makeDib(kSheetW, kSheetH, 8, table);
-  HDC sheet = dcWith(sheetBm);
-  const auto idx = sheetIndices();
-  for (int y = 0; y < kSheetH; ++y) std::memcpy(sheetBm->row(y), &idx[static_cast<std::size_t>(y) * kSheetW], kSheetW);
-  // The mask as the game builds it.
-  HBITMAP scratchBm = CreateBitmap(kSheetW, kSheetH, 1, 1, nullptr);
-  HDC scratch = dcWith(scratchBm);
-  SetBkColor(sheet, RGB(0, 200, 200));
-  BitBlt(scratch, 0, 0, kSheetW, kSheetH, sheet, 0, 0, SRCCOPY);
-  const RGBQUAD mono[256] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
-  HBITMAP maskBm = makeDib(kSheetW, kSheetH, 1, mono);
-  HDC mask = dcWith(maskBm);
-  BitBlt(mask, 0, 0, kSheetW, kSheetH, scratch, 0, 0, NOTSRCCOPY);
-  release(scratch, scratchBm);
-  table[kKeyIndex] = RGBQUAD{255, 255, 255, 0};
-  SetDIBColorTable(sheet, 0, 256, table);
-
+void spriteMaskPair(benchmark::State& state, bool recolour) {
+  bench::MaskedSheet s(kSheetW, kSheetH, kSpriteW);
   HBITMAP backBm = makeDib(640, 480, 32, nullptr);
   HDC back = dcWith(backBm);
   int frame = 0;
   for (auto _ : state) {
-    // Recolour: the clothes, skin and line entries, as a fighter does before it draws.
-    table[252].rgbRed = static_cast<BYTE>(frame);
-    table[251].rgbGreen = static_cast<BYTE>(frame * 3);
-    table[250].rgbBlue = static_cast<BYTE>(frame * 7);
-    SetDIBColorTable(sheet, 0, 256, table);
-    BitBlt(back, 300, 200, kSpriteW, kSpriteH, mask, kSpriteW, 48, SRCPAINT);
-    BitBlt(back, 300, 200, kSpriteW, kSpriteH, sheet, kSpriteW, 48, SRCAND);
+    if (recolour) {
+      // The clothes, skin and line entries, as a fighter sets them before it draws.
+      s.table[252].rgbRed = static_cast<BYTE>(frame);
+      s.table[251].rgbGreen = static_cast<BYTE>(frame * 3);
+      s.table[250].rgbBlue = static_cast<BYTE>(frame * 7);
+      SetDIBColorTable(s.sheet, 0, 256, s.table);
+    }
+    BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.mask, kSpriteW, 48, SRCPAINT);
+    BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.sheet, kSpriteW, 48, SRCAND);
     ++frame;
     benchmark::ClobberMemory();
   }
   release(back, backBm);
-  release(mask, maskBm);
-  release(sheet, sheetBm);
 }
+void BM_SpriteMaskPairRecoloured(benchmark::State& state) { spriteMaskPair(state, true); }
+void BM_SpriteMaskPair(benchmark::State& state) { spriteMaskPair(state, false); }
+BENCHMARK(BM_SpriteMaskPairRecoloured);
 BENCHMARK(BM_SpriteMaskPair);
 
 void BM_SpriteSdlColorKey(benchmark::State& state) {
-  RGBQUAD table[256];
-  paletteTable(table);
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kSheetW, kSheetH, 8, SDL_PIXELFORMAT_INDEX8);
+  SDL_Surface* sheet = bench::sdlSheet(kSheetW, kSheetH, kSpriteW, true);
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
-  const auto idx = sheetIndices();
-  for (int y = 0; y < kSheetH; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(sheet->pixels) + static_cast<std::ptrdiff_t>(y) * sheet->pitch,
-                &idx[static_cast<std::size_t>(y) * kSheetW], kSheetW);
-  SDL_Color colors[256];
-  for (int i = 0; i < 256; ++i) colors[i] = SDL_Color{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 255};
-  SDL_SetPaletteColors(sheet->format->palette, colors, 0, 256);
-  SDL_SetColorKey(sheet, SDL_TRUE, kKeyIndex);
   SDL_Rect from = {kSpriteW, 48, kSpriteW, kSpriteH};
-  int frame = 0;
   for (auto _ : state) {
-    colors[252].r = static_cast<Uint8>(frame);
-    colors[251].g = static_cast<Uint8>(frame * 3);
-    colors[250].b = static_cast<Uint8>(frame * 7);
-    SDL_SetPaletteColors(sheet->format->palette, colors, 0, 256);
     SDL_Rect to = {300, 200, kSpriteW, kSpriteH};
     SDL_BlitSurface(sheet, &from, back, &to);
-    ++frame;
     benchmark::ClobberMemory();
   }
   SDL_FreeSurface(back);
@@ -144,12 +67,73 @@ void BM_SpriteSdlColorKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteSdlColorKey);
 
+// The cells of a nine-glyph line, as the font picks them from its sheet.
+constexpr int kGlyphCells[9] = {33, 70, 101, 7, 260, 140, 12, 99, 201};
+
+void BM_GlyphString(benchmark::State& state) {
+  bench::MaskedSheet s(kGlyphSheetW, kGlyphSheetH, 16);
+  HBITMAP backBm = makeDib(640, 480, 32, nullptr);
+  HDC back = dcWith(backBm);
+  for (auto _ : state) {
+    SetDIBColorTable(s.sheet, 0, 256, s.table);
+    for (int i = 0; i < 9; ++i) {
+      const int sx = 16 * (kGlyphCells[i] % 32), sy = 16 * (kGlyphCells[i] / 32) % kGlyphSheetH;
+      BitBlt(back, 200 + 16 * i, 300, 16, 16, s.mask, sx, sy, SRCPAINT);
+      BitBlt(back, 200 + 16 * i, 300, 16, 16, s.sheet, sx, sy, SRCAND);
+    }
+    benchmark::ClobberMemory();
+  }
+  release(back, backBm);
+}
+BENCHMARK(BM_GlyphString);
+
+void BM_GlyphStringSdl(benchmark::State& state) {
+  SDL_Surface* sheet = bench::sdlSheet(kGlyphSheetW, kGlyphSheetH, 16, true);
+  SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+  for (auto _ : state) {
+    for (int i = 0; i < 9; ++i) {
+      SDL_Rect from = {16 * (kGlyphCells[i] % 32), 16 * (kGlyphCells[i] / 32) % kGlyphSheetH, 16, 16};
+      SDL_Rect to = {200 + 16 * i, 300, 16, 16};
+      SDL_BlitSurface(sheet, &from, back, &to);
+    }
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(back);
+  SDL_FreeSurface(sheet);
+}
+BENCHMARK(BM_GlyphStringSdl);
+
+void BM_Copy8To32(benchmark::State& state) {
+  bench::MaskedSheet s(640, 320, 32);
+  HBITMAP backBm = makeDib(640, 480, 32, nullptr);
+  HDC back = dcWith(backBm);
+  for (auto _ : state) {
+    BitBlt(back, 0, 80, 640, 320, s.sheet, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  release(back, backBm);
+}
+BENCHMARK(BM_Copy8To32);
+
+void BM_Copy8To32Sdl(benchmark::State& state) {
+  SDL_Surface* sheet = bench::sdlSheet(640, 320, 32, false);
+  SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+  for (auto _ : state) {
+    SDL_Rect to = {0, 80, 640, 320};
+    SDL_BlitSurface(sheet, nullptr, back, &to);
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(back);
+  SDL_FreeSurface(sheet);
+}
+BENCHMARK(BM_Copy8To32Sdl);
+
 void BM_Stretch2xStretchBlt(benchmark::State& state) {
   HBITMAP picBm = CreateCompatibleBitmap(nullptr, 320, 240);
   HDC pic = dcWith(picBm);
   std::uint32_t seed = 3;
   for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 320; ++x) reinterpret_cast<std::uint32_t*>(picBm->row(y))[x] = lcg(seed) & 0xFFFFFF;
+    for (int x = 0; x < 320; ++x) reinterpret_cast<std::uint32_t*>(picBm->row(y))[x] = bench::lcg(seed) & 0xFFFFFF;
   HBITMAP bigBm = CreateCompatibleBitmap(nullptr, 640, 480);
   HDC big = dcWith(bigBm);
   for (auto _ : state) {
@@ -160,15 +144,6 @@ void BM_Stretch2xStretchBlt(benchmark::State& state) {
   release(pic, picBm);
 }
 BENCHMARK(BM_Stretch2xStretchBlt);
-
-void BM_Stretch2xMemcpy(benchmark::State& state) {
-  std::vector<std::uint32_t> a(640 * 480, 1), b(640 * 480);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 4);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_Stretch2xMemcpy);
 
 void BM_PresentStretchBlt(benchmark::State& state) {
   HBITMAP backBm = makeDib(640, 480, 32, nullptr);
@@ -184,51 +159,66 @@ void BM_PresentStretchBlt(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentStretchBlt);
 
-void BM_PresentMemcpy(benchmark::State& state) {
+void BM_MemcpyBackBuffer(benchmark::State& state) {
   std::vector<std::uint32_t> a(640 * 480, 1), b(640 * 480);
   for (auto _ : state) {
     std::memcpy(b.data(), a.data(), a.size() * 4);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_PresentMemcpy);
+BENCHMARK(BM_MemcpyBackBuffer);
 
-// Keeps each run's time so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
+void BM_TextOutLine(benchmark::State& state) {
+  HBITMAP backBm = makeDib(640, 480, 32, nullptr);
+  HDC back = dcWith(backBm);
+  SetTextColor(back, RGB(255, 255, 255));
+  SetBkMode(back, TRANSPARENT);
+  const char line[] = "FPS = 60";
+  for (auto _ : state) {
+    TextOutA(back, 0, 460, line, static_cast<int>(sizeof(line) - 1));
+    benchmark::ClobberMemory();
   }
-  void printRatios() const {
-    const char* pairs[][3] = {{"sprite mask pair / SDL colour key", "BM_SpriteMaskPair", "BM_SpriteSdlColorKey"},
-                              {"2x StretchBlt / memcpy", "BM_Stretch2xStretchBlt", "BM_Stretch2xMemcpy"},
-                              {"1:1 present copy / memcpy", "BM_PresentStretchBlt", "BM_PresentMemcpy"}};
-    std::printf("\nRatios (target 2.00 or less):\n");
-#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
-    std::printf("  (unoptimised or sanitized build: the GDI loops pay for it, the references do not;\n"
-                "   time a Release build, e.g. cmake -B build/bench -DCMAKE_BUILD_TYPE=Release -DVANTORILE_BENCH=ON)\n");
-#endif
-    for (const auto& p : pairs) {
-      auto a = times_.find(p[1]), b = times_.find(p[2]);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-36s %6.2f\n", p[0], a->second / b->second);
+  release(back, backBm);
+}
+BENCHMARK(BM_TextOutLine);
+
+void BM_MemcpyTextStrip(benchmark::State& state) {
+  std::vector<std::uint32_t> a(640 * 20, 1), b(640 * 20);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 4);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyTextStrip);
+
+// The two rectangles under every menu: the whole screen, then the band.
+void BM_TitleBackground(benchmark::State& state) {
+  HBITMAP backBm = makeDib(640, 480, 32, nullptr);
+  HDC back = dcWith(backBm);
+  SelectObject(back, GetStockObject(NULL_PEN));
+  for (auto _ : state) {
+    const COLORREF colors[2] = {0x050505, 0x5F3F1B};
+    const RECT areas[2] = {{0, 0, 641, 481}, {0, 80, 641, 400}};
+    for (int i = 0; i < 2; ++i) {
+      HBRUSH brush = CreateSolidBrush(colors[i]);
+      HGDIOBJ old = SelectObject(back, brush);
+      Rectangle(back, areas[i].left, areas[i].top, areas[i].right, areas[i].bottom);
+      SelectObject(back, old);
+      DeleteObject(brush);
     }
+    benchmark::ClobberMemory();
   }
+  release(back, backBm);
+}
+BENCHMARK(BM_TitleBackground);
 
- private:
-  std::map<std::string, double> times_;
-};
+void BM_MemsetBackBuffer(benchmark::State& state) {
+  std::vector<std::uint32_t> a(640 * 480);
+  for (auto _ : state) {
+    std::memset(a.data(), 5, a.size() * 4);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetBackBuffer);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
-}

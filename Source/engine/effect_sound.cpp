@@ -104,6 +104,7 @@ EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voi
     waveFile.Read(static_cast<BYTE*>(part1), bytes1, &read);
     if (part2 && bytes2) waveFile.Read(static_cast<BYTE*>(part2), bytes2, &read);
     voices[0]->Unlock(part1, bytes1, part2, bytes2);
+    waveFile.DropSamples();  // the buffer holds the samples now
   }
 }
 

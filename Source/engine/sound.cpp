@@ -103,6 +103,7 @@ void Sound::CreateBuffer() {
     waveFile.Read(static_cast<BYTE*>(part1), bytes1, &read);
     if (part2 && bytes2) waveFile.Read(static_cast<BYTE*>(part2), bytes2, &read);
     buffer->Unlock(part1, bytes1, part2, bytes2);
+    waveFile.DropSamples();  // the buffer holds the samples now
   }
 }
 

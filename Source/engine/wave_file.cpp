@@ -93,9 +93,16 @@ HRESULT CWaveFile::Close() {
   return S_OK;
 }
 
+void CWaveFile::DropSamples() {
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  dataOffset_ = 0;
+  readPos_ = size_;
+}
+
 HRESULT CWaveFile::Read(BYTE* buffer, DWORD size, DWORD* read) {
   if (read) *read = 0;
-  if (!open_) return E_FAIL;
+  if (!open_ || bytes_.empty()) return E_FAIL;
   if (!buffer) return E_INVALIDARG;
   DWORD n = std::min(size, size_ - readPos_);
   std::memcpy(buffer, bytes_.data() + dataOffset_ + readPos_, n);

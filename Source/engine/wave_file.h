@@ -23,6 +23,9 @@ class CWaveFile {
   // Reads up to `size` bytes of sound data from the current place on.
   HRESULT Read(BYTE* buffer, DWORD size, DWORD* read);
   HRESULT ResetFile();
+  // Lets go of the sound data once a sound buffer holds its own copy; the format and
+  // the size stay, and Read fails from then on.
+  void DropSamples();
 
   DWORD GetSize() const { return size_; }
   WAVEFORMATEX* GetFormat() { return open_ ? &format_ : nullptr; }

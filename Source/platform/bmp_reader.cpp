@@ -104,7 +104,7 @@ void readPalette(std::string_view f, const Header& h, std::uint32_t palette[256]
   }
 }
 
-bool decodeRaw(std::string_view f, const Header& h, const std::uint32_t palette[256], BmpImage& img,
+bool decodeRaw(std::string_view f, const Header& h, const std::uint32_t palette[256], std::uint32_t* pixels,
                std::string* error) {
   const std::size_t stride = static_cast<std::size_t>(((h.width * h.bpp + 31) / 32) * 4);
   const std::size_t need = stride * static_cast<std::size_t>(h.height);
@@ -112,7 +112,7 @@ bool decodeRaw(std::string_view f, const Header& h, const std::uint32_t palette[
   const auto* data = reinterpret_cast<const std::uint8_t*>(f.data() + h.dataAt);
   for (std::int64_t y = 0; y < h.height; ++y) {
     const std::uint8_t* row = data + stride * static_cast<std::size_t>(h.topDown ? y : h.height - 1 - y);
-    std::uint32_t* out = img.pixels.data() + static_cast<std::size_t>(y * h.width);
+    std::uint32_t* out = pixels + static_cast<std::size_t>(y * h.width);
     for (std::int64_t x = 0; x < h.width; ++x) {
       std::uint32_t p = 0;
       switch (h.bpp) {
@@ -138,16 +138,16 @@ bool decodeRaw(std::string_view f, const Header& h, const std::uint32_t palette[
 
 // Run-length encoded pixels (always bottom-up). Pixels the runs do not reach keep
 // colour 0 of the table; pixels placed outside the picture are dropped.
-bool decodeRle(std::string_view f, const Header& h, const std::uint32_t palette[256], BmpImage& img,
+bool decodeRle(std::string_view f, const Header& h, const std::uint32_t palette[256], std::uint32_t* pixels,
                std::string* error) {
   const bool four = h.compression == kRle4;
   std::size_t at = h.dataAt;
   const std::size_t end = f.size();
   std::int64_t x = 0, y = 0;  // y counted from the bottom row
-  std::fill(img.pixels.begin(), img.pixels.end(), palette[0]);
+  std::fill_n(pixels, static_cast<std::size_t>(h.width * h.height), palette[0]);
   auto put = [&](unsigned index) {
     if (x < h.width && y < h.height)
-      img.pixels[static_cast<std::size_t>((h.height - 1 - y) * h.width + x)] = palette[index & 0xFF];
+      pixels[static_cast<std::size_t>((h.height - 1 - y) * h.width + x)] = palette[index & 0xFF];
     ++x;
   };
   auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(f[i]); };
@@ -192,22 +192,32 @@ bool decodeRle(std::string_view f, const Header& h, const std::uint32_t palette[
 
 }  // namespace
 
-std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error) {
+bool ReadBmpSize(std::string_view file, int& width, int& height, std::string* error) {
   Header h;
-  if (!parseHeader(file, h, error)) return std::nullopt;
+  if (!parseHeader(file, h, error)) return false;
+  width = static_cast<int>(h.width);
+  height = static_cast<int>(h.height);
+  return true;
+}
+
+bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* error) {
+  Header h;
+  if (!parseHeader(file, h, error)) return false;
   std::uint32_t palette[256];
   readPalette(file, h, palette);
+  return (h.compression == kRle8 || h.compression == kRle4) ? decodeRle(file, h, palette, out, error)
+                                                             : decodeRaw(file, h, palette, out, error);
+}
+
+std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error) {
   BmpImage img;
-  img.width = static_cast<int>(h.width);
-  img.height = static_cast<int>(h.height);
-  img.pixels.assign(static_cast<std::size_t>(h.width * h.height), 0);
-  const bool ok = (h.compression == kRle8 || h.compression == kRle4) ? decodeRle(file, h, palette, img, error)
-                                                                       : decodeRaw(file, h, palette, img, error);
-  if (!ok) return std::nullopt;
+  if (!ReadBmpSize(file, img.width, img.height, error)) return std::nullopt;
+  img.pixels.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height));
+  if (!DecodeBmpPixels(file, img.pixels.data(), error)) return std::nullopt;
   return img;
 }
 
-std::optional<BmpImage> ReadBmpFile(const std::string& path, std::string* error) {
+std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot open file";
@@ -225,7 +235,13 @@ std::optional<BmpImage> ReadBmpFile(const std::string& path, std::string* error)
     if (error) *error = "cannot read file";
     return std::nullopt;
   }
-  return DecodeBmp(bytes, error);
+  return bytes;
+}
+
+std::optional<BmpImage> ReadBmpFile(const std::string& path, std::string* error) {
+  auto bytes = ReadBmpBytes(path, error);
+  if (!bytes) return std::nullopt;
+  return DecodeBmp(*bytes, error);
 }
 
 }  // namespace plat

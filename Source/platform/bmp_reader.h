@@ -28,6 +28,15 @@ constexpr std::int64_t kBmpMaxFileBytes = 128 * 1024 * 1024;
 // `error` is given, says why.
 std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error = nullptr);
 
+// The same in two steps, for a caller that owns the pixel memory: the picture's size
+// from its headers, then the pixels into `width * height` top-down 0x00RRGGBB values.
+bool ReadBmpSize(std::string_view file, int& width, int& height, std::string* error = nullptr);
+bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* error = nullptr);
+
+// A whole file's bytes, for the two steps above; nothing when it cannot be read or is
+// larger than kBmpMaxFileBytes.
+std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error = nullptr);
+
 // Reads and decodes a BMP file.
 std::optional<BmpImage> ReadBmpFile(const std::string& path, std::string* error = nullptr);
 

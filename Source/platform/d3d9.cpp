@@ -2,9 +2,14 @@
 // between them and shows its back buffer through the display.
 #include "platform/d3d9.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/gdi_objects.h"
@@ -18,6 +23,47 @@ bool validRect(const RECT& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width && r.bottom <= height;
 }
 
+// Source index along one axis of destination step `i` of `destSize`, point sampled at
+// the pixel centres.
+int sampleAt(int from, int sourceSize, int destSize, int i) {
+  const std::int64_t centre = 2 * static_cast<std::int64_t>(i) + 1;
+  return from + static_cast<int>(centre * sourceSize / (2 * static_cast<std::int64_t>(destSize)));
+}
+
+// The source column of every destination column, worked out once per call; needed only
+// when the scale is neither 1:1 nor exactly 2x.
+const std::vector<int>& sampleColumns(int sourceSize, int destSize) {
+  thread_local std::vector<int> columns;
+  columns.clear();
+  if (destSize == sourceSize || destSize == 2 * sourceSize) return columns;
+  columns.resize(static_cast<std::size_t>(destSize));
+  for (int x = 0; x < destSize; ++x) columns[static_cast<std::size_t>(x)] = sampleAt(0, sourceSize, destSize, x);
+  return columns;
+}
+
+// One destination row from one source row: a straight copy at 1:1, pixel pairs at
+// exactly twice the width, else through the column map.
+void copyRow(const std::uint32_t* in, int sw, std::uint32_t* out, int dw, const std::vector<int>& columns) {
+  if (sw == dw) {
+    std::memcpy(out, in, static_cast<std::size_t>(dw) * 4);
+  } else if (dw == 2 * sw) {
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= sw; k += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * k), _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * k + 4), _mm_unpackhi_epi32(four, four));
+    }
+#endif
+    for (; k < sw; ++k) {
+      const std::uint64_t pair = in[k] * 0x100000001ull;
+      std::memcpy(out + 2 * k, &pair, sizeof(pair));
+    }
+  } else {
+    for (int x = 0; x < dw; ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -25,11 +71,31 @@ bool validRect(const RECT& r, int width, int height) {
 // ---------------------------------------------------------------------------
 
 IDirect3DSurface9::IDirect3DSurface9(int width, int height, D3DPOOL pool, bool renderTarget)
-    : width_(width), height_(height), pool_(pool), renderTarget_(renderTarget),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u) {}
+    : width_(width), height_(height), pool_(pool), renderTarget_(renderTarget) {
+  pixels_.reset(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
 
 IDirect3DSurface9::~IDirect3DSurface9() {
   if (dc_) gdi::ReleaseExternalDC(dc_);
+}
+
+void IDirect3DSurface9::settle() {
+  if (!fillPending_) return;
+  fillPending_ = false;
+  std::fill_n(pixels_.data(), pixels_.size(), fillValue_);
+}
+
+void IDirect3DSurface9::settleOutside(const RECT& kept) {
+  if (!fillPending_) return;
+  fillPending_ = false;
+  std::uint32_t* p = pixels_.data();
+  const std::size_t w = static_cast<std::size_t>(width_);
+  std::fill_n(p, static_cast<std::size_t>(kept.top) * w, fillValue_);
+  for (int y = kept.top; y < kept.bottom; ++y) {
+    std::fill_n(p + y * w, kept.left, fillValue_);
+    std::fill_n(p + y * w + kept.right, width_ - kept.right, fillValue_);
+  }
+  std::fill_n(p + kept.bottom * w, static_cast<std::size_t>(height_ - kept.bottom) * w, fillValue_);
 }
 
 ULONG IDirect3DSurface9::AddRef() { return ++refs_; }
@@ -56,7 +122,7 @@ HRESULT IDirect3DSurface9::GetDC(HDC* dc) {
   if (!dc) return D3DERR_INVALIDCALL;
   *dc = nullptr;
   if (busy()) return D3DERR_INVALIDCALL;
-  HDC made = gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(pixels_.data()), width_, height_, pitch());
+  HDC made = gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(pixels()), width_, height_, pitch());
   if (!made) return D3DERR_INVALIDCALL;
   dc_ = made;
   *dc = made;
@@ -75,7 +141,7 @@ HRESULT IDirect3DSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
   RECT r = rect ? *rect : RECT{0, 0, width_, height_};
   if (!validRect(r, width_, height_)) return D3DERR_INVALIDCALL;
   locked->Pitch = pitch();
-  locked->pBits = pixels_.data() + static_cast<std::size_t>(r.top) * width_ + r.left;
+  locked->pBits = pixels() + static_cast<std::size_t>(r.top) * width_ + r.left;
   locked_ = true;
   return D3D_OK;
 }
@@ -125,6 +191,10 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* params) {
     return D3DERR_INVALIDCALL;
   }
   auto* fresh = new (std::nothrow) IDirect3DSurface9(width, height, D3DPOOL_DEFAULT, true);
+  if (fresh && !fresh->allocated()) {
+    fresh->Release();
+    fresh = nullptr;
+  }
   if (!fresh) return D3DERR_OUTOFVIDEOMEMORY;
   if (backBuffer_) backBuffer_->Release();
   backBuffer_ = fresh;
@@ -137,15 +207,16 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
   if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;  // no depth or stencil buffers to clear
   if (backBuffer_->busy()) return D3DERR_INVALIDCALL;
   const std::uint32_t value = color & 0x00FFFFFFu;
-  const int w = backBuffer_->width(), h = backBuffer_->height();
-  auto fill = [&](int l, int t, int r, int b) {
-    l = std::max(l, 0), t = std::max(t, 0), r = std::min(r, w), b = std::min(b, h);
-    for (int y = t; y < b; ++y) std::fill_n(backBuffer_->pixels() + static_cast<std::size_t>(y) * w + l, std::max(0, r - l), value);
-  };
   if (count == 0) {
-    fill(0, 0, w, h);
-  } else {
-    for (DWORD i = 0; i < count; ++i) fill(rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2);
+    backBuffer_->deferFill(value);
+    return D3D_OK;
+  }
+  const int w = backBuffer_->width(), h = backBuffer_->height();
+  std::uint32_t* pixels = backBuffer_->pixels();
+  for (DWORD i = 0; i < count; ++i) {
+    const int l = std::max<int>(rects[i].x1, 0), t = std::max<int>(rects[i].y1, 0);
+    const int r = std::min<int>(rects[i].x2, w), b = std::min<int>(rects[i].y2, h);
+    for (int y = t; y < b; ++y) std::fill_n(pixels + static_cast<std::size_t>(y) * w + l, std::max(0, r - l), value);
   }
   return D3D_OK;
 }
@@ -188,11 +259,13 @@ HRESULT IDirect3DDevice9::CreateOffscreenPlainSurface(UINT width, UINT height, D
   if (format != D3DFMT_X8R8G8B8 && format != D3DFMT_A8R8G8B8) return D3DERR_NOTAVAILABLE;
   if (pool == D3DPOOL_MANAGED || width == 0 || height == 0) return D3DERR_INVALIDCALL;
   if (width > kMaxSurfaceSide || height > kMaxSurfaceSide) return D3DERR_OUTOFVIDEOMEMORY;
-  try {
-    *surface = new IDirect3DSurface9(static_cast<int>(width), static_cast<int>(height), pool, false);
-  } catch (const std::bad_alloc&) {
-    return D3DERR_OUTOFVIDEOMEMORY;
+  auto* made = new (std::nothrow) IDirect3DSurface9(static_cast<int>(width), static_cast<int>(height), pool, false);
+  if (made && !made->allocated()) {
+    made->Release();
+    made = nullptr;
   }
+  if (!made) return D3DERR_OUTOFVIDEOMEMORY;
+  *surface = made;
   return D3D_OK;
 }
 
@@ -204,18 +277,28 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sou
   if (!validRect(s, source->width(), source->height()) || !validRect(d, dest->width(), dest->height())) {
     return D3DERR_INVALIDCALL;
   }
+  // A pending clear of the destination survives only outside the rectangle written.
+  dest->settleOutside(d);
+  const std::uint32_t* from = source->pixels();
+  std::uint32_t* to = dest->pixels_.data();
+
   // Point sampling at pixel centres; both filters the game may ask for look alike here.
-  const std::int64_t sw = s.right - s.left, sh = s.bottom - s.top;
-  const std::int64_t dw = d.right - d.left, dh = d.bottom - d.top;
-  for (std::int64_t y = 0; y < dh; ++y) {
-    const std::int64_t sy = s.top + (y * 2 + 1) * sh / (dh * 2);
-    const std::uint32_t* src = source->pixels() + sy * source->width();
-    std::uint32_t* dst = dest->pixels() + (d.top + y) * dest->width() + d.left;
-    if (sw == dw) {
-      std::memcpy(dst, src + s.left, static_cast<std::size_t>(dw) * 4);
+  const int sw = s.right - s.left, sh = s.bottom - s.top;
+  const int dw = d.right - d.left, dh = d.bottom - d.top;
+  const std::size_t rowBytes = static_cast<std::size_t>(dw) * 4;
+  const std::vector<int>& columns = sampleColumns(sw, dw);
+  int lastRow = -1;
+  const std::uint32_t* lastOut = nullptr;
+  for (int y = 0; y < dh; ++y) {
+    const int sy = sampleAt(s.top, sh, dh, y);
+    std::uint32_t* out = to + static_cast<std::size_t>(d.top + y) * dest->width() + d.left;
+    if (sy == lastRow) {
+      std::memcpy(out, lastOut, rowBytes);  // an enlarged row repeats the one above
     } else {
-      for (std::int64_t x = 0; x < dw; ++x) dst[x] = src[s.left + (x * 2 + 1) * sw / (dw * 2)];
+      copyRow(from + static_cast<std::size_t>(sy) * source->width() + s.left, sw, out, dw, columns);
     }
+    lastRow = sy;
+    lastOut = out;
   }
   return D3D_OK;
 }
@@ -225,6 +308,7 @@ HRESULT IDirect3DDevice9::GetRenderTargetData(IDirect3DSurface9* renderTarget, I
     return D3DERR_INVALIDCALL;
   }
   if (renderTarget->width() != dest->width() || renderTarget->height() != dest->height()) return D3DERR_INVALIDCALL;
+  dest->dropFill();  // every pixel is replaced
   std::memcpy(dest->pixels(), renderTarget->pixels(), static_cast<std::size_t>(dest->pitch()) * dest->height());
   return D3D_OK;
 }
@@ -288,7 +372,12 @@ IDirect3DDevice9* CreateD3DDevice(int backBufferWidth, int backBufferHeight, boo
       static_cast<UINT>(backBufferHeight) > kMaxSurfaceSide) {
     return nullptr;
   }
-  return new (std::nothrow) IDirect3DDevice9(backBufferWidth, backBufferHeight, windowed);
+  auto* device = new (std::nothrow) IDirect3DDevice9(backBufferWidth, backBufferHeight, windowed);
+  if (device && !device->ready()) {
+    device->Release();
+    return nullptr;
+  }
+  return device;
 }
 
 }  // namespace plat

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "platform/pixel_buffer.h"
 #include "platform/win32.h"
 
 // ---------------------------------------------------------------------------
@@ -148,9 +148,12 @@ class IDirect3DSurface9 {
   int width() const { return width_; }
   int height() const { return height_; }
   int pitch() const { return width_ * 4; }
-  std::uint32_t* pixels() { return pixels_.data(); }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
-  std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  std::uint32_t* pixels() {
+    settle();
+    return pixels_.data();
+  }
+  const std::uint32_t* pixels() const { return const_cast<IDirect3DSurface9*>(this)->pixels(); }
+  std::uint32_t pixel(int x, int y) const { return pixels()[static_cast<std::size_t>(y) * width_ + x]; }
   bool busy() const { return dc_ != nullptr || locked_; }
   bool renderTarget() const { return renderTarget_; }
 
@@ -158,6 +161,17 @@ class IDirect3DSurface9 {
   friend class IDirect3DDevice9;
   IDirect3DSurface9(int width, int height, D3DPOOL pool, bool renderTarget);
   ~IDirect3DSurface9();
+  bool allocated() const { return !pixels_.empty(); }
+
+  // A whole-surface Clear waits until someone looks at the pixels: a StretchRect that
+  // covers the surface drops it, one that covers part of it fills only the rest.
+  void deferFill(std::uint32_t value) {
+    fillPending_ = true;
+    fillValue_ = value;
+  }
+  void settle();
+  void settleOutside(const RECT& kept);
+  void dropFill() { fillPending_ = false; }
 
   ULONG refs_ = 1;
   int width_;
@@ -166,7 +180,9 @@ class IDirect3DSurface9 {
   bool renderTarget_;
   HDC dc_ = nullptr;
   bool locked_ = false;
-  std::vector<std::uint32_t> pixels_;
+  bool fillPending_ = false;
+  std::uint32_t fillValue_ = 0;
+  plat::PixelBuffer<std::uint32_t> pixels_;
 };
 
 class IDirect3DDevice9 {
@@ -209,6 +225,7 @@ class IDirect3DDevice9 {
   friend IDirect3DDevice9* plat::CreateD3DDevice(int, int, bool);
   IDirect3DDevice9(int width, int height, bool windowed);
   ~IDirect3DDevice9();
+  bool ready() const { return backBuffer_ && backBuffer_->allocated(); }
 
   ULONG refs_ = 1;
   bool windowed_;

@@ -1,6 +1,8 @@
 // GDI objects and device contexts: handles, selection, stock objects, bitmaps and
 // their colour tables, the trivial DC state and the shape calls.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -77,7 +79,7 @@ void retire(std::deque<T*>& queue, T* item, std::size_t keep) {
 void destroyObject(GdiObject* o) {
   if (o->kind == GdiKind::Bitmap) {
     auto* b = static_cast<GdiBitmap*>(o);
-    std::vector<std::uint8_t>().swap(b->storage);
+    b->storage.clear();
     b->external = nullptr;
     b->width = b->height = 0;
   }
@@ -96,10 +98,24 @@ void registerDC(GdiDC* dc) {
   registry().dcs.insert(dc);
 }
 
+// Counts the DCs that left the registry. A DC found live is remembered per thread until
+// the count moves, so the blits of a frame check their DCs without taking the lock.
+std::atomic<std::uint64_t> g_dcDeaths{0};
+
+struct LiveDCCache {
+  std::uint64_t deaths = ~std::uint64_t{0};
+  GdiDC* slots[16] = {};
+};
+// The library is loaded with the program, so its thread-local data can take the cheap
+// model and every check skips the call that finds it.
+[[gnu::tls_model("initial-exec")]] thread_local LiveDCCache t_liveDCs;
+
 // Takes a DC out of the registry; false when it was not a live DC.
 bool unregisterDC(GdiDC* dc) {
   std::lock_guard<std::mutex> lock(registryMutex());
-  return registry().dcs.erase(dc) != 0;
+  if (registry().dcs.erase(dc) == 0) return false;
+  g_dcDeaths.fetch_add(1, std::memory_order_release);
+  return true;
 }
 
 void retireDC(GdiDC* dc) {
@@ -119,9 +135,10 @@ struct Stock {
     bitmap.bitsPerPixel = 1;
     bitmap.dibSection = false;
     bitmap.stride = 4;
-    bitmap.storage.assign(4, 0);
+    bitmap.storage.reset(4);
     bitmap.colors[0] = RGBQUAD{0, 0, 0, 0};
     bitmap.colors[1] = RGBQUAD{255, 255, 255, 0};
+    bitmap.colorsChanged();
     bitmap.stock = true;
     const COLORREF brushColors[5] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
                                      RGB(64, 64, 64), RGB(0, 0, 0)};
@@ -182,15 +199,14 @@ GdiBitmap* newBitmap(int width, int height, int bpp, bool bottomUp) {
   b->bitsPerPixel = bpp;
   b->bottomUp = bottomUp;
   b->stride = static_cast<int>(((static_cast<std::int64_t>(width) * bpp + 31) / 32) * 4);
-  try {
-    b->storage.assign(static_cast<std::size_t>(b->stride) * static_cast<std::size_t>(height), 0);
-  } catch (const std::bad_alloc&) {
+  if (!b->storage.reset(static_cast<std::size_t>(b->stride) * static_cast<std::size_t>(height))) {
     delete b;
     return nullptr;
   }
   if (bpp == 1) {
     b->colors[0] = RGBQUAD{0, 0, 0, 0};
     b->colors[1] = RGBQUAD{255, 255, 255, 0};
+    b->colorsChanged();
   }
   registerObject(b);
   return b;
@@ -226,8 +242,18 @@ HDC CreateExternalDC(std::uint8_t* pixels, int width, int height, int pitch) {
 
 bool isLiveDC(HDC dc) {
   if (!dc) return false;
+  LiveDCCache& cache = t_liveDCs;
+  const std::uint64_t deaths = g_dcDeaths.load(std::memory_order_acquire);
+  GdiDC*& slot = cache.slots[(reinterpret_cast<std::uintptr_t>(dc) >> 4) & 15];
+  if (cache.deaths == deaths && slot == dc) return true;
   std::lock_guard<std::mutex> lock(registryMutex());
-  return registry().dcs.count(dc) != 0;
+  if (registry().dcs.count(dc) == 0) return false;
+  if (cache.deaths != deaths) {
+    cache = LiveDCCache{};
+    cache.deaths = deaths;
+  }
+  slot = dc;
+  return true;
 }
 
 void ReleaseExternalDC(HDC dc) { DeleteDC(dc); }
@@ -354,6 +380,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
     int entries = h.biClrUsed == 0 ? maxEntries : static_cast<int>(std::min<DWORD>(h.biClrUsed, maxEntries));
     std::memcpy(b->colors, info->bmiColors, sizeof(RGBQUAD) * static_cast<std::size_t>(entries));
     for (int i = 0; i < 256; ++i) b->colors[i].rgbReserved = 0;
+    b->colorsChanged();
   }
   if (bits) *bits = b->bits();
   return b;
@@ -400,6 +427,7 @@ UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
   count = std::min(count, entries - start);
   std::memcpy(dc->bitmap->colors + start, colors, sizeof(RGBQUAD) * count);
   for (UINT i = start; i < start + count; ++i) dc->bitmap->colors[i].rgbReserved = 0;
+  dc->bitmap->colorsChanged();
   return count;
 }
 

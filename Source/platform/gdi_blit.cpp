@@ -79,6 +79,30 @@ void withRop(Rop rop, F&& f) {
   }
 }
 
+// The eight colours of every byte of a 1-bit source, for the two colours a blit uses;
+// worked out again only when a blit brings other colours (masks keep theirs).
+struct ExpandedBytes {
+  std::uint32_t colors[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};  // no pixel has these: first use builds
+  std::uint32_t pixels[256][8] = {};
+
+  const std::uint32_t* of(unsigned byte) const { return pixels[byte]; }
+  void use(const std::uint32_t two[2]) {
+    if (colors[0] == two[0] && colors[1] == two[1]) return;
+    colors[0] = two[0];
+    colors[1] = two[1];
+    for (int v = 0; v < 256; ++v)
+      for (int b = 0; b < 8; ++b) pixels[v][b] = two[(v >> (7 - b)) & 1];
+  }
+};
+// Thread-local in the cheap model: the library is loaded with the program.
+[[gnu::tls_model("initial-exec")]] thread_local ExpandedBytes t_expanded;
+
+// True when combining `v` into any destination value gives that value back.
+template <Rop R>
+inline bool leavesAlone(std::uint32_t v) {
+  return (R == Rop::Paint || R == Rop::Invert) && v == 0;
+}
+
 inline int bitAt(const std::uint8_t* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
 inline void setBit(std::uint8_t* row, int x, std::uint32_t v) {
   const std::uint8_t m = static_cast<std::uint8_t>(0x80u >> (x & 7));
@@ -117,7 +141,7 @@ class Converter {
     bk_ = gdi::toPixel(srcDC ? srcDC->bkColor : RGB(255, 255, 255));
     if (srcBpp_ == 8) {
       const bool sameTable = dstBpp_ == 8 && dstTable_ && std::memcmp(src.colors, dstTable_, sizeof(src.colors)) == 0;
-      for (int i = 0; i < 256; ++i) lut_[i] = sameTable ? static_cast<std::uint32_t>(i) : fromColor(gdi::quadToPixel(src.colors[i]));
+      for (int i = 0; i < 256; ++i) lut_[i] = sameTable ? static_cast<std::uint32_t>(i) : fromColor(src.colorPixels[i]);
     } else if (srcBpp_ == 1) {
       if (dstBpp_ == 1) {
         lut_[0] = 0;
@@ -145,6 +169,18 @@ class Converter {
     cacheKey_[slot] = pixel;
     cacheValue_[slot] = static_cast<std::uint8_t>(v);
     return v;
+  }
+
+  // Values of `n` source pixels side by side from column `first` of source row `srow`.
+  void gatherRun(const std::uint8_t* srow, int first, int n, std::uint32_t* out) {
+    if (srcBpp_ == 32) {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(srow) + first;
+      for (int k = 0; k < n; ++k) out[k] = fromColor(s[k]);
+    } else if (srcBpp_ == 8) {
+      for (int k = 0; k < n; ++k) out[k] = lut_[srow[first + k]];
+    } else {
+      for (int k = 0; k < n; ++k) out[k] = lut_[bitAt(srow, first + k)];
+    }
   }
 
   // Values of the source pixels at the columns `cols` of source row `srow`.
@@ -193,7 +229,16 @@ void combineRow(GdiBitmap& dst, int y, int x0, const std::uint32_t* v, int n) {
     for (int k = 0; k < n; ++k) d[k] = static_cast<std::uint8_t>(apply<R>(d[k], v[k], mask));
   } else {
     std::uint8_t* d = dst.row(y);
-    for (int k = 0; k < n; ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+    int k = 0;
+    for (; k < n && ((x0 + k) & 7); ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+    // Whole bytes: one bit per value, and the operation bitwise on the byte.
+    for (; k + 8 <= n; k += 8) {
+      std::uint32_t packed = 0;
+      for (int b = 0; b < 8; ++b) packed = (packed << 1) | (v[k + b] & 1u);
+      std::uint8_t& out = d[(x0 + k) >> 3];
+      out = static_cast<std::uint8_t>(apply<R>(out, packed, 0xFFu));
+    }
+    for (; k < n; ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
   }
 }
 
@@ -250,8 +295,9 @@ struct Snapshot {
     copy.bottomUp = b.bottomUp;
     copy.stride = b.stride;
     const std::uint8_t* p = b.bits();
-    copy.storage.assign(p, p + static_cast<std::size_t>(b.stride) * static_cast<std::size_t>(b.height));
+    copy.storage.assign(p, static_cast<std::size_t>(b.stride) * static_cast<std::size_t>(b.height));
     std::memcpy(copy.colors, b.colors, sizeof(copy.colors));
+    std::memcpy(copy.colorPixels, b.colorPixels, sizeof(copy.colorPixels));
   }
 };
 
@@ -332,33 +378,78 @@ BOOL stretchGeneral(GdiDC* dstDC, int xd, int yd, int wd, int hd, GdiDC* srcDC, 
   return TRUE;
 }
 
-// BitBlt into 32 bits from a different bitmap: one fused loop per row.
+// BitBlt into 32 bits from a different bitmap: one fused loop per row. `lut` holds the
+// colours of an 8-bit source; a 1-bit source goes a byte at a time through `bytes`.
 template <Rop R>
-void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy, const std::uint32_t* lut) {
+void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy,
+            const std::uint32_t* lut, const ExpandedBytes& bytes) {
   const std::uint32_t mask = 0x00FFFFFFu;
+  // Source and destination are different bitmaps, and the tables are not pixels.
+  const int lead = src.bitsPerPixel == 1 ? std::min(cx, (8 - (sx & 7)) & 7) : 0;
+  const int whole = src.bitsPerPixel == 1 ? (cx - lead) / 8 : 0;
   for (int r = 0; r < cy; ++r) {
-    std::uint32_t* d = row32(dst, y + r) + x;
+    std::uint32_t* __restrict d = row32(dst, y + r) + x;
     if (src.bitsPerPixel == 32) {
-      const std::uint32_t* s = row32(src, sy + r) + sx;
+      const std::uint32_t* __restrict s = row32(src, sy + r) + sx;
       if constexpr (R == Rop::Copy) {
         std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(cx));
       } else {
         for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], s[k] & mask, mask);
       }
     } else if (src.bitsPerPixel == 8) {
-      const std::uint8_t* s = src.row(sy + r) + sx;
-      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], lut[s[k]], mask);
+      const std::uint8_t* __restrict s = src.row(sy + r) + sx;
+      const std::uint32_t* __restrict colours = lut;
+      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], colours[s[k]], mask);
     } else {
-      const std::uint8_t* s = src.row(sy + r);
-      int k = 0;
-      int bx = sx;
-      // Leading bits up to a byte boundary, then whole bytes.
-      for (; k < cx && (bx & 7); ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
-      for (; k + 8 <= cx; k += 8, bx += 8) {
-        const unsigned byte = s[bx >> 3];
-        for (int b = 0; b < 8; ++b) d[k + b] = apply<R>(d[k + b], lut[(byte >> (7 - b)) & 1u], mask);
+      // Leading bits up to a byte boundary, whole bytes, then the bits left over.
+      const std::uint8_t* __restrict s = src.row(sy + r) + (sx >> 3);
+      const std::uint32_t* v = nullptr;
+      if (lead > 0) {
+        v = bytes.of(*s++) + (sx & 7);
+        for (int k = 0; k < lead; ++k) d[k] = apply<R>(d[k], v[k], mask);
+        d += lead;
       }
-      for (; k < cx; ++k, ++bx) d[k] = apply<R>(d[k], lut[bitAt(s, bx)], mask);
+      for (int n = 0; n < whole; ++n, ++s, d += 8) {
+        // Eight alike are skipped where they change nothing (the clear part of a mask).
+        if ((*s == 0x00 || *s == 0xFF) && leavesAlone<R>(bytes.of(*s)[0])) continue;
+        v = bytes.of(*s);
+        for (int b = 0; b < 8; ++b) d[b] = apply<R>(d[b], v[b], mask);
+      }
+      const int tail = cx - lead - 8 * whole;
+      if (tail > 0) {
+        v = bytes.of(*s);
+        for (int k = 0; k < tail; ++k) d[k] = apply<R>(d[k], v[k], mask);
+      }
+    }
+  }
+}
+
+// BitBlt into 1 bit from a different bitmap (the masks): values made along each row and
+// combined a byte at a time; a 1-bit source lined up with the destination goes by bytes.
+void blit1(Rop rop, GdiDC* dstDC, int x, int y, int cx, int cy, GdiDC* srcDC, int sx, int sy) {
+  GdiBitmap& dst = *dstDC->bitmap;
+  const GdiBitmap& src = *srcDC->bitmap;
+  Converter cv = makeConverter(src, srcDC, dst, dstDC);
+  t_line.resize(static_cast<std::size_t>(cx));
+  std::uint32_t* line = t_line.data();
+  const bool byBytes = src.bitsPerPixel == 1 && ((sx ^ x) & 7) == 0;
+  const int lead = byBytes ? std::min(cx, (8 - (x & 7)) & 7) : cx;
+  const int whole = byBytes ? (cx - lead) / 8 : 0;
+  const int tail = cx - lead - 8 * whole;
+  for (int r = 0; r < cy; ++r) {
+    const std::uint8_t* srow = src.row(sy + r);
+    cv.gatherRun(srow, sx, lead, line);
+    combine(rop, dst, y + r, x, line, lead);
+    if (whole > 0) {
+      const std::uint8_t* from = srow + ((sx + lead) >> 3);
+      std::uint8_t* to = dst.row(y + r) + ((x + lead) >> 3);
+      withRop(rop, [&](auto op) {
+        for (int b = 0; b < whole; ++b) to[b] = static_cast<std::uint8_t>(apply<decltype(op)::value>(to[b], from[b], 0xFFu));
+      });
+    }
+    if (tail > 0) {
+      cv.gatherRun(srow, sx + cx - tail, tail, line);
+      combine(rop, dst, y + r, x + cx - tail, line, tail);
     }
   }
 }
@@ -388,7 +479,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   if (cx == 0 || cy == 0) return TRUE;
   GdiBitmap& db = *dst->bitmap;
   const GdiBitmap& sb = *src->bitmap;
-  if (db.bitsPerPixel != 32 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
+  if (db.bitsPerPixel == 8 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
 
   // Clip against both bitmaps.
   int dx = std::max({0, -x, -x1});
@@ -402,14 +493,20 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   cx = std::min({cx, db.width - x, sb.width - x1});
   cy = std::min({cy, db.height - y, sb.height - y1});
   if (cx <= 0 || cy <= 0) return TRUE;
-
-  std::uint32_t lut[256];
-  if (sb.bitsPerPixel == 8) {
-    for (int i = 0; i < 256; ++i) lut[i] = gdi::quadToPixel(sb.colors[i]);
-  } else if (sb.bitsPerPixel == 1) {
-    monoColors(sb, dst, lut);
+  if (db.bitsPerPixel == 1) {
+    blit1(rop, dst, x, y, cx, cy, src, x1, y1);
+    return TRUE;
   }
-  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut); });
+
+  // An 8-bit source brings its colour table ready made (converted when it was set).
+  ExpandedBytes& bytes = t_expanded;
+  if (sb.bitsPerPixel == 1) {
+    std::uint32_t mono[2];
+    monoColors(sb, dst, mono);
+    bytes.use(mono);
+  }
+  const std::uint32_t* lut = sb.colorPixels;
+  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut, bytes); });
   return TRUE;
 }
 
@@ -466,6 +563,31 @@ BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width
     if ((n % q != 0) && ((n < 0) != (q < 0))) --r;
     return r;
   };
+  if (a == 0 && d == 0) {
+    // A quarter turn: the source column follows the destination row and the source row
+    // the destination column, so each is worked out once.
+    std::vector<std::int64_t> rowOf(static_cast<std::size_t>(std::max<std::int64_t>(0, x1 - x0)));
+    for (std::int64_t x = x0; x < x1; ++x)
+      rowOf[static_cast<std::size_t>(x - x0)] = floorDiv(-c * (2 * (x - points[0].x) + 1) * height, det2);
+    std::vector<std::uint32_t> line(rowOf.size());
+    for (std::int64_t y = y0; y < y1; ++y) {
+      const std::int64_t u = floorDiv(-b * (2 * (y - points[0].y) + 1) * width, det2);
+      const std::int64_t sx = xSrc + u;
+      if (u < 0 || u >= width || sx < 0 || sx >= sb.width) continue;
+      std::int64_t first = -1, count = 0;
+      for (std::int64_t x = x0; x < x1; ++x) {
+        const std::int64_t v = rowOf[static_cast<std::size_t>(x - x0)], sy = ySrc + v;
+        if (v < 0 || v >= height || sy < 0 || sy >= sb.height) {
+          if (first >= 0) break;  // the inside of the picture is one run
+          continue;
+        }
+        if (first < 0) first = x;
+        cv.gatherRun(sb.row(static_cast<int>(sy)), static_cast<int>(sx), 1, &line[static_cast<std::size_t>(count++)]);
+      }
+      if (count > 0) combine(Rop::Copy, db, static_cast<int>(y), static_cast<int>(first), line.data(), static_cast<int>(count));
+    }
+    return TRUE;
+  }
   std::vector<int> colsBuf(1);
   std::uint32_t value = 0;
   for (std::int64_t y = y0; y < y1; ++y) {

@@ -2,9 +2,12 @@
 // present code of the platform layer; the game itself only sees handles.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "platform/pixel_buffer.h"
 #include "platform/win32.h"
 
 enum class GdiKind { Bitmap, Brush, Pen, Font };
@@ -31,9 +34,20 @@ struct GdiBitmap : GdiObject {
   bool dibSection = false;  // a DIB section (colour table in use for 1 and 8 bits)
   bool bottomUp = true;
   int stride = 0;
-  std::vector<std::uint8_t> storage;   // owned pixels (empty when `external` is set)
-  std::uint8_t* external = nullptr;    // pixels owned elsewhere (a surface's memory)
-  RGBQUAD colors[256] = {};            // colour table (1 and 8 bits)
+  plat::PixelBuffer<std::uint8_t> storage;  // owned pixels (empty when `external` is set)
+  std::uint8_t* external = nullptr;         // pixels owned elsewhere (a surface's memory)
+  RGBQUAD colors[256] = {};                 // colour table (1 and 8 bits)
+  std::uint32_t colorPixels[256] = {};      // the same as 0x00RRGGBB; colorsChanged() after a write
+
+  // An entry's bytes (blue, green, red, reserved) read little-endian are the pixel.
+  void colorsChanged() {
+    static_assert(std::endian::native == std::endian::little && sizeof(RGBQUAD) == 4);
+    for (int i = 0; i < 256; ++i) {
+      std::uint32_t entry;
+      std::memcpy(&entry, &colors[i], sizeof(entry));
+      colorPixels[i] = entry & 0x00FFFFFFu;
+    }
+  }
 
   std::uint8_t* bits() { return external ? external : storage.data(); }
   const std::uint8_t* bits() const { return external ? external : storage.data(); }

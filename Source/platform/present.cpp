@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <mutex>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/gdi_objects.h"
+#include "platform/pixel_buffer.h"
 
 namespace plat {
 namespace {
@@ -18,14 +18,15 @@ struct WindowSurface {
   std::mutex mutex;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;
+  // Untouched pages cost nothing: on the Direct3D path the game takes this DC every
+  // frame but never draws on it.
+  PixelBuffer<std::uint32_t> pixels;
   HDC dc = nullptr;
 
   void release() {
     if (dc) gdi::ReleaseExternalDC(dc);
     dc = nullptr;
     pixels.clear();
-    pixels.shrink_to_fit();
     width = height = 0;
   }
 };
@@ -48,7 +49,7 @@ HDC GetWindowDC() {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (!s.dc || w != s.width || h != s.height) {
     s.release();
-    s.pixels.assign(static_cast<std::size_t>(w) * h, 0u);
+    if (!s.pixels.reset(static_cast<std::size_t>(w) * h)) return nullptr;
     s.width = w;
     s.height = h;
     s.dc = gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(s.pixels.data()), w, h, w * 4);

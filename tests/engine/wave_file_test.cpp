@@ -45,6 +45,21 @@ TEST(WaveFile, ReadsTheDataInOrder) {
   EXPECT_EQ(first[0], 1);
 }
 
+// Once a sound buffer has the samples, the file keeps only what the sound asks later.
+TEST(WaveFile, DroppedSamplesKeepTheFormatAndSize) {
+  CWaveFile w;
+  ASSERT_EQ(w.OpenFromMemory(Wave(2, 16, 22050, 40)), S_OK);
+  w.DropSamples();
+  ASSERT_NE(w.GetFormat(), nullptr);
+  EXPECT_EQ(w.GetFormat()->nChannels, 2);
+  EXPECT_EQ(w.GetSize(), 40u);
+  BYTE b[4] = {};
+  DWORD read = 7;
+  w.ResetFile();
+  EXPECT_EQ(w.Read(b, 4, &read), E_FAIL);
+  EXPECT_EQ(read, 0u);
+}
+
 TEST(WaveFile, SkipsOtherChunksAndPadding) {
   std::string odd = "LIST";
   Put32(odd, 3);

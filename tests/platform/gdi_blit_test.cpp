@@ -449,3 +449,83 @@ TEST(GdiBlit, PresentSizedCopiesKeepEveryPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a raster operation gives for one destination value `d` and source value `s`
+// of a format whose values are `mask` wide.
+std::uint32_t ropOf(DWORD rop, std::uint32_t d, std::uint32_t s, std::uint32_t mask) {
+  switch (rop) {
+    case SRCCOPY: return s;
+    case SRCPAINT: return d | s;
+    case SRCAND: return d & s;
+    case NOTSRCCOPY: return ~s & mask;
+    case MERGEPAINT: return (d | ~s) & mask;
+    case SRCINVERT: return d ^ s;
+  }
+  return d;
+}
+
+const DWORD kRops[] = {SRCCOPY, SRCPAINT, SRCAND, NOTSRCCOPY, MERGEPAINT, SRCINVERT};
+
+}  // namespace
+
+// Masks go a byte at a time: every alignment of source and destination, whole runs of
+// set and clear bits among mixed ones, and a width that ends inside a byte.
+TEST(GdiBlit, OneBitSourcesMatchPixelByPixelAtEveryAlignment) {
+  Surface mono(dib(40, 3, 1, {quad(1, 2, 3), quad(250, 240, 230)}));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 40; ++x) mono.set(x, y, (x >= 8 && x < 16) ? 1 : (x >= 16 && x < 24) ? 0 : (x * 7 + y) % 3 == 0);
+  const std::uint32_t colours[2] = {px(1, 2, 3), px(250, 240, 230)};
+  Surface back(dib(48, 3, 32));
+  Surface bits(dib(48, 3, 1, kMonoTable));
+  for (DWORD rop : kRops)
+    for (int sx = 0; sx < 8; ++sx)
+      for (int dx = 0; dx < 8; ++dx) {
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < 48; ++x) {
+            back.set(x, y, px(x * 5, y * 40, 77) | (x == 3 ? 0xFF000000u : 0u));
+            bits.set(x, y, (x * 3 + y) % 5 < 2);
+          }
+        std::vector<std::uint32_t> before32, before1;
+        for (int x = 0; x < 48; ++x) before32.push_back(back.at(x, 1)), before1.push_back(bits.at(x, 1));
+        ASSERT_TRUE(BitBlt(back.dc, dx, 0, 29, 3, mono.dc, sx, 0, rop));
+        ASSERT_TRUE(BitBlt(bits.dc, dx, 0, 29, 3, mono.dc, sx, 0, rop));
+        for (int x = 0; x < 48; ++x) {
+          const bool inside = x >= dx && x < dx + 29;
+          const std::uint32_t bit = inside ? mono.at(sx + x - dx, 1) : 0;
+          const std::uint32_t want32 = inside ? ropOf(rop, before32[x], colours[bit], 0xFFFFFF) : before32[x];
+          const std::uint32_t want1 = inside ? ropOf(rop, before1[x], bit, 1) : before1[x];
+          ASSERT_EQ(back.at(x, 1), want32) << std::hex << rop << std::dec << " sx " << sx << " dx " << dx << " x " << x;
+          ASSERT_EQ(bits.at(x, 1), want1) << std::hex << rop << std::dec << " sx " << sx << " dx " << dx << " x " << x;
+        }
+      }
+}
+
+TEST(GdiBlit, EightBitIntoOneBitMarksTheBackgroundColourAtAnyOffset) {
+  Surface sheet(dib(21, 2, 8, palette()));
+  for (int x = 0; x < 21; ++x) sheet.set(x, 0, x % 4 == 0 ? 253 : x % 7);
+  SetBkColor(sheet.dc, kKey);
+  for (int dx = 0; dx < 9; ++dx) {
+    Surface bits(dib(32, 2, 1, kMonoTable));
+    bits.fill(1);
+    ASSERT_TRUE(BitBlt(bits.dc, dx, 0, 19, 1, sheet.dc, 1, 0, SRCCOPY));
+    for (int x = 0; x < 32; ++x) {
+      const bool inside = x >= dx && x < dx + 19;
+      ASSERT_EQ(bits.at(x, 0), inside ? ((x - dx + 1) % 4 == 0 ? 1u : 0u) : 1u) << "dx " << dx << " x " << x;
+    }
+  }
+}
+
+// Blits remember which DCs they found alive; a delete must still be noticed at once.
+TEST(GdiBlit, ADeletedDcIsRefusedRightAfterABlitThatUsedIt) {
+  Surface back(dib(4, 4, 32));
+  HDC src = CreateCompatibleDC(nullptr);
+  HBITMAP bm = CreateCompatibleBitmap(src, 4, 4);
+  SelectObject(src, bm);
+  ASSERT_TRUE(BitBlt(back.dc, 0, 0, 4, 4, src, 0, 0, SRCCOPY));
+  ASSERT_TRUE(DeleteDC(src));
+  EXPECT_FALSE(BitBlt(back.dc, 0, 0, 4, 4, src, 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(src, 0, 0, 4, 4, back.dc, 0, 0, SRCCOPY));
+  DeleteObject(bm);
+}

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/headless/headless.h"
@@ -185,11 +186,24 @@ class HeadlessDisplay final : public Display {
 
   void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
     if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    auto& s = headless::store();
     headless::Frame frame;
+    {
+      // The oldest kept frame gives up its storage; every pixel of it is written below.
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (s.frames.size() >= static_cast<std::size_t>(headless::kKeptFrames)) {
+        frame.pixels.swap(s.frames.front().pixels);
+        s.frames.pop_front();
+      }
+    }
     frame.width = open_ && width_ > 0 ? width_ : width;
     frame.height = open_ && height_ > 0 ? height_ : height;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
+    if (frame.width != width) {
+      columns_.resize(static_cast<std::size_t>(frame.width));
+      for (int x = 0; x < frame.width; ++x) columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / frame.width);
+    }
     for (int y = 0; y < frame.height; ++y) {
       const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / frame.height);
       const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
@@ -197,12 +211,9 @@ class HeadlessDisplay final : public Display {
       if (frame.width == width) {
         for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
       } else {
-        for (int x = 0; x < frame.width; ++x) {
-          dst[x] = src[static_cast<std::int64_t>(x) * width / frame.width] & 0x00FFFFFF;
-        }
+        for (int x = 0; x < frame.width; ++x) dst[x] = src[columns_[x]] & 0x00FFFFFF;
       }
     }
-    auto& s = headless::store();
     std::lock_guard<std::mutex> lock(s.mutex);
     frame.number = ++s.count;
     s.frames.push_back(std::move(frame));
@@ -224,6 +235,7 @@ class HeadlessDisplay final : public Display {
     height_ = height > 0 ? height : 0;
   }
 
+  std::vector<int> columns_;  // source column of each frame column, when they differ
   bool open_ = false;
   bool fullscreen_ = false;
   int width_ = 0;

@@ -9,8 +9,9 @@
 
 namespace plat::headless {
 
-// How many presented frames are kept; older ones are dropped.
-constexpr int kKeptFrames = 8;
+// How many presented frames are kept; older ones are dropped, and the storage of the
+// oldest is reused for the next one.
+constexpr int kKeptFrames = 2;
 
 // One presented picture, as the window showed it: scaled to the client size of the
 // window (or as given, while no window is open). Pixels are 0x00RRGGBB, top-down,
