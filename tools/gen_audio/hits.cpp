@@ -38,7 +38,7 @@ Buffer Throw(int variant) {
   // The grab rustles the clothes; the body then meets the ground with a heavy, low thud.
   Buffer b = BandNoise(0.12, 8, 900, 4200, 61 + uint32_t(variant));
   for (size_t i = 0; i < b.size(); ++i) b[i] *= float(0.25 * std::min(1.0, double(i) / double(b.size() / 2)));
-  Mix(b, Hit({115 - 10.0 * variant, 46, 0.34, 11, 90, 900, 22, 0.65}, 71 + uint32_t(variant)), Samples(0.09));
+  Mix(b, Hit({130 - 10.0 * variant, 64, 0.34, 13, 250, 1800, 22, 0.7}, 71 + uint32_t(variant)), Samples(0.09));
   return b;
 }
 
