@@ -43,7 +43,7 @@ class Score {
       case Lead::Koto: return Pluck(Midi(midi), std::min(sec * 2, kMaxNoteSeconds), 0.7, seed);
       case Lead::Shamisen: return Shamisen(Midi(midi), std::min(sec * 1.5, kMaxNoteSeconds), seed);
       case Lead::Shakuhachi: return Flute(Midi(midi - 12), sec * 0.95, seed);
-      default: return Flute(Midi(midi + 12), sec * 0.9, seed);
+      default: return Flute(Midi(midi), sec * 0.9, seed);
     }
   }
 
