@@ -57,6 +57,32 @@ Measure Measured(const std::vector<int16_t>& x) {
 }
 
 // Runs each command line at once, without a shell, and waits for all; true when all succeed.
+// Median pitch of the voiced frames: the lag of the strongest normalised autocorrelation.
+double MedianPitch(const std::vector<int16_t>& x) {
+  const size_t frame = 1024;
+  std::vector<double> pitches;
+  for (size_t at = 0; at + frame + 300 <= x.size(); at += frame) {
+    double power = 0;
+    for (size_t i = 0; i < frame; ++i) power += double(x[at + i]) * x[at + i];
+    if (std::sqrt(power / frame) < 0.03 * kFullScale) continue;
+    double best = 0.5;
+    int bestLag = 0;
+    for (int lag = 37; lag <= 300; ++lag) {
+      double c = 0, e = 0;
+      for (size_t i = 0; i < frame; ++i) {
+        c += double(x[at + i]) * x[at + i + size_t(lag)];
+        e += double(x[at + i + size_t(lag)]) * x[at + i + size_t(lag)];
+      }
+      double r = c / std::sqrt(power * e + 1);
+      if (r > best) best = r, bestLag = lag;
+    }
+    if (bestLag) pitches.push_back(22050.0 / bestLag);
+  }
+  if (pitches.empty()) return 0;
+  std::nth_element(pitches.begin(), pitches.begin() + long(pitches.size() / 2), pitches.end());
+  return pitches[pitches.size() / 2];
+}
+
 bool RunTools(const std::vector<std::vector<std::string>>& commands) {
   std::vector<pid_t> pids;
   bool ok = true;
@@ -144,6 +170,22 @@ TEST(DataSound, FightingSoundsDiffer) {
   // Landings are the lowest, weapons the brightest.
   EXPECT_LT(m[3].centroidHz, m[2].centroidHz);
   EXPECT_GT(m[4].centroidHz, m[0].centroidHz);
+}
+
+TEST(DataSound, WomenSpeakHigherThanMen) {
+  // The town girl's and Orin's lines against Gennai's, Gonzou's and Yasuke's.
+  const char* women[] = {"event4", "event6", "serifu66", "serifu68", "serifu36"};
+  const char* men[] = {"serifu56", "serifu57", "event11", "event12", "serifu40"};
+  auto median = [](const char* const (&lines)[5]) {
+    std::vector<double> p;
+    for (const char* n : lines) p.push_back(MedianPitch(Samples(std::string("Sounds/") + n + ".wav")));
+    std::sort(p.begin(), p.end());
+    return p[2];
+  };
+  double w = median(women), m = median(men);
+  std::cout << "median pitch: women " << w << " Hz, men " << m << " Hz\n";
+  EXPECT_GT(w, 1.5 * m);
+  EXPECT_GT(m, 60);
 }
 
 TEST(DataSound, AudioGeneratorGivesTheSameBytesEveryRun) {
