@@ -91,8 +91,10 @@ bool RunTools(const std::vector<std::vector<std::string>>& commands) {
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) ok = false;
-    else pids.push_back(pid);
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+      ok = false;
+    else
+      pids.push_back(pid);
   }
   for (pid_t pid : pids) {
     int status = 0;
@@ -147,8 +149,8 @@ TEST(DataSound, EffectsEndFaded) {
     ASSERT_GT(x.size(), size_t(kBlock)) << n;
     int peak = 0;
     for (size_t i = x.size() - kBlock; i < x.size(); ++i) peak = std::max(peak, std::abs(int(x[i])));
-    EXPECT_LT(peak, kFullScale / 100) << n << ": the last 5 ms reach " << 20 * std::log10(peak / double(kFullScale) + 1e-9)
-                                      << " dBFS";
+    EXPECT_LT(peak, kFullScale / 100) << n << ": the last 5 ms reach "
+                                      << 20 * std::log10(peak / double(kFullScale) + 1e-9) << " dBFS";
   }
 }
 
@@ -176,7 +178,7 @@ TEST(DataSound, WomenSpeakHigherThanMen) {
   // The town girl's and Orin's lines against Gennai's, Gonzou's and Yasuke's.
   const char* women[] = {"event4", "event6", "serifu66", "serifu68", "serifu36"};
   const char* men[] = {"serifu56", "serifu57", "event11", "event12", "serifu40"};
-  auto median = [](const char* const (&lines)[5]) {
+  auto median = [](const char* const(&lines)[5]) {
     std::vector<double> p;
     for (const char* n : lines) p.push_back(MedianPitch(Samples(std::string("Sounds/") + n + ".wav")));
     std::sort(p.begin(), p.end());
@@ -201,7 +203,8 @@ TEST(DataSound, VoiceGeneratorGivesTheSameBytesEveryRun) {
   const char* tables[3] = {"narrator.txt", "talk.txt", "event.txt"};
   // The tables are UTF-8 sources, so the text is written as UTF-8 whatever the test's own charset.
   const char8_t lines[] = u8"0,いくぞ,0,\r\n1,まってくれ,0,\r\n";
-  for (const char* t : tables) std::ofstream(src / t, std::ios::binary).write(reinterpret_cast<const char*>(lines), sizeof lines - 1);
+  for (const char* t : tables)
+    std::ofstream(src / t, std::ios::binary).write(reinterpret_cast<const char*>(lines), sizeof lines - 1);
   fs::path a = FreshFolder("voice_a", {"Sounds"}), b = FreshFolder("voice_b", {"Sounds"});
   std::vector<std::vector<std::string>> runs;
   for (const fs::path& out : {a, b})

@@ -23,14 +23,16 @@ Buffer Swish(double seconds, double lo, double hi, uint32_t seed) {
 Buffer Punch(int variant) {
   // Knuckles on cloth and skin: a short, bright slap over a middle thump.
   double v = variant;
-  return Hit({240 - 12 * v, 110 - 4 * v, 0.14 + 0.015 * v, 30 - v, 1400, 6000 - 300 * v, 70, 0.7}, 11 + uint32_t(variant));
+  return Hit({240 - 12 * v, 110 - 4 * v, 0.14 + 0.015 * v, 30 - v, 1400, 6000 - 300 * v, 70, 0.7},
+             11 + uint32_t(variant));
 }
 
 Buffer Kick(int variant) {
   // A leg swung through the air, then a deeper, longer thump.
   double v = variant;
   Buffer b = Swish(0.06, 600, 2500, 31 + uint32_t(variant));
-  Mix(b, Hit({160 - 8 * v, 58 - 2 * v, 0.22 + 0.02 * v, 17, 350, 2400, 40, 0.55}, 41 + uint32_t(variant)), Samples(0.04));
+  Mix(b, Hit({160 - 8 * v, 58 - 2 * v, 0.22 + 0.02 * v, 17, 350, 2400, 40, 0.55}, 41 + uint32_t(variant)),
+      Samples(0.04));
   return b;
 }
 
@@ -71,15 +73,20 @@ Buffer Weapon(int k) {
   Buffer b = Swish(0.08 + 0.005 * (k % 5), 500 + 60 * (k % 4), 3000 + 200 * (k % 3), seed);
   long at = Samples(0.06);
   switch (k % 5) {
-    case 0: Mix(b, Clang(900 + 70 * k, 0.45, seed + 1), at, 0.8f); break;             // blade on blade
-    case 1: Mix(b, WoodKnock(180 + 12 * k, 0.25, seed + 1), at, 0.9f); break;         // staff or plank
-    case 2:                                                                            // stone and pebble
+    case 0:
+      Mix(b, Clang(900 + 70 * k, 0.45, seed + 1), at, 0.8f);
+      break;  // blade on blade
+    case 1:
+      Mix(b, WoodKnock(180 + 12 * k, 0.25, seed + 1), at, 0.9f);
+      break;  // staff or plank
+    case 2:   // stone and pebble
       Mix(b, Hit({700 + 20.0 * k, 420, 0.12, 40, 2500, 8000, 80, 0.9}, seed + 1), at, 0.8f);
       break;
-    case 3:                                                                            // chain: rattling links
-      for (int r = 0; r < 4; ++r) Mix(b, Clang(1800 + 150 * r + 20 * k, 0.12, seed + 2 + r), at + Samples(0.03 * r), 0.4f);
+    case 3:  // chain: rattling links
+      for (int r = 0; r < 4; ++r)
+        Mix(b, Clang(1800 + 150 * r + 20 * k, 0.12, seed + 2 + r), at + Samples(0.03 * r), 0.4f);
       break;
-    default:                                                                           // heavy crash
+    default:  // heavy crash
       Mix(b, Hit({130 + 3.0 * k, 45, 0.42, 9, 200, 5000, 14, 1.1}, seed + 1), at, 0.9f);
       break;
   }

@@ -7,12 +7,12 @@
 namespace gen {
 
 struct HitShape {
-  double f0, f1;        // thump pitch at the strike and where it settles, Hz
-  double length;        // seconds
-  double bodyDecay;     // per second
-  double lo, hi;        // noise band, Hz
-  double noiseDecay;    // per second
-  double noise;         // noise level against the thump
+  double f0, f1;      // thump pitch at the strike and where it settles, Hz
+  double length;      // seconds
+  double bodyDecay;   // per second
+  double lo, hi;      // noise band, Hz
+  double noiseDecay;  // per second
+  double noise;       // noise level against the thump
 };
 
 Buffer Hit(const HitShape& h, uint32_t seed);

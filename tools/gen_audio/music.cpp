@@ -49,7 +49,8 @@ std::vector<Style> Styles() {
     s.push_back({"Stage" + std::to_string(k), 104 + 4 * k, 57 + (k * 5) % 12, (k + 1) % 4, 12 + 4 * (k % 2),
                  k % 3 == 2 ? Mood::Battle : Mood::Lively, stageLeads[k % 3], true});
   for (int k = 0; k < 4; ++k)
-    s.push_back({"Duel" + std::to_string(k), 132 + 6 * k, 59 + k * 2, k % 2 ? 3 : 0, 16, Mood::Battle, Lead::Shamisen, true});
+    s.push_back(
+        {"Duel" + std::to_string(k), 132 + 6 * k, 59 + k * 2, k % 2 ? 3 : 0, 16, Mood::Battle, Lead::Shamisen, true});
   for (int k = 0; k < 8; ++k)
     s.push_back({"Boss" + std::to_string(k), 148 + 3 * k, 52 + (k * 7) % 12, k % 2 ? 3 : 0, 16, Mood::Boss,
                  k % 2 ? Lead::Shakuhachi : Lead::Shamisen, true});

@@ -7,9 +7,9 @@
 namespace gen {
 
 struct Track {
-  std::string name;   // file name without extension, under Bgms/
+  std::string name;  // file name without extension, under Bgms/
   Buffer samples;
-  long loopNumber;    // the loop text's number; its byte offset is trunc(number * 2.205)
+  long loopNumber;  // the loop text's number; its byte offset is trunc(number * 2.205)
   bool loops;
 };
 

@@ -17,15 +17,16 @@ int ScaleNote(int root, int scale, int degree) {
   return root + oct * 12 + kScales[scale][degree - oct * 5];
 }
 
-class Score {
- public:
+struct Score {
   // A beat is a whole number of samples, so a note one body later lands exactly one period later.
   Score(const Style& st, uint32_t seed)
-      : st_(st), rng_(seed), beatSamples_(std::lround(60.0 / st.bpm * kSampleRate)), beat_(double(beatSamples_) / kSampleRate) {}
+      : style(st),
+        rng(seed),
+        beatSamples(std::lround(60.0 / st.bpm * kSampleRate)),
+        beat(double(beatSamples) / kSampleRate) {}
 
-  int Rand(int n) { return int((rng_.Next() * 0.5f + 0.5f) * float(n)) % n; }
-  double Beat() const { return beat_; }
-  long At(double beats) const { return long(std::lround(beats * double(beatSamples_))); }
+  int Rand(int n) { return int((rng.Next() * 0.5f + 0.5f) * float(n)) % n; }
+  long At(double beats) const { return long(std::lround(beats * double(beatSamples))); }
 
   // Adds one note at a time in beats; no note rings longer than the loop allows.
   void Note(Buffer& out, double atBeat, const Buffer& note, float gain) {
@@ -37,13 +38,17 @@ class Score {
     Mix(out, n, At(atBeat), gain);
   }
 
-  Buffer Lead(int midi, double beats, uint32_t seed) {
-    double sec = std::min(beats * beat_, kMaxNoteSeconds);
-    switch (st_.lead) {
-      case Lead::Koto: return Pluck(Midi(midi), std::min(sec * 2, kMaxNoteSeconds), 0.7, seed);
-      case Lead::Shamisen: return Shamisen(Midi(midi), std::min(sec * 1.5, kMaxNoteSeconds), seed);
-      case Lead::Shakuhachi: return Flute(Midi(midi - 12), sec * 0.95, seed);
-      default: return Flute(Midi(midi), sec * 0.9, seed);
+  Buffer LeadNote(int midi, double beats, uint32_t seed) {
+    double sec = std::min(beats * beat, kMaxNoteSeconds);
+    switch (style.lead) {
+      case Lead::Koto:
+        return Pluck(Midi(midi), std::min(sec * 2, kMaxNoteSeconds), 0.7, seed);
+      case Lead::Shamisen:
+        return Shamisen(Midi(midi), std::min(sec * 1.5, kMaxNoteSeconds), seed);
+      case Lead::Shakuhachi:
+        return Flute(Midi(midi - 12), sec * 0.95, seed);
+      default:
+        return Flute(Midi(midi), sec * 0.9, seed);
     }
   }
 
@@ -62,14 +67,14 @@ class Score {
     return p;
   }
 
-  const Style& st_;
-  Noise rng_;
-  long beatSamples_;
-  double beat_;
+  const Style& style;
+  Noise rng;
+  long beatSamples;
+  double beat;
 };
 
 void Melody(Score& s, Buffer& out, double from, uint32_t seed) {
-  const Style& st = s.st_;
+  const Style& st = s.style;
   bool busy = st.mood == Mood::Lively || st.mood == Mood::Battle || st.mood == Mood::Boss;
   auto a = s.Phrase(7, busy), b = s.Phrase(9, busy);
   for (int bar = 0; bar < st.bars; bar += 2) {
@@ -78,15 +83,17 @@ void Melody(Score& s, Buffer& out, double from, uint32_t seed) {
     double at = from + bar * 4;
     for (auto [deg, len] : ph) {
       if (deg != kRest)
-        s.Note(out, at, s.Lead(ScaleNote(st.root + 12, st.scale, deg + shift), len * 0.5, seed + uint32_t((at - from) * 8)), 0.4f);
+        s.Note(out, at,
+               s.LeadNote(ScaleNote(st.root + 12, st.scale, deg + shift), len * 0.5, seed + uint32_t((at - from) * 8)),
+               0.4f);
       at += len * 0.5;
     }
   }
 }
 
 void Accompaniment(Score& s, Buffer& out, double from, uint32_t seed) {
-  const Style& st = s.st_;
-  const double sec = s.Beat();
+  const Style& st = s.style;
+  const double sec = s.beat;
   for (int bar = 0; bar < st.bars; ++bar) {
     int chord = bar % 4 == 3 ? 3 : (bar % 4 == 2 ? 2 : 0);
     double at = from + bar * 4;
@@ -112,7 +119,7 @@ void Accompaniment(Score& s, Buffer& out, double from, uint32_t seed) {
 }
 
 void Drums(Score& s, Buffer& out, double from, uint32_t seed) {
-  const Style& st = s.st_;
+  const Style& st = s.style;
   for (int bar = 0; bar < st.bars; ++bar) {
     double at = from + bar * 4;
     uint32_t sd = seed + uint32_t(bar * 8);
@@ -125,7 +132,8 @@ void Drums(Score& s, Buffer& out, double from, uint32_t seed) {
         if (bar % 2 == 0) s.Note(out, at, Drum(55, 1.2, 0.8, sd), 0.4f);
         break;
       case Mood::Lively:
-        for (int b = 0; b < 4; ++b) s.Note(out, at + b, Drum(b % 2 ? 300 : 75, b % 2 ? 0.25 : 0.6, 1.2, sd + b), b % 2 ? 0.18f : 0.55f);
+        for (int b = 0; b < 4; ++b)
+          s.Note(out, at + b, Drum(b % 2 ? 300 : 75, b % 2 ? 0.25 : 0.6, 1.2, sd + b), b % 2 ? 0.18f : 0.55f);
         break;
       default:
         for (int b = 0; b < 4; ++b) {
@@ -144,7 +152,8 @@ Buffer Fanfare(const Style& st) {
   Buffer b;
   for (int k = 0; k < 3; ++k)
     for (int v = 0; v < 3; ++v)
-      Mix(b, Pluck(Midi(ScaleNote(st.root, st.scale, k * 2 + v * 2)), 1.2, 0.7, 900u + uint32_t(k * 3 + v)), Samples(0.25 * k), 0.4f);
+      Mix(b, Pluck(Midi(ScaleNote(st.root, st.scale, k * 2 + v * 2)), 1.2, 0.7, 900u + uint32_t(k * 3 + v)),
+          Samples(0.25 * k), 0.4f);
   Mix(b, Gong(98, 2.5, 1.3), Samples(0.75), 0.6f);
   return b;
 }

@@ -38,7 +38,8 @@ Buffer Special(int k) {
       Mix(b, Sweep(base * 2, base / 2, 0.5, 5, 1), 0, 0.25f);
       break;
     default:
-      for (int r = 0; r < 4; ++r) Mix(b, Swish(0.16, 400 + 200 * r, 2500 + 500 * r, seed + uint32_t(r)), Samples(0.09 * r));
+      for (int r = 0; r < 4; ++r)
+        Mix(b, Swish(0.16, 400 + 200 * r, 2500 + 500 * r, seed + uint32_t(r)), Samples(0.09 * r));
       Mix(b, Tone(base, 0.5, 5, 0), Samples(0.05), 0.35f);
       break;
   }
@@ -103,7 +104,8 @@ std::vector<std::pair<std::string, Buffer>> EffectSounds() {
   add("out", Seq({{Sweep(900, 120, 0.7, 2, 0), 0}, {Hit({80, 30, 0.3, 12, 80, 600, 15, 0.6}, 15), 0.65}}), 0.6f);
   add("coin0", Coins(2), 0.6f);
   add("coin1", Coins(5), 0.6f);
-  add("up", Seq({{Blip(72, 0.1, 1), 0}, {Blip(74, 0.1, 1), 0.07}, {Blip(79, 0.1, 1), 0.14}, {Blip(84, 0.3, 1), 0.21}}), 0.6f);
+  add("up", Seq({{Blip(72, 0.1, 1), 0}, {Blip(74, 0.1, 1), 0.07}, {Blip(79, 0.1, 1), 0.14}, {Blip(84, 0.3, 1), 0.21}}),
+      0.6f);
   add("transfer", Seq({{Swish(0.25, 800, 4000, 16), 0}, {Gong(Midi(88), 0.35, 9), 0.18}}), 0.6f);
   add("bet", Seq({{WoodKnock(330, 0.1, 17), 0}, {WoodKnock(290, 0.14, 18), 0.07}}), 0.7f);
   {
@@ -120,8 +122,9 @@ std::vector<std::pair<std::string, Buffer>> EffectSounds() {
   add("trap0", Seq({{WoodKnock(1300, 0.05, 112), 0}, {Clang(1150, 0.4, 113), 0.02}}), 0.7f);
   add("gong", Gong(98, 3.5, 0.9), 0.9f);
   add("count", WoodKnock(1050, 0.2, 114), 0.7f);  // the wooden clappers
-  add("timeout", Seq({{WoodKnock(1050, 0.15, 115), 0}, {WoodKnock(1050, 0.15, 116), 0.12},
-                      {Gong(Midi(57), 1.4, 2.2), 0.26}}), 0.8f);
+  add("timeout",
+      Seq({{WoodKnock(1050, 0.15, 115), 0}, {WoodKnock(1050, 0.15, 116), 0.12}, {Gong(Midi(57), 1.4, 2.2), 0.26}}),
+      0.8f);
   for (int k = 0; k <= 27; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "special%02d", k);

@@ -64,7 +64,8 @@ Buffer Gong(double freq, double seconds, double decay) {
   const double amps[8] = {1.0, 0.8, 0.55, 0.45, 0.3, 0.22, 0.15, 0.1};
   for (int i = 0; i < n; ++i) {
     double t = double(i) / kSampleRate, s = 0;
-    for (int k = 0; k < 8; ++k) s += amps[k] * std::sin(2 * kPi * freq * ratios[k] * t) * std::exp(-t * decay * (1 + k * 0.6));
+    for (int k = 0; k < 8; ++k)
+      s += amps[k] * std::sin(2 * kPi * freq * ratios[k] * t) * std::exp(-t * decay * (1 + k * 0.6));
     // The strike: a short burst of the upper partials swelling in.
     b[size_t(i)] = float(s * std::min(1.0, i / 40.0) * 0.3);
   }
