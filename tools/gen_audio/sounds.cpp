@@ -1,8 +1,10 @@
 #include "gen_audio/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/wav.h"
 #include "gen_audio/hits.h"
 
 namespace gen {
@@ -71,7 +73,7 @@ std::vector<std::pair<std::string, Buffer>> EffectSounds() {
   auto add = [&](const std::string& name, Buffer b, float peak = 0.8f) {
     Normalize(b, peak);
     FadeEdges(b, 8, 0);
-    FadeTail(b, 0.03);  // every sound dies away instead of stopping
+    FadeTail(b, std::max(0.03, 0.1 * double(b.size()) / kSampleRate));  // every sound dies away
     s.emplace_back(name, std::move(b));
   };
   add("punch", Punch(0));
