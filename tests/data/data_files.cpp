@@ -103,12 +103,47 @@ Wave ParseWave(const std::string& b) {
       fmt = true;
     } else if (b.compare(p, 4, "data") == 0) {
       w.dataBytes = size;
+      w.dataOffset = p + 8;
       w.ok = fmt;
       return w;
     }
     p += 8 + size + (size & 1);
   }
   return w;
+}
+
+std::vector<int16_t> WaveSamples(const std::string& bytes, const Wave& w) {
+  std::vector<int16_t> out;
+  if (!w.ok || w.bits != 16) return out;
+  for (size_t p = w.dataOffset; p + 1 < w.dataOffset + w.dataBytes; p += 2)
+    out.push_back(int16_t(uint16_t(uint8_t(bytes[p]) | uint8_t(bytes[p + 1]) << 8)));
+  return out;
+}
+
+const std::vector<std::string>& EffectSoundNames() {
+  static const std::vector<std::string> names = {
+      "punch", "kick", "hit1", "hit2", "hit3", "guard", "weapon01", "weapon02", "weapon03", "catch0",
+      "down0", "weapon04", "weapon05", "weapon06", "weapon07", "jump", "weapon08", "weapon09",
+      "weapon10", "weapon11", "weapon12", "water", "start", "select", "special00", "special01",
+      "hit4", "special02", "special03", "special04", "special05", "special06", "remove", "out",
+      "special07", "coin0", "coin1", "up", "transfer", "weapon13", "special08", "special09",
+      "special10", "hit5", "special11", "bet", "special12", "special13", "down1", "special14",
+      "special15", "special16", "special17", "special18", "special19", "hit6", "explosion",
+      "special20", "special21", "special22", "special23", "special24", "special25", "hit7", "gong",
+      "catch1", "hit8", "launcher", "trap0", "hit9", "count", "timeout", "special26", "weapon14",
+      "weapon15", "special27", "weapon16"};
+  return names;
+}
+
+const std::vector<std::string>& MusicNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {"Menu", "Opening", "Map", "Ending", "Lose", "DuelDraw", "DuelFinish"};
+    for (int k = 0; k < 10; ++k) n.push_back("Stage" + std::to_string(k));
+    for (int k = 0; k < 4; ++k) n.push_back("Duel" + std::to_string(k));
+    for (int k = 0; k < 8; ++k) n.push_back("Boss" + std::to_string(k));
+    return n;
+  }();
+  return names;
 }
 
 }  // namespace datatest

@@ -28,7 +28,14 @@ struct Wave {
   bool ok = false;
   int channels = 0, bits = 0, rate = 0;
   uint32_t dataBytes = 0;
+  size_t dataOffset = 0;
 };
 Wave ParseWave(const std::string& bytes);
+// The 16-bit samples of a parsed wave's data chunk (channels interleaved).
+std::vector<int16_t> WaveSamples(const std::string& bytes, const Wave& w);
+
+// The 77 effect sounds of "Sounds/" in slot order, and the music of "Bgms/", by file name.
+const std::vector<std::string>& EffectSoundNames();
+const std::vector<std::string>& MusicNames();
 
 }  // namespace datatest

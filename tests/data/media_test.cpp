@@ -33,18 +33,9 @@ TEST(DataMedia, PicturesHaveTheirSizesAndTheFixedPaletteEntries) {
 }
 
 TEST(DataMedia, SoundEffectsAreMono16BitWaves) {
-  const char* names[] = {"punch", "kick", "hit1", "hit2", "hit3", "guard", "weapon01", "weapon02", "weapon03", "catch0",
-                         "down0", "weapon04", "weapon05", "weapon06", "weapon07", "jump", "weapon08", "weapon09",
-                         "weapon10", "weapon11", "weapon12", "water", "start", "select", "special00", "special01",
-                         "hit4", "special02", "special03", "special04", "special05", "special06", "remove", "out",
-                         "special07", "coin0", "coin1", "up", "transfer", "weapon13", "special08", "special09",
-                         "special10", "hit5", "special11", "bet", "special12", "special13", "down1", "special14",
-                         "special15", "special16", "special17", "special18", "special19", "hit6", "explosion",
-                         "special20", "special21", "special22", "special23", "special24", "special25", "hit7", "gong",
-                         "catch1", "hit8", "launcher", "trap0", "hit9", "count", "timeout", "special26", "weapon14",
-                         "weapon15", "special27", "weapon16"};
-  ASSERT_EQ(sizeof names / sizeof names[0], 77u);
-  for (const char* n : names) {
+  const auto& names = EffectSoundNames();
+  ASSERT_EQ(names.size(), 77u);
+  for (const auto& n : names) {
     Wave w = ParseWave(ReadAll(std::string("Sounds/") + n + ".wav"));
     ASSERT_TRUE(w.ok) << n;
     EXPECT_EQ(w.channels, 1) << n;
@@ -54,11 +45,7 @@ TEST(DataMedia, SoundEffectsAreMono16BitWaves) {
 }
 
 TEST(DataMedia, MusicLoopsInsideItsData) {
-  std::vector<std::string> names = {"Menu", "Opening", "Map", "Ending", "Lose", "DuelDraw", "DuelFinish"};
-  for (int k = 0; k < 10; ++k) names.push_back("Stage" + std::to_string(k));
-  for (int k = 0; k < 4; ++k) names.push_back("Duel" + std::to_string(k));
-  for (int k = 0; k < 8; ++k) names.push_back("Boss" + std::to_string(k));
-  for (const auto& n : names) {
+  for (const auto& n : MusicNames()) {
     Wave w = ParseWave(ReadAll("Bgms/" + n + ".wav"));
     ASSERT_TRUE(w.ok) << n;
     EXPECT_EQ(w.channels, 1);

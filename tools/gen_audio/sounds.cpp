@@ -1,57 +1,68 @@
 #include "gen_audio/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "common/wav.h"
+#include "gen_audio/hits.h"
 
 namespace gen {
 
 namespace {
 
-Buffer Impact(double pitch, double len, uint32_t seed, double noiseAmt, double lp) {
-  Buffer b = Drum(pitch, len, 1.5, seed);
-  Mix(b, NoiseBurst(len * 0.6, 40, lp, seed + 7), 0, float(noiseAmt));
-  return b;
-}
-
-Buffer Whoosh(double len, double lp, uint32_t seed) {
-  Buffer n = NoiseBurst(len, 0, lp, seed);
-  int total = int(n.size());
-  for (int i = 0; i < total; ++i) {
-    double t = double(i) / total;
-    n[size_t(i)] *= float(std::sin(3.14159 * t));
-  }
-  return n;
-}
-
-Buffer Concat(const Buffer& a, const Buffer& b, double gapSeconds) {
-  Buffer out = a;
-  Mix(out, b, long(a.size()) + Samples(gapSeconds));
+Buffer Seq(std::initializer_list<std::pair<Buffer, double>> parts) {
+  // Lays each part at its start time in seconds.
+  Buffer out;
+  for (const auto& [b, at] : parts) Mix(out, b, Samples(at));
   return out;
 }
 
+Buffer Blip(double midi, double seconds, int shape) { return Tone(Midi(midi), seconds, 4.0 / seconds, shape); }
+
 Buffer Special(int k) {
-  // Twenty-eight special-technique sounds: swept chimes, rushing air and thumps, each distinct.
+  // Twenty-eight techniques: a rushing charge, a struck chime, a shock wave or a spinning whirl.
   uint32_t seed = 500 + uint32_t(k) * 13;
-  double base = 220.0 * std::pow(2.0, (k % 7) / 7.0);
+  double base = Midi(57 + (k * 5) % 17);
   Buffer b;
   switch (k % 4) {
     case 0:
-      b = Sweep(base, base * 3, 0.35, 6, 2);
-      Mix(b, Whoosh(0.35, 0.3, seed), 0, 0.6f);
+      b = Swish(0.4, 300, 4000, seed);
+      Mix(b, Sweep(base, base * 3, 0.4, 5, 2), 0, 0.3f);
+      Mix(b, Hit({200, 70, 0.3, 14, 300, 3000, 25, 0.6}, seed + 1), Samples(0.35));
       break;
     case 1:
-      b = Bell(base * 2, 0.6);
+      b = Gong(base * 2, 0.8, 4);
       Mix(b, Sweep(base * 4, base, 0.3, 8, 0), 0, 0.4f);
       break;
     case 2:
-      b = Impact(60 + k * 3, 0.4, seed, 0.8, 0.4);
-      Mix(b, Sweep(base * 2, base / 2, 0.4, 5, 1), 0, 0.3f);
+      b = Hit({90.0 + k * 3, 30, 0.6, 7, 80, 2500, 9, 1.0}, seed);
+      Mix(b, Sweep(base * 2, base / 2, 0.5, 5, 1), 0, 0.25f);
       break;
     default:
-      b = Whoosh(0.5, 0.1 + 0.02 * (k % 5), seed);
-      Mix(b, Tone(base, 0.5, 5, 0), Samples(0.05), 0.5f);
+      for (int r = 0; r < 4; ++r)
+        Mix(b, Swish(0.16, 400 + 200 * r, 2500 + 500 * r, seed + uint32_t(r)), Samples(0.09 * r));
+      Mix(b, Tone(base, 0.5, 5, 0), Samples(0.05), 0.35f);
       break;
   }
+  return b;
+}
+
+Buffer Water() {
+  // A splash: a wide noise burst, a low plop and droplets chirping upward after it.
+  Buffer b = BandNoise(0.6, 7, 300, 5500, 106);
+  Mix(b, Thump(220, 90, 0.25, 14), 0, 0.6f);
+  Noise r(107);
+  for (int d = 0; d < 7; ++d) {
+    double f = 900 + 700 * (r.Next() + 1);
+    Mix(b, Sweep(f, f * 1.8, 0.05, 40, 0), Samples(0.08 + 0.06 * d + 0.02 * r.Next()), 0.25f);
+  }
+  return b;
+}
+
+Buffer Coins(int clinks) {
+  Buffer b;
+  for (int c = 0; c < clinks; ++c) Mix(b, Gong(Midi(96 + 3 * (c % 3)), 0.35, 9), Samples(0.07 * c), 0.7f);
   return b;
 }
 
@@ -61,63 +72,61 @@ std::vector<std::pair<std::string, Buffer>> EffectSounds() {
   std::vector<std::pair<std::string, Buffer>> s;
   auto add = [&](const std::string& name, Buffer b, float peak = 0.8f) {
     Normalize(b, peak);
-    FadeEdges(b, 8, 64);
+    FadeEdges(b, 8, 0);
+    FadeTail(b, std::max(0.03, 0.1 * double(b.size()) / kSampleRate));  // every sound dies away
     s.emplace_back(name, std::move(b));
   };
-  add("punch", Whoosh(0.12, 0.5, 1));
-  add("kick", Whoosh(0.16, 0.3, 2));
-  add("hit1", Impact(110, 0.18, 3, 0.7, 0.5));
-  add("hit2", Impact(90, 0.22, 4, 0.9, 0.4));
-  add("hit3", Impact(70, 0.3, 5, 1.1, 0.3), 0.9f);
-  add("hit4", Impact(130, 0.15, 6, 0.5, 0.7));
-  add("hit5", Impact(60, 0.35, 7, 1.3, 0.25), 0.9f);
-  add("hit6", Impact(150, 0.12, 8, 0.6, 0.8));
-  add("hit7", Impact(80, 0.28, 9, 0.8, 0.35));
-  add("hit8", Impact(100, 0.2, 10, 1.0, 0.6));
-  add("hit9", Impact(50, 0.45, 11, 1.4, 0.2), 0.95f);
-  {
-    Buffer g = Tone(900, 0.12, 30, 1);
-    Mix(g, NoiseBurst(0.08, 50, 0.9, 12), 0, 0.4f);
-    add("guard", g);
-  }
-  // Weapons: wood knocks, metal clangs and swishes.
+  add("punch", Punch(0));
+  add("kick", Kick(0));
+  // Hits taken: light and heavy blows, throws, bombs, traps.
+  add("hit1", Punch(2));
+  add("hit2", Kick(2));
+  add("hit3", Hit({170, 70, 0.26, 16, 500, 4000, 30, 0.7}, 3), 0.9f);
+  add("hit4", Hit({140, 55, 0.3, 13, 400, 3500, 25, 0.8}, 4), 0.9f);
+  add("hit5", Kick(4), 0.9f);
+  add("hit6", Hit({100, 30, 0.5, 8, 100, 5000, 10, 1.2}, 6), 0.9f);
+  add("hit7", Punch(4));
+  add("hit8", Throw(2), 0.9f);
+  add("hit9", Seq({{WoodKnock(900, 0.08, 9), 0}, {Hit({130, 45, 0.3, 12, 200, 2500, 20, 0.8}, 10), 0.03}}), 0.9f);
+  add("guard", Seq({{WoodKnock(520, 0.12, 12), 0}, {BandNoise(0.06, 60, 3000, 9000, 13), 0}}));
   for (int k = 1; k <= 16; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "weapon%02d", k);
-    Buffer b;
-    switch (k % 4) {
-      case 0: b = Concat(Whoosh(0.1, 0.6, 20 + k), Bell(700 + 40 * k, 0.35), 0.0); break;    // blade
-      case 1: b = Impact(160 + 10 * k, 0.2, 40 + k, 0.3, 0.9); break;                        // wood
-      case 2: b = Whoosh(0.15 + 0.01 * k, 0.4, 60 + k); break;                              // swing
-      default: b = Impact(70 + 5 * k, 0.35, 80 + k, 1.2, 0.2); break;                       // heavy crash
-    }
-    add(name, b);
+    add(name, Weapon(k));
   }
-  add("catch0", Impact(200, 0.1, 100, 0.4, 0.8), 0.6f);
-  add("catch1", Concat(Impact(180, 0.08, 101, 0.3, 0.8), Impact(160, 0.08, 102, 0.3, 0.8), 0.05), 0.6f);
-  add("down0", Impact(55, 0.4, 103, 1.5, 0.15), 0.9f);
-  add("down1", Concat(Impact(60, 0.25, 104, 1.2, 0.2), Impact(50, 0.3, 105, 1.0, 0.15), 0.08), 0.9f);
-  add("jump", Sweep(200, 500, 0.12, 10, 0), 0.5f);
+  add("catch0", Throw(0), 0.8f);
+  add("catch1", Throw(1), 0.85f);
+  add("down0", Landing(0), 0.9f);
+  add("down1", Landing(1), 0.9f);
+  add("jump", Seq({{Swish(0.14, 700, 3500, 14), 0}, {Sweep(260, 620, 0.12, 12, 0), 0}}), 0.55f);
+  add("water", Water());
+  add("start", Seq({{Blip(74, 0.12, 1), 0}, {Blip(81, 0.12, 1), 0.09}, {Gong(Midi(86), 0.4, 8), 0.18}}), 0.6f);
+  add("select", Blip(86, 0.07, 1), 0.45f);
+  add("remove", Sweep(900, 260, 0.16, 14, 1), 0.45f);
+  add("out", Seq({{Sweep(900, 120, 0.7, 2, 0), 0}, {Hit({80, 30, 0.3, 12, 80, 600, 15, 0.6}, 15), 0.65}}), 0.6f);
+  add("coin0", Coins(2), 0.6f);
+  add("coin1", Coins(5), 0.6f);
+  add("up", Seq({{Blip(72, 0.1, 1), 0}, {Blip(74, 0.1, 1), 0.07}, {Blip(79, 0.1, 1), 0.14}, {Blip(84, 0.3, 1), 0.21}}),
+      0.6f);
+  add("transfer", Seq({{Swish(0.25, 800, 4000, 16), 0}, {Gong(Midi(88), 0.35, 9), 0.18}}), 0.6f);
+  add("bet", Seq({{WoodKnock(330, 0.1, 17), 0}, {WoodKnock(290, 0.14, 18), 0.07}}), 0.7f);
   {
-    Buffer w = NoiseBurst(0.5, 6, 0.25, 106);
-    Mix(w, Sweep(400, 150, 0.3, 8, 0), 0, 0.3f);
-    add("water", w);
+    Buffer e = Hit({75, 22, 1.3, 3.5, 40, 3500, 3.5, 1.3}, 109);
+    Mix(e, BandNoise(0.8, 6, 2000, 8000, 110), Samples(0.05), 0.25f);  // debris
+    add("explosion", e, 0.95f);
   }
-  add("start", Concat(Tone(Midi(74), 0.12, 8, 1), Tone(Midi(81), 0.25, 6, 1), 0.0), 0.6f);
-  add("select", Tone(Midi(86), 0.06, 30, 1), 0.5f);
-  add("remove", Sweep(800, 200, 0.2, 10, 1), 0.5f);
-  add("out", Sweep(600, 90, 0.5, 4, 2), 0.6f);
-  add("coin0", Concat(Bell(Midi(96), 0.12), Bell(Midi(100), 0.3), 0.0), 0.6f);
-  add("coin1", Concat(Bell(Midi(93), 0.08), Concat(Bell(Midi(96), 0.08), Bell(Midi(100), 0.3), 0.0), 0.0), 0.6f);
-  add("up", Concat(Concat(Tone(Midi(72), 0.08, 5, 1), Tone(Midi(76), 0.08, 5, 1), 0), Tone(Midi(79), 0.25, 5, 1), 0), 0.6f);
-  add("transfer", Sweep(300, 1200, 0.4, 3, 0), 0.6f);
-  add("bet", Concat(Drum(300, 0.08, 0.5, 107), Drum(260, 0.12, 0.5, 108), 0.06), 0.7f);
-  add("explosion", Impact(40, 0.9, 109, 2.0, 0.1), 0.95f);
-  add("launcher", Concat(Whoosh(0.2, 0.5, 110), Impact(80, 0.3, 111, 1.0, 0.3), 0.0), 0.8f);
-  add("trap0", Concat(Impact(300, 0.06, 112, 0.2, 0.9), Bell(1200, 0.2), 0.0), 0.7f);
-  add("gong", Bell(98, 2.5), 0.9f);
-  add("count", Bell(Midi(81), 0.35), 0.7f);
-  add("timeout", Concat(Bell(Midi(69), 0.25), Bell(Midi(64), 0.6), 0.05), 0.8f);
+  {
+    Buffer l = Sweep(180, 520, 0.35, 6, 2);
+    for (size_t i = 0; i < l.size(); ++i) l[i] *= float(0.7 + 0.3 * std::sin(i * 0.01));  // the spring wobbles
+    Mix(l, Swish(0.3, 600, 3500, 111), Samples(0.1));
+    add("launcher", l, 0.8f);
+  }
+  add("trap0", Seq({{WoodKnock(1300, 0.05, 112), 0}, {Clang(1150, 0.4, 113), 0.02}}), 0.7f);
+  add("gong", Gong(98, 3.5, 0.9), 0.9f);
+  add("count", WoodKnock(1050, 0.2, 114), 0.7f);  // the wooden clappers
+  add("timeout",
+      Seq({{WoodKnock(1050, 0.15, 115), 0}, {WoodKnock(1050, 0.15, 116), 0.12}, {Gong(Midi(57), 1.4, 2.2), 0.26}}),
+      0.8f);
   for (int k = 0; k <= 27; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "special%02d", k);

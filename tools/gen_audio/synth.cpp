@@ -47,6 +47,27 @@ void FadeEdges(Buffer& b, int fadeIn, int fadeOut) {
   for (int i = 0; i < std::min(fadeOut, n); ++i) b[size_t(n - 1 - i)] *= float(i) / float(fadeOut);
 }
 
+void FadeTail(Buffer& b, double seconds) {
+  int n = int(b.size()), len = std::min(n, Samples(seconds));
+  for (int i = 0; i < len; ++i) {
+    double g = double(i) / len;
+    b[size_t(n - 1 - i)] *= float(g * g * g);
+  }
+}
+
+void LowPass(Buffer& b, double cutoff) {
+  double a = 1.0 - std::exp(-2 * kPi * cutoff / kSampleRate), y = 0;
+  for (float& s : b) s = float(y += a * (s - y));
+}
+
+void HighPass(Buffer& b, double cutoff) {
+  double a = 1.0 - std::exp(-2 * kPi * cutoff / kSampleRate), low = 0;
+  for (float& s : b) {
+    low += a * (s - low);
+    s = float(s - low);
+  }
+}
+
 Buffer Tone(double freq, double seconds, double decay, int shape) {
   return Sweep(freq, freq, seconds, decay, shape);
 }
@@ -94,7 +115,7 @@ Buffer Pluck(double freq, double seconds, double brightness, uint32_t seed) {
     double out = ring[p];
     ring[p] = 0.996 * 0.5 * (ring[p] + ring[q]);
     p = q;
-    b[size_t(i)] = float(out * std::min(1.0, (n - i) / 200.0));
+    b[size_t(i)] = float(out * std::min(1.0, i / 60.0) * std::min(1.0, (n - i) / 200.0));
   }
   return b;
 }
@@ -110,7 +131,7 @@ Buffer Drum(double freq, double seconds, double drop, uint32_t seed) {
     phase += f / kSampleRate;
     double body = std::sin(2 * kPi * phase) * std::exp(-t * 9);
     double slap = noise.Next() * std::exp(-t * 60) * 0.4;
-    b[size_t(i)] = float((body + slap) * std::min(1.0, i / 10.0));
+    b[size_t(i)] = float((body + slap) * std::min(1.0, i / 24.0) * std::min(1.0, (n - i) / 200.0));
   }
   return b;
 }

@@ -25,6 +25,11 @@ void Mix(Buffer& dst, const Buffer& src, long at, float gain = 1.0f);
 void MixWrapped(Buffer& dst, const Buffer& src, long at, float gain = 1.0f);
 void Normalize(Buffer& b, float peak);
 void FadeEdges(Buffer& b, int fadeIn, int fadeOut);
+// Fades the last `seconds` on a cubic curve, so the final few milliseconds are near silence.
+void FadeTail(Buffer& b, double seconds);
+// One-pole filters in place: cutoff in Hz.
+void LowPass(Buffer& b, double cutoff);
+void HighPass(Buffer& b, double cutoff);
 
 // Voices. All return a mono buffer at kSampleRate.
 Buffer Tone(double freq, double seconds, double decay, int shape = 0);  // 0 sine, 1 square, 2 saw
@@ -34,5 +39,11 @@ Buffer Pluck(double freq, double seconds, double brightness, uint32_t seed);    
 Buffer Drum(double freq, double seconds, double drop, uint32_t seed);            // taiko-like
 Buffer Bell(double freq, double seconds);                                        // gong and chimes
 Buffer Flute(double freq, double seconds, uint32_t seed);                        // breathy shakuhachi
+Buffer Shamisen(double freq, double seconds, uint32_t seed);                     // buzzing plucked lute
+// Hits: a sine body whose pitch falls from f0 to f1, and noise band-limited to [lo, hi] Hz.
+Buffer Thump(double f0, double f1, double seconds, double decay);
+Buffer BandNoise(double seconds, double decay, double lo, double hi, uint32_t seed);
+// Struck metal: inharmonic partials, the low ones ringing longest.
+Buffer Gong(double freq, double seconds, double decay);
 
 }  // namespace gen

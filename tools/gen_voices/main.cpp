@@ -1,6 +1,6 @@
 // gen_voices GAME_DIR NARRATOR.txt TALK.txt EVENT.txt
 // Speaks every line of the three voiced dialogue tables (UTF-8 sources) with espeak-ng's Japanese
-// voice and writes "Sounds/qelvtei%d.wav", "Sounds/serifu%d.wav" and "Sounds/event%d.wav" as
+// voice, in each speaker's own variant and pitch (gen_voices/cast.cpp), and writes "Sounds/qelvtei%d.wav", "Sounds/serifu%d.wav" and "Sounds/event%d.wav" as
 // mono 16-bit PCM at the data set's rate.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,6 +20,7 @@
 
 #include "common/bmp.h"
 #include "common/wav.h"
+#include "gen_voices/cast.h"
 
 extern char** environ;
 
@@ -28,6 +29,7 @@ namespace {
 struct Job {
   std::string text;  // UTF-8
   std::string out;
+  gen::VoiceSetting voice;
 };
 
 // The text field of each line: "label,text,flag,".
@@ -110,13 +112,15 @@ std::vector<float> DecodeWave(const std::string& b) {
 }
 
 // Runs espeak-ng without a shell: the text goes through a file, never through a command line.
-std::vector<float> Speak(const std::string& text, const std::string& scratch) {
+std::vector<float> Speak(const std::string& text, const gen::VoiceSetting& voice, const std::string& scratch) {
   std::string textFile = scratch + ".txt", waveFile = scratch + ".wav";
   {
     std::ofstream t(textFile, std::ios::binary | std::ios::trunc);
     t << (text.empty() ? std::string("…") : text);
   }
-  const char* argv[] = {"espeak-ng", "-v", "ja", "-s", "150", "-f", textFile.c_str(), "-w", waveFile.c_str(), nullptr};
+  std::string pitch = std::to_string(voice.pitch), speed = std::to_string(voice.speed);
+  const char* argv[] = {"espeak-ng", "-v", voice.voice.c_str(), "-p", pitch.c_str(), "-s", speed.c_str(),
+                        "-f", textFile.c_str(), "-w", waveFile.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
     throw std::runtime_error("espeak-ng could not be started (install the Debian package espeak-ng)");
@@ -143,7 +147,8 @@ int main(int argc, char** argv) {
     for (int t = 0; t < 3; ++t) {
       auto texts = LineTexts(argv[2 + t]);
       for (size_t i = 0; i < texts.size(); ++i)
-        jobs.push_back({Speakable(texts[i]), dir + "/Sounds/" + prefixes[t] + std::to_string(i) + ".wav"});
+        jobs.push_back({Speakable(texts[i]), dir + "/Sounds/" + prefixes[t] + std::to_string(i) + ".wav",
+                        gen::VoiceFor(t, int(i))});
     }
     gen::MakeParentDirs(dir + "/Sounds/x");
   } catch (const std::exception& e) {
@@ -160,7 +165,7 @@ int main(int argc, char** argv) {
     pool.emplace_back([&, w] {
       for (size_t j; (j = next++) < jobs.size();) {
         try {
-          std::vector<float> s = Speak(jobs[j].text, scratchBase + std::to_string(w));
+          std::vector<float> s = Speak(jobs[j].text, jobs[j].voice, scratchBase + std::to_string(w));
           // Trim the silence espeak leaves at the end, keep a short tail.
           size_t end = s.size();
           while (end > 0 && std::abs(s[end - 1]) < 0.002f) --end;
