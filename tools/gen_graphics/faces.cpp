@@ -1,0 +1,130 @@
+#include "gen_graphics/faces.h"
+
+#include <algorithm>
+
+#include "common/palette.h"
+#include "gen_graphics/cells.h"
+#include "gen_graphics/puppet.h"
+
+namespace gen {
+
+namespace {
+
+uint8_t HairColor(int k) {
+  static const uint8_t hair[8] = {Pal(24, 16, 12),    Pal(60, 40, 28),  Pal(92, 58, 34),  Pal(34, 34, 34),
+                                  Pal(128, 128, 128), Pal(128, 84, 48), Pal(68, 68, 68), Pal(184, 184, 184)};
+  return hair[k % 8];
+}
+
+// Every row of a sheet gets its own pairing of hair style and hair colour, and the shaved
+// heads, whose colour shows only in the brows and beard, differ in brows, beard and mouth.
+HeadLook LookFor(int row, int variant) {
+  int r = row + variant * 3, band = r / 6;
+  HeadLook look;
+  look.hair = r % 6;
+  look.hairColor = HairColor(band + 3 * (r % 6));
+  look.brows = (band + 1) % 4;
+  look.beard = (band + r) % 4;
+  look.mouth = band % 3;
+  look.scar = (r * 7) % 11 == 3;
+  return look;
+}
+
+}  // namespace
+
+Indexed Faces(const std::string& file, int rows, int variant) {
+  const SheetDesc& s = Sheet(file);
+  Indexed img(s.width, s.height, kKey);
+  for (int r = 0; r < rows; ++r) {
+    HeadLook look = LookFor(r, variant);
+    int y = r * 8;
+    for (int e = 0; e < 3; ++e) DrawHead(img, 16 * e, y, look, e);
+    DrawFist(img, 48, y);
+    DrawSmallHead(img, 56, y, look.hairColor, look.hair);
+  }
+  return img;
+}
+
+Indexed GirlFaces(const std::string& file, int variant) {
+  const SheetDesc& s = Sheet(file);
+  Indexed img(s.width, s.height, kKey);
+  for (int r = 0; r < kGirlFaceRows; ++r) {
+    uint8_t hair = HairColor((r * 3 + variant) % 4);  // dark hair, four shades
+    int style = r + variant;
+    for (int e = 0; e < 3; ++e) DrawGirlHead(img, 16 * e, 12 * r, style, e, hair);
+    DrawFist(img, 48, 12 * r + 2);
+    DrawSmallHead(img, 56, 12 * r + 2, hair, 5);
+  }
+  return img;
+}
+
+Indexed SubCharacters() {
+  // Each stands facing the player: a round face with eyes, brows and mouth under their own
+  // hair, a kimono with a crossed collar and sash, the hands folded in front.
+  Indexed img = Indexed(Sheet("subcharacter.bmp").width, Sheet("subcharacter.bmp").height, kKey);
+  int n = 0;
+  for (const auto& c : Cells()) {
+    if (std::string(c.sheet) != "subcharacter.bmp") continue;
+    const std::string name = c.name;
+    bool open = name.find("Open") != std::string::npos, bow = name.find("Bow") != std::string::npos;
+    bool woman = name.find("Hostess") != std::string::npos || name.find("HostC") != std::string::npos;
+    int who = name.find("Token") == 0 ? 0 : name.find("Hostess") == 0 ? 1 : name[4] - 'A' + 2;
+    const uint8_t robes[5] = {Pal(52, 72, 132), Pal(176, 40, 36), Pal(92, 58, 34), Pal(62, 110, 60),
+                              Pal(150, 72, 90)};
+    const uint8_t sashes[5] = {Pal(240, 200, 60), Pal(236, 236, 236), Pal(34, 34, 34), Pal(222, 196, 150),
+                               Pal(240, 200, 60)};
+    uint8_t robe = robes[who % 5], hair = HairColor(who == 3 ? 7 : who == 2 ? 4 : 0);
+    Indexed f(c.w, c.h, kKey);
+    int r = std::clamp(c.w / 5, 4, 7), cx = c.w / 2, cy = r + 2 + (bow ? 3 : 0) + (woman ? 2 : 0);
+    // The body: a robe widening to the hem, collar, sash and sleeves.
+    int top = cy + r, bottom = c.h - 1;
+    for (int y = top; y <= bottom; ++y) {
+      int half = std::min(c.w / 2 - 1, r + 1 + (y - top) / 4);
+      f.fill(cx - half, y, 2 * half + 1, 1, robe);
+    }
+    f.line(cx - 2, top, cx, top + 4, kSkin, 2);
+    f.line(cx + 2, top, cx, top + 4, kSkin, 2);
+    f.line(cx - 3, top + 1, cx + 1, top + 6, kEye);
+    int sashY = top + (bottom - top) / 3;
+    f.fill(cx - r - 2, sashY, 2 * r + 5, 3, sashes[who % 5]);
+    f.disc(cx, sashY + 6, 2, kSkin);  // folded hands
+    // The head: face, ears, hair by person, features by mood.
+    f.disc(cx, cy, r, kSkin);
+    f.set(cx - r - 1, cy + 1, kSkin);
+    f.set(cx + r + 1, cy + 1, kSkin);
+    if (who == 2) {  // an old host: bald crown, grey fringe at the sides, a white beard
+      f.fill(cx - r, cy - 1, 2, 3, hair);
+      f.fill(cx + r - 1, cy - 1, 2, 3, hair);
+      for (int y = cy + 2; y <= cy + r + 2; ++y) f.fill(cx - 2, y, 5, 1, Pal(236, 236, 236));
+    } else {
+      for (int y = cy - r; y <= cy - r / 3; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+          if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r + r) f.set(x, y, hair);
+      if (woman) {
+        f.disc(cx, cy - r - 1, r / 2 + 1, hair);  // the bun
+        f.line(cx - r, cy - r - 2, cx + r, cy - r, Pal(240, 200, 60));
+      } else {
+        f.fill(cx - 1, cy - r - 3, 3, 3, hair);  // the topknot
+      }
+    }
+    int eyeY = cy + (bow ? 1 : 0), dx = std::max(2, r / 2);
+    for (int side : {-1, 1}) {
+      f.fill(cx + side * dx - 1, eyeY - 2, 3, 1, who == 2 ? Pal(236, 236, 236) : hair);  // brow
+      if (bow) {
+        f.fill(cx + side * dx - 1, eyeY, 3, 1, kLine);  // eyes shut in the bow
+      } else {
+        f.set(cx + side * dx, eyeY, kLine);
+        f.set(cx + side * dx - side, eyeY, kEye);
+      }
+    }
+    if (open || bow) f.fill(cx - 1, cy + r / 2 + 1, 3, 2, kLine);
+    else f.fill(cx - 1, cy + r / 2 + 1, 3, 1, kLine);
+    if (woman) f.set(cx - dx, cy + 2, Pal(250, 160, 150));
+    OutlineLayer(f);
+    img.blit(f, c.x, c.y, kKey);
+    ++n;
+  }
+  return img;
+}
+
+}  // namespace gen
