@@ -120,26 +120,6 @@ Indexed Weapons() {
   return img;
 }
 
-Indexed Narrator() {
-  Indexed img = NewSheet("qelvorntei.bmp");
-  for (int k = 0; k < 3; ++k) {
-    const CellDesc& c = Cell("qelvorntei.bmp", ("Narrator" + std::to_string(k)).c_str());
-    // An old storyteller with a fan.
-    img.disc(c.x + 19, c.y + 10, 7, kSkin);
-    img.fill(c.x + 12, c.y + 3, 15, 4, Pal(184, 184, 184));
-    img.set(c.x + 16, c.y + 10, kLine);
-    img.set(c.x + 22, c.y + 10, kLine);
-    img.fill(c.x + 17, c.y + 14, 5, 1 + k, kLine);  // cell 0 closed, 1 half open, 2 open
-    img.fill(c.x + 8, c.y + 18, 23, 19, Pal(52, 72, 132));
-    img.frame(c.x + 8, c.y + 18, 23, 19, kLine);
-    img.line(c.x + 19, c.y + 18, c.x + 19, c.y + 36, Pal(222, 196, 150));
-    int fx = c.x + 30 - 4 * k, fy = c.y + 20 + 2 * k;
-    img.line(fx, fy, fx + 6, fy - 6, Pal(214, 80, 60), 2);
-    img.line(fx, fy, fx + 7, fy - 2, Pal(214, 80, 60), 2);
-  }
-  return img;
-}
-
 void Sky(Indexed& img, int y0, int y1) {
   const uint8_t bands[3] = {Pal(120, 170, 200), Pal(153, 204, 204), Pal(204, 204, 204)};
   for (int y = y0; y < y1; ++y) img.fill(0, y, img.width, 1, bands[std::min(2, (y - y0) * 3 / std::max(1, y1 - y0))]);
