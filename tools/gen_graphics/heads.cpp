@@ -62,7 +62,7 @@ void DrawHead(Indexed& img, int x, int y, const HeadLook& look, int expression) 
   Dots(h, {{10, 4}}, kLine);  // the ear
   const uint8_t c = look.hairColor;
   switch (look.beard) {
-    case 1: Dots(h, {{6, 7}, {8, 7}, {7, 6}, {9, 6}}, Pal(150, 120, 110)); break;
+    case 1: Dots(h, {{6, 7}, {8, 7}, {7, 6}, {9, 6}}, c); break;
     case 2: Spans(h, {{5, 4, 6}}, c); break;
     case 3: Spans(h, {{5, 5, 9}, {6, 5, 10}, {7, 5, 9}}, c); break;
     default: break;

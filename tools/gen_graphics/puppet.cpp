@@ -97,6 +97,7 @@ CellPoint DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPos
     P knotEnd = Swing(sashB, 2.6 * k, -pose.lean - 25);  // the knot's ends hang at the back
     // The kimono front crosses left over right: a dark fold from the collar down to the sash.
     P collar = Swing(neck, 1.8 * k, 90 - pose.lean);
+    P chest = Swing(hip, torso - 1.2 * k, 180 - pose.lean);  // the kimono's shoulders, under the bare neck
     // A leg: hakama to mid-shin flaring at the hem, the bare ankle, a sandalled foot.
     auto leg = [&](P knee, P foot, double shinAngle) {
       P hem = Lerp(knee, foot, 0.72);
@@ -122,9 +123,9 @@ CellPoint DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPos
     };
     // Parts are drawn back to front, each with its own outline, so near limbs stand out.
     std::vector<Stroke> trunk = {{sash, hip, 3.3 * k, 3.4 * k, hakama},
-                                 {belly, neck, 3.5 * k, 3.6 * k, kClothes},
+                                 {belly, chest, 3.5 * k, 3.3 * k, kClothes},
                                  {sash, belly, 3.4 * k, 3.5 * k, kClothes},
-                                 {neck, top, 1.1 * k, 1.1 * k, kSkin},
+                                 {chest, top, 1.2 * k, 1.1 * k, kSkin},
                                  {Lerp(neck, collar, 0.5), Lerp(neck, collar, 0.5), 1.0 * k, 1.0 * k, kSkin},
                                  {collar, Lerp(sash, sashA, 0.3), 0.45 * k, 0.45 * k, kLine},
                                  {sashA, sashB, 1.0 * k, 1.0 * k, kMarker},
