@@ -135,8 +135,10 @@ void DrawGirlHead(Indexed& img, int x, int y, int style, int expression, uint8_t
   } else {
     Dots(h, {{5, 7}, {4, 7}}, kLine);
     Dots(h, {{6, 7}}, kEye);
-    if (expression == 2) Spans(h, {{9, 4, 5}, {10, 4, 5}}, kLine);
-    else Dots(h, {{4, 9}}, Pal(214, 80, 60));
+    if (expression == 2)
+      Spans(h, {{9, 4, 5}, {10, 4, 5}}, kLine);
+    else
+      Dots(h, {{4, 9}}, Pal(214, 80, 60));
   }
   Dots(h, {{6, 8}}, Pal(250, 160, 150));  // a touch of rouge
   OutlineLayer(h);

@@ -15,6 +15,7 @@
 #include "gen_graphics/font.h"
 #include "gen_graphics/map.h"
 #include "gen_graphics/puppet.h"
+#include "gen_graphics/side_characters.h"
 
 namespace gen {
 namespace {
@@ -40,7 +41,7 @@ Indexed System() {
   Indexed img = NewSheet("system.bmp");
   auto seg = [&](const char* name) {
     const CellDesc& c = Cell("system.bmp", name);
-    img.fill(c.x, c.y, c.w, c.h, kClothes);  // shown in the panel's first colour
+    img.fill(c.x, c.y, c.w, c.h, kClothes);      // shown in the panel's first colour
     img.fill(c.x + c.w - 1, c.y, 1, c.h, kKey);  // the edge takes the second colour
   };
   seg("GaugeLife");
@@ -129,7 +130,7 @@ Indexed Title() {
   Indexed img = NewSheet("title.bmp");
   Sky(img, 0, 160);
   img.disc(150, 30, 16, Pal(214, 80, 60));  // the setting sun, clear of the logo on the right
-  for (int x = 0; x < 320; ++x) {             // far mountain
+  for (int x = 0; x < 320; ++x) {           // far mountain
     int hgt = 60 + int(30 * std::sin(x / 40.0)) + (x > 80 && x < 140 ? (50 - std::abs(x - 110)) : 0);
     img.fill(x, 160 - hgt, 1, hgt, Pal(88, 110, 170));
     img.set(x, 160 - hgt, Pal(52, 72, 132));
@@ -256,11 +257,11 @@ Truecolor Indoor() {
   for (int k = 0; k < 3; ++k) {
     int x0 = k * 64;
     img.fill(x0, 0, 64, 90, walls[k]);
-    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});   // pillars
-    img.fill(x0, 20, 64, 3, {92, 58, 34});                                        // lintel
-    img.fill(x0, 90, 64, 54, {176, 150, 96});                                     // tatami
+    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});  // pillars
+    img.fill(x0, 20, 64, 3, {92, 58, 34});                                       // lintel
+    img.fill(x0, 90, 64, 54, {176, 150, 96});                                    // tatami
     for (int y = 90; y < 144; y += 18) img.fill(x0, y, 64, 1, {92, 58, 34});
-    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});                      // a paper screen
+    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});  // a paper screen
     img.fill(x0, 0, 1, 144, {60, 40, 28});
   }
   return img;

@@ -8,7 +8,7 @@ namespace gen {
 namespace {
 
 // The ten map points of the stages (screen pixels) and the roads between them.
-const int kMapPoints[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64}, {336, 192},
+const int kMapPoints[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64},  {336, 192},
                                {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
 const int kMapRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {5, 9}, {9, 7}, {6, 7}, {4, 5}};
 
@@ -36,7 +36,10 @@ void House(Truecolor& img, int x, int y, Rgb roof, Rgb wall) {
 void Tree(Truecolor& img, int x, int y, Rgb leaves) {
   for (int j = -3; j <= 3; ++j)
     for (int i = -3; i <= 3; ++i)
-      if (i * i + j * j <= 9) img.set(x + i, y + j - 3, (i + j > 2) ? Rgb{uint8_t(leaves.r * 3 / 4), uint8_t(leaves.g * 3 / 4), uint8_t(leaves.b * 3 / 4)} : leaves);
+      if (i * i + j * j <= 9)
+        img.set(x + i, y + j - 3,
+                (i + j > 2) ? Rgb{uint8_t(leaves.r * 3 / 4), uint8_t(leaves.g * 3 / 4), uint8_t(leaves.b * 3 / 4)}
+                            : leaves);
   img.fill(x, y + 1, 1, 2, kDarkWood);
 }
 
@@ -80,8 +83,10 @@ Truecolor Map(int width, int height) {
     for (int x = 0; x < width; ++x) {
       double coast = CoastY(x);
       if (y >= coast + 6) continue;
-      if (y >= coast + 2) img.at(x, y) = kShallows;
-      else if (y >= coast - 1) img.at(x, y) = kSand;
+      if (y >= coast + 2)
+        img.at(x, y) = kShallows;
+      else if (y >= coast - 1)
+        img.at(x, y) = kSand;
       else {
         // Grass, darker towards the northern hills, with a scatter of tufts.
         int shade = std::max(0, 70 - y) / 3, tuft = (x * 7 + y * 13 + (x * y) % 5) % 23 == 0 ? 14 : 0;
@@ -153,7 +158,7 @@ Truecolor Map(int width, int height) {
   auto [x7, y7] = pt(7);  // the post town: inns along the highway
   for (int k = 0; k < 2; ++k) House(img, x7 - 5 + 10 * k, y7 - 2, Rgb{100, 72, 50}, kWall);
   img.fill(x7 + 3, y7 - 10, 2, 3, kRed);  // a lantern sign
-  auto [x8, y8] = pt(8);  // the harbour: a pier and boats in the bay
+  auto [x8, y8] = pt(8);                  // the harbour: a pier and boats in the bay
   House(img, x8 - 6, y8 - 2, kRoof, kWall);
   img.fill(x8 + 2, y8 + 2, 3, 12, kWood);
   Boat(img, x8 + 12, y8 + 16);

@@ -130,21 +130,25 @@ CellPoint DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPos
                                  {collar, Lerp(sash, sashA, 0.3), 0.45 * k, 0.45 * k, kLine},
                                  {sashA, sashB, 1.0 * k, 1.0 * k, kMarker},
                                  {sashB, knotEnd, 0.8 * k, 0.6 * k, kMarker}};
-    parts = {arm(elbowF, handF, pose.armFar, 1.3),
-             leg(kneeF, footF, pose.thighFar - pose.kneeFar),
-             trunk,
+    parts = {arm(elbowF, handF, pose.armFar, 1.3), leg(kneeF, footF, pose.thighFar - pose.kneeFar), trunk,
              leg(kneeN, footN, pose.thighNear - pose.kneeNear),
              arm(elbowN, handN, pose.armNear, pose.fist ? 1.8 : 1.4)};
     // The frame the figure is sized by: the bare limbs and trunk.
-    std::vector<Stroke> frame = {{shoulder, elbowF, 1.6 * k, 1.6 * k}, {elbowF, handF, 1.4 * k, 1.4 * k},
-                                 {hip, kneeF, 1.9 * k, 1.9 * k},       {kneeF, footF, 1.2 * k, 1.2 * k},
-                                 {belly, neck, 3.6 * k, 3.6 * k},     {hip, belly, 3.2 * k, 3.2 * k},
-                                 {hip, kneeN, 1.9 * k, 1.9 * k},       {kneeN, footN, 1.2 * k, 1.2 * k},
-                                 {shoulder, elbowN, 1.6 * k, 1.6 * k}, {elbowN, handN, 1.1 * k, 1.1 * k},
-                                 {handN, handN, (pose.fist ? 1.9 : 1.4) * k, 0},
-                                 {footN, {footN.x - 2 * k, footN.y}, 1.0 * k, 0},
-                                 {footF, {footF.x - 2 * k, footF.y}, 1.0 * k, 0},
-                                 {Swing(sash, 3.0 * k, 90 - pose.lean), Swing(sash, -3.0 * k, 90 - pose.lean), 0.9 * k, 0}};
+    std::vector<Stroke> frame = {
+        {shoulder, elbowF, 1.6 * k, 1.6 * k},
+        {elbowF, handF, 1.4 * k, 1.4 * k},
+        {hip, kneeF, 1.9 * k, 1.9 * k},
+        {kneeF, footF, 1.2 * k, 1.2 * k},
+        {belly, neck, 3.6 * k, 3.6 * k},
+        {hip, belly, 3.2 * k, 3.2 * k},
+        {hip, kneeN, 1.9 * k, 1.9 * k},
+        {kneeN, footN, 1.2 * k, 1.2 * k},
+        {shoulder, elbowN, 1.6 * k, 1.6 * k},
+        {elbowN, handN, 1.1 * k, 1.1 * k},
+        {handN, handN, (pose.fist ? 1.9 : 1.4) * k, 0},
+        {footN, {footN.x - 2 * k, footN.y}, 1.0 * k, 0},
+        {footF, {footF.x - 2 * k, footF.y}, 1.0 * k, 0},
+        {Swing(sash, 3.0 * k, 90 - pose.lean), Swing(sash, -3.0 * k, 90 - pose.lean), 0.9 * k, 0}};
     // Turn the whole figure.
     P centre{0, -torso / 2};
     auto turn = [&](Stroke& st) {
