@@ -1,5 +1,6 @@
 #include "data/data_files.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "platform/cp932.h"
@@ -84,6 +85,31 @@ Bmp ParseBmp(const std::string& b) {
   uint64_t stride = (uint64_t(r.width) * r.bits / 8 + 3) & ~3ull;
   r.ok = offset + stride * uint64_t(r.height) <= b.size();
   return r;
+}
+
+int IndexedSheet::Painted(int x, int y, int w, int h) const {
+  if (!Inside(x, y, w, h)) return 0;
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += At(i, j) != key;
+  return n;
+}
+
+IndexedSheet LoadIndexedSheet(const std::string& rel) {
+  IndexedSheet s;
+  std::string bytes = ReadAll(rel);
+  Bmp bmp = ParseBmp(bytes);
+  if (!bmp.ok || bmp.bits != 8) return s;
+  for (size_t i = 0; i < bmp.palette.size(); ++i)
+    if (bmp.palette[i] == 0x00C8C8) s.key = int(i);
+  size_t offset = U32(bytes, 10), stride = (size_t(bmp.width) + 3) & ~size_t(3);
+  if (offset + stride * size_t(bmp.height) > bytes.size()) return s;
+  s.width = bmp.width;
+  s.height = bmp.height;
+  s.pixels.resize(size_t(s.width) * s.height);
+  for (int y = 0; y < s.height; ++y)
+    std::memcpy(&s.pixels[size_t(y) * s.width], &bytes[offset + stride * (s.height - 1 - y)], s.width);
+  return s;
 }
 
 Wave ParseWave(const std::string& b) {

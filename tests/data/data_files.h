@@ -24,6 +24,18 @@ struct Bmp {
 };
 Bmp ParseBmp(const std::string& bytes);
 
+// An 8-bit sheet as the game loads it: palette indices, top row first; key is the index of the
+// transparent RGB(0, 200, 200), the colour the game's masks leave out. Empty when unreadable.
+struct IndexedSheet {
+  int width = 0, height = 0, key = -1;
+  std::vector<uint8_t> pixels;
+  bool Inside(int x, int y, int w, int h) const { return x >= 0 && y >= 0 && x + w <= width && y + h <= height; }
+  uint8_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+  // Pixels of the rectangle that the mask keeps (not the key colour).
+  int Painted(int x, int y, int w, int h) const;
+};
+IndexedSheet LoadIndexedSheet(const std::string& rel);
+
 struct Wave {
   bool ok = false;
   int channels = 0, bits = 0, rate = 0;

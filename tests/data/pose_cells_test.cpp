@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "chara/human_pose_select.h"
@@ -30,41 +30,15 @@ std::string Name(const Rect& r) {
   return s.str();
 }
 
-// An 8-bit sheet as the game loads it: palette indices, top row first.
-struct Sheet {
-  int width = 0, height = 0, key = -1;
-  std::vector<uint8_t> pixels;
-  bool Inside(const Rect& r) const { return r.x >= 0 && r.y >= 0 && r.x + r.w <= width && r.y + r.h <= height; }
-  bool Painted(const Rect& r) const {
-    for (int y = r.y; y < r.y + r.h; ++y)
-      for (int x = r.x; x < r.x + r.w; ++x)
-        if (pixels[size_t(y) * width + x] != key) return true;
-    return false;
-  }
+// An 8-bit sheet and the rectangles of it the rows cut.
+struct Sheet : datatest::IndexedSheet {
+  Sheet() = default;
+  explicit Sheet(datatest::IndexedSheet s) : datatest::IndexedSheet(std::move(s)) {}
+  bool Inside(const Rect& r) const { return IndexedSheet::Inside(r.x, r.y, r.w, r.h); }
+  bool Painted(const Rect& r) const { return IndexedSheet::Painted(r.x, r.y, r.w, r.h) > 0; }
 };
 
-uint32_t Le32(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int k = 3; k >= 0; --k) v = v << 8 | uint8_t(b[at + k]);
-  return v;
-}
-
-Sheet LoadSheet(const std::string& rel) {
-  Sheet s;
-  std::string bytes = datatest::ReadAll(rel);
-  datatest::Bmp bmp = datatest::ParseBmp(bytes);
-  if (!bmp.ok || bmp.bits != 8) return s;
-  s.width = bmp.width;
-  s.height = bmp.height;
-  for (size_t i = 0; i < bmp.palette.size(); ++i)
-    if (bmp.palette[i] == 0x00C8C8) s.key = int(i);  // the transparent RGB(0, 200, 200)
-  size_t offset = Le32(bytes, 10), stride = (size_t(s.width) + 3) & ~size_t(3);
-  if (offset + stride * s.height > bytes.size()) return {};
-  s.pixels.resize(size_t(s.width) * s.height);
-  for (int y = 0; y < s.height; ++y)
-    std::memcpy(&s.pixels[size_t(y) * s.width], &bytes[offset + stride * (s.height - 1 - y)], s.width);
-  return s;
-}
+Sheet LoadSheet(const std::string& rel) { return Sheet(datatest::LoadIndexedSheet(rel)); }
 
 // Where gen_graphics put each body's neck and each head's point that meets it.
 struct Necks {

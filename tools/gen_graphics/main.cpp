@@ -11,8 +11,11 @@
 #include "common/text.h"
 #include "gen_graphics/action_sheet.h"
 #include "gen_graphics/cells.h"
+#include "gen_graphics/faces.h"
 #include "gen_graphics/font.h"
+#include "gen_graphics/map.h"
 #include "gen_graphics/puppet.h"
+#include "gen_graphics/side_characters.h"
 
 namespace gen {
 namespace {
@@ -34,42 +37,11 @@ void Save24(const std::string& dir, const std::string& file, const Truecolor& im
   WriteBmp24(dir + "/Graphics/" + file, img);
 }
 
-const uint8_t kHair[8] = {Pal(24, 16, 12), Pal(60, 40, 28), Pal(92, 58, 34), Pal(34, 34, 34),
-                          Pal(128, 128, 128), Pal(128, 84, 48), Pal(68, 68, 68), Pal(184, 184, 184)};
-
-void FaceBand(Indexed& img, int row, int variant) {
-  int y = row * 8;
-  uint8_t hair = kHair[(row * 3 + variant) % 8];
-  int style = (row + variant) % 4;
-  DrawHead(img, 0, y, style, 0, hair);
-  DrawHead(img, 16, y, style, 1, hair);
-  DrawHead(img, 32, y, style, 2, hair);
-  DrawFist(img, 48, y);
-  DrawSmallHead(img, 56, y, hair);
-}
-
-Indexed Faces(const std::string& file, int rows, int variant) {
-  Indexed img = NewSheet(file);
-  for (int r = 0; r < rows; ++r) FaceBand(img, r, variant);
-  return img;
-}
-
-Indexed GirlFaces(const std::string& file, int variant) {
-  Indexed img = NewSheet(file);
-  for (int r = 0; r < kGirlFaceRows; ++r) {
-    uint8_t hair = kHair[(r * 5 + variant) % 8];
-    for (int e = 0; e < 3; ++e) DrawGirlHead(img, 16 * e, 12 * r, r + variant, e, hair);
-    DrawFist(img, 48, 12 * r + 2);
-    DrawSmallHead(img, 56, 12 * r + 2, hair);
-  }
-  return img;
-}
-
 Indexed System() {
   Indexed img = NewSheet("system.bmp");
   auto seg = [&](const char* name) {
     const CellDesc& c = Cell("system.bmp", name);
-    img.fill(c.x, c.y, c.w, c.h, kClothes);  // shown in the panel's first colour
+    img.fill(c.x, c.y, c.w, c.h, kClothes);      // shown in the panel's first colour
     img.fill(c.x + c.w - 1, c.y, 1, c.h, kKey);  // the edge takes the second colour
   };
   seg("GaugeLife");
@@ -149,48 +121,6 @@ Indexed Weapons() {
   return img;
 }
 
-Indexed Narrator() {
-  Indexed img = NewSheet("qelvorntei.bmp");
-  for (int k = 0; k < 3; ++k) {
-    const CellDesc& c = Cell("qelvorntei.bmp", ("Narrator" + std::to_string(k)).c_str());
-    // An old storyteller with a fan.
-    img.disc(c.x + 19, c.y + 10, 7, kSkin);
-    img.fill(c.x + 12, c.y + 3, 15, 4, Pal(184, 184, 184));
-    img.set(c.x + 16, c.y + 10, kLine);
-    img.set(c.x + 22, c.y + 10, kLine);
-    img.fill(c.x + 17, c.y + 14, 5, 1 + k, kLine);  // cell 0 closed, 1 half open, 2 open
-    img.fill(c.x + 8, c.y + 18, 23, 19, Pal(52, 72, 132));
-    img.frame(c.x + 8, c.y + 18, 23, 19, kLine);
-    img.line(c.x + 19, c.y + 18, c.x + 19, c.y + 36, Pal(222, 196, 150));
-    int fx = c.x + 30 - 4 * k, fy = c.y + 20 + 2 * k;
-    img.line(fx, fy, fx + 6, fy - 6, Pal(214, 80, 60), 2);
-    img.line(fx, fy, fx + 7, fy - 2, Pal(214, 80, 60), 2);
-  }
-  return img;
-}
-
-Indexed SubCharacters() {
-  Indexed img = NewSheet("subcharacter.bmp");
-  int n = 0;
-  for (const auto& c : Cells()) {
-    if (std::string(c.sheet) != "subcharacter.bmp") continue;
-    uint8_t robe = Pal(n % 2 ? 150 : 52, n % 3 ? 72 : 40, n % 2 ? 90 : 132);
-    int headR = std::max(3, c.w / 5);
-    int cx = c.x + c.w / 2, top = c.y + 1;
-    img.disc(cx, top + headR + 1, headR, kSkin);
-    img.fill(cx - headR, top, 2 * headR + 1, headR, kHair[n % 8]);
-    img.set(cx - headR / 2, top + headR + 1, kLine);
-    img.set(cx + headR / 2, top + headR + 1, kLine);
-    if (std::string(c.name).find("Open") != std::string::npos || std::string(c.name).find("Bow") != std::string::npos)
-      img.fill(cx - 1, top + headR + 3, 3, 2, kLine);
-    int bodyTop = top + 2 * headR + 2;
-    img.fill(c.x + 2, bodyTop, c.w - 4, c.y + c.h - bodyTop, robe);
-    img.frame(c.x + 2, bodyTop, c.w - 4, c.y + c.h - bodyTop, kLine);
-    ++n;
-  }
-  return img;
-}
-
 void Sky(Indexed& img, int y0, int y1) {
   const uint8_t bands[3] = {Pal(120, 170, 200), Pal(153, 204, 204), Pal(204, 204, 204)};
   for (int y = y0; y < y1; ++y) img.fill(0, y, img.width, 1, bands[std::min(2, (y - y0) * 3 / std::max(1, y1 - y0))]);
@@ -200,7 +130,7 @@ Indexed Title() {
   Indexed img = NewSheet("title.bmp");
   Sky(img, 0, 160);
   img.disc(150, 30, 16, Pal(214, 80, 60));  // the setting sun, clear of the logo on the right
-  for (int x = 0; x < 320; ++x) {             // far mountain
+  for (int x = 0; x < 320; ++x) {           // far mountain
     int hgt = 60 + int(30 * std::sin(x / 40.0)) + (x > 80 && x < 140 ? (50 - std::abs(x - 110)) : 0);
     img.fill(x, 160 - hgt, 1, hgt, Pal(88, 110, 170));
     img.set(x, 160 - hgt, Pal(52, 72, 132));
@@ -320,43 +250,6 @@ Indexed DamageDigits(const Indexed& glyphs) {
   return img;
 }
 
-// The ten map points of the stages (screen pixels) and the roads between them.
-const int kMapPoints[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64}, {336, 192},
-                               {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
-const int kMapRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {5, 9}, {9, 7}, {6, 7}, {4, 5}};
-
-Truecolor Map() {
-  const SheetDesc& s = Sheet("map.bmp");
-  Truecolor img(s.width, s.height, {70, 120, 160});
-  // Land: an island made of overlapping ellipses around the points.
-  for (int y = 0; y < s.height; ++y)
-    for (int x = 0; x < s.width; ++x) {
-      double best = 1e9;
-      for (auto& p : kMapPoints) best = std::min(best, std::hypot(x - p[0] / 2.0, (y - p[1] / 2.0) * 1.2));
-      if (best < 34 + 6 * std::sin(x * 0.21 + y * 0.13)) img.at(x, y) = {110, 150, 80};
-      else if (best < 38 + 6 * std::sin(x * 0.21 + y * 0.13)) img.at(x, y) = {222, 196, 150};
-    }
-  // Mountains in the north-west.
-  for (int k = 0; k < 6; ++k) {
-    int mx = 60 + k * 22, my = 30 + (k % 2) * 8;
-    for (int j = 0; j < 14; ++j) img.fill(mx - j, my + j, 2 * j + 1, 1, {128, 84, 48});
-    img.fill(mx - 1, my, 3, 2, {246, 242, 230});
-  }
-  auto road = [&](int a, int b) {
-    double x0 = kMapPoints[a][0] / 2.0, y0 = kMapPoints[a][1] / 2.0, x1 = kMapPoints[b][0] / 2.0, y1 = kMapPoints[b][1] / 2.0;
-    int steps = int(std::hypot(x1 - x0, y1 - y0)) + 1;
-    for (int i = 0; i <= steps; ++i)
-      if (i % 3 != 2) img.set(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps), {92, 58, 34});
-  };
-  for (auto& r : kMapRoads) road(r[0], r[1]);
-  for (auto& p : kMapPoints) {
-    int x = p[0] / 2, y = p[1] / 2;
-    img.fill(x - 3, y - 3, 7, 7, {60, 40, 28});
-    img.fill(x - 2, y - 2, 5, 5, {214, 80, 60});
-  }
-  return img;
-}
-
 Truecolor Indoor() {
   const SheetDesc& s = Sheet("indoor.bmp");
   Truecolor img(s.width, s.height, {198, 160, 110});
@@ -364,11 +257,11 @@ Truecolor Indoor() {
   for (int k = 0; k < 3; ++k) {
     int x0 = k * 64;
     img.fill(x0, 0, 64, 90, walls[k]);
-    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});   // pillars
-    img.fill(x0, 20, 64, 3, {92, 58, 34});                                        // lintel
-    img.fill(x0, 90, 64, 54, {176, 150, 96});                                     // tatami
+    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});  // pillars
+    img.fill(x0, 20, 64, 3, {92, 58, 34});                                       // lintel
+    img.fill(x0, 90, 64, 54, {176, 150, 96});                                    // tatami
     for (int y = 90; y < 144; y += 18) img.fill(x0, y, 64, 1, {92, 58, 34});
-    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});                      // a paper screen
+    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});  // a paper screen
     img.fill(x0, 0, 1, 144, {60, 40, 28});
   }
   return img;
@@ -406,7 +299,7 @@ int main(int argc, char** argv) {
     Save(dir, "charaaction.bmp", CharaAction(necksFile));
     Save(dir, "system.bmp", System());
     Save(dir, "weapon.bmp", Weapons());
-    Save24(dir, "map.bmp", Map());
+    Save24(dir, "map.bmp", Map(Sheet("map.bmp").width, Sheet("map.bmp").height));
     Save(dir, "qelvorntei.bmp", Narrator());
     Save24(dir, "indoor.bmp", Indoor());
     Save(dir, "subcharacter.bmp", SubCharacters());

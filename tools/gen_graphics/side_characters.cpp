@@ -1,0 +1,136 @@
+#include "gen_graphics/side_characters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/palette.h"
+#include "gen_graphics/cells.h"
+#include "gen_graphics/faces.h"
+#include "gen_graphics/puppet.h"
+
+namespace gen {
+
+Indexed SubCharacters() {
+  // Each stands facing the player: a round face with eyes, brows and mouth under their own
+  // hair, a kimono with a crossed collar and sash, the hands folded in front.
+  // These sheets are never recoloured, so the skin is a colour of its own.
+  const uint8_t skin = Pal(240, 196, 160);
+  Indexed img = Indexed(Sheet("subcharacter.bmp").width, Sheet("subcharacter.bmp").height, kKey);
+  int n = 0;
+  for (const auto& c : Cells()) {
+    if (std::string(c.sheet) != "subcharacter.bmp") continue;
+    const std::string name = c.name;
+    bool open = name.find("Open") != std::string::npos, bow = name.find("Bow") != std::string::npos;
+    bool woman = name.find("Hostess") != std::string::npos || name.find("HostC") != std::string::npos;
+    int who = name.find("Token") == 0 ? 0 : name.find("Hostess") == 0 ? 1 : name[4] - 'A' + 2;
+    const uint8_t robes[5] = {Pal(52, 72, 132), Pal(176, 40, 36), Pal(92, 58, 34), Pal(62, 110, 60), Pal(150, 72, 90)};
+    const uint8_t sashes[5] = {Pal(240, 200, 60), Pal(236, 236, 236), Pal(34, 34, 34), Pal(222, 196, 150),
+                               Pal(240, 200, 60)};
+    uint8_t robe = robes[who % 5], hair = HairColor(who == 3 ? 7 : who == 2 ? 4 : 0);
+    Indexed f(c.w, c.h, kKey);
+    int r = std::clamp(c.w / 5, 4, 7), cx = c.w / 2, cy = r + 2 + (bow ? 3 : 0) + (woman ? 2 : 0);
+    // The body: a robe widening to the hem, collar, sash and sleeves.
+    int top = cy + r, bottom = c.h - 1;
+    for (int y = top; y <= bottom; ++y) {
+      int half = std::min(c.w / 2 - 1, r + 1 + (y - top) / 4);
+      f.fill(cx - half, y, 2 * half + 1, 1, robe);
+    }
+    f.line(cx - 2, top, cx, top + 4, skin, 2);
+    f.line(cx + 2, top, cx, top + 4, skin, 2);
+    f.line(cx - 3, top + 1, cx + 1, top + 6, kEye);
+    int sashY = top + (bottom - top) / 3;
+    f.fill(cx - r - 2, sashY, 2 * r + 5, 3, sashes[who % 5]);
+    f.disc(cx, sashY + 6, 2, skin);  // folded hands
+    // The head: face, ears, hair by person, features by mood.
+    f.disc(cx, cy, r, skin);
+    f.set(cx - r - 1, cy + 1, skin);
+    f.set(cx + r + 1, cy + 1, skin);
+    if (who == 2) {  // an old host: bald crown, grey fringe at the sides, a white beard
+      f.fill(cx - r, cy - 1, 2, 3, hair);
+      f.fill(cx + r - 1, cy - 1, 2, 3, hair);
+      for (int y = cy + 2; y <= cy + r + 2; ++y) f.fill(cx - 2, y, 5, 1, Pal(236, 236, 236));
+    } else {
+      for (int y = cy - r; y <= cy - r / 3; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+          if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r + r) f.set(x, y, hair);
+      if (woman) {
+        f.disc(cx, cy - r - 1, r / 2 + 1, hair);  // the bun
+        f.line(cx - r, cy - r - 2, cx + r, cy - r, Pal(240, 200, 60));
+      } else {
+        f.fill(cx - 1, cy - r - 3, 3, 3, hair);  // the topknot
+      }
+    }
+    int eyeY = cy + (bow ? 1 : 0), dx = std::max(2, r / 2);
+    for (int side : {-1, 1}) {
+      f.fill(cx + side * dx - 1, eyeY - 2, 3, 1, who == 2 ? Pal(236, 236, 236) : hair);  // brow
+      if (bow) {
+        f.fill(cx + side * dx - 1, eyeY, 3, 1, kLine);  // eyes shut in the bow
+      } else {
+        f.set(cx + side * dx, eyeY, kLine);
+        f.set(cx + side * dx - side, eyeY, kEye);
+      }
+    }
+    if (open || bow)
+      f.fill(cx - 1, cy + r / 2 + 1, 3, 2, kLine);
+    else
+      f.fill(cx - 1, cy + r / 2 + 1, 3, 1, kLine);
+    if (woman) f.set(cx - dx, cy + 2, Pal(250, 160, 150));
+    OutlineLayer(f);
+    img.blit(f, c.x, c.y, kKey);
+    ++n;
+  }
+  return img;
+}
+
+Indexed Narrator() {
+  Indexed img(Sheet("qelvorntei.bmp").width, Sheet("qelvorntei.bmp").height, kKey);
+  const uint8_t skin = Pal(240, 196, 160), grey = Pal(184, 184, 184), white = Pal(236, 236, 236);
+  const uint8_t haori = Pal(34, 34, 34), kimono = Pal(52, 72, 132), desk = Pal(150, 100, 56);
+  const uint8_t deskTop = Pal(198, 160, 110), fanRed = Pal(196, 52, 40);
+  for (int k = 0; k < 3; ++k) {
+    const CellDesc& c = Cell("qelvorntei.bmp", ("Narrator" + std::to_string(k)).c_str());
+    Indexed f(c.w, c.h, kKey);
+    // Shoulders in a black coat over a blue kimono, a white collar.
+    for (int y = 17; y < 30; ++y) f.fill(19 - (y - 13) / 2 - 5, y, 2 * ((y - 13) / 2 + 5) + 1, 1, haori);
+    f.fill(16, 17, 7, 13, kimono);
+    f.line(16, 17, 19, 24, white);
+    f.line(22, 17, 19, 24, white);
+    // The head: bald crown, grey hair at the sides and a thin beard, white brows.
+    f.disc(19, 10, 7, skin);
+    f.set(11, 11, skin);
+    f.set(27, 11, skin);
+    f.fill(12, 8, 2, 5, grey);
+    f.fill(25, 8, 2, 5, grey);
+    f.fill(17, 15 + (k > 0), 5, 2, grey);
+    f.set(19, 18, grey);
+    f.set(18, 4, Pal(252, 236, 220));  // the shine on the crown
+    for (int side : {-1, 1}) {
+      f.fill(19 + side * 3 - 1, 8, 3, 1, white);
+      f.set(19 + side * 3, 10, kLine);
+      f.set(19 + side * 3 - side, 10, kEye);
+      f.set(19 + side * 5, 12, Pal(230, 150, 130));
+    }
+    f.fill(18, 13, 3, 1 + k, kLine);  // shut, half open, open
+    // The fan: closed and raised, half open, spread wide; the hand holding it.
+    int hx = 27, hy = 24;
+    double spread = 0.2 + 0.7 * k, mid = 0.45;  // radians from the vertical, leaning out
+    for (int j = -10; j <= 0; ++j)
+      for (int i = -10; i <= 10; ++i) {
+        double d = std::hypot(i, j), a = std::atan2(double(i), double(-j)) - mid;
+        if (d < 3 || d > 9.5 || std::abs(a) > spread / 2 + 0.12) continue;
+        f.set(hx + i, hy + j, d > 7.5 ? fanRed : white);
+      }
+    f.disc(hx, hy, 2, skin);
+    // The desk in front, its top lit.
+    f.fill(4, 29, 31, 8, desk);
+    f.fill(3, 28, 33, 2, deskTop);
+    f.fill(7, 31, 1, 6, Pal(92, 58, 34));
+    f.fill(31, 31, 1, 6, Pal(92, 58, 34));
+    OutlineLayer(f);
+    img.blit(f, c.x, c.y, kKey);
+  }
+  return img;
+}
+
+}  // namespace gen
