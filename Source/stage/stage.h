@@ -7,6 +7,7 @@
 #include <vector>
 
 class EffectSound;
+class Inputconvert;
 class Status;
 
 // Grid units: a column is 16 world units of x, a grid row 4 of y, a height level 2 of z.
@@ -26,16 +27,31 @@ constexpr std::uint8_t MoveActionReset = 3;
 constexpr std::uint8_t MoveActionSetTerrain = 4;
 constexpr std::uint8_t MoveActionShiftAirObject = 5;
 
+// Height of every cell outside the main grid, and the ceiling when nothing is overhead
+// (height units).
+constexpr std::int32_t OutsideHeight = 512;
+constexpr std::int32_t CeilingNone = 1024;
+
+// Depth of the water over a floor type, in world z units (16, 32, 48, 64 or 0).
+int FloorValue(int floorType);
+
 // Value of Stage::loadError when the stage file cannot be opened.
 constexpr std::int32_t StageLoadErrorOpen = 1000;
 
-// Loose weapon kinds that the stage weapon pools draw from.
+// Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
+// weapon pools draw from 2-6 and 11.
 constexpr int WeaponDoorPlank = 2;
 constexpr int WeaponBucket = 3;
 constexpr int WeaponStump = 4;
 constexpr int WeaponRock = 5;
 constexpr int WeaponCart = 6;
 constexpr int WeaponPebble = 11;
+constexpr int WeaponLongSword = 12;
+constexpr int WeaponBambooSpear = 13;
+constexpr int WeaponIronDart = 14;
+constexpr int WeaponChainWeight = 15;
+constexpr int WeaponBomb = 16;
+constexpr int WeaponFirework = 17;
 
 using Grid16 = std::vector<std::vector<std::int16_t>>;
 
@@ -74,6 +90,64 @@ class Stage {
   // The sound of MOVESOUND row `row`, or null when the stage has no such row. A row
   // whose path was refused has a silent sound.
   EffectSound* Sound(int row) const;
+
+  // --- moving objects and the stage script ---
+  void AddMoveObject(Status* s);
+  // One frame of the MOVE rows (in row order, each on what the earlier ones left), then
+  // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing.
+  void RunMoveScripts();
+
+  // --- terrain queries: heights in height units; cells may lie outside the grid ---
+  std::int32_t GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const;
+  std::int32_t GroundHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t GroundSlopeFor(std::int32_t col, std::int32_t row, const Status* s) const;
+  std::int32_t GroundSlope(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t GroundFloorFor(std::int32_t col, std::int32_t row, const Status* s) const;
+  std::int32_t GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t CeilingHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+
+  // --- edge surfaces: standing heights (world z) where two cells meet. The first output
+  // belongs to the left (far) cell; the steps along x also give each cell's FloorValue ---
+  void EdgeSurfacesRight(std::int32_t col, std::int32_t row, double y, double z1, double bodyHeight, double z2,
+                         double* first, double* second, double* floor1, double* floor2) const;
+  void EdgeSurfacesLeft(std::int32_t col, std::int32_t row, double y, double z1, double bodyHeight, double z2,
+                        double* first, double* second, double* floor1, double* floor2) const;
+  void EdgeSurfacesRightBy(std::int32_t col, std::int32_t row, double y, double z1, double bodyHeight, double z2,
+                           double* first, double* second, double* floor1, double* floor2, std::int32_t n) const;
+  void EdgeSurfacesLeftBy(std::int32_t col, std::int32_t row, double y, double z1, double bodyHeight, double z2,
+                          double* first, double* second, double* floor1, double* floor2, std::int32_t n) const;
+  void EdgeSurfacesNear(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                        double z2, double* first, double* second) const;
+  void EdgeSurfacesFar(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                       double z2, double* first, double* second) const;
+  void EdgeSurfacesNearBy(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                          double z2, double* first, double* second, std::int32_t n) const;
+  void EdgeSurfacesFarBy(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                         double z2, double* first, double* second, std::int32_t n) const;
+
+  // --- zones and spawn points ---
+  void CheckExits(Status* s, Inputconvert* pad);
+  void CheckWarp(Status* s, Inputconvert* pad);
+  void CheckDeleteArea(Status* s);
+  void StopAtStageEdges(Status* s, Inputconvert* pad);
+  // A slot, row or index outside its table leaves the character where it is.
+  void PlaceAtStandPoint(Status* s, int row);
+  void PlaceAtShopPoint(Status* s, int row);
+  void PlaceAtBossPoint(Status* s, int row);
+  void PlaceAtWeaponPoint(Status* s, int index);
+  void PlaceInFollowerArea(Status* s, int index);
+  void PlaceAtDuelStandPoint(Status* s);
+
+  // --- character against terrain ---
+  // Probes the character's footprint displaced by (dx, dy) at its own height.
+  void TestMoveStep(double dx, double dy, std::int32_t* highColumn, std::int32_t* standColumn,
+                    std::int32_t* standSlope, double* groundZ, double* standZ, double* floorValue,
+                    std::uint8_t* level, Status* s);
+  // Cuts the character's velocity to what the terrain allows and records where it stands.
+  void MoveChara(Status* s, std::int16_t waterCurrent);
+
+  // --- floor and wall hazards ---
+  void ApplyFloorHazards(Status* s);
 
   // --- loader state (meaningful only while the constructor runs) ---
   std::vector<std::string> fileLines;
@@ -175,6 +249,10 @@ class Stage {
   std::vector<EffectSound*> ownSounds;
 
  private:
+  // Puts a character at cell (col, row, level); the nudge applies left of x = 0. With
+  // allCells the footprint columns and the previous-move cells are set to the cell too.
+  void PlaceAtCell(Status* s, int col, int row, int level, double nudge, bool allCells) const;
+
   void ReadLines(const std::string& bytes);
   void LocateSection(const char* name);
   void ResetLocator();

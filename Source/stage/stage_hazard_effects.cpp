@@ -1,0 +1,59 @@
+// The effects the floor and wall hazards share.
+#include "stage/stage_hazard_effects.h"
+
+#include "engine/audio.h"
+#include "engine/effect_sound.h"
+#include "platform/random.h"
+
+namespace StageHazard {
+
+void RollDamage(Status* s, int base) {
+  const int d = base + plat::Rand() * 6 / 32768;
+  s->damage += d;
+  s->life = static_cast<short>(s->life - d);
+  if (s->life > 0) return;
+  const int k = s->life == 0 ? 1 : -s->life;
+  if (s->spirit - 4 * k > 0) {
+    s->life = static_cast<short>(k);
+    s->spirit = static_cast<short>(s->spirit - 4 * k);
+  } else if (s->spirit - 2 * k > 0) {
+    s->life = static_cast<short>((s->spirit / 2 - k) / 2);
+    s->spirit = 0;
+  } else {
+    s->life = 0;
+    s->spirit = 0;
+  }
+}
+
+void KnockDownReset(Status* s) {
+  s->gravity = 0.5;
+  s->actionPhase = 0;
+  for (int i = 3; i <= 5; ++i) s->throwerStats[i] = 0;
+  s->takeType = 0;
+  s->carryType = 0;
+  s->attackType = 0;
+  s->count = 0;
+  s->movestate = MoveStand;
+}
+
+void FaceScreenSide(Status* s) { s->hitDirection = s->screenX <= 304 ? 0 : 1; }
+
+void Release(Status* s) {
+  Status* holder = s->holdStatus;
+  if (holder != nullptr) {
+    holder->takeType = 0;
+    holder->gravity = 0.5;
+    holder->takeStatus = nullptr;
+  }
+  s->holdStatus = nullptr;
+  s->holdType = 0;
+  s->downCount = static_cast<short>(s->downCount - 60);
+  s->inExitZone = 0;
+}
+
+void PlaySound(const Status* s, int slot) {
+  EffectSound* sound = g_effectSounds[slot];
+  if (sound != nullptr) sound->PlayAt(s->screenX + s->boxWidth, s->y, s->z, s->moveX, s->moveY, s->moveZ, false);
+}
+
+}  // namespace StageHazard

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+#include "stage/stage.h"
+#include "stage_grid_fixture.h"
+
+namespace {
+
+// A 10x6 stage; the fighter stands on columns 3-4 of row 2, facing right.
+class StageHazards : public StageGridTest {
+ protected:
+  void SetUp() override {
+    StageGridTest::SetUp();
+    st = MakeStage(10, 6);
+    StandAt(*st, s, 3, 2);
+    s.facing = 1;
+    s.life = 100;
+    s.spirit = 40;
+    s.areaXOA = 4;
+    s.areaYA = 2;
+  }
+  void SetColumn(int col, int height, int floor) {
+    for (int r = 0; r < st->mapDepth; ++r) SetCell(*st, col, r, height, 0, floor);
+  }
+  std::unique_ptr<Stage> st;
+  Status s;
+};
+
+TEST_F(StageHazards, HurtingWallOnTheRight) {
+  SetColumn(6, 10, 27);
+  s.blockedX = 1;
+  s.movestate = MoveWalk;
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.hitDirection, 1);
+  EXPECT_EQ(s.hitType, 64);
+  EXPECT_EQ(s.count, 8);
+  EXPECT_TRUE(s.actionStart);
+  EXPECT_EQ(s.movestate, MoveStand);
+  EXPECT_GE(s.damage, 7);
+  EXPECT_LE(s.damage, 12);
+  EXPECT_EQ(s.life, 100 - static_cast<int>(s.damage));
+
+  // Nothing without a stop at the wall, or once fallen out.
+  Status calm;
+  StandAt(*st, calm, 3, 2);
+  calm.facing = 1;
+  st->ApplyFloorHazards(&calm);
+  calm.blockedX = 1;
+  calm.fellOut = 1;
+  st->ApplyFloorHazards(&calm);
+  EXPECT_EQ(calm.hitType, 0);
+}
+
+TEST_F(StageHazards, SpiritRescuesARunOutLife) {
+  struct Case {
+    short life, spirit;
+    short lifeAfter, spiritAfter;
+  } cases[] = {{3, 30, 5, 10}, {3, 15, 1, 0}, {3, 8, 0, 0}, {8, 30, 1, 26}};
+  SetColumn(3, 0, 26);
+  SetColumn(4, 0, 26);
+  // A seed whose first draw rolls 8 damage (5 + 3).
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    plat::SeedRand(seed);
+    if (plat::Rand() * 6 / 32768 == 3) break;
+  }
+  for (const Case& c : cases) {
+    plat::SeedRand(seed);
+    Status v;
+    StandAt(*st, v, 3, 2);
+    v.areaXOA = 4;
+    v.life = c.life;
+    v.spirit = c.spirit;
+    st->ApplyFloorHazards(&v);
+    EXPECT_EQ(v.hitType, 61);
+    EXPECT_EQ(v.life, c.lifeAfter) << c.life << "/" << c.spirit;
+    EXPECT_EQ(v.spirit, c.spiritAfter) << c.life << "/" << c.spirit;
+  }
+}
+
+TEST_F(StageHazards, DeepWaterCostsAQuarterOfTheLife) {
+  SetColumn(4, 0, 22);
+  s.life = 10;
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.damage, 3.25);
+  EXPECT_EQ(s.life, 7);
+  EXPECT_EQ(s.movestate, MoveJump);
+
+  Status weak;
+  StandAt(*st, weak, 3, 2);
+  weak.areaXOA = 4;
+  weak.life = 1;
+  weak.spirit = 40;
+  st->ApplyFloorHazards(&weak);
+  EXPECT_EQ(weak.damage, 1.0);
+  EXPECT_EQ(weak.hitType, HitDown);
+  EXPECT_EQ(weak.life, 5);
+  EXPECT_EQ(weak.spirit, 20);
+  EXPECT_EQ(weak.downCount, (432 - (40 + 0 + 0)) / 3);
+
+  Status cool;
+  StandAt(*st, cool, 3, 2);
+  cool.areaXOA = 4;
+  cool.life = 10;
+  cool.skillCooler = 1;
+  st->ApplyFloorHazards(&cool);
+  EXPECT_EQ(cool.life, 10);
+  EXPECT_EQ(cool.movestate, MoveJump);
+}
+
+TEST_F(StageHazards, ObjectsInDeepWater) {
+  SetColumn(4, 0, 22);
+  Status firework;
+  StandAt(*st, firework, 3, 2);
+  firework.charaType = WeaponFirework;
+  firework.areaXOA = 4;
+  st->ApplyFloorHazards(&firework);
+  EXPECT_EQ(firework.regenTimer, 223);
+  st->ApplyFloorHazards(&firework);
+  EXPECT_EQ(firework.regenTimer, 222);
+
+  Status bucket;
+  StandAt(*st, bucket, 3, 2);
+  bucket.charaType = WeaponBucket;
+  bucket.areaXOA = 4;
+  st->ApplyFloorHazards(&bucket);
+  EXPECT_TRUE(bucket.unreachable);
+  bucket.moveX = 0.5;
+  st->ApplyFloorHazards(&bucket);
+  EXPECT_FALSE(bucket.unreachable);
+}
+
+TEST_F(StageHazards, ConveyorOfHarmPushesObjectsToTheFront) {
+  SetColumn(4, 0, 33);
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.hitType, 71);
+  Status plank;
+  StandAt(*st, plank, 3, 2);
+  plank.charaType = WeaponDoorPlank;
+  plank.areaXOA = 4;
+  st->ApplyFloorHazards(&plank);
+  EXPECT_EQ(plank.hitType, 88);
+  EXPECT_EQ(plank.moveY, 2);
+}
+
+TEST_F(StageHazards, RunnersBounceOffSpringWallsAndCrashIntoOthers) {
+  SetColumn(6, 10, 25);  // the column ahead of the box's right end
+  s.blockedX = 1;
+  s.movestate = MoveRun;
+  s.moveX = 4;
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.facing, 0);
+  EXPECT_EQ(s.moveX, -4);
+  EXPECT_EQ(s.hitType, 0);
+
+  SetColumn(6, 10, 0);
+  s.facing = 1;
+  s.movestate = MoveRun;
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.hitType, 22);
+  EXPECT_EQ(s.hitDirection, 1);
+  EXPECT_EQ(s.movestate, MoveStand);
+}
+
+TEST_F(StageHazards, UndersidesOfAirObjects) {
+  AddAirObject(*st, 0, 0, 40, 10, 6, 2, 0, 36);
+  s.boxHeight = 20;
+  s.z = 39;
+  s.movestate = MoveJump;
+  st->ApplyFloorHazards(&s);
+  EXPECT_NEAR(s.z + 40, 80 - 2.0003, 1e-9);
+  EXPECT_EQ(s.moveZ, -2);
+  EXPECT_EQ(s.hitType, 22);
+  EXPECT_GE(s.damage, 5);
+
+  // A carried fighter walked under a low air object is knocked loose.
+  st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
+  Status carrier, held;
+  StandAt(*st, held, 3, 2);
+  held.boxHeight = 32;
+  held.z = 30;
+  held.holdType = 1;
+  held.holdStatus = &carrier;
+  held.downCount = 100;
+  carrier.takeType = 5;
+  carrier.takeStatus = &held;
+  st->ApplyFloorHazards(&held);
+  EXPECT_EQ(held.hitType, 22);
+  EXPECT_EQ(held.holdStatus, nullptr);
+  EXPECT_EQ(held.downCount, 40);
+  EXPECT_EQ(carrier.takeType, 0);
+  EXPECT_EQ(carrier.takeStatus, nullptr);
+}
+
+TEST_F(StageHazards, CatchingUndersideHoldsTheHead) {
+  AddAirObject(*st, 0, 0, 40, 10, 6, 2, 0, 35);
+  s.boxHeight = 20;
+  s.z = 39;
+  s.commandCode = 4;
+  st->ApplyFloorHazards(&s);
+  EXPECT_EQ(s.hitType, 32);
+  EXPECT_EQ(s.downCount, 120);
+  EXPECT_EQ(s.count, 48);
+  EXPECT_EQ(s.commandCode, 0);
+
+  Status out;
+  StandAt(*st, out, 3, 2);
+  out.boxHeight = 20;
+  out.z = 39;
+  out.fellOut = 1;
+  st->ApplyFloorHazards(&out);
+  EXPECT_EQ(out.hitType, 0);
+}
+
+}  // namespace
