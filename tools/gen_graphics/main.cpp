@@ -1,4 +1,5 @@
-// gen_graphics GAME_DIR GLYPH_FONT [LOGO_FONT]: writes every picture of "Graphics/" and "Datas/palette.txt".
+// gen_graphics [--necks FILE] GAME_DIR GLYPH_FONT [LOGO_FONT]: writes every picture of "Graphics/" and
+// "Datas/palette.txt"; with --necks, also where the heads of the action sheet's bodies sit.
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "common/bmp.h"
 #include "common/palette.h"
 #include "common/text.h"
+#include "gen_graphics/action_sheet.h"
 #include "gen_graphics/cells.h"
 #include "gen_graphics/font.h"
 #include "gen_graphics/puppet.h"
@@ -60,104 +62,6 @@ Indexed GirlFaces(const std::string& file, int variant) {
     DrawFist(img, 48, 12 * r + 2);
     DrawSmallHead(img, 56, 12 * r + 2, hair);
   }
-  return img;
-}
-
-void Pose(Indexed& img, const char* name, PuppetPose p) {
-  const CellDesc& c = Cell("charaaction.bmp", name);
-  DrawPuppet(img, c.x, c.y, c.w, c.h, p);
-}
-
-Indexed CharaAction() {
-  Indexed img = NewSheet("charaaction.bmp");
-  Pose(img, "BodyStand", {});
-  Pose(img, "BodyWalk1", {0, 25, 10, -25, 10, 25, 5, -20, 10});
-  Pose(img, "BodyWalk2", {0, 5, 10, -5, 10, 5, 15, -5, 5});
-  Pose(img, "BodyStride", {8, -40, 20, 45, 10, 40, 10, -35, 20});
-  Pose(img, "BodyStartled", {-10, 120, 60, 100, 60, 5, 0, -10, 0});
-  Pose(img, "BodyStagger", {-25, 60, 40, -50, 30, 25, 20, -30, 10});
-  Pose(img, "BodySulk", {30, -20, 90, -30, 90, 10, 10, -5, 10});
-  Pose(img, "BodyJump", {0, 150, 10, 140, 10, 40, 70, 10, 60});
-  Pose(img, "BodyJumpKick", {-10, -30, 30, 40, 40, 90, 0, -10, 80});
-  Pose(img, "BodyLyingBack", {0, 20, 0, -20, 0, 5, 0, -5, 0, 90});
-  Pose(img, "BodyLyingFront", {0, 160, 0, 150, 0, 5, 0, -5, 0, -90});
-  Pose(img, "BodySitting", {-10, 30, 30, 0, 30, 90, 90, 80, 90});
-  Pose(img, "BodyHeldUp", {0, 170, 0, 160, 0, 0, 0, 5, 0});
-  Pose(img, "BodyThrown1", {0, 60, 0, -60, 0, 30, 30, -30, 30, 45});
-  Pose(img, "BodyThrown2", {0, 60, 0, -60, 0, 30, 30, -30, 30, 135});
-  Pose(img, "BodyThrown3", {0, 60, 0, -60, 0, 30, 30, -30, 30, 225});
-  Pose(img, "BodySlide", {0, 90, 0, 60, 0, 80, 0, 60, 20, 70});
-  Pose(img, "BodyTalk", {0, 70, 60, -10, 10, 0, 0, 5, 0});
-  Pose(img, "BodyPunchReady", {5, 60, 100, 40, 110, 15, 5, -15, 10, 0, true});
-  Pose(img, "BodyJab", {10, 90, 0, 30, 100, 15, 5, -20, 10, 0, true});
-  Pose(img, "BodyStraight", {20, 95, -5, -20, 60, 25, 10, -30, 20, 0, true});
-  Pose(img, "BodyUppercut", {-10, 150, -30, -10, 60, 10, 10, -10, 30, 0, true});
-  Pose(img, "BodyElbow", {15, 100, 130, -20, 40, 20, 10, -20, 20});
-  Pose(img, "BodyKickFront", {-15, 30, 60, -40, 40, 90, 0, -10, 10});
-  Pose(img, "BodyKickHigh", {-30, 20, 40, -60, 30, 130, 0, -15, 5});
-  Pose(img, "BodyKickBack", {40, 60, 60, 30, 60, -80, 0, 10, 20});
-  Pose(img, "BodyKickLow", {10, 40, 40, -20, 40, 60, -10, -20, 60});
-  Pose(img, "BodyKnee", {10, 70, 90, 50, 90, 100, 120, -10, 10});
-  Pose(img, "BodyGuard", {5, 60, 120, 50, 120, 10, 5, -15, 10});
-  Pose(img, "BodyGuardLow", {20, 30, 60, 20, 60, 50, 90, 30, 90});
-  Pose(img, "BodyCrouch", {25, 40, 60, 20, 60, 70, 120, 50, 110});
-  Pose(img, "BodyHurt", {-30, -20, 20, -40, 20, 10, 10, -20, 10});
-  Pose(img, "BodyHurtLow", {40, 10, 10, -10, 10, 30, 50, 10, 40});
-  Pose(img, "BodyGrab", {15, 85, 20, 75, 20, 20, 10, -20, 10});
-  Pose(img, "BodyLift", {-10, 170, 10, 160, 10, 10, 20, -10, 20});
-  Pose(img, "BodyToss", {25, 120, -10, 110, -10, 30, 10, -30, 20});
-  Pose(img, "BodyCarry", {5, 165, 30, 155, 30, 10, 5, -10, 5});
-  Pose(img, "BodyPickUp", {60, 40, 10, 30, 10, 40, 70, 10, 50});
-  Pose(img, "BodyJumpUp", {0, 120, 30, 100, 30, 50, 90, 20, 80});
-  Pose(img, "BodyJumpFall", {0, 70, 20, 50, 20, 20, 30, -10, 40});
-  Pose(img, "BodyJumpPunch", {15, 100, 0, 20, 60, 60, 90, 20, 100, 0, true});
-  Pose(img, "BodyStomp", {-10, 90, 30, 60, 30, 30, 0, 60, 110});
-  Pose(img, "BodyLand", {25, 50, 40, 30, 40, 60, 110, 40, 100});
-  Pose(img, "BodyRun1", {20, 70, 90, -50, 60, 60, 40, -40, 60});
-  Pose(img, "BodyRun2", {20, 20, 90, 20, 90, 10, 20, 0, 80});
-  Pose(img, "BodyRun3", {20, -50, 60, 70, 90, -40, 60, 60, 40});
-  Pose(img, "BodySwim", {70, 150, 20, 80, 40, -20, 20, -40, 30, 0});
-  Pose(img, "BodyDizzy", {-15, 140, 60, 130, 60, 10, 20, -20, 10});
-  Pose(img, "BodySwing1", {0, 160, 30, 150, 30, 10, 5, -15, 10});
-  Pose(img, "BodySwing2", {30, 90, 0, 80, 0, 25, 10, -25, 20});
-  Pose(img, "BodyWeaponThrow", {25, 110, -20, -30, 40, 30, 10, -30, 20});
-  Pose(img, "BodyWeaponHold", {0, 80, 60, 70, 60, 10, 5, -10, 5});
-  Pose(img, "BodyDownFace", {0, 160, 0, 150, 0, 5, 0, -5, 0, -90});
-  Pose(img, "BodyDownBack", {0, 30, 0, -30, 0, 5, 0, -5, 0, 90});
-  Pose(img, "BodyGetUp", {40, 20, 0, 10, 0, 70, 130, 40, 120});
-  Pose(img, "BodyKneel", {10, 20, 20, 0, 20, 80, 150, 0, 90});
-  Pose(img, "EndingBow", {50, 10, 0, -10, 0, -10, 0, 5, 0});
-  Pose(img, "EndingWave", {0, 160, 20, -10, 10, 0, 0, 5, 0});
-  Pose(img, "EndingLaugh", {-15, 40, 120, 30, 120, 5, 0, -5, 0});
-  {
-    // Tossed in the air, seen with its own head (the scene draws no face part).
-    const CellDesc& c = Cell("charaaction.bmp", "EndingTossed");
-    DrawPuppet(img, c.x, c.y + 8, c.w, c.h - 8, {0, 170, 20, 160, 20, 30, 40, -30, 40});
-    DrawSmallHead(img, c.x + 4, c.y + 1, kHair[0]);
-  }
-  Pose(img, "SweepLegs", {0, 20, 0, -20, 0, 90, 0, -90, 0, 90});
-  // Loose parts: arms, badges, swing trails, dust and a spark.
-  for (const char* arm : {"ArmSwing", "ArmReach"}) {
-    const CellDesc& c = Cell("charaaction.bmp", arm);
-    img.fill(c.x + 2, c.y + 1, 4, c.h - 4, kClothes);
-    img.fill(c.x + 2, c.y + c.h - 4, 4, 3, kSkin);
-    img.frame(c.x + 1, c.y, 6, c.h, kLine);
-  }
-  for (const char* badge : {"BodyNamedBadge", "BodyNamedBadgeWide"}) {
-    const CellDesc& c = Cell("charaaction.bmp", badge);
-    img.fill(c.x, c.y + 1, c.w, c.h - 2, kMarker);
-    img.frame(c.x, c.y + 1, c.w, c.h - 2, kLine);
-  }
-  const CellDesc& trail = Cell("charaaction.bmp", "TrailLong");
-  for (int y = trail.y; y < 325; ++y)
-    for (int x = 96; x < 128; ++x)
-      if ((x + y) % 3 != 0 && y > trail.y) img.set(x, y, (y % 2) ? kEye : Pal(204, 204, 255));
-  const CellDesc& dust = Cell("charaaction.bmp", "Dust");
-  img.fill(dust.x + 1, dust.y + 1, dust.w - 2, dust.h - 2, Pal(222, 196, 150));
-  const CellDesc& spark = Cell("charaaction.bmp", "Spark");
-  img.line(spark.x, spark.y + 4, spark.x + 7, spark.y + 4, Pal(255, 255, 102));
-  img.line(spark.x + 4, spark.y, spark.x + 4, spark.y + 7, Pal(255, 255, 102));
-  img.set(spark.x + 4, spark.y + 4, kEye);
   return img;
 }
 
@@ -475,8 +379,14 @@ Truecolor Indoor() {
 
 int main(int argc, char** argv) {
   using namespace gen;
+  std::string necksFile;
+  if (argc > 2 && std::string(argv[1]) == "--necks") {
+    necksFile = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
-    std::cerr << "usage: gen_graphics GAME_DIR GLYPH_FONT [LOGO_FONT]\n";
+    std::cerr << "usage: gen_graphics [--necks FILE] GAME_DIR GLYPH_FONT [LOGO_FONT]\n";
     return 2;
   }
   std::string dir = argv[1];
@@ -493,7 +403,7 @@ int main(int argc, char** argv) {
     Save(dir, "followerface.bmp", Faces("followerface.bmp", kFaceRows, 1));
     Save(dir, "girlface.bmp", GirlFaces("girlface.bmp", 0));
     Save(dir, "generalgirlface.bmp", GirlFaces("generalgirlface.bmp", 3));
-    Save(dir, "charaaction.bmp", CharaAction());
+    Save(dir, "charaaction.bmp", CharaAction(necksFile));
     Save(dir, "system.bmp", System());
     Save(dir, "weapon.bmp", Weapons());
     Save24(dir, "map.bmp", Map());

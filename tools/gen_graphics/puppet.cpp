@@ -51,17 +51,19 @@ void Outline(Indexed& layer) {
 
 }  // namespace
 
-void DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPose& pose) {
+CellPoint DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPose& pose, const CellPoint* neckAt) {
   // A stocky brawler in a short kimono. The figure is built at a nominal size and shrunk until
   // it fits the cell with room for its outline.
   std::vector<std::vector<Stroke>> parts;
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0, ox = 0, oy = 0;
+  P top{0, 0};
   for (double size = std::min(double(h), 24.0 * std::max(1.0, w / 17.0)); size > 4; size *= 0.93) {
     const double torso = size * 0.40, thigh = size * 0.25, shin = size * 0.24;
     const double upper = size * 0.21, fore = size * 0.20, k = size / 24.0;
     P hip{0, 0};
     P neck = Swing(hip, torso, 180 - pose.lean);  // upwards, leaning forward
     P shoulder = Swing(neck, 1.5 * k, -pose.lean);
+    top = Swing(hip, torso + 3.6 * k, 180 - pose.lean);  // the head rests on the torso's top
     P kneeN = Swing(hip, thigh, pose.thighNear), kneeF = Swing(hip, thigh, pose.thighFar);
     P footN = Swing(kneeN, shin, pose.thighNear - pose.kneeNear);
     P footF = Swing(kneeF, shin, pose.thighFar - pose.kneeFar);
@@ -86,6 +88,7 @@ void DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPose& po
         st.a = Rotate(st.a, centre, -pose.turn);
         st.b = Rotate(st.b, centre, -pose.turn);
       }
+    top = Rotate(top, centre, -pose.turn);
     minX = minY = 1e9;
     maxX = maxY = -1e9;
     for (auto& part : parts)
@@ -96,10 +99,16 @@ void DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPose& po
           minY = std::min(minY, p.y - st.r);
           maxY = std::max(maxY, p.y + st.r);
         }
-    if (maxX - minX <= w - 2 && maxY - minY <= h - 2) break;
+    if (neckAt) {
+      ox = neckAt->x - top.x;
+      oy = neckAt->y - top.y;
+      if (minX + ox >= -0.5 && maxX + ox <= w + 0.5 && minY + oy >= -0.5 && maxY + oy <= h + 0.5) break;
+    } else {
+      ox = (w - 1) / 2.0 - (minX + maxX) / 2.0;
+      oy = (h - 2) - maxY;
+      if (maxX - minX <= w - 2 && maxY - minY <= h - 2) break;
+    }
   }
-  double ox = (w - 1) / 2.0 - (minX + maxX) / 2.0;
-  double oy = (h - 2) - maxY;
 
   Indexed body(w, h, kKey);
   for (auto& part : parts) {
@@ -122,6 +131,7 @@ void DrawPuppet(Indexed& img, int cx, int cy, int w, int h, const PuppetPose& po
     body.blit(layer, 0, 0, kKey);
   }
   img.blit(body, cx, cy, kKey);
+  return {int(std::lround(top.x + ox)), int(std::lround(top.y + oy))};
 }
 
 void DrawHead(Indexed& img, int x, int y, int hairStyle, int expression, uint8_t hairColor) {

@@ -15,10 +15,18 @@ struct PuppetPose {
   bool fist = false;                 // a clenched fist at the near hand
 };
 
-// Draws the body (neck down) into the cell (x, y, w, h) of img, facing left, with its lowest
-// point on the cell's bottom row and centred across the cell. Everything outside the figure is
-// left as it is (the key colour of the sheet).
-void DrawPuppet(Indexed& img, int x, int y, int w, int h, const PuppetPose& pose);
+// A point inside a cell, in cell pixels.
+struct CellPoint {
+  int x = 0, y = 0;
+};
+
+// Draws the body (neck down) into the cell (x, y, w, h) of img, facing left. Without a neck
+// point the figure stands with its lowest point on the cell's bottom row, centred across the
+// cell; with one, the top of its neck is put there. Either way it shrinks until it fits.
+// Everything outside the figure is left as it is (the key colour of the sheet). Returns where
+// the head sits: the top of the neck, in cell pixels.
+CellPoint DrawPuppet(Indexed& img, int x, int y, int w, int h, const PuppetPose& pose,
+                     const CellPoint* neck = nullptr);
 
 // A head for the face sheet: a 16x8 profile facing left. style picks hair and expression.
 void DrawHead(Indexed& img, int x, int y, int hairStyle, int expression, uint8_t hairColor);
