@@ -6,10 +6,6 @@
 // body-motion
 void Human::ApplyForces() {}
 
-// pose-choice
-void Human::ChoosePose() {}
-void Human::SetPose(int) {}
-
 // body-drawing
 void Human::Draw(HDC) {}
 void Human::DrawAlternate(HDC) {}
