@@ -7,10 +7,3 @@
 void Human::ApplyForces() {}
 
 // body-drawing
-void Human::Draw(HDC) {}
-void Human::DrawAlternate(HDC) {}
-void Human::Recolor() {}
-void Human::DrawGauges(HDC, int) {}
-void Human::DrawGaugesTransparent(HDC, int) {}
-void Human::SetGaugeGraphics(HDC*, HDC*, BITMAP*, HDC*, HDC*, BITMAP*) {}
-void Human::DrawBodyBox(HDC) {}
