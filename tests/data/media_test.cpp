@@ -117,7 +117,9 @@ TEST(DataMedia, StagesConnectAndCarryTheirPictures) {
     }
     for (int a = 0; a < areas[size_t(s)]; ++a) check("Stage" + std::to_string(s) + "-" + std::to_string(a), false);
   }
-  for (int d = 0; d < 2; ++d) check("DuelStage" + std::to_string(d), true);
+  int duels = 0;
+  for (; Exists("Stages/DuelStage" + std::to_string(duels) + ".txt"); ++duels) check("DuelStage" + std::to_string(duels), true);
+  EXPECT_GE(duels, 3);
 }
 
 TEST(DataMedia, EveryVoicedLineHasASpokenVoice) {

@@ -52,12 +52,13 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   s.LoadDataTables();
   EXPECT_EQ(Tables::RepairCount(), before);
 
-  // The catalogue: ten stages, their areas, then the two duel stages.
+  // The catalogue: ten stages, their areas, then the three duel stages.
   EXPECT_EQ(s.areaCounts, (std::vector<int>{3, 2, 1, 2, 1, 1, 2, 1, 1, 1}));
-  ASSERT_EQ(s.countryNames.size(), 15u + 2u);
+  ASSERT_EQ(s.countryNames.size(), 15u + 3u);
   EXPECT_EQ(s.introductions.size(), s.countryNames.size());
   EXPECT_EQ(s.countryNames[1], "えどばし10");
   EXPECT_EQ(s.countryNames[15], "かわらの　はたしあい");
+  EXPECT_EQ(s.countryNames[17], "よろずの　しれんじょう");
   EXPECT_EQ(s.mapUp[0], 1);
   EXPECT_EQ(s.mapLeft[0], 5);
   EXPECT_EQ(s.mapRight[4], 1);

@@ -5,6 +5,21 @@
 
 namespace gen {
 
+// One terrain piece laid into an area's patch of ground.
+enum class Patch { None, Ice, Snow, Sand, Conveyors, Hazards, DepthHill };
+
+// A moving object of the stage beside the cart: its kind (2 hazard, 3 sender, 4 random
+// sender, 5 trap), its cell and, for the senders, where they send.
+struct Mover {
+  int kind = 0, col = 0, row = 0;
+  int data[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+};
+
+// A scenery object of the object picture: its draw type and cell.
+struct Prop {
+  int drawType = 0, col = 0, row = 0;
+};
+
 struct AreaDesc {
   int stage = 0, area = 0;   // stage -1: a versus stage numbered by area
   int width = 48, depth = 24;
@@ -14,6 +29,13 @@ struct AreaDesc {
   int theme = 0;             // picture colours
   bool variant = false;     // the "s" layout of the area, chosen through the map change entries
   bool water = false, pit = false, bridge = false, cart = false, shopHome = false, shop = false, warp = false;
+  int aniType = -1;          // the background layer's draw type, -1 still to -6
+  int currentFloor = 2;      // floor type of the shallow water
+  bool sampler = false;      // the versus stage that carries every floor, layer and object kind
+  Patch patch = Patch::None;
+  bool awning = false;       // a low roof whose underside catches (35) and hurts (36)
+  std::vector<Prop> props;   // scenery beside the tree and the lantern
+  std::vector<Mover> movers;
 };
 
 std::vector<AreaDesc> World();

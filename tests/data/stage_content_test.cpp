@@ -1,0 +1,162 @@
+// What the stage files give the terrain, hazards and scenery at run time, read through the
+// game's own stage loader: rows that point into other tables, cells inside the pictures,
+// terrain values the game knows, and the versus stage that carries every feature.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "data/data_files.h"
+#include "stage/stage.h"
+
+using namespace datatest;
+
+namespace {
+
+struct Area {
+  std::string base;
+  std::unique_ptr<Stage> stage;
+};
+
+// Every story area (with the changed layouts) and every versus stage of the data set.
+std::vector<Area> AllAreas() {
+  std::vector<Area> out;
+  auto add = [&](int no, int sub, bool duel, bool s) {
+    std::string name = StageFileName(no, sub, duel, s);
+    if (!Exists(name)) return false;
+    out.push_back({name.substr(7, name.size() - 11), std::make_unique<Stage>(no, sub, duel, s)});
+    return true;
+  };
+  for (int no = 0; Exists(StageFileName(no, 0, false, false)); ++no)
+    for (int sub = 0; add(no, sub, false, false); ++sub) add(no, sub, false, true);
+  for (int no = 0; add(no, 0, true, false); ++no) {}
+  return out;
+}
+
+const std::vector<Area>& Areas() {
+  static const std::vector<Area> areas = AllAreas();
+  return areas;
+}
+
+bool InGrid(const Stage& st, int col, int row) { return col >= 0 && col < st.mapWidth && row >= 0 && row < st.mapDepth; }
+
+// Floor types of the main grid and of every air object.
+std::set<int> Floors(const Stage& st, bool air) {
+  std::set<int> out;
+  if (!air)
+    for (const auto& row : st.floorMap) out.insert(row.begin(), row.end());
+  for (const Grid16& g : st.airObjectFloorMaps)
+    if (air)
+      for (const auto& row : g) out.insert(row.begin(), row.end());
+  return out;
+}
+
+}  // namespace
+
+TEST(DataStages, EveryAreaLoadsWithItsPictures) {
+  ASSERT_GE(Areas().size(), 15u);
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    EXPECT_EQ(st.loadError, 0) << a.base;
+    EXPECT_TRUE(st.aniType >= -6 && st.aniType <= -1) << a.base;
+    Bmp back = ParseBmp(ReadAll("Stages/" + a.base + ".bmp"));
+    ASSERT_TRUE(back.ok) << a.base;
+    // An animated layer stacks its three frames; the game doubles the picture to 400 a frame.
+    EXPECT_EQ(back.height, st.aniType == -1 ? 200 : 600) << a.base;
+  }
+}
+
+TEST(DataStages, RowsPointIntoTheirTables) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    const int objects = int(st.moveObjectKind.size());
+    for (size_t i = 0; i < st.moveTimer.size(); ++i) {
+      EXPECT_LT(st.moveTimer[i], int(st.timerPeriod.size())) << a.base << " MOVE " << i;
+      if (st.moveAction[i] <= MoveActionReset) {
+        EXPECT_LT(st.moveTarget[i], objects) << a.base << " MOVE " << i;
+      }
+      if (st.moveAction[i] == MoveActionSound) {
+        EXPECT_LT(st.moveParams[0][i], int(st.ownSounds.size())) << a.base;
+      }
+    }
+    for (int k = 0; k < objects; ++k) {
+      const auto& extra = st.moveObjectExtra[size_t(k)];
+      EXPECT_LE(st.moveObjectKind[size_t(k)], 5) << a.base;
+      EXPECT_LT(st.moveObjectGraphic[size_t(k)], int(st.moveGraphicSrcX.size())) << a.base;
+      // A sender's destinations (column, row) are cells of the stage.
+      int kind = st.moveObjectKind[size_t(k)];
+      if (kind == 3 || kind == 4) {
+        EXPECT_TRUE(InGrid(st, extra[1], extra[2])) << a.base << " object " << k;
+      }
+      if (kind == 4) {
+        EXPECT_TRUE(InGrid(st, extra[5], extra[6])) << a.base << " object " << k;
+      }
+    }
+    for (size_t i = 0; i < st.objectDrawType.size(); ++i)
+      EXPECT_TRUE(st.objectDrawType[i] >= 0 && st.objectDrawType[i] <= 7) << a.base << " OBJECTDATA " << i;
+  }
+}
+
+TEST(DataStages, ObjectCellsLieInTheObjectPicture) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    Bmp sheet = ParseBmp(ReadAll("Stages/" + a.base + "_Object.bmp"));
+    ASSERT_TRUE(sheet.ok) << a.base;
+    auto inside = [&](int x, int y, int w, int h, int frames) {
+      return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w * frames <= sheet.width && y + h <= sheet.height;
+    };
+    // Scenery of types 4 to 7 has three frames side by side; a trap five.
+    for (size_t i = 0; i < st.objectDrawType.size(); ++i) {
+      int frames = st.objectDrawType[i] >= 4 ? 3 : 1;
+      EXPECT_TRUE(inside(st.objectSrcX[i], st.objectSrcY[i], st.objectSrcWidth[i], st.objectSrcHeight[i], frames))
+          << a.base << " OBJECTDATA " << i;
+    }
+    for (size_t k = 0; k < st.moveObjectKind.size(); ++k) {
+      int g = st.moveObjectGraphic[k];
+      if (g < 0 || g >= int(st.moveGraphicSrcX.size())) continue;
+      size_t r = size_t(g);
+      int frames = st.moveObjectKind[k] == 5 ? 5 : 1;
+      EXPECT_TRUE(inside(st.moveGraphicSrcX[r], st.moveGraphicSrcY[r], st.moveGraphicWidth[r], st.moveGraphicHeight[r], frames))
+          << a.base << " MOVEOBJECT " << k;
+    }
+  }
+}
+
+TEST(DataStages, TerrainHoldsOnlyKnownValuesAndFightersStartOnSafeGround) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    for (const auto& row : st.slopeMap)
+      for (int s : row) EXPECT_TRUE(s >= 0 && s <= 18) << a.base;
+    for (int f : Floors(st, false)) EXPECT_TRUE(f >= 0 && f <= 33) << a.base << " floor " << f;
+    for (int f : Floors(st, true)) EXPECT_TRUE(f == 0 || f == 35 || f == 36) << a.base << " air floor " << f;
+    // Versus fighters start inside the stage on level ground that neither hurts nor drowns them.
+    if (a.base.rfind("Duel", 0) != 0) continue;
+    for (size_t k = 0; k < st.duelStandPointCol.size(); ++k) {
+      int c = st.duelStandPointCol[k], r = st.duelStandPointRow[k];
+      ASSERT_TRUE(InGrid(st, c, r)) << a.base << " point " << k;
+      int f = st.floorMap[size_t(r)][size_t(c)];
+      EXPECT_TRUE(f != 22 && (f < 25 || f > 33)) << a.base << " point " << k;
+      EXPECT_EQ(st.slopeMap[size_t(r)][size_t(c)], 0) << a.base << " point " << k;
+    }
+  }
+}
+
+TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
+  const Stage* sampler = nullptr;
+  std::set<int> layers;
+  for (const Area& a : Areas()) {
+    layers.insert(a.stage->aniType);
+    if (a.base == "DuelStage2") sampler = a.stage.get();
+  }
+  EXPECT_EQ(layers, (std::set<int>{-6, -5, -4, -3, -2, -1}));
+  ASSERT_NE(sampler, nullptr);
+  std::set<int> floors = Floors(*sampler, false), air = Floors(*sampler, true), slopes, kinds, drawTypes;
+  for (const auto& row : sampler->slopeMap) slopes.insert(row.begin(), row.end());
+  kinds.insert(sampler->moveObjectKind.begin(), sampler->moveObjectKind.end());
+  drawTypes.insert(sampler->objectDrawType.begin(), sampler->objectDrawType.end());
+  for (int f = 5; f <= 33; ++f) EXPECT_TRUE(floors.count(f)) << "floor " << f;
+  for (int f : {35, 36}) EXPECT_TRUE(air.count(f)) << "underside " << f;
+  for (int s = 11; s <= 18; ++s) EXPECT_TRUE(slopes.count(s)) << "slope " << s;
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(kinds.count(k)) << "kind " << k;
+  for (int t = 0; t <= 7; ++t) EXPECT_TRUE(drawTypes.count(t)) << "draw type " << t;
+}

@@ -1,0 +1,151 @@
+// The stage text of one area: its sections written from the area's terrain and description.
+#include <cstdio>
+
+#include "common/text.h"
+#include "gen_stages/picture.h"
+
+namespace gen {
+
+namespace {
+
+std::string Hex(int v) {
+  char b[16];
+  if (v < 0) std::snprintf(b, sizeof b, "-%X", -v);
+  else std::snprintf(b, sizeof b, "%X", v);
+  return b;
+}
+
+std::string Row(const std::string& label, const std::vector<int>& vals, bool hex = true) {
+  std::string s = label + ",";
+  for (int v : vals) s += (hex ? Hex(v) : std::to_string(v)) + ",";
+  return s + "\n";
+}
+
+void Section(std::string& out, const std::string& name, const std::string& rows) {
+  out += "#" + name + "START#\n" + rows + "#" + name + "END#\n";
+}
+
+void GridSection(std::string& out, const char* name, const Grid& g) {
+  std::string rows;
+  for (int r = 0; r < g.d; ++r) rows += Row("r" + std::to_string(r), std::vector<int>(g.v.begin() + r * g.w, g.v.begin() + (r + 1) * g.w));
+  Section(out, name, rows);
+}
+
+// OBJECTDATA row of a scenery object: its cell by draw type, its cell of the map and its box.
+std::string PropRow(const Prop& p) {
+  struct Look {
+    const char* label;
+    Cell cell;
+    int sx, sy, sz;
+  };
+  static const Look looks[8] = {{"tree", kTree, 2, 1, 24},     {"lantern", kLantern, 1, 1, 8}, {"castle", kCastle, 1, 1, 8},
+                                {"post", {0, 0, 0, 0}, 1, 2, 24}, {"reeds", kReeds, 1, 1, 8},    {"wheel", kWheel, 1, 2, 24},
+                                {"banner", kFlag, 1, 1, 24},    {"stonelamp", kBrazier, 1, 1, 8}};
+  const Look& l = looks[p.drawType & 7];
+  return Row(l.label, {l.cell.x, l.cell.y, l.cell.w, l.cell.h, p.drawType, p.col, p.row, 0, l.sx, l.sy, l.sz});
+}
+
+// MOVEGRAPHIC rows: 0 the cart, then the picture of each mover kind 2-5 at row kind - 1.
+const Cell kMoverCells[5] = {kCart, kFire, kWhirl, kGate, kTrap};
+const char* const kMoverNames[5] = {"cart", "fire", "whirl", "gate", "trap"};
+const int kMoverSize[5][3] = {{2, 1, 8}, {1, 2, 8}, {2, 2, 2}, {2, 2, 32}, {2, 1, 4}};
+
+void MoverSections(std::string& s, const AreaDesc& a) {
+  std::string graphics, objects;
+  for (int k = 0; k < 5; ++k) graphics += Row(kMoverNames[k], {kMoverCells[k].x, kMoverCells[k].y, kMoverCells[k].w, kMoverCells[k].h, 0, 0, 0});
+  // The cart comes first, so the move script's target 0 is always the cart.
+  if (a.cart) objects += Row("cart", {1, 0, 4, a.depth - 2, 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (const Mover& m : a.movers) {
+    int g = m.kind - 1;
+    std::vector<int> v{m.kind, g, m.col, m.row, 0, kMoverSize[g][0], kMoverSize[g][1], kMoverSize[g][2]};
+    v.insert(v.end(), m.data, m.data + 8);
+    objects += Row(kMoverNames[g], v);
+  }
+  if (objects.empty()) return;
+  Section(s, "MOVEGRAPHIC", graphics);
+  if (a.cart) {
+    // A cart rolls back and forth along the near street, timer 0 of 240 frames.
+    Section(s, "TIME", "t0,240,0,1,\n");
+    Section(s, "MOVESOUND", "rumble,Sounds/weapon05.wav,\n");
+  }
+  Section(s, "MOVEOBJECT", objects);
+  if (a.cart)
+    Section(s, "MOVE", "go,0,0,0,0,100,0,0,0,0,0,0,\n" "back,0,120,0,0,-100,0,0,0,0,0,0,\n" "rumble,0,1,0,2,0,0,0,0,0,0,0,\n"
+                       "reset,0,239,0,3,0,0,0,0,0,0,0,\n");
+}
+
+std::vector<int> DuelPoints(const AreaDesc& a) {
+  const int W = a.width;
+  if (a.sampler) return {4, 9, 0, W - 4, 9, 0, 4, 19, 0, W - 4, 19, 0, 7, 14, 0, W - 6, 14, 0, 3, 14, 0, W - 3, 14, 0};
+  return {8, 8, 0, W - 9, 8, 0, 8, 16, 0, W - 9, 16, 0, 12, 12, 0, W - 13, 12, 0, 26, 7, 0, W - 17, 11, 0};
+}
+
+std::string AreaText(const AreaDesc& a, const Terrain& t) {
+  const int W = a.width, D = a.depth;
+  std::string s;
+  s += "Stage area written by the generator.\n";
+  if (a.stage >= 0 && a.area == 0)
+    Section(s, "CONNECT", Row("connect", {a.connect[0], a.connect[1], a.connect[2], a.connect[3]}, false));
+  Section(s, "COUNTRYNAME", "name," + a.name + ",\n");
+  Section(s, "INTRODUCE", "intro," + a.intro + ",\n");
+  // Field: weapon pool set, field type (font and gauge colour), boss area, passers-by.
+  bool bossArea = a.stage >= 0 && a.area == a.areaCount - 1 && a.areaCount > 1;
+  Section(s, "FIELDTYPE", Row("field", {a.stage >= 0 ? a.stage % 2 : 0, a.stage >= 0 ? a.stage : 0, bossArea ? 1 : 0, a.stage >= 0 ? 1 : 0}));
+  Section(s, "OUTSIDELEFT", Row("left", {0}));
+  Section(s, "ANITYPE", Row("background", {a.aniType}));
+  GridSection(s, "HEIGHT", t.height);
+  GridSection(s, "SLOPE", t.slope);
+  GridSection(s, "FLOOR", t.floor);
+  if (!t.air.empty()) {
+    std::string coords;
+    for (const AirSlab& slab : t.air) coords += Row(slab.base > 20 ? "roof" : "bridge", {slab.col, slab.row, slab.base});
+    Section(s, "AIROBJECTCOORDINATE", coords);
+    // One block of each kind per air object, in the order of their coordinates.
+    for (const AirSlab& slab : t.air) GridSection(s, "AIROBJECTHEIGHT", slab.height);
+    for (const AirSlab& slab : t.air) GridSection(s, "AIROBJECTSLOPE", slab.slope);
+    for (const AirSlab& slab : t.air) GridSection(s, "AIROBJECTFLOOR", slab.floor);
+  }
+  // Scenery: a tree in the back, a solid stone lantern, then the area's own pieces.
+  std::string props = PropRow({0, 3, 0}) + PropRow({1, 27, 9});
+  for (const Prop& p : a.props) props += PropRow(p);
+  Section(s, "OBJECTDATA", props);
+  // Exits: the left and right edges lead to the neighbouring areas. Depth-edge zones are also
+  // entered sideways: walking into the screen edge leaves the area.
+  std::string exits;
+  if (a.stage >= 0) {
+    if (a.area > 0) exits += Row("left", {0, 0, 0, 1, D - 1, 40, a.stage, a.area - 1, 2, 1});
+    if (a.area + 1 < a.areaCount) exits += Row("right", {W - 2, 0, 0, W - 1, D - 1, 40, a.stage, a.area + 1, 1, 1});
+  }
+  Section(s, "AREACHANGE", exits);
+  // Stand points: 0 the start, 1 entering from the left, 2 entering from the right.
+  Section(s, "STANDPOINT", Row("start", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) + Row("fromLeft", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
+                               Row("fromRight", {W - 5, 10, 0, W - 5, 14, 0, W - 4, 18, 0, W - 4, 7, 0}));
+  Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
+  Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
+  Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
+  Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
+  Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0, 1, -64, t.pitC1, 5, -20}) : std::string());
+  std::string shops;
+  if (a.shopHome) shops += Row("home", {20, 0, 0, 23, 1, 20, 0, 0, 1});
+  if (a.shop) shops += Row("shop", {20, 0, 0, 23, 1, 20, 1, a.stage, 1});
+  Section(s, "SHOP", shops);
+  Section(s, "WARP", a.warp ? Row("warp", {36, 16, 0, 37, 17, 8, 0, 4, 14, 0}) : std::string());
+  Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a)));
+  MoverSections(s, a);
+  return s;
+}
+
+}  // namespace
+
+void WriteArea(const std::string& dir, const AreaDesc& a) {
+  Terrain t = BuildTerrain(a);
+  std::string base = a.stage >= 0 ? "Stage" + std::to_string(a.stage) + "-" + std::to_string(a.area) + (a.variant ? "s" : "")
+                                  : "DuelStage" + std::to_string(a.area);
+  std::string path = dir + "/Stages/" + base;
+  MakeParentDirs(path + ".txt");
+  WriteText(path + ".txt", GameText(AreaText(a, t), base));
+  WriteBmp24(path + ".bmp", BackgroundPicture(a, t));
+  WriteBmp24(path + "_Object.bmp", ObjectSheet());
+}
+
+}  // namespace gen

@@ -1,0 +1,118 @@
+#include "gen_stages/terrain.h"
+
+#include <algorithm>
+
+namespace gen {
+
+namespace {
+
+// Rise of a slope type over its cell, world units.
+int Rise(int s) {
+  static const int kX[5] = {2, 4, 8, 16, 32};
+  static const int kY[4] = {2, 4, 8, 16};
+  if (s >= 1 && s <= 5) return kX[s - 1];
+  if (s >= 6 && s <= 10) return kX[s - 6];
+  if (s >= 11 && s <= 14) return kY[s - 11];
+  if (s >= 15 && s <= 18) return kY[s - 15];
+  return 0;
+}
+
+// A hill that climbs from the near side over the four far-rising slopes to a flat top and
+// falls again over the four near-rising ones: nine rows from r0, w columns from c0.
+void LayDepthHill(Terrain& t, int c0, int r0, int w) {
+  const int heights[9] = {0, 1, 3, 7, 15, 7, 3, 1, 0};
+  const int slopes[9] = {15, 16, 17, 18, 0, 14, 13, 12, 11};
+  for (int k = 0; k < 9; ++k) {
+    t.height.box(c0, r0 + k, c0 + w - 1, r0 + k, heights[k]);
+    t.slope.box(c0, r0 + k, c0 + w - 1, r0 + k, slopes[k]);
+  }
+}
+
+// Pillars whose sides are walls of every hazard kind, and a strip of hurting floor.
+void LayHazards(Terrain& t, int c0, int r0) {
+  const int walls[3] = {25, 26, 27};
+  for (int k = 0; k < 3; ++k) {
+    t.height.box(c0 + 2 * k, r0 + 2, c0 + 2 * k, r0 + 4, 6);
+    t.floor.box(c0 + 2 * k, r0 + 2, c0 + 2 * k, r0 + 4, walls[k]);
+  }
+  t.height.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 6);
+  t.floor.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 28);
+  t.floor.box(c0 + 3, r0 + 7, c0 + 5, r0 + 8, 33);
+}
+
+void LayPatch(Terrain& t, Patch p, int c0, int r0, int w) {
+  switch (p) {
+    case Patch::None: break;
+    case Patch::Ice: t.floor.box(c0, r0 + 1, c0 + w - 1, r0 + 8, 21); break;
+    case Patch::Snow: t.floor.box(c0, r0 + 1, c0 + w - 1, r0 + 8, 23); break;
+    case Patch::Sand: t.floor.box(c0, r0 + 1, c0 + w - 1, r0 + 8, 24); break;
+    case Patch::Conveyors:
+      for (int k = 0; k < 4; ++k) t.floor.box(c0, r0 + 2 + 2 * k, c0 + w - 1, r0 + 3 + 2 * k, 29 + k);
+      break;
+    case Patch::Hazards: LayHazards(t, c0, r0); break;
+    case Patch::DepthHill: LayDepthHill(t, c0, r0, w); break;
+  }
+}
+
+// The low roof: base 36 levels, above a standing fighter's head and within a jump.
+AirSlab Awning(int c0, int r0) {
+  AirSlab s(c0, r0, 36, 6, 5);
+  s.height = Grid(6, 5, 1);
+  s.floor.box(0, 0, 2, 4, 35);
+  s.floor.box(3, 0, 5, 4, 36);
+  return s;
+}
+
+}  // namespace
+
+void Grid::box(int c0, int r0, int c1, int r1, int val) {
+  for (int r = std::max(0, r0); r <= std::min(d - 1, r1); ++r)
+    for (int c = std::max(0, c0); c <= std::min(w - 1, c1); ++c) at(c, r) = val;
+}
+
+int YardShift(const AreaDesc& a) { return ((std::max(a.stage, 0) * 7 + a.area * 3) % 3) * 4; }
+
+Terrain BuildTerrain(const AreaDesc& a) {
+  Terrain t(a.width, a.depth);
+  // A raised yard reached by a ramp that rises 16 units (8 levels) toward +x.
+  const int dx = YardShift(a);
+  t.height.box(10 + dx, 1, 14 + dx, 5, 8);
+  t.slope.box(9 + dx, 1, 9 + dx, 5, 4);
+  if (a.sampler) {
+    // Every current side by side (5-8 push right, 9-12 left, 13-16 near, 17-20 far), deep water inside.
+    for (int c = 18; c <= 33; ++c) t.floor.box(c, 15, c, 22, 5 + (c - 18));
+    t.floor.box(24, 20, 27, 22, 22);
+    LayPatch(t, Patch::Ice, 22, 5, 4);
+    LayPatch(t, Patch::Snow, 26, 5, 4);
+    LayPatch(t, Patch::Sand, 30, 5, 4);
+    LayPatch(t, Patch::DepthHill, 36, 12, 6);
+    LayPatch(t, Patch::Conveyors, 43, 12, 6);
+    LayPatch(t, Patch::Hazards, 50, 12, 6);
+  } else {
+    if (a.water) {
+      t.floor.box(18, 14, 24, 23, a.currentFloor);
+      t.floor.box(20, 17, 22, 23, 22);
+    }
+    LayPatch(t, a.patch, 26, 12, 6);
+  }
+  if (a.pit) {
+    t.pitC0 = 15 + dx;
+    t.pitC1 = 19 + dx;
+    t.height.box(t.pitC0, 1, t.pitC1, 5, -64);
+  }
+  // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
+  if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
+  if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
+  return t;
+}
+
+double Surface(const Terrain& t, int c, int r, double u, double d) {
+  int h = t.height.get(c, r), s = t.slope.get(c, r), R = Rise(s);
+  if (s >= 1 && s <= 5) return 2 * h + u * R / 16.0;
+  if (s >= 6 && s <= 10) return 2 * h + R - u * R / 16.0;
+  if (s >= 11 && s <= 14) return 2 * h + d * R / 4.0;
+  if (s >= 15 && s <= 18) return 2 * h + R - d * R / 4.0;
+  return 2 * h;
+}
+
+}  // namespace gen

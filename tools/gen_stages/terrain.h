@@ -1,0 +1,39 @@
+// The terrain of one area: height, slope and floor grids and the air objects above them.
+#pragma once
+#include <vector>
+
+#include "gen_stages/world.h"
+
+namespace gen {
+
+struct Grid {
+  int w, d;
+  std::vector<int> v;
+  Grid(int w_, int d_, int fill) : w(w_), d(d_), v(size_t(w_) * d_, fill) {}
+  int& at(int c, int r) { return v[size_t(r) * w + c]; }
+  int get(int c, int r) const { return v[size_t(r) * w + c]; }
+  void box(int c0, int r0, int c1, int r1, int val);
+};
+
+// A slab above the ground: its cell, base height and its own three grids.
+struct AirSlab {
+  int col = 0, row = 0, base = 0;
+  Grid height, slope, floor;
+  AirSlab(int c, int r, int b, int w, int d) : col(c), row(r), base(b), height(w, d, 2), slope(w, d, 0), floor(w, d, 0) {}
+};
+
+struct Terrain {
+  Grid height, slope, floor;
+  std::vector<AirSlab> air;
+  int pitC0 = 0, pitC1 = -1;
+  Terrain(int w, int d) : height(w, d, 0), slope(w, d, 0), floor(w, d, 0) {}
+};
+
+// Shifts the yard, deck and pit of an area a little to the right in some areas.
+int YardShift(const AreaDesc& a);
+Terrain BuildTerrain(const AreaDesc& a);
+
+// Standing height (world z) of cell (c, r) at x offset u (0..16) and depth offset d (0 near, 4 far).
+double Surface(const Terrain& t, int c, int r, double u, double d);
+
+}  // namespace gen
