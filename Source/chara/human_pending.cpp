@@ -4,6 +4,5 @@
 // bodies-core
 
 // body-motion
-void Human::ApplyForces() {}
 
 // body-drawing
