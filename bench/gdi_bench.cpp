@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratios.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 
@@ -214,6 +215,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto a = times_.find(p[1]), b = times_.find(p[2]);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
       std::printf("  %-36s %6.2f\n", p[0], a->second / b->second);
+    }
+    if (!BenchRatioPairs().empty()) std::printf("Further ratios (ours / reference):\n");
+    for (const RatioPair& p : BenchRatioPairs()) {
+      auto a = times_.find(p.ours), b = times_.find(p.reference);
+      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
+      std::printf("  %-36s %6.2f\n", p.label, a->second / b->second);
     }
   }
 
