@@ -11,14 +11,14 @@ namespace {
 const unsigned char kClothes[8][3] = {{250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {250, 250, 10},
                                       {250, 10, 250}, {10, 250, 250}, {250, 130, 10}, {130, 10, 250}};
 
-// Fighters walk toward the middle, drift in depth, then turn back.
+// Fighters walk toward the middle, drift a little in depth, then turn back.
 void Walk(harness::BodyHarness& hh, int frame) {
   for (std::size_t i = 0; i < hh.fighters.size(); ++i) {
     Inputconvert& pad = *hh.fighters[i]->inputconvert;
     const bool leftSide = i % 2 == 0;
     const short inward = leftSide ? 1 : -1;
     pad.xHold = frame < 150 ? inward : static_cast<short>(-inward);
-    pad.yHold = frame >= 100 && frame < 200 ? static_cast<short>(i % 4 < 2 ? 1 : -1) : 0;
+    pad.yHold = frame >= 100 && frame < 130 ? static_cast<short>(i % 4 < 2 ? 1 : -1) : 0;
   }
 }
 
