@@ -212,6 +212,8 @@ class Stage {
   std::int32_t sectionStart = 0;
   std::int32_t sectionEnd = 1;
   std::int32_t airBlockCursor = 0;
+  // Scratch list of the footprint probe: the column boundaries that step. Empty between
+  // probes; emptied but not shrunk, so its storage serves every frame.
   std::vector<std::int16_t> stepColumns;
   std::int32_t stageNo = 0;
   std::int32_t subNo = 0;

@@ -28,20 +28,13 @@ void deepWater(Status* s) {
       PlaySound(s, SoundJump);
       return;
     }
-    s->gravity = 0.5;
-    s->actionPhase = 0;
-    for (int i = 3; i <= 5; ++i) s->throwerStats[i] = 0;
     if (s->downCount == 0) {
       const int down = (432 - (s->spirit + s->life / 4 + s->spiritMax / 4)) / 3;
       s->downCount = static_cast<short>(down > 432 ? 0 : down);
     }
-    s->takeType = 0;
+    KnockDownReset(s);
     s->hitDirection = s->facing;
-    s->carryType = 0;
     s->hitType = HitDown;
-    s->attackType = 0;
-    s->count = 0;
-    s->movestate = MoveStand;
     PlaySound(s, SoundDown0);
     s->life = static_cast<short>(s->spirit / 8);
     s->spirit = static_cast<short>(s->spirit / 2);

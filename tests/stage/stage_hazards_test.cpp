@@ -26,19 +26,47 @@ class StageHazards : public StageGridTest {
   Status s;
 };
 
-TEST_F(StageHazards, HurtingWallOnTheRight) {
+TEST_F(StageHazards, HurtingWallsBySideAndFloor) {
+  struct Case {
+    int col, floor;
+    short hitType, hitDirection;
+    int count, base;
+  } cases[] = {
+      {6, 27, 64, 1, 8, 7},         // right of the box: 48 + 32 + 0.01 lies in column 5
+      {1, 27, 64, 0, 8, 7},         // left of it: 47.99 lies in column 2
+      {6, 26, 61, 1, 0, 5},
+      {1, 28, HitStrong, 0, 0, 5},
+  };
+  for (const Case& c : cases) {
+    SetColumn(1, 0, 0);
+    SetColumn(6, 0, 0);
+    SetColumn(c.col, 10, c.floor);
+    Status v;
+    StandAt(*st, v, 3, 2);
+    v.facing = 1;
+    v.life = 100;
+    v.blockedX = 1;
+    v.movestate = MoveWalk;
+    st->ApplyFloorHazards(&v);
+    EXPECT_EQ(v.hitType, c.hitType) << c.col << " " << c.floor;
+    EXPECT_EQ(v.hitDirection, c.hitDirection) << c.col << " " << c.floor;
+    EXPECT_EQ(v.count, c.count) << c.col << " " << c.floor;
+    EXPECT_TRUE(v.actionStart);
+    EXPECT_EQ(v.movestate, MoveStand);
+    EXPECT_GE(v.damage, c.base);
+    EXPECT_LE(v.damage, c.base + 5);
+    EXPECT_EQ(v.life, 100 - static_cast<int>(v.damage));
+  }
+
+  // A loose object is flung away from the wall instead.
   SetColumn(6, 10, 27);
-  s.blockedX = 1;
-  s.movestate = MoveWalk;
-  st->ApplyFloorHazards(&s);
-  EXPECT_EQ(s.hitDirection, 1);
-  EXPECT_EQ(s.hitType, 64);
-  EXPECT_EQ(s.count, 8);
-  EXPECT_TRUE(s.actionStart);
-  EXPECT_EQ(s.movestate, MoveStand);
-  EXPECT_GE(s.damage, 7);
-  EXPECT_LE(s.damage, 12);
-  EXPECT_EQ(s.life, 100 - static_cast<int>(s.damage));
+  Status rock;
+  StandAt(*st, rock, 3, 2);
+  rock.charaType = WeaponRock;
+  rock.blockedX = 1;
+  st->ApplyFloorHazards(&rock);
+  EXPECT_EQ(rock.hitType, 31);
+  EXPECT_EQ(rock.moveX, -2);
 
   // Nothing without a stop at the wall, or once fallen out.
   Status calm;

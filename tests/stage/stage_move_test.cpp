@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -84,6 +85,31 @@ TEST_F(StageMove, SlopeFromFlatGroundIsLevelAndCarriesTheBody) {
   EXPECT_EQ(s.areaXOA, 4);
   EXPECT_DOUBLE_EQ(s.topographyZ, 10 * 2.0 / 16);  // middle at x 74, 10 into the slope
   EXPECT_TRUE(s.smoothOn);
+}
+
+TEST_F(StageMove, WalkerFollowsSlopesUpAndDown) {
+  st = MakeStage(16, 6);
+  SetColumn(5, 0, 1);  // up by 2 toward +x
+  SetColumn(6, 1);
+  SetColumn(7, 1);
+  SetColumn(8, 0, 6);  // down by 2 toward +x
+  Status s;
+  StandAt(*st, s, 1, 2);
+  s.movestate = MoveWalk;
+  double highest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    s.moveX = 2;
+    s.moveZ = 0;
+    Move(s);
+    ASSERT_FALSE(s.blockedX) << frame;
+    s.x += s.moveX;
+    s.z += s.moveZ;
+    ASSERT_EQ(s.z, s.topographyZ) << frame;
+    highest = std::max(highest, s.z);
+  }
+  EXPECT_EQ(s.x, 16 + 120);
+  EXPECT_EQ(highest, 2);
+  EXPECT_EQ(s.z, 0);
 }
 
 TEST_F(StageMove, WalkingOffALedgeFalls) {
