@@ -41,3 +41,9 @@ double MotionBack(const Status& s, double n);
 double MotionKnock(const Status& s, double n);
 double MotionSigned(double v, double n);
 double MotionHeight(const Status& s);
+// moveZ = z on the first frame only (actionStart set).
+void MotionLaunch(Status& s, double z);
+// moveX and moveY times the floor's grip.
+void MotionFootingBoth(Status& s);
+// This frame's move ends exactly on the ground: (z - topographyZ) + moveZ = 0.
+bool MotionLandsNow(const Status& s);

@@ -88,7 +88,9 @@ void everyAirFrame(const BodyMotion& m) {
     default:
       break;
   }
-  if (s.moveZ > 0 && pad.punchHold == 0 && pad.kickHold == 0) s.moveZ = a == 105 ? 0.9 * s.moveZ : (2.0 / 3.0) * s.moveZ;
+  if (s.moveZ > 0 && pad.punchHold == 0 && pad.kickHold == 0) {
+    s.moveZ = a == 105 ? 0.9 * s.moveZ : (2.0 / 3.0) * s.moveZ;
+  }
   if (a != 0 && !s.actionStart && s.z == s.topographyZ) {
     const double depth = pad.yHold == -1 ? -w : (pad.yHold == 1 ? w : 0);
     if (a == 114 || a == -114) {

@@ -11,10 +11,6 @@ namespace {
 // Right edge of the logical screen, for the reaction that flies across it.
 constexpr double kScreenWidth = 640;
 
-void launch(Status& s, double z) {
-  if (s.actionStart) s.moveZ = z;
-}
-
 void slide(Status& s) {
   s.moveX = s.slideX * s.moveX;
   s.moveY = s.slideY * s.moveY;
@@ -22,7 +18,7 @@ void slide(Status& s) {
 
 // The common flight: launch, a knock along hitDirection, no depth.
 void knocked(Status& s, double z, double n) {
-  launch(s, z);
+  MotionLaunch(s, z);
   s.moveX = MotionKnock(s, n);
   s.moveY = 0;
 }
@@ -30,7 +26,7 @@ void knocked(Status& s, double z, double n) {
 void lightHit(Status& s) {
   if (s.count == 8) {
     s.moveX += MotionKnock(s, 0.25);
-  } else if ((s.z - s.topographyZ) + s.moveZ == 0) {
+  } else if (MotionLandsNow(s)) {
     s.moveX = s.slideX * s.moveX;
     s.moveY = 0;
   }
@@ -56,7 +52,7 @@ void stunned(Status& s, double w) {
 void thrownLetGo(Status& s) {
   const double t3 = s.throwerStats[3];
   if (s.throwKind == 0) {
-    launch(s, 1);
+    MotionLaunch(s, 1);
     s.moveX = MotionBack(s, 5 + 0.05 * t3);
   } else if (s.throwKind == 1) {
     s.gravity = 0.7;
@@ -136,7 +132,7 @@ void MotionReaction(const BodyMotion& m) {
       s.gravity *= fluffy;
       s.moveX = MotionBack(s, 5 + 0.05 * t3);
       s.moveY = 0;
-      launch(s, 1);
+      MotionLaunch(s, 1);
       break;
     case 14:
       s.gravity = 0.05 * fluffy;
@@ -146,7 +142,7 @@ void MotionReaction(const BodyMotion& m) {
     case 15:
       s.gravity = 0.7 * fluffy;
       s.moveX = s.moveY = 0;
-      launch(s, 10);
+      MotionLaunch(s, 10);
       break;
     case 16:
       s.gravity = 0.7 * fluffy;
@@ -165,7 +161,7 @@ void MotionReaction(const BodyMotion& m) {
     case 34:
       s.moveX = MotionForward(s, 5 + 0.05 * t3);
       s.moveY = 0;
-      launch(s, 8);
+      MotionLaunch(s, 8);
       break;
     case 35: knocked(s, 12, 2); break;
     case 36: knocked(s, 6, 8); break;
@@ -173,7 +169,7 @@ void MotionReaction(const BodyMotion& m) {
     case 38: knocked(s, 8, 6); break;
     case 39: slide(s); break;
     case 40:
-      launch(s, 6);
+      MotionLaunch(s, 6);
       s.moveX = s.hitDirection == 0 ? 4 : -6;
       s.moveY = 0;
       break;
@@ -194,12 +190,12 @@ void MotionReaction(const BodyMotion& m) {
       s.moveY = s.count == 196 ? -2 : 0;
       break;
     case 63:
-      launch(s, 6);
+      MotionLaunch(s, 6);
       s.moveX = s.hitDirection == 0 ? -8 : 8;
       s.moveY = 0;
       break;
-    case 64: launch(s, 8); s.moveX = MotionKnock(s, s.attackConnected ? 2 : 6); break;
-    case 65: launch(s, 12); s.moveX = MotionKnock(s, 4); break;
+    case 64: MotionLaunch(s, 8); s.moveX = MotionKnock(s, s.attackConnected ? 2 : 6); break;
+    case 65: MotionLaunch(s, 12); s.moveX = MotionKnock(s, 4); break;
     case 67: s.moveX = s.moveY = 0; s.moveZ = 1; break;
     case 68: homing(s); break;
     case 69:
@@ -231,7 +227,7 @@ void MotionReaction(const BodyMotion& m) {
     case 74:
       s.moveX = MotionForward(s, 5 + 0.025 * t1 + 0.025 * t3);
       s.moveY = 0;
-      launch(s, 4);
+      MotionLaunch(s, 4);
       break;
     case 75:
       if (!s.actionStart) break;
@@ -243,12 +239,12 @@ void MotionReaction(const BodyMotion& m) {
     case 83:
       s.moveX = MotionForward(s, 5 + 0.01 * t2 + 0.04 * t3);
       s.moveY = 0;
-      launch(s, 6 + 0.02 * t3 + 0.005 * t2);
+      MotionLaunch(s, 6 + 0.02 * t3 + 0.005 * t2);
       break;
     case 84: slide(s); break;
     case 89: knocked(s, 8, 4); break;
     default:
-      if ((s.z - s.topographyZ) + s.moveZ == 0) {
+      if (MotionLandsNow(s)) {
         s.moveX *= s.footing;
         s.moveY *= s.footing;
       }

@@ -6,30 +6,18 @@
 
 namespace {
 
-void launch(Status& s, double z) {
-  if (s.actionStart) s.moveZ = z;
-}
-
-void footingBoth(Status& s) {
-  s.moveX *= s.footing;
-  s.moveY *= s.footing;
-}
-
-// "On the ground": this frame's move ends exactly on the ground.
-bool landsNow(const Status& s) { return (s.z - s.topographyZ) + s.moveZ == 0; }
-
 bool inJump(const Status& s) { return s.movestate == MoveJump || s.movestate == MoveRunJump; }
 
 double depthByPad(const Inputconvert& pad, double w) { return pad.yHold == -1 ? -w : (pad.yHold == 1 ? w : 0); }
 
 // Launch, then a fixed speed toward the facing, no depth.
 void dash(Status& s, double z, double n) {
-  launch(s, z);
+  MotionLaunch(s, z);
   s.moveX = MotionForward(s, n);
   s.moveY = 0;
 }
 
-// The first frame of 149: a hop that takes its direction from the pad.
+// 149: a hop that takes its way from the pad; turning back stops it while count > 27.
 void hop149(Status& s, const Inputconvert& pad) {
   const bool left = pad.xHold == -1 || pad.backXHold == -1;
   const bool right = pad.xHold == 1 || pad.backXHold == 1;
@@ -46,12 +34,12 @@ void hop149(Status& s, const Inputconvert& pad) {
 void leap132(const BodyMotion& m) {
   Status& s = m.s;
   if (s.attackConnected) {
-    launch(s, 4);
+    MotionLaunch(s, 4);
     s.moveX = MotionBack(s, 6);
     s.moveY = 0;
     return;
   }
-  launch(s, 12);
+  MotionLaunch(s, 12);
   MotionJumpAirControl(m);
   if (s.moveZ == 4) {
     s.moveX = MotionForward(s, 6);
@@ -75,12 +63,12 @@ bool MotionTechnique(const BodyMotion& m) {
         s.moveY = 0;
       }
       s.slideX = 1;
-      footingBoth(s);
+      MotionFootingBoth(s);
       return true;
     case 33: case 34:
       s.moveY = c <= 0 ? (s.attackType == 33 ? w : -w) : 0;
       s.slideY = 1;
-      footingBoth(s);
+      MotionFootingBoth(s);
       return true;
     case 107:
       if (c != 24) return false;
@@ -96,11 +84,11 @@ bool MotionTechnique(const BodyMotion& m) {
       if (s.attackType == 117 || s.moveX != 0) s.moveX = MotionSigned(s.moveX, 2 * w);
       else s.moveX = MotionForward(s, 2 * w);
       s.moveY = depthByPad(pad, w);
-      footingBoth(s);
+      MotionFootingBoth(s);
       return true;
     case 125:
       if (!s.attackConnected) {
-        launch(s, 6);
+        MotionLaunch(s, 6);
         s.gravity = 0.4;
         s.moveX = MotionForward(s, 8);
       } else {
@@ -110,7 +98,7 @@ bool MotionTechnique(const BodyMotion& m) {
       s.moveY = 0;
       return true;
     case 126:
-      launch(s, 8);
+      MotionLaunch(s, 8);
       s.moveX = s.attackConnected ? MotionBack(s, 4) : MotionForward(s, 6);
       s.moveY = 0;
       return true;
@@ -125,14 +113,14 @@ bool MotionTechnique(const BodyMotion& m) {
       s.moveX = s.moveY = 0;
       return true;
     case 138: dash(s, 8, 6); return true;
-    case 140: launch(s, 0.75 * m.jumpSpeed); s.moveX = s.moveY = 0; return true;
+    case 140: MotionLaunch(s, 0.75 * m.jumpSpeed); s.moveX = s.moveY = 0; return true;
     case 145:
       if (s.actionStart) s.moveZ = 4;
       else s.gravity = 0.6;
       s.moveX = s.moveY = 0;
       return true;
     case 147: case 148:
-      launch(s, 3);
+      MotionLaunch(s, 3);
       if (!m.guarded) s.moveX = MotionForward(s, 1);
       return true;
     case 149: hop149(s, pad); return true;
@@ -145,7 +133,7 @@ bool MotionTechnique(const BodyMotion& m) {
     case 152: case 158:
       if (s.attackType == 152 && c == 24) s.moveX *= 0.5;
       else if (c < 13) s.moveX = 0;
-      else if (landsNow(s)) s.moveX = s.footing * s.moveX;
+      else if (MotionLandsNow(s)) s.moveX = s.footing * s.moveX;
       s.moveY = 0;
       return true;
     case 153:
@@ -162,7 +150,7 @@ bool MotionTechnique(const BodyMotion& m) {
     case 155: s.gravity = 0.3; return true;
     case 156: s.moveZ = 0; return true;
     case 157:
-      launch(s, 4);
+      MotionLaunch(s, 4);
       if (c < 28) s.moveZ = 0;
       return true;
     case 165:
@@ -188,7 +176,7 @@ bool MotionTechnique(const BodyMotion& m) {
     case 169:
       s.moveX = c < 33 ? 0 : MotionBack(s, 6);
       s.moveY = 0;
-      if (landsNow(s)) footingBoth(s);
+      if (MotionLandsNow(s)) MotionFootingBoth(s);
       return true;
     case 170:
       if (s.actionStart) {

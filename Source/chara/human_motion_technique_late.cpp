@@ -5,17 +5,6 @@
 
 namespace {
 
-void launch(Status& s, double z) {
-  if (s.actionStart) s.moveZ = z;
-}
-
-void footingBoth(Status& s) {
-  s.moveX *= s.footing;
-  s.moveY *= s.footing;
-}
-
-bool landsNow(const Status& s) { return (s.z - s.topographyZ) + s.moveZ == 0; }
-
 // A burst of speed on the counts 16 down to 13, a last step at 1, still otherwise.
 double rushByCount(int count) {
   switch (count) {
@@ -55,7 +44,7 @@ bool MotionLateTechnique(const BodyMotion& m) {
     case 180:
       s.moveX = MotionForward(s, 6);
       s.moveY = 0;
-      if (landsNow(s)) footingBoth(s);
+      if (MotionLandsNow(s)) MotionFootingBoth(s);
       return true;
     case 184:
       s.moveZ = 4;
@@ -66,9 +55,9 @@ bool MotionLateTechnique(const BodyMotion& m) {
       if (s.attackLanded && c < 12) s.moveX = 0;
       s.moveY = 0;
       return true;
-    case 186: launch(s, 12); s.moveX = s.moveY = 0; return true;
+    case 186: MotionLaunch(s, 12); s.moveX = s.moveY = 0; return true;
     case 188:
-      launch(s, 8);
+      MotionLaunch(s, 8);
       s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
@@ -101,8 +90,8 @@ bool MotionLateTechnique(const BodyMotion& m) {
       if (!s.attackConnected) {
         s.moveX = MotionForward(s, 1.5 * m.walkSpeed);
         s.moveY = 0;
-        launch(s, 8);
-        if (!s.actionStart && landsNow(s)) footingBoth(s);
+        MotionLaunch(s, 8);
+        if (!s.actionStart && MotionLandsNow(s)) MotionFootingBoth(s);
       } else if (s.actionStart) {
         s.moveX = MotionBack(s, 4);
         s.moveY = 0;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "chara/human.h"
+#include "human_construct_fixture.h"
 #include "human_motion_fixture.h"
+#include "sphere/guard_sphere.h"
 
 namespace {
 
@@ -273,6 +276,37 @@ TEST_F(ForcesTest, GroundStopAndReboundGrip) {
   s.moveZ = 0;
   Forces();
   EXPECT_DOUBLE_EQ(s.reboundX, 0.8);
+}
+
+// The fighter's own step reads its pad, its speeds and whether it has threat zones out.
+TEST(HumanForces, AFighterMovesByItsPadSpeedsAndGuards) {
+  Inputconvert pad;
+  Human* h = MakeFighter(FighterArgs().Player(1, &pad));  // owned here
+  Status& s = *h->status;
+  s.z = s.topographyZ = s.floatZ = 0;
+  s.movestate = MoveWalk;
+  h->walkSpeed = 3;
+  h->jumpSpeed = 10;
+  pad.xHold = -1;
+  h->ApplyForces();
+  EXPECT_EQ(s.moveX, -3);
+  s.movestate = MoveJump;
+  s.actionStart = true;
+  pad.punchHold = pad.kickHold = 1;
+  h->ApplyForces();
+  EXPECT_EQ(s.moveZ, 10);
+  s.movestate = MoveStand;
+  s.attackType = 147;
+  s.actionStart = false;
+  s.facing = 1;
+  s.moveX = 5;
+  h->ApplyForces();
+  EXPECT_EQ(s.moveX, 1);
+  h->guardSpheres.push_back(new GuardSphere(&s, 0));  // owned by the fighter
+  s.moveX = 5;
+  h->ApplyForces();
+  EXPECT_EQ(s.moveX, 5);
+  delete h;
 }
 
 }  // namespace

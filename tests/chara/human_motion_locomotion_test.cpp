@@ -142,12 +142,12 @@ TEST_F(LocomotionTest, ReleasedButtonsCutTheRiseEveryFrame) {
 TEST_F(LocomotionTest, AirControlClimbsToItsCap) {
   struct Case {
     short movestate, xHold, yHold;
-    double capX, capY;
+    double firstX, capX, capY;
   } cases[] = {
-      {MoveJump, 1, 0, 1.25 * 2.75, 0},
-      {MoveJump, -1, 1, -(25.0 / 28.0) * 2.75, (25.0 / 56.0) * 2.75},
-      {MoveJump, 0, -1, 0, -0.625 * 2.75},
-      {MoveRunJump, 1, 1, 2.5 * 2.75, 0.625 * 2.75},
+      {MoveJump, 1, 0, 2.75 / 8, 1.25 * 2.75, 0},
+      {MoveJump, -1, 1, -2.75 * 5 / 56, -(25.0 / 28.0) * 2.75, (25.0 / 56.0) * 2.75},
+      {MoveJump, 0, -1, 0, 0, -0.625 * 2.75},
+      {MoveRunJump, 1, 1, 2.75 / 8, 2.5 * 2.75, 0.625 * 2.75},
   };
   for (const auto& c : cases) {
     s = Status();
@@ -156,8 +156,7 @@ TEST_F(LocomotionTest, AirControlClimbsToItsCap) {
     pad.yHold = c.yHold;
     s.z = 1000;
     MotionLocomotion(Motion());
-    EXPECT_DOUBLE_EQ(s.moveX, c.xHold == 0 ? 0 : (c.yHold == 0 || c.movestate == MoveRunJump ? c.xHold * 2.75 / 8
-                                                                                              : c.xHold * 2.75 * 5 / 56));
+    EXPECT_DOUBLE_EQ(s.moveX, c.firstX) << c.movestate << " " << c.xHold << c.yHold;
     for (int k = 0; k < 60; ++k) MotionLocomotion(Motion());
     EXPECT_DOUBLE_EQ(s.moveX, c.capX) << c.movestate << " " << c.xHold << c.yHold;
     EXPECT_DOUBLE_EQ(s.moveY, c.capY) << c.movestate << " " << c.xHold << c.yHold;
