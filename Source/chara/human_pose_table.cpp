@@ -53,9 +53,16 @@ const SecondaryRow* findSecondaryRow(int pose) {
   return nullptr;
 }
 
-// A mirrored cell counts its source x back from the middle of its double-width sheet.
-int sourceXOf(const PosePart& part, long sheetWidth) {
-  return part.mirrored ? static_cast<int>(sheetWidth / 2) - part.sourceX : part.sourceX;
+// Writes one part's cell, size and placement. A mirrored cell counts its source x back
+// from the middle of its double-width sheet.
+void writePart(const PosePart& part, long sheetWidth, int& sourceX, int& sourceY, int& width, int& height,
+               int& offsetX, int& offsetY) {
+  sourceX = part.mirrored ? static_cast<int>(sheetWidth / 2) - part.sourceX : part.sourceX;
+  sourceY = part.sourceY;
+  width = part.width;
+  height = part.height;
+  offsetX = part.offsetX;
+  offsetY = part.offsetY;
 }
 
 }  // namespace
@@ -64,18 +71,10 @@ void Human::SetPose(int pose) {
   // 1. and 2. The primary row, when the pose has one, with its face turn.
   faceTurn = 0;
   if (const PosePrimaryRow* row = FindPosePrimaryRow(pose)) {
-    faceSourceX = sourceXOf(row->face, faceInfo.bmWidth);
-    faceSourceY = row->face.sourceY;
-    faceWidth = row->face.width;
-    faceHeight = row->face.height;
-    faceOffsetX = row->face.offsetX;
-    faceOffsetY = row->face.offsetY;
-    bodySourceX = sourceXOf(row->body, actionInfo.bmWidth);
-    bodySourceY = row->body.sourceY;
-    bodyWidth = row->body.width;
-    bodyHeight = row->body.height;
-    bodyOffsetX = row->body.offsetX;
-    bodyOffsetY = row->body.offsetY;
+    writePart(row->face, faceInfo.bmWidth, faceSourceX, faceSourceY, faceWidth, faceHeight, faceOffsetX,
+              faceOffsetY);
+    writePart(row->body, actionInfo.bmWidth, bodySourceX, bodySourceY, bodyWidth, bodyHeight, bodyOffsetX,
+              bodyOffsetY);
     faceTurn = row->turn;
   }
 
@@ -85,18 +84,10 @@ void Human::SetPose(int pose) {
   PosePart face2 = second ? second->face2 : kNone;
   PosePart body2 = second ? second->body2 : kNone;
   if ((pose == 128 || pose == 129) && !status->named) body2 = {0, 0, 0, 0, body2.offsetX, body2.offsetY, false};
-  face2SourceX = face2.sourceX;
-  face2SourceY = face2.sourceY;
-  face2Width = face2.width;
-  face2Height = face2.height;
-  face2OffsetX = face2.offsetX;
-  face2OffsetY = face2.offsetY;
-  body2SourceX = sourceXOf(body2, actionInfo.bmWidth);
-  body2SourceY = body2.sourceY;
-  body2Width = body2.width;
-  body2Height = body2.height;
-  body2OffsetX = body2.offsetX;
-  body2OffsetY = body2.offsetY;
+  writePart(face2, faceInfo.bmWidth, face2SourceX, face2SourceY, face2Width, face2Height, face2OffsetX,
+            face2OffsetY);
+  writePart(body2, actionInfo.bmWidth, body2SourceX, body2SourceY, body2Width, body2Height, body2OffsetX,
+            body2OffsetY);
 
   // 4. A face turned a quarter lies on its side.
   if (faceTurn == 1 || faceTurn == 3) std::swap(faceWidth, faceHeight);

@@ -55,7 +55,9 @@ bool bareHandedPose(const Status& s, PosePicks& out) {
       BySpan(out, c, {{15, Up, 25}, {13, 14, 163}, {11, 12, 164}, {9, 10, 165}, {7, 8, 25}, {5, 6, 163},
                       {3, 4, 164}, {1, 2, 165}});
       break;
-    case 143: BySpan(out, c, {{75, Up, 149}, {59, 74, 115}, {49, 58, 149}, {33, 48, 0}, {17, 32, 149}, {1, 16, 60}}); break;
+    case 143:
+      BySpan(out, c, {{75, Up, 149}, {59, 74, 115}, {49, 58, 149}, {33, 48, 0}, {17, 32, 149}, {1, 16, 60}});
+      break;
     case 144: case -144: out.Add(0); break;
     case 145:
       if (c >= 1 && s.z - s.topographyZ > 0) out.Add(137);
