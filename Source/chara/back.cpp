@@ -58,8 +58,8 @@ Back::Back(HDC*, HDC* picture, HDC* mask, BITMAP* record, int index, short sourc
   s.boxWidth = halfSize(boxWidth);
   s.boxDepth = halfSize(boxDepth);
   s.boxHeight = halfSize(boxHeight);
-  // The odd draw types block; a layer keeps the 0 it was made with.
-  if (drawType >= 0) s.solid = drawType % 2;
+  // The odd draw types 1-7 block; a layer keeps the 0 it was made with.
+  if (drawType >= 0) s.solid = drawType <= BackDrawSpriteLongSolid && drawType % 2 == 1 ? 1 : 0;
 }
 
 Back::Back(HDC*, HDC* picture, HDC* mask, BITMAP* record, int index, short kind, short param, double x, double y,

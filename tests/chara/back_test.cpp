@@ -63,7 +63,7 @@ TEST(BackForms, SceneryFormTakesItsCellAndIsSolidForOddDrawTypes) {
   const struct {
     short drawType;
     short solid;
-  } cases[] = {{-6, 0}, {-1, 0}, {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}, {6, 0}, {7, 1}};
+  } cases[] = {{-6, 0}, {-1, 0}, {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}, {6, 0}, {7, 1}, {9, 0}};
   for (const auto& c : cases) EXPECT_EQ(Scenery(p, c.drawType)->status->solid, c.solid) << c.drawType;
 }
 

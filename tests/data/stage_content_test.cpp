@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/data_files.h"
+#include "platform/gdi_objects.h"
 #include "stage/stage.h"
 
 using namespace datatest;
@@ -49,6 +50,14 @@ std::set<int> Floors(const Stage& st, bool air) {
     if (air)
       for (const auto& row : g) out.insert(row.begin(), row.end());
   return out;
+}
+
+// Whether a cell of a picture holds any pixel but the transparent key colour.
+bool Painted(const GdiBitmap& b, int x, int y, int w, int h) {
+  for (int r = y; r < y + h && r < b.height; ++r)
+    for (int c = x; c < x + w && c < b.width; ++c)
+      if ((reinterpret_cast<const std::uint32_t*>(b.row(r))[c] & 0xFFFFFF) != 0x00C8C8) return true;
+  return false;
 }
 
 }  // namespace
@@ -119,6 +128,33 @@ TEST(DataStages, ObjectCellsLieInTheObjectPicture) {
       EXPECT_TRUE(inside(st.moveGraphicSrcX[r], st.moveGraphicSrcY[r], st.moveGraphicWidth[r], st.moveGraphicHeight[r], frames))
           << a.base << " MOVEOBJECT " << k;
     }
+  }
+}
+
+TEST(DataStages, EveryFrameAnObjectShowsIsPainted) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    HANDLE loaded = LoadImageA(nullptr, GamePath("Stages/" + a.base + "_Object.bmp").c_str(), IMAGE_BITMAP, 0, 0,
+                               LR_LOADFROMFILE);
+    ASSERT_NE(loaded, nullptr) << a.base;
+    const GdiBitmap& sheet = *static_cast<GdiBitmap*>(loaded);
+    for (size_t i = 0; i < st.objectDrawType.size(); ++i) {
+      int type = st.objectDrawType[i], frames = type >= 4 ? 3 : 1;
+      if (type == 3) continue;  // never drawn
+      for (int f = 0; f < frames; ++f)
+        EXPECT_TRUE(Painted(sheet, st.objectSrcX[i] + f * st.objectSrcWidth[i], st.objectSrcY[i], st.objectSrcWidth[i],
+                            st.objectSrcHeight[i]))
+            << a.base << " OBJECTDATA " << i << " frame " << f;
+    }
+    for (size_t k = 0; k < st.moveObjectKind.size(); ++k) {
+      size_t r = size_t(st.moveObjectGraphic[k]);
+      int frames = st.moveObjectKind[k] == 5 ? 5 : 1;
+      for (int f = 0; f < frames && r < st.moveGraphicSrcX.size(); ++f)
+        EXPECT_TRUE(Painted(sheet, st.moveGraphicSrcX[r] + f * st.moveGraphicWidth[r], st.moveGraphicSrcY[r],
+                            st.moveGraphicWidth[r], st.moveGraphicHeight[r]))
+            << a.base << " MOVEOBJECT " << k << " frame " << f;
+    }
+    DeleteObject(static_cast<HGDIOBJ>(static_cast<GdiBitmap*>(loaded)));
   }
 }
 
