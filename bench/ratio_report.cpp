@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratios.h"
+
 namespace {
 
 struct Pair {
@@ -64,6 +66,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       } else {
         std::printf("  %-46s %6.2f\n", p.label, a / b);
       }
+    }
+    // Pairs the other benchmark files register for themselves.
+    for (const RatioPair& p : BenchRatioPairs()) {
+      const double a = timeOf(p.ours), b = timeOf(p.reference);
+      if (a > 0 && b > 0) std::printf("  %-46s %6.2f\n", p.label, a / b);
     }
   }
 

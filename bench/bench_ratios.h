@@ -1,0 +1,20 @@
+// Pairs of benchmarks whose ratio (ours / reference) the benchmark main prints at the end;
+// a benchmark file adds its pairs with a static RatioRegistration.
+#pragma once
+
+#include <vector>
+
+struct RatioPair {
+  const char* label;
+  const char* ours;
+  const char* reference;
+};
+
+inline std::vector<RatioPair>& BenchRatioPairs() {
+  static std::vector<RatioPair> pairs;
+  return pairs;
+}
+
+struct RatioRegistration {
+  explicit RatioRegistration(RatioPair p) { BenchRatioPairs().push_back(p); }
+};

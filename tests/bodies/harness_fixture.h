@@ -1,0 +1,52 @@
+// A headless stage in play for the whole-frame tests, with the pictures they write kept
+// under the test folder of the build.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chara/human.h"
+#include "chara/status.h"
+#include "stage/stage.h"
+#include "support/body_harness.h"
+
+class HarnessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { h = new harness::BodyHarness(); }
+  void TearDown() override { delete h; }
+
+  // Writes the back buffer as <test tmp>/bodies/<name>.png and checks it was written.
+  void Snapshot(const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "bodies";
+    fs::create_directories(dir);
+    EXPECT_TRUE(h->WritePng((dir / (name + ".png")).string()));
+  }
+
+  // Whether any pixel of the rectangle has the colour 0x00RRGGBB.
+  bool Shows(int x, int y, int w, int hgt, std::uint32_t colour) const {
+    for (int yy = y; yy < y + hgt; ++yy)
+      for (int xx = x; xx < x + w; ++xx)
+        if (xx >= 0 && yy >= 0 && xx < 640 && yy < 480 && h->Pixel(xx, yy) == colour) return true;
+    return false;
+  }
+
+  // The highest ground under the fighter's footprint, world z.
+  double GroundUnder(const Status& s) const {
+    const Stage& st = *h->stage;
+    auto col = [&](double v) { return static_cast<int>(v / 16) + st.outsideLeft - (v < 0 ? 1 : 0); };
+    const int row = st.mapDepth - 1 - static_cast<int>((406 - s.y) / 4);
+    double top = -1e9;
+    for (int c : {col(s.x), col(s.x + s.footWidth), col(s.x + 2 * s.footWidth - 0.0001)})
+      top = std::max(top, 2.0 * st.GroundHeightFor(c, row, &s));
+    return top;
+  }
+
+  harness::BodyHarness* h = nullptr;
+};
+
+inline std::uint32_t Rgb(const unsigned char c[3]) {
+  return static_cast<std::uint32_t>(c[0]) << 16 | static_cast<std::uint32_t>(c[1]) << 8 | c[2];
+}

@@ -1,0 +1,85 @@
+// A stage in play without the play screen: the screen object built from the game folder,
+// a loaded stage with its background layer and scenery, and up to eight fighters stepped
+// through the frame order of in-stage play (no collisions; a small stand-in for the action).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+class Back;
+class CScreenStage;
+class Chara;
+class Human;
+class Stage;
+
+namespace harness {
+
+// One fighter: its versus side (1-8, also its stand point), clothes colour and stats.
+struct FighterSpec {
+  short side = 1;
+  unsigned char clothes[3] = {200, 0, 0};
+  short stat = 10;  // the eight stats
+  short life = 16;
+  short spirit = 16;
+};
+
+class BodyHarness {
+ public:
+  // Builds the screen object; the current folder must be the game folder.
+  BodyHarness();
+  ~BodyHarness();
+  BodyHarness(const BodyHarness&) = delete;
+  BodyHarness& operator=(const BodyHarness&) = delete;
+
+  // Loads a stage file as the game does and builds its layer and objects (false when the
+  // file cannot be read). `pictureBase` names the stage's pictures without ".bmp"; when
+  // empty or missing the layer is a plain grey picture and there are no object pictures.
+  bool LoadStage(int stageNo, int subNo, bool duel, const std::string& pictureBase);
+  // Puts up a fighter at its duel stand point (side - 1); at most eight.
+  Human* AddFighter(const FighterSpec& spec);
+
+  // Runs `frames` frames of play.
+  void Step(int frames);
+  // The layer, then every character nearest last, into the back buffer, seen from cameraX
+  // (the middle of the fighters when negative).
+  void Draw(double cameraX = -1);
+  bool WritePng(const std::string& path) const;
+  // The back buffer pixel as 0x00RRGGBB.
+  std::uint32_t Pixel(int x, int y) const;
+  double camera() const { return camera_; }
+
+  // Runs every frame before the stand-in action; writes pads or state.
+  std::function<void(BodyHarness&, int frame)> beforeAction;
+  // Skips the stand-in action (the benchmarks time the body update alone).
+  bool standInAction = true;
+
+  CScreenStage* screen = nullptr;  // owned
+  Stage* stage = nullptr;          // owned by the screen's `stage` while loaded
+  Back* layer = nullptr;           // the screen's `scenery`
+  std::vector<Human*> fighters;    // also in the screen's `charas`, which owns them
+  std::vector<Back*> objects;      // likewise: scenery rows, then moving objects
+  int frame = 0;
+
+ private:
+  void FreeStage();
+  void BuildPictures(const std::string& pictureBase);
+  void Frame();
+  void UpdateTargets();
+  void CopyMoveGraphics();
+
+  double camera_ = 0;
+  int currentCycle_ = 0;
+  HDC layerDC_ = nullptr, objectDC_ = nullptr, objectMaskDC_ = nullptr;
+  HBITMAP layerBitmap_ = nullptr, objectBitmap_ = nullptr, objectMaskBitmap_ = nullptr;
+  BITMAP layerInfo_ = {}, objectInfo_ = {};
+};
+
+// The stand-in of the fighter's action: speeds, turning with the pad and the count cycles
+// of walking and running, as the body relies on them.
+void StandInAction(Human& h);
+
+}  // namespace harness

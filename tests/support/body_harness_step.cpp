@@ -1,0 +1,168 @@
+// One frame of play in the order the play tick keeps, with no collision passes, and the
+// stand-in for the fighters' action.
+#include <cmath>
+
+#include "chara/back.h"
+#include "chara/human.h"
+#include "chara/status.h"
+#include "engine/inputconvert.h"
+#include "screen/screen_stage.h"
+#include "sphere/base_sphere.h"
+#include "sphere/damage_chara.h"
+#include "sphere/finish_sphere.h"
+#include "sphere/guard_sphere.h"
+#include "sphere/hit_sphere.h"
+#include "sphere/hold_sphere.h"
+#include "stage/stage.h"
+#include "support/body_harness.h"
+
+namespace harness {
+
+namespace {
+
+// The current-cycle counter wraps at these lengths for the current settings 0 to 4.
+constexpr int kCycleLength[5] = {66, 30, 24, 18, 12};
+
+bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
+
+void UpdateSpheres(Chara& c) {
+  for (HitSphere* s : c.hitSpheres) s->Update();
+  for (DamageChara* s : c.damageCharas) s->Update();
+  for (GuardSphere* s : c.guardSpheres) s->Update();
+  if (c.finishSphere) c.finishSphere->Update();
+  if (c.holdSphere) c.holdSphere->Update();
+  if (c.baseSphere) c.baseSphere->Update();
+}
+
+}  // namespace
+
+void StandInAction(Human& h) {
+  Status& s = *h.status;
+  const Inputconvert& pad = *h.inputconvert;
+  h.walkSpeed = s.speed / 60.0 + 1.75;
+  h.jumpSpeed = s.spring / 60.0 + 8;
+  if ((pad.xHold == 1 || pad.xPush == 1 || pad.backXHold == -1) && s.facing == 0) s.facing = 1;
+  else if ((pad.xHold == -1 || pad.xPush == -1 || pad.backXHold == 1) && s.facing == 1) s.facing = 0;
+  if (s.attackType == 0 && s.hitType != 64 && s.hitType != 65 && s.hitType != 70 && s.hitType != 72) {
+    s.attackConnected = false;
+    s.attackLanded = false;
+  }
+  if (s.hitType != 0 || s.attackType != 0) return;
+  const bool held = pad.xHold != 0 || pad.yHold != 0;
+  const short walk = pad.xHold != 0 ? MoveWalk : MoveDepthWalk;
+  if (s.movestate == MoveStand && held) {
+    h.SetMoveState(walk);
+    s.count = 24;
+  } else if ((s.movestate == MoveWalk || s.movestate == MoveDepthWalk) && !held) {
+    h.SetMoveState(MoveStand);
+  } else if (s.movestate == MoveWalk || s.movestate == MoveDepthWalk) {
+    s.movestate = walk;
+  } else if ((s.movestate == MoveJump || s.movestate == MoveRunJump) && !s.actionStart && s.moveZ <= 0 &&
+             OnGround(s)) {
+    h.SetMoveState(s.movestate == MoveJump ? MoveLand : MoveRunLand);
+  } else if ((s.movestate == MoveLand || s.movestate == MoveRunLand) && s.count == 0) {
+    h.SetMoveState(MoveStand);
+  }
+  if ((s.movestate == MoveWalk || s.movestate == MoveDepthWalk || s.movestate == MoveSit) && s.count == 0) s.count = 24;
+  if (s.movestate == MoveRun && s.runTime == 0) {
+    if (s.runSpeedUp < 80) ++s.runSpeedUp;
+    if (s.count == 0) s.count = 8;
+  }
+}
+
+void BodyHarness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+// The moving objects take their MOVEGRAPHIC row's cell and offsets (nothing when the row
+// is negative or the stage has none).
+void BodyHarness::CopyMoveGraphics() {
+  if (stage->moveGraphicSrcX.empty()) return;
+  for (Back* b : objects) {
+    const int r = b->status->backKindParam;
+    if (b->status->backKind < 0) continue;
+    const bool none = r < 0 || static_cast<std::size_t>(r) >= stage->moveGraphicSrcX.size();
+    const auto row = static_cast<std::size_t>(none ? 0 : r);
+    b->bodySourceX = none ? 0 : stage->moveGraphicSrcX[row];
+    b->bodySourceY = none ? 0 : stage->moveGraphicSrcY[row];
+    b->bodyWidth = none ? 0 : stage->moveGraphicWidth[row];
+    b->bodyHeight = none ? 0 : stage->moveGraphicHeight[row];
+    b->bodyOffsetX = none ? 0 : static_cast<int>(stage->moveGraphicOffsetX[row]);
+    b->bodyOffsetY = none ? 0 : static_cast<int>(stage->moveGraphicOffsetY[row]);
+    b->bodyOffsetZ = none ? 0 : static_cast<int>(stage->moveGraphicOffsetZ[row]);
+  }
+}
+
+// Objects that asked for it learn where the nearest fighter stands.
+void BodyHarness::UpdateTargets() {
+  for (Chara* c : screen->charas) {
+    Status& s = *c->status;
+    s.outsideLeft = stage->outsideLeft;
+    if (!s.sceneryMark) continue;
+    s.targetX = s.targetY = s.targetZ = 0;
+    double best = -1;
+    for (std::size_t k = 0; k < screen->charas.size(); ++k) {
+      const Status& o = *screen->charas[k]->status;
+      if (&o == &s || o.charaType != CharaTypeHuman || o.defeated || o.fellOut || o.suspended) continue;
+      const double d = std::fabs(o.x - s.x) + std::fabs(o.y - s.y) + std::fabs(o.z - s.z);
+      if (best >= 0 && d >= best) continue;
+      best = d;
+      s.targetX = o.x;
+      s.targetY = o.y;
+      s.targetZ = o.z;
+      s.targetGroundZ = o.topographyZ;
+      s.objectLink = static_cast<int>(k);
+    }
+  }
+}
+
+void BodyHarness::Frame() {
+  std::vector<Chara*>& charas = screen->charas;
+  for (Chara* c : charas) c->CountDown();
+  for (Chara* c : charas)
+    if (c->status->scenery == 0 && !c->status->defeated) stage->ApplyFloorHazards(c->status);
+  stage->moveObjects.clear();
+  for (Chara* c : charas)
+    if (c->status->backKind >= 0) stage->AddMoveObject(c->status);
+  stage->RunMoveScripts();
+  CopyMoveGraphics();
+  for (Chara* c : charas) {
+    if (!c->status->suspended) continue;
+    for (Human* h : fighters)
+      if (h != c && !h->status->defeated) c->Touch(h->status);
+  }
+  UpdateTargets();
+  if (beforeAction) beforeAction(*this, frame);
+  if (standInAction)
+    for (Human* h : fighters) StandInAction(*h);
+  for (Chara* c : charas) c->Action();
+  for (Chara* c : charas) {
+    c->SetBodyBox();
+    if (c->status->scenery != 0) continue;
+    stage->CheckWarp(c->status, c->inputconvert);
+    if (stage->warpTriggered) c->ChangeArea(stage->mapWidth, stage->mapDepth);
+  }
+  for (Chara* c : charas) c->ApplyForces();
+  const auto current = static_cast<std::int16_t>(screen->waterCurrent);
+  for (Chara* c : charas) {
+    if (c->status->scenery != 0) continue;
+    stage->MoveChara(c->status, current);
+    stage->StopAtStageEdges(c->status, c->inputconvert);
+  }
+  const int setting = screen->waterCurrent >= 0 && screen->waterCurrent <= 4 ? screen->waterCurrent : 0;
+  if (++currentCycle_ >= kCycleLength[setting]) currentCycle_ = 0;
+  const auto influence = static_cast<short>(screen->waterInfluence);
+  layer->SetWaterCurrent(current, currentCycle_, influence);
+  for (Chara* c : charas) c->SetWaterCurrent(current, currentCycle_, influence);
+  for (Chara* c : charas) c->Move();
+  for (Chara* c : charas) c->ChoosePose();
+  for (Chara* c : charas) UpdateSpheres(*c);
+  for (Chara* c : charas) {
+    if (c->status->scenery != 0) continue;
+    stage->CheckExits(c->status, c->inputconvert);
+    stage->CheckDeleteArea(c->status);
+  }
+  ++frame;
+}
+
+}  // namespace harness
