@@ -5,13 +5,12 @@
 #include "chara/chara_sound.h"
 #include "chara/human.h"
 #include "chara/human_action.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
 #include "platform/random.h"
 #include "screen/game_state.h"
-#include "sphere/guard_sphere.h"
-#include "sphere/hit_sphere.h"
 
 namespace {
 constexpr int kGlideTechnique = 156;  // taught by twenty hyper guards in the air
@@ -62,38 +61,22 @@ constexpr StartRow kStartRows[] = {
 }  // namespace
 
 namespace Technique0to25 {
-void Guard(Human& h, int type) { h.guardSpheres.push_back(new GuardSphere(h.status, type)); }
-
 void GuardIfNone(Human& h, int type) {
-  if (h.guardSpheres.empty()) Guard(h, type);
+  if (h.guardSpheres.empty()) TimelineGuard(h, type);
 }
 
-void Hit(Human& h) { h.hitSpheres.push_back(new HitSphere(h.status)); }
-
 void HitIfNone(Human& h) {
-  if (h.hitSpheres.empty()) Hit(h);
+  if (h.hitSpheres.empty()) TimelineHit(h);
 }
 
 void HitIfAirborne(Human& h) {
   if (Airborne(*h.status)) HitIfNone(h);
 }
 
-void ClearHits(Human& h) {
-  for (HitSphere* sphere : h.hitSpheres) delete sphere;
-  h.hitSpheres.clear();
-}
-
-void ClearGuards(Human& h) {
-  for (GuardSphere* sphere : h.guardSpheres) delete sphere;
-  h.guardSpheres.clear();
-}
-
 void ClearAll(Human& h) {
-  ClearGuards(h);
-  ClearHits(h);
+  TimelineClearGuards(h);
+  TimelineClearHits(h);
 }
-
-void Sound(Human& h, int slot) { CharaPlaySound(*h.status, slot); }
 
 void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
 
@@ -113,12 +96,12 @@ const Row* FindRow(std::span<const Row> rows, int count) {
 void RunRow(Human& h, const Row& row) {
   Status& s = *h.status;
   unsigned e = row.events;
-  if (e & EventClearGuards) ClearGuards(h);
-  if (e & EventClearHits) ClearHits(h);
+  if (e & EventClearGuards) TimelineClearGuards(h);
+  if (e & EventClearHits) TimelineClearHits(h);
   if (e & EventFlip) Flip(s);
-  if (e & EventGuard) Guard(h, row.guard);
+  if (e & EventGuard) TimelineGuard(h, row.guard);
   if (e & EventGuardIfNone) GuardIfNone(h, row.guard);
-  if (e & EventHit) Hit(h);
+  if (e & EventHit) TimelineHit(h);
   if (e & EventHitIfNone) HitIfNone(h);
   if (e & EventHitIfAirborne) HitIfAirborne(h);
   if (row.take >= 0) s.takeType = static_cast<short>(row.take);
@@ -128,7 +111,7 @@ void RunRow(Human& h, const Row& row) {
   if (e & EventKickFollowUp) s.kickFollowUp = true;
   if (e & EventWeaponFollowUp) s.weaponFollowUp = true;
   if (e & EventEnd) s.attackType = AttackNone;
-  if (row.sound >= 0) Sound(h, row.sound);
+  if (row.sound >= 0) TimelineSound(h, row.sound);
 }
 
 bool RunTimeline(Human& h, std::span<const Row> rows) {

@@ -9,16 +9,12 @@ class Inputconvert;
 class Status;
 
 namespace Technique0to25 {
-// Timeline events: a threat zone of kind `type`, an attack box, their removal.
-void Guard(Human& h, int type);
+// Timeline events beyond the shared ones: a zone or box only when the fighter has none,
+// a box only in the air, both lists cleared (zones first), the turn about.
 void GuardIfNone(Human& h, int type);
-void Hit(Human& h);
 void HitIfNone(Human& h);
 void HitIfAirborne(Human& h);
-void ClearHits(Human& h);
-void ClearGuards(Human& h);
 void ClearAll(Human& h);
-void Sound(Human& h, int slot);
 void Flip(Status& s);
 
 bool Airborne(const Status& s);  // above the ground

@@ -4,6 +4,7 @@
 
 #include "chara/human.h"
 #include "chara/human_technique_0_25.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 
@@ -61,7 +62,7 @@ void nitroFrame(Human& h) {
       s.count = 0;
       return;
     }
-    Sound(h, SoundRemove);
+    TimelineSound(h, SoundRemove);
   } else {
     RunTimeline(h, kNitroStrike);
   }
@@ -77,7 +78,7 @@ void warpShotFrame(Human& h) {
       break;
     case 15:
       if (noTarget(s)) s.attackType = kAttackThrow;
-      Guard(h, 8);
+      TimelineGuard(h, 8);
       break;
     case 12:
       if (s.carryType > 10) s.takeType = 20;
@@ -89,7 +90,7 @@ void warpShotFrame(Human& h) {
     default:
       if (s.count > 0) break;
       s.attackType = AttackNone;
-      ClearGuards(h);
+      TimelineClearGuards(h);
       break;
   }
 }

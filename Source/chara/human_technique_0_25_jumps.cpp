@@ -2,6 +2,7 @@
 // its carrying form, and the spinning dive. Most loop until a landing or an A+B press.
 #include "chara/human.h"
 #include "chara/human_technique_0_25.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
@@ -16,25 +17,25 @@ constexpr int kDiveLoop = 32;
 void stompFrame(Human& h) {
   Status& s = *h.status;
   if (s.techniqueCount > 0) {
-    if (s.techniqueCount == 3 && s.actionStart) Guard(h, 4);
+    if (s.techniqueCount == 3 && s.actionStart) TimelineGuard(h, 4);
     else if (s.moveZ < 0) HitIfNone(h);
   }
   if (s.actionStart || !OnGround(s)) return;
   --s.techniqueCount;
-  ClearHits(h);
+  TimelineClearHits(h);
   if (s.techniqueCount > 0) {
     s.actionStart = true;
     return;
   }
   s.attackType = AttackNone;
   s.movestate = MoveStand;
-  ClearGuards(h);
+  TimelineClearGuards(h);
 }
 
 // すくりゅう: spins until it lands.
 void screwFrame(Human& h) {
   Status& s = *h.status;
-  if (s.count == 20) Guard(h, 4);
+  if (s.count == 20) TimelineGuard(h, 4);
   if (s.count == 16) HitIfAirborne(h);
   if (s.count <= 0) s.count = kScrewLoop;
   if (Landed(s)) {
@@ -69,7 +70,7 @@ void torpedoPress(Human& h, bool carrying) {
   s.count = 0;
   ClearAll(h);
   if (carrying) s.takeType = 55;
-  Sound(h, SoundJump);
+  TimelineSound(h, SoundJump);
 }
 
 // じぶんぎょらい
@@ -110,7 +111,7 @@ void screwTwoFrame(Human& h) {
     if (Airborne(s)) {
       s.attackType = AttackNone;
       s.count = 0;
-      Sound(h, SoundJump);
+      TimelineSound(h, SoundJump);
     } else {
       GuardIfNone(h, 1);
       HitIfNone(h);
@@ -124,10 +125,10 @@ void screwTwoFrame(Human& h) {
 // すぴんあたっく: bounces once off the first fighter it hits while a direction is held.
 void diveFrame(Human& h) {
   Status& s = *h.status;
-  if (s.count == 36) Guard(h, 4);
+  if (s.count == 36) TimelineGuard(h, 4);
   if ((s.count == 32 || s.count == 16) && Airborne(s)) {
-    ClearHits(h);
-    Hit(h);
+    TimelineClearHits(h);
+    TimelineHit(h);
   }
   if (s.count <= 0) s.count = kDiveLoop;
   short xHold = h.inputconvert ? h.inputconvert->xHold : 0;

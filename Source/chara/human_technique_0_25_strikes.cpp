@@ -4,6 +4,7 @@
 
 #include "chara/human.h"
 #include "chara/human_technique_0_25.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
