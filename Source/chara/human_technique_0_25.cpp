@@ -170,6 +170,6 @@ bool TechniqueStartRow0to25(Human& h, int attackType) {
 }
 
 bool TechniqueFrame0to25(Human& h) {
-  using namespace Technique0to25;
-  return StrikeFrame(h) || HoldFrame(h) || JumpFrame(h) || ArtFrame(h);
+  namespace t = Technique0to25;
+  return t::StrikeFrame(h) || t::HoldFrame(h) || t::JumpFrame(h) || t::ArtFrame(h);
 }
