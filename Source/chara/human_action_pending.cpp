@@ -7,10 +7,6 @@
 bool BasicMoveStartRow(Human&, int) { return false; }
 bool BasicMoveFrame(Human&) { return false; }
 
-// techniques-0-25
-bool TechniqueStartRow0to25(Human&, int) { return false; }
-bool TechniqueFrame0to25(Human&) { return false; }
-
 // techniques-26-57
 bool TechniqueStartRow26to57(Human&, int) { return false; }
 bool TechniqueFrame26to57(Human&) { return false; }

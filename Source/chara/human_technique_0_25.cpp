@@ -1,0 +1,175 @@
+// Techniques 0 to 25: what starting each one sets, the events their timelines share and
+// the choice of the family that runs the current frame.
+#include "chara/human_technique_0_25.h"
+
+#include "chara/chara_sound.h"
+#include "chara/human.h"
+#include "chara/human_action.h"
+#include "chara/human_timeline.h"
+#include "chara/status.h"
+#include "engine/audio.h"
+#include "engine/inputconvert.h"
+#include "platform/random.h"
+#include "screen/game_state.h"
+
+namespace {
+constexpr int kGlideTechnique = 156;  // taught by twenty hyper guards in the air
+constexpr int kGlidePoint = 12;       // the specialPoint entry that counts them
+constexpr int kGlideGuards = 20;
+
+// The かいしんすきる roll: one start in five, or every start under the boost, hits half again as hard.
+void criticalRoll(Status& s) {
+  if (!s.skillCritical) return;
+  bool boosted = s.boostActive.size() > 8 && s.boostActive[8];
+  if (plat::RandBelow(5) == 0 || boosted) {
+    s.techniqueFlag = true;
+    s.effectCount = 30;
+  }
+}
+
+bool knows(const std::vector<unsigned char>& list, int n) {
+  return n < static_cast<int>(list.size()) && list[static_cast<std::size_t>(n)] != 0;
+}
+
+// A side fighter outside duels learns the glide chop from twenty hyper guards in a row, each begun in the air.
+void learnFromHyperGuard(Status& s) {
+  if (g_duelActive || s.side <= 0 || knows(s.learnedTechniques, kGlideTechnique)) return;
+  if (s.specialPoint.size() <= kGlidePoint) return;
+  short& point = s.specialPoint[kGlidePoint];
+  point = Technique0to25::Airborne(s) ? static_cast<short>(point + 1) : 0;
+  if (point != kGlideGuards) return;
+  if (s.techniques.size() > kGlideTechnique) s.techniques[kGlideTechnique] = 2;
+  if (s.learnedTechniques.size() > kGlideTechnique) s.learnedTechniques[kGlideTechnique] = 2;
+  s.newTechnique = kGlideTechnique;
+  CharaPlaySound(s, SoundUp);
+}
+
+struct StartRow {
+  short attackType;
+  int count;  // -1 keeps the count
+  int sound;  // -1 for none
+};
+constexpr StartRow kStartRows[] = {
+    {100, 18, -1},  {-100, 18, -1}, {101, 18, -1}, {102, 18, -1}, {103, 18, -1}, {104, 78, -1},
+    {-104, 78, -1}, {105, 0, -1},   {106, 20, -1}, {107, 25, -1}, {108, 24, -1}, {109, 32, SoundSpecial03},
+    {110, 16, SoundSpecial07},      {111, 38, SoundSpecial12},    {112, 48, SoundSpecial24},
+    {113, 16, -1},  {114, 24, SoundJump},          {115, 26, -1},  {-115, 26, -1}, {116, 24, -1},
+    {117, 20, -1},  {118, 26, SoundPunch},         {119, 30, SoundSpecial02},      {120, 20, SoundWeapon01},
+    {121, 22, -1},  {122, -1, SoundTransfer},      {123, 62, SoundSpecial06},      {124, 20, SoundSpecial20},
+    {125, 36, SoundSpecial09},
+};
+}  // namespace
+
+namespace Technique0to25 {
+void GuardIfNone(Human& h, int type) {
+  if (h.guardSpheres.empty()) TimelineGuard(h, type);
+}
+
+void HitIfNone(Human& h) {
+  if (h.hitSpheres.empty()) TimelineHit(h);
+}
+
+void HitIfAirborne(Human& h) {
+  if (Airborne(*h.status)) HitIfNone(h);
+}
+
+void ClearAll(Human& h) {
+  TimelineClearGuards(h);
+  TimelineClearHits(h);
+}
+
+void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
+
+bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
+
+bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
+
+bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
+
+const Row* FindRow(std::span<const Row> rows, int count) {
+  for (const Row& r : rows) {
+    if (r.count == count || (r.count == 0 && count <= 0)) return &r;
+  }
+  return nullptr;
+}
+
+void RunRow(Human& h, const Row& row) {
+  Status& s = *h.status;
+  unsigned e = row.events;
+  if (e & EventClearGuards) TimelineClearGuards(h);
+  if (e & EventClearHits) TimelineClearHits(h);
+  if (e & EventFlip) Flip(s);
+  if (e & EventGuard) TimelineGuard(h, row.guard);
+  if (e & EventGuardIfNone) GuardIfNone(h, row.guard);
+  if (e & EventHit) TimelineHit(h);
+  if (e & EventHitIfNone) HitIfNone(h);
+  if (e & EventHitIfAirborne) HitIfAirborne(h);
+  if (row.take >= 0) s.takeType = static_cast<short>(row.take);
+  if (row.runTime > 0) s.runTime = row.runTime;
+  if (e & EventChainOpen) s.followUpReady = true;
+  if (e & EventPunchFollowUp) s.punchFollowUp = true;
+  if (e & EventKickFollowUp) s.kickFollowUp = true;
+  if (e & EventWeaponFollowUp) s.weaponFollowUp = true;
+  if (e & EventEnd) s.attackType = AttackNone;
+  if (row.sound >= 0) TimelineSound(h, row.sound);
+}
+
+bool RunTimeline(Human& h, std::span<const Row> rows) {
+  const Row* row = FindRow(rows, h.status->count);
+  if (row) RunRow(h, *row);
+  return row != nullptr;
+}
+
+bool BothPress(const Inputconvert* pad) {
+  if (!pad) return false;
+  return pad->punchHold == 1 && pad->kickHold == 1 && (pad->punchPush == 1 || pad->kickPush == 1);
+}
+}  // namespace Technique0to25
+
+bool TechniqueStartRow0to25(Human& h, int attackType) {
+  Status& s = *h.status;
+  const StartRow* row = nullptr;
+  for (const StartRow& r : kStartRows) {
+    if (r.attackType == attackType) row = &r;
+  }
+  if (!row) return false;
+  if (attackType == -100 || attackType == 102) criticalRoll(s);
+  bool guarding = s.attackType == 108 || s.attackType == -108;
+  int previousCount = s.count;
+  if (row->count >= 0) s.count = row->count;
+  int sound = row->sound;
+  switch (attackType) {
+    case 103:
+      if (++s.comboStep > 3) s.comboStep = 0;
+      break;
+    case 105:
+      s.techniqueCount = 3;
+      break;
+    case 108:
+      learnFromHyperGuard(s);
+      // Started again mid-guard: the count goes back without a second sound.
+      if (!(guarding && previousCount > 2)) sound = SoundSpecial11;
+      break;
+    case 123:
+      s.hitType = 0;
+      break;
+    case 124:
+      s.runTime = 8;
+      s.preserveCount = 32;
+      s.pullStart = true;
+      break;
+    case 125:
+      s.actionStart = true;
+      s.movestate = s.movestate == MoveRun || s.movestate == MoveRunLand ? MoveRunJump : MoveJump;
+      break;
+    default:
+      break;
+  }
+  if (sound >= 0) CharaPlaySound(s, sound);
+  return true;
+}
+
+bool TechniqueFrame0to25(Human& h) {
+  namespace t = Technique0to25;
+  return t::StrikeFrame(h) || t::HoldFrame(h) || t::JumpFrame(h) || t::ArtFrame(h);
+}
