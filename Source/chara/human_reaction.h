@@ -25,6 +25,9 @@ void ReactionDeleteHoldSphere(Human& h);
 // A flying body's threat zone (kind 12) and its own attack box, each made when missing.
 void ReactionBodySpheres(Human& h);
 
+// Holds and is held by nothing and forgets its thrower's record but the toughness.
+void ReactionLetGo(Status& s);
+
 // A hit leaves a holder only plain carrying or a leg grab.
 void ReactionReduceTake(Status& s);
 

@@ -10,7 +10,6 @@ constexpr int kTumbleCycle = 8;
 constexpr int kLaunchCycle = 32;
 constexpr int kYawaraDamageCount = 196;  // the first frame after the release
 constexpr int kYawaraFlightCount = 180;
-constexpr int kToughnessStat = 7;
 
 bool downToGround(const Status& s) { return s.z - s.topographyZ <= 0.0 && !s.actionStart; }
 
@@ -41,13 +40,7 @@ void yawaraKicked(Human& h) {
     ThrowLandingDamage(h, 1.3 * s.throwerStats[3] + 1, false, false, 0.3);
   } else if (s.z - s.topographyZ > 0.0 && s.count < kYawaraFlightCount) {
     s.hitType = HitStrong;
-    s.takeType = 0;
-    s.holdStatus = nullptr;
-    s.takeStatus = nullptr;
-    s.actionPhase = 0;
-    for (int i = 0; i < StatCount; ++i) {
-      if (i != kToughnessStat) s.throwerStats[i] = 0;
-    }
+    ReactionLetGo(s);
     ReactionClearAll(h);
   } else if (s.count == 0) {
     ReactionClearAll(h);

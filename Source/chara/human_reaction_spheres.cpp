@@ -1,4 +1,4 @@
-// The boxes of a reacting body, the ground tests and the reduced take.
+// The boxes of a reacting body, the ground tests, the reduced take and the let-go.
 #include <algorithm>
 
 #include "chara/human.h"
@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int kFlyingBodyGuard = 12;
+constexpr int kToughnessStat = 7;
 }  // namespace
 
 bool ReactionOnGround(const Status& s, bool withFloat) {
@@ -63,6 +64,16 @@ void ReactionReduceTake(Status& s) {
   if ((t >= 6 && t <= 11) || t == 83) s.takeType = TakeLegGrab;
   else if ((t >= 1 && t <= 5) || (t >= 20 && t <= 30) || (t >= 39 && t <= 71) || (t >= 73 && t <= 82) || t > 83)
     s.takeType = TakeHolding;
+}
+
+void ReactionLetGo(Status& s) {
+  s.takeType = 0;
+  s.holdStatus = nullptr;
+  s.takeStatus = nullptr;
+  s.actionPhase = 0;
+  for (int i = 0; i < StatCount; ++i) {
+    if (i != kToughnessStat) s.throwerStats[i] = 0;
+  }
 }
 
 bool ReactionSpent(const Status& s) { return s.life <= 0 && s.spirit <= 0; }

@@ -17,7 +17,6 @@ constexpr int kDazeFrames = 72;
 constexpr int kScoreFrames = 32;
 constexpr int kDefeatPoints = 10;
 constexpr int kLongestDown = 432;
-constexpr int kToughnessStat = 7;  // the one thrower stat a knock-down keeps
 
 void score(Status& s, int points) {
   s.duelScore = ReactionShort(static_cast<long long>(s.duelScore) + points);
@@ -49,13 +48,7 @@ void lieDown(Human& h) {
   s.gravity = 0.5;
   s.movestate = MoveStand;
   s.stunRecovery = 0;
-  s.takeType = 0;
-  s.holdStatus = nullptr;
-  s.takeStatus = nullptr;
-  s.actionPhase = 0;
-  for (int i = 0; i < StatCount; ++i) {
-    if (i != kToughnessStat) s.throwerStats[i] = 0;
-  }
+  ReactionLetGo(s);
   if (s.downCount == 0) s.downCount = knockDownFrames(s);
   s.thrownNumb = s.thrownBlowAway = s.thrownBomber = s.thrownWrath = s.thrownEndure = s.thrownPoison = false;
   s.heavyHit = false;
