@@ -34,3 +34,15 @@ bool ReactionFrameI(Human& h);
 
 // Hit reactions 45 to 89
 bool ReactionFrameII(Human& h);
+
+// Reaction gate: the few inputs a reacting fighter still has. A stunned fighter breaks
+// free with technique 23 (true when it did), a downed or carried one mashes its
+// knock-down shorter, a dazed one comes round on any input.
+bool ReactionGateStunBreak(Human& h);
+void ReactionGateMash(Human& h);
+void ReactionGateDaze(Human& h);
+
+// The damage a thrown fighter takes where it lands, from its thrower's record: `base`
+// from the thrower's stats, scaled by the thrower's movestate when `moverFactor`, by
+// 0.75 for a fluffy fighter when `softApplies`; `exponent` weighs the defence.
+void ThrowLandingDamage(Human& h, double base, bool moverFactor, bool softApplies, double exponent);

@@ -20,7 +20,3 @@ bool WeaponShotStartRow(Human&, int) { return false; }
 bool WeaponShotFrame(Human&) { return false; }
 bool TechniqueStartRow88to157(Human&, int) { return false; }
 bool TechniqueFrame88to157(Human&) { return false; }
-
-// reactions
-bool ReactionFrameI(Human&) { return false; }
-bool ReactionFrameII(Human&) { return false; }

@@ -50,15 +50,13 @@ TEST(HumanAction, VanishSendsTheCoinsFlying) {
     std::unique_ptr<Human> h(MakeFighter());
     Status& s = *h->status;
     s.named = named;
-    s.throwerStats[2] = 5;
-    s.heavyHit = true;
     h->coinHeight1 = 3;
     h->StartReaction(HitVanish);
     EXPECT_EQ(s.hitType, HitVanish);
     EXPECT_EQ(s.count, 270);
     EXPECT_TRUE(s.actionStart);
-    EXPECT_EQ(s.throwerStats[2], 0);
-    EXPECT_FALSE(s.heavyHit);
+    EXPECT_EQ(s.facing, 0);
+    EXPECT_TRUE(s.suspended);
     EXPECT_EQ(h->coinSpeed1, -2.0);
     EXPECT_EQ(h->coinHeight1, 0);
     EXPECT_EQ(h->coinSpeed2, named ? -0.4 : 0);
