@@ -3,10 +3,6 @@
 
 #include "chara/human_action.h"
 
-// basic-moves
-bool BasicMoveStartRow(Human&, int) { return false; }
-bool BasicMoveFrame(Human&) { return false; }
-
 // techniques-0-25
 bool TechniqueStartRow0to25(Human&, int) { return false; }
 bool TechniqueFrame0to25(Human&) { return false; }
