@@ -2,6 +2,7 @@
 // misses: moves that step through hold phases on fixed counts.
 #include "chara/human.h"
 #include "chara/human_basic.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 
 namespace {
@@ -15,17 +16,17 @@ void stunThrow(Human& h) {
       break;
     case 36:
       s.takeType = 144;
-      BasicMove::Guard(h, 4);
+      TimelineGuard(h, 4);
       break;
     case 32: s.takeType = 145; break;
     case 28:
       s.takeType = 146;
-      BasicMove::Hit(h);
+      TimelineHit(h);
       break;
     case 24:
       s.takeType = 147;
-      BasicMove::ClearGuards(h);
-      BasicMove::ClearHits(h);
+      TimelineClearGuards(h);
+      TimelineClearHits(h);
       s.attackType = -28;
       break;
     default: break;
@@ -40,14 +41,14 @@ void stunThrowDrop(Human& h) {
   if (s.count == 0) {
     s.attackType = AttackNone;
     s.takeType = 55;
-    BasicMove::ClearHits(h);
+    TimelineClearHits(h);
   }
 }
 
 void stunRelease(Human& h) {
   Status& s = *h.status;
   if (s.count == 24) {
-    BasicMove::Guard(h, 8);
+    TimelineGuard(h, 8);
     s.takeType = 164;
   }
   if (s.count == 16) BasicMove::Turn(s);
@@ -55,7 +56,7 @@ void stunRelease(Human& h) {
   if (s.count <= 0) {
     s.attackType = AttackNone;
     s.takeType = 0;
-    BasicMove::ClearGuards(h);
+    TimelineClearGuards(h);
   }
 }
 
@@ -65,11 +66,11 @@ void demonMiss(Human& h) {
   Status& s = *h.status;
   bool knuckle = s.attackType == -30;
   int c = s.count;
-  if (c == 32) BasicMove::Guard(h, 8);
+  if (c == 32) TimelineGuard(h, 8);
   if (knuckle && (c == 32 || c == 24)) s.takeType = 39;
   if (knuckle && (c == 28 || c == 20)) s.takeType = 40;
   if (c == 24) s.runTime = 4;
-  if (c == 16) BasicMove::ClearGuards(h);
+  if (c == 16) TimelineClearGuards(h);
   if (c <= 0) {
     if (knuckle) s.takeType = 2;
     s.attackType = AttackNone;

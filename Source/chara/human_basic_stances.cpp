@@ -2,13 +2,14 @@
 // guard, catching, the cancel, the stomp, running with a large object and the slope slides.
 #include "chara/human.h"
 #include "chara/human_basic.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 
 namespace {
 void end(Human& h, bool clearGuards) {
   h.status->attackType = AttackNone;
-  if (clearGuards) BasicMove::ClearGuards(h);
-  BasicMove::ClearHits(h);
+  if (clearGuards) TimelineClearGuards(h);
+  TimelineClearHits(h);
 }
 
 // A guarding fighter has no boxes of its own; each blocked hit restarts the guard.
@@ -17,8 +18,8 @@ void guard(Human& h) {
   if (s.count == 6) s.runTime = 4;
   if (s.count == 3) s.followUpReady = true;
   if (s.count <= 0) s.attackType = AttackNone;
-  BasicMove::ClearGuards(h);
-  BasicMove::ClearHits(h);
+  TimelineClearGuards(h);
+  TimelineClearHits(h);
 }
 
 void catchThing(Human& h) {
@@ -33,7 +34,7 @@ void catchThing(Human& h) {
 // ends standing where it lands.
 void stomp(Human& h) {
   Status& s = *h.status;
-  if (s.actionStart) BasicMove::Guard(h, 6);
+  if (s.actionStart) TimelineGuard(h, 6);
   else if (s.moveZ < 0) BasicMove::KeepHit(h);
   if (!s.actionStart && s.z - s.topographyZ == 0 && s.moveZ <= 0) {
     end(h, true);

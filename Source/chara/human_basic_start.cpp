@@ -3,6 +3,7 @@
 #include "chara/human.h"
 #include "chara/human_action.h"
 #include "chara/human_basic.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "platform/random.h"
@@ -51,13 +52,13 @@ bool BasicMoveStartRow(Human& h, int attackType) {
     criticalRoll(s, true);
     bool small = s.carryType > 10;
     s.count = small ? 16 : 24;
-    BasicMove::Sound(s, small ? BasicMove::WeaponSwingSound(s) : SoundWeapon01);
+    TimelineSound(h, small ? BasicMove::WeaponSwingSound(s) : SoundWeapon01);
     return true;
   }
   // 2. A guard started while already guarding keeps quiet until its last two frames.
   if (attackType == 10) {
     bool guarding = (s.attackType == 10 || s.attackType == -10) && s.count > 2;
-    if (!guarding) BasicMove::Sound(s, SoundGuard);
+    if (!guarding) TimelineSound(h, SoundGuard);
     s.count = 8;
     return true;
   }
@@ -68,7 +69,7 @@ bool BasicMoveStartRow(Human& h, int attackType) {
     if (attackType == 18) criticalRoll(s, false);
     if (attackType == 24 || attackType == 25) criticalRoll(s, true);
     s.count = r.count;
-    if (r.sound >= 0) BasicMove::Sound(s, r.sound);
+    if (r.sound >= 0) TimelineSound(h, r.sound);
     return true;
   }
   return false;

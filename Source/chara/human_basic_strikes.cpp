@@ -2,6 +2,7 @@
 // iron knuckle, the demon punch, the strike with what is carried and the flying kick.
 #include "chara/human.h"
 #include "chara/human_basic.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
@@ -52,16 +53,16 @@ void runStrike(Human& h, const Strike& k) {
   Status& s = *h.status;
   int c = s.count;
   if (k.guardType > 0 && c == k.startCount) {
-    BasicMove::Guard(h, k.guardType);
+    TimelineGuard(h, k.guardType);
     // The small-weapon finisher swings with the sound of the weapon strike.
-    if (k.move == 18) BasicMove::Sound(s, BasicMove::WeaponSwingSound(s));
+    if (k.move == 18) TimelineSound(h, BasicMove::WeaponSwingSound(s));
   }
   for (const Phase& p : k.phases) {
     if (p.count > 0 && c == p.count) s.takeType = p.takeType;
   }
   if (c == k.hitCount) {
-    if (k.hitSound >= 0) BasicMove::Sound(s, k.hitSound);
-    BasicMove::Hit(h);
+    if (k.hitSound >= 0) TimelineSound(h, k.hitSound);
+    TimelineHit(h);
   }
   if (c == k.runTimeCount) s.runTime = 4;
   if (c == 3) s.followUpReady = true;
@@ -69,8 +70,8 @@ void runStrike(Human& h, const Strike& k) {
   if (c <= 0) {
     s.attackType = AttackNone;
     if (k.endsHolding) s.takeType = 2;
-    if (k.guardType > 0) BasicMove::ClearGuards(h);
-    BasicMove::ClearHits(h);
+    if (k.guardType > 0) TimelineClearGuards(h);
+    TimelineClearHits(h);
   }
 }
 
@@ -83,12 +84,12 @@ void weaponStrike(Human& h) {
   int start = small ? 16 : 24;
   int hit = small ? 8 : 16;
   if (c == start) {
-    BasicMove::Guard(h, 8);
+    TimelineGuard(h, 8);
     s.takeType = 3;
   }
   if (small && c == 12) s.takeType = 20;
   if (c == hit) {
-    BasicMove::Hit(h);
+    TimelineHit(h);
     s.runTime = 4;
     s.takeType = 4;
   }
@@ -102,8 +103,8 @@ void weaponStrike(Human& h) {
       s.takeStatus->regenTimer = 0;     // the fuse count
       s.takeStatus->skillKnuckle = false;  // a firework's lit flag
     }
-    BasicMove::ClearGuards(h);
-    BasicMove::ClearHits(h);
+    TimelineClearGuards(h);
+    TimelineClearHits(h);
   }
   // The thing broke or was taken away: the strike stops at once.
   if (!s.takeStatus) {
@@ -116,9 +117,9 @@ void weaponStrike(Human& h) {
 void flyingKick(Human& h) {
   Status& s = *h.status;
   int c = s.count;
-  if (c == 14) BasicMove::Guard(h, 6);
+  if (c == 14) TimelineGuard(h, 6);
   if (c == 8) {
-    BasicMove::Hit(h);
+    TimelineHit(h);
     s.runTime = 4;
   }
   if (c == 3) s.followUpReady = true;
@@ -126,8 +127,8 @@ void flyingKick(Human& h) {
   bool held = h.inputconvert && h.inputconvert->kickHold > 0;
   if (s.z - s.topographyZ == 0 || (c <= 0 && !held)) {
     s.attackType = AttackNone;
-    BasicMove::ClearGuards(h);
-    BasicMove::ClearHits(h);
+    TimelineClearGuards(h);
+    TimelineClearHits(h);
   }
 }
 }  // namespace

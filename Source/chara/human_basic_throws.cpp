@@ -2,6 +2,7 @@
 // released thing attacks on its own once the hold code lets it go.
 #include "chara/human.h"
 #include "chara/human_basic.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
@@ -13,9 +14,9 @@ void throwCarried(Human& h, short release) {
   int c = s.count;
   bool small = s.attackType == 6 && s.carryType > 10;
   if (c == 16) {
-    BasicMove::Guard(h, 8);
+    TimelineGuard(h, 8);
     s.takeType = 3;
-    BasicMove::Sound(s, small && s.carryType == WeaponPebble ? SoundWeapon06 : SoundWeapon01);
+    TimelineSound(h, small && s.carryType == WeaponPebble ? SoundWeapon06 : SoundWeapon01);
   }
   if (small && c == 12) s.takeType = 20;
   if (c == 8) {
@@ -25,7 +26,7 @@ void throwCarried(Human& h, short release) {
   if (c <= 0) {
     s.attackType = AttackNone;
     s.takeType = 0;
-    BasicMove::ClearGuards(h);
+    TimelineClearGuards(h);
   }
 }
 
@@ -34,7 +35,7 @@ void toss(Human& h) {
   Status& s = *h.status;
   if (s.count == 16) {
     s.takeType = 38;
-    BasicMove::Sound(s, SoundWeapon01);
+    TimelineSound(h, SoundWeapon01);
   }
   if (s.count == 8) {
     s.runTime = 4;
@@ -64,22 +65,22 @@ void legSwing(Human& h) {
   Status& s = *h.status;
   for (const SwingRow& r : kSwing) {
     if (r.count != s.count) continue;
-    if (r.guard) BasicMove::Guard(h, 8);
+    if (r.guard) TimelineGuard(h, 8);
     if (r.hit) {
-      BasicMove::Hit(h);
+      TimelineHit(h);
       s.runTime = 4;
     }
     if (r.rehit) {
-      BasicMove::ClearHits(h);
+      TimelineClearHits(h);
       BasicMove::Turn(s);
-      BasicMove::Hit(h);
+      TimelineHit(h);
     }
     if (r.takeType >= 0) s.takeType = r.takeType;
-    if (r.sound) BasicMove::Sound(s, SoundWeapon01);
+    if (r.sound) TimelineSound(h, SoundWeapon01);
   }
   if (s.count <= 0) {
-    BasicMove::ClearGuards(h);
-    BasicMove::ClearHits(h);
+    TimelineClearGuards(h);
+    TimelineClearHits(h);
     // The swing that lets go flings the held fighter far.
     s.takeType = s.attackType == 7 ? 6 : 9;
     s.attackType = AttackNone;

@@ -1,42 +1,24 @@
-// The timeline events of the basic moves, and the step that runs a basic move's frame.
+// The basic moves' own timeline events, and the step that runs a basic move's frame.
 #include "chara/human_basic.h"
 
-#include "chara/chara_sound.h"
 #include "chara/human.h"
 #include "chara/human_action.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
-#include "sphere/guard_sphere.h"
-#include "sphere/hit_sphere.h"
 #include "stage/stage.h"
 
 namespace BasicMove {
 
-void Guard(Human& h, int type) { h.guardSpheres.push_back(new GuardSphere(h.status, type)); }
-
-void Hit(Human& h) { h.hitSpheres.push_back(new HitSphere(h.status)); }
-
 void KeepGuard(Human& h, int type) {
-  if (h.guardSpheres.empty()) Guard(h, type);
+  if (h.guardSpheres.empty()) TimelineGuard(h, type);
 }
 
 void KeepHit(Human& h) {
-  if (h.hitSpheres.empty()) Hit(h);
-}
-
-void ClearHits(Human& h) {
-  for (HitSphere* s : h.hitSpheres) delete s;
-  h.hitSpheres.clear();
-}
-
-void ClearGuards(Human& h) {
-  for (GuardSphere* s : h.guardSpheres) delete s;
-  h.guardSpheres.clear();
+  if (h.hitSpheres.empty()) TimelineHit(h);
 }
 
 void Turn(Status& s) { s.facing = static_cast<short>(1 - s.facing); }
-
-void Sound(const Status& s, int slot) { CharaPlaySound(s, slot); }
 
 int WeaponSwingSound(const Status& s) {
   if (s.carryType == WeaponPebble) return SoundWeapon06;
