@@ -123,17 +123,21 @@ TEST_F(BasicMoveTest, FiremanPutsTheFireworkOut) {
   }
 }
 
-// The carried thing gone mid-strike ends the strike at once, holding nothing.
-TEST_F(BasicMoveTest, WeaponStrikeEndsWhenTheThingIsGone) {
+// The held thing gone mid-move (broken, taken, got free) ends the strike or swing at
+// once, holding nothing.
+TEST_F(BasicMoveTest, MovesOnAHeldThingStopWhenItIsGone) {
   Status held;
-  s.carryType = WeaponDoorPlank;
-  s.takeStatus = &held;
-  Start(5);
-  for (int i = 0; i < 10; ++i) Step();
-  s.takeStatus = nullptr;
-  Step();
-  EXPECT_EQ(s.attackType, AttackNone);
-  EXPECT_EQ(s.takeType, 0);
+  for (short move : {5, 7, 8}) {
+    s.carryType = move == 5 ? WeaponDoorPlank : 1;
+    s.takeStatus = &held;
+    Start(move);
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_EQ(s.attackType, move);
+    s.takeStatus = nullptr;
+    Step();
+    EXPECT_EQ(s.attackType, AttackNone) << move;
+    EXPECT_EQ(s.takeType, 0) << move;
+  }
 }
 
 TEST_F(BasicMoveTest, FlyingKickLastsWhileHeldUntilLanding) {

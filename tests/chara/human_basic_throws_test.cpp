@@ -80,14 +80,6 @@ TEST_F(BasicMoveTest, LegSwingTurnsFourTimes) {
     EXPECT_EQ(s.takeType, move == 7 ? 6 : 9);
     EXPECT_TRUE(h.hitSpheres.empty() && h.guardSpheres.empty());
   }
-  // The held fighter got free: the swing stops holding nothing.
-  s.takeStatus = &held;
-  Start(7);
-  for (int i = 0; i < 20; ++i) Step();
-  s.takeStatus = nullptr;
-  Step();
-  EXPECT_EQ(s.attackType, AttackNone);
-  EXPECT_EQ(s.takeType, 0);
 }
 
 TEST_F(BasicMoveTest, StunThrowTurnsOnceAndDrops) {
