@@ -34,8 +34,11 @@ void catchThing(Human& h) {
 // ends standing where it lands.
 void stomp(Human& h) {
   Status& s = *h.status;
-  if (s.actionStart) TimelineGuard(h, 6);
-  else if (s.moveZ < 0) BasicMove::KeepHit(h);
+  if (s.actionStart) {
+    TimelineGuard(h, 6);
+  } else if (s.moveZ < 0) {
+    BasicMove::KeepHit(h);
+  }
   if (!s.actionStart && s.z - s.topographyZ == 0 && s.moveZ <= 0) {
     end(h, true);
     s.movestate = MoveStand;

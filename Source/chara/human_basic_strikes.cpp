@@ -100,7 +100,7 @@ void weaponStrike(Human& h) {
     s.attackType = AttackNone;
     s.takeType = 2;
     if (small && s.skillFireFighter && s.carryType == WeaponFirework && s.takeStatus) {
-      s.takeStatus->regenTimer = 0;     // the fuse count
+      s.takeStatus->regenTimer = 0;        // the fuse count
       s.takeStatus->skillKnuckle = false;  // a firework's lit flag
     }
     TimelineClearGuards(h);

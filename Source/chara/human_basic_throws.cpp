@@ -54,10 +54,10 @@ struct SwingRow {
 };
 // Four turns swing the held fighter from side to side and back to where it began.
 constexpr SwingRow kSwing[] = {
-    {52, 7, true, false, false, false}, {48, 6, false, false, false, false}, {44, 8, false, false, true, false},
-    {40, -1, false, true, false, false}, {36, 6, false, false, false, true}, {32, 7, false, false, false, false},
+    {52, 7, true, false, false, false},  {48, 6, false, false, false, false}, {44, 8, false, false, true, false},
+    {40, -1, false, true, false, false}, {36, 6, false, false, false, true},  {32, 7, false, false, false, false},
     {28, -1, false, true, false, false}, {24, 6, false, false, false, false}, {20, 8, false, false, false, false},
-    {16, -1, false, true, false, false}, {12, 6, false, false, false, true}, {8, 7, false, false, false, false},
+    {16, -1, false, true, false, false}, {12, 6, false, false, false, true},  {8, 7, false, false, false, false},
     {4, -1, false, true, false, false},
 };
 

@@ -34,8 +34,8 @@ struct BasicFrame {
 
 class BasicMoveTest : public ::testing::Test {
  protected:
-  static constexpr int kSlots[] = {SoundPunch,     SoundKick,      SoundGuard,     SoundWeapon01, SoundWeapon06,
-                                   SoundWeapon12, SoundCatch0,    SoundSpecial09, SoundSpecial23, SoundSpecial25};
+  static constexpr int kSlots[] = {SoundPunch,    SoundKick,   SoundGuard,     SoundWeapon01,  SoundWeapon06,
+                                   SoundWeapon12, SoundCatch0, SoundSpecial09, SoundSpecial23, SoundSpecial25};
   void SetUp() override {
     plat::headless::SetManualAudioClock(true);
     ASSERT_EQ(DirectSoundCreate8(nullptr, &g_pDirectSound, nullptr), DS_OK);
@@ -81,8 +81,9 @@ class BasicMoveTest : public ::testing::Test {
     s.followUpReady = false;
     s.punchFollowUp = s.kickFollowUp = s.weaponFollowUp = false;
     BasicMoveFrame(h);
-    BasicFrame f{s.count,  s.attackType, s.takeType, s.facing, h.hitSpheres.size(), h.guardSpheres.size(),
-                 s.runTime != 0, s.followUpReady, s.punchFollowUp || s.kickFollowUp || s.weaponFollowUp};
+    BasicFrame f{s.count,        s.attackType,        s.takeType,
+                 s.facing,       h.hitSpheres.size(), h.guardSpheres.size(),
+                 s.runTime != 0, s.followUpReady,     s.punchFollowUp || s.kickFollowUp || s.weaponFollowUp};
     if (s.count > 0) s.count -= 1;
     if (s.count < 0) s.count += 1;
     s.actionStart = false;

@@ -19,9 +19,9 @@ TEST_F(BasicMoveTest, StrikesFollowTheirPattern) {
     bool followUp;
     short endTake;
   } cases[] = {
-      {1, 16, 8, 8, true, 0},      {2, 16, 8, 8, true, 0},     {3, 28, 16, 16, true, 0},  {4, 24, 12, 12, true, 0},
-      {14, -99, 16, 8, false, 0},  {15, -99, 8, 8, false, 0},  {16, -99, 28, 8, false, 0}, {18, 28, 12, 12, true, 2},
-      {24, 16, 8, 8, true, 2},     {25, 28, 16, 16, true, 2},  {31, -99, 8, 8, true, 0},  {-31, -99, 8, 8, true, 2},
+      {1, 16, 8, 8, true, 0},     {2, 16, 8, 8, true, 0},    {3, 28, 16, 16, true, 0},   {4, 24, 12, 12, true, 0},
+      {14, -99, 16, 8, false, 0}, {15, -99, 8, 8, false, 0}, {16, -99, 28, 8, false, 0}, {18, 28, 12, 12, true, 2},
+      {24, 16, 8, 8, true, 2},    {25, 28, 16, 16, true, 2}, {31, -99, 8, 8, true, 0},   {-31, -99, 8, 8, true, 2},
   };
   for (const Case& c : cases) {
     s.takeType = 0;
