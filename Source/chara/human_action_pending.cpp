@@ -3,10 +3,6 @@
 
 #include "chara/human_action.h"
 
-// basic-moves
-bool BasicMoveStartRow(Human&, int) { return false; }
-bool BasicMoveFrame(Human&) { return false; }
-
 // techniques-26-57
 bool TechniqueStartRow26to57(Human&, int) { return false; }
 bool TechniqueFrame26to57(Human&) { return false; }
