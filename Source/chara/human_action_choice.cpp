@@ -8,11 +8,6 @@
 #include "engine/inputconvert.h"
 
 namespace {
-template <typename... T>
-bool oneOf(int v, T... values) {
-  return ((v == values) || ...);
-}
-
 bool pushed(const Human& h, int n) { return ActionFlag(h.inputconvert->techniquePush, n); }
 bool held(const Human& h, int n) { return ActionFlag(h.inputconvert->techniqueHold, n); }
 
@@ -24,11 +19,16 @@ void consumeAndStart(Human& h, short attackType) {
 // The guards a threatened fighter may answer with; true when one started.
 bool threatGuards(Human& h) {
   Status& s = *h.status;
-  if (pushed(h, 53) && s.guardSignal2 && !ActionAirborne(s)) consumeAndStart(h, -153);
-  else if (pushed(h, 108) && s.rushThreat) consumeAndStart(h, -208);
-  else if (pushed(h, 8)) consumeAndStart(h, 108);
-  else if (pushed(h, 51)) consumeAndStart(h, 151);
-  else return false;
+  if (pushed(h, 53) && s.guardSignal2 && !ActionAirborne(s))
+    consumeAndStart(h, -153);
+  else if (pushed(h, 108) && s.rushThreat)
+    consumeAndStart(h, -208);
+  else if (pushed(h, 8))
+    consumeAndStart(h, 108);
+  else if (pushed(h, 51))
+    consumeAndStart(h, 151);
+  else
+    return false;
   return true;
 }
 
@@ -37,7 +37,7 @@ void guardReactions(Human& h) {
   Status& s = *h.status;
   Inputconvert& pad = *h.inputconvert;
   bool a = pad.punchPush > 0, b = pad.kickPush > 0;
-  bool guarded = oneOf(s.attackType, 108, -108, 155, 176);
+  bool guarded = ActionOneOf(s.attackType, 108, -108, 155, 176);
   if (s.guardSignal && !guarded) {
     if (s.takeType == 0) {
       if (s.takeOfferLow == 1) {
@@ -74,12 +74,12 @@ void busyBranch(Human& h) {
       s.count = 16;
       TimelineSound(h, SoundSpecial21);
     }
-  } else if ((oneOf(s.commandCode, 5, 18, 24, 25) || oneOf(s.attackType, 5, 18, 24, 25)) && noBox) {
+  } else if ((ActionOneOf(s.commandCode, 5, 18, 24, 25) || ActionOneOf(s.attackType, 5, 18, 24, 25)) && noBox) {
     if (pushed(h, 155)) {
       ActionQueue(s, 0, 0);
       h.StartTechnique(255);
     }
-  } else if ((oneOf(s.commandCode, 2, 4, 27) || oneOf(s.attackType, 2, 4, 27)) && noBox && pushed(h, 157)) {
+  } else if ((ActionOneOf(s.commandCode, 2, 4, 27) || ActionOneOf(s.attackType, 2, 4, 27)) && noBox && pushed(h, 157)) {
     ActionQueue(s, 0, 0);
     h.StartTechnique(257);
   }
@@ -111,10 +111,11 @@ void choose(Human& h) {
 void ActionChoice(Human& h) {
   Status& s = *h.status;
   guardReactions(h);
-  bool busy = (s.attackType != 0 && !s.followUpReady && s.attackType != 19 && s.attackType != 20) ||
-              s.commandCode != 0;
-  if (busy && !(s.skillCancel && s.attackType != 124)) busyBranch(h);
-  else choose(h);
+  bool busy = (s.attackType != 0 && !s.followUpReady && s.attackType != 19 && s.attackType != 20) || s.commandCode != 0;
+  if (busy && !(s.skillCancel && s.attackType != 124))
+    busyBranch(h);
+  else
+    choose(h);
 }
 
 void ActionQueuedStart(Human& h) {
@@ -125,15 +126,30 @@ void ActionQueuedStart(Human& h) {
   short code = s.commandCode;
   ActionClearBoxesButBlade(h);
   switch (code) {
-    case -1: s.queuedMove = 2; h.SetMoveState(MoveLand); break;
-    case -2: s.takeType = 2; h.SetMoveState(MoveStand); break;
-    case -3: s.queuedMove = 6; h.SetMoveState(MoveLand); break;
-    case -4: s.queuedMove = 31; h.SetMoveState(MoveLand); break;
-    case -5: s.takeType = 31; h.SetMoveState(MoveStand); break;
+    case -1:
+      s.queuedMove = 2;
+      h.SetMoveState(MoveLand);
+      break;
+    case -2:
+      s.takeType = 2;
+      h.SetMoveState(MoveStand);
+      break;
+    case -3:
+      s.queuedMove = 6;
+      h.SetMoveState(MoveLand);
+      break;
+    case -4:
+      s.queuedMove = 31;
+      h.SetMoveState(MoveLand);
+      break;
+    case -5:
+      s.takeType = 31;
+      h.SetMoveState(MoveStand);
+      break;
     default: h.StartTechnique(code); break;
   }
   // A run that ended under the move stops now, save under the charges and holds.
-  if (!oneOf(code, 136, -136, 139, -139, 142, 200) && s.movestate == MoveRun && s.runStopPending) {
+  if (!ActionOneOf(code, 136, -136, 139, -139, 142, 200) && s.movestate == MoveRun && s.runStopPending) {
     s.movestate = MoveStand;
   }
   s.commandCode = 0;

@@ -10,11 +10,6 @@
 #include "engine/inputconvert.h"
 
 namespace {
-template <typename... T>
-bool oneOf(int v, T... values) {
-  return ((v == values) || ...);
-}
-
 // One frame's reading of the pad and the fighter, in the terms the command lists use.
 struct Reading {
   const Status& s;
@@ -159,7 +154,7 @@ void thirdList(const Reading& r, Commands& c) {
   c.Push(r.upUp && r.person, {43});
   c.Push(r.either && r.carry != 0 && s.guardSignal, {44});
   c.Push(r.upUp && r.airborne && r.person, {45});
-  c.Push(p.xHold != 0 && r.runJump && s.attackConnected && oneOf(s.attackType, 2, 4, 27, 109, 156), {49});
+  c.Push(p.xHold != 0 && r.runJump && s.attackConnected && ActionOneOf(s.attackType, 2, 4, 27, 109, 156), {49});
   c.Push(p.yPush > 0 && r.runJump, {50});
   c.Push(r.either && s.strikeSignal && r.take == 0, {51});
   bool soaring = r.airborne && r.take != 12 && s.moveZ > 3;
@@ -197,8 +192,10 @@ void ActionCommands(Human& h) {
     for (std::vector<short>* list : {&pad.techniquePush, &pad.techniqueHold, &pad.techniquePull}) {
       std::fill(list->begin(), list->end(), 0);
     }
-    if (r.a) punchList(r, c);
-    else if (r.b) kickList(r, c);
+    if (r.a)
+      punchList(r, c);
+    else if (r.b)
+      kickList(r, c);
     thirdList(r, c);
   }
   automaticGuards(r, c);

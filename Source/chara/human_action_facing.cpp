@@ -5,30 +5,29 @@
 #include "engine/inputconvert.h"
 
 namespace {
-template <typename... T>
-bool oneOf(int v, T... values) {
-  return ((v == values) || ...);
-}
-
 bool mayTurn(const Status& s) {
-  bool free = s.attackType == 0 && s.commandCode == 0 && !oneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) &&
+  bool free = s.attackType == 0 && s.commandCode == 0 && !ActionOneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) &&
               s.takeType != 142;
-  return free || oneOf(s.attackType, 124, 136, -136, 139, -139);
+  return free || ActionOneOf(s.attackType, 124, 136, -136, 139, -139);
 }
 
 // A back step keeps the face turned away from the step.
 void turn(Status& s, const Inputconvert& pad) {
-  if (s.facing == 0 && (pad.xHold == 1 || pad.xPush == 1)) s.facing = 1;
-  else if (s.facing > 0 && (pad.xHold == -1 || pad.xPush == -1)) s.facing = 0;
-  else if (s.facing == 0 && (pad.backXHold == -1 || pad.backXPush == -1)) s.facing = 1;
-  else if (s.facing > 0 && (pad.backXHold == 1 || pad.backXPush == 1)) s.facing = 0;
+  if (s.facing == 0 && (pad.xHold == 1 || pad.xPush == 1))
+    s.facing = 1;
+  else if (s.facing > 0 && (pad.xHold == -1 || pad.xPush == -1))
+    s.facing = 0;
+  else if (s.facing == 0 && (pad.backXHold == -1 || pad.backXPush == -1))
+    s.facing = 1;
+  else if (s.facing > 0 && (pad.backXHold == 1 || pad.backXPush == 1))
+    s.facing = 0;
 }
 
 bool mayJump(const Status& s, const Inputconvert& pad) {
   bool ground = !ActionAirborne(s) || (s.skillTengu && !s.airJumpUsed) || s.attackType == 256;
   bool held = s.takeType >= 142 && s.takeType <= 148;
-  bool grabbing = oneOf(s.attackType, 7, 8, 104, -104) && s.count < 44;
-  bool locked = oneOf(s.attackType, 112, 114, -114, 117, 124, 136, -136, 143, 169, 176);
+  bool grabbing = ActionOneOf(s.attackType, 7, 8, 104, -104) && s.count < 44;
+  bool locked = ActionOneOf(s.attackType, 112, 114, -114, 117, 124, 136, -136, 143, 169, 176);
   bool press = pad.punchHold == 1 && pad.kickHold == 1 && (pad.punchPush == 1 || pad.kickPush == 1);
   return ground && !held && !grabbing && !locked && press;
 }
@@ -45,13 +44,17 @@ void ActionFacing(Human& h) {
       ActionQueue(s, 0, 0);
       h.StartTechnique(jumping);
     }
-    if (s.takeType == 33) s.takeType = 34;
-    else if (s.takeType == 38) s.takeType = 36;
+    if (s.takeType == 33)
+      s.takeType = 34;
+    else if (s.takeType == 38)
+      s.takeType = 36;
     h.SetMoveState(s.movestate == MoveRun || s.movestate == MoveRunJump ? MoveRunJump : MoveJump);
     s.actionStart = true;
     if (s.takeOfferHigh == 3 && s.takeType == 0) {
-      if (ActionFlag(push, 5)) h.StartTechnique(105);
-      else h.StartTechnique(17);
+      if (ActionFlag(push, 5))
+        h.StartTechnique(105);
+      else
+        h.StartTechnique(17);
     }
   }
   s.punchFollowUp = false;

@@ -32,11 +32,15 @@ void reachRungs(Human& h) {
   } else if (s.takeOfferHigh == 4 && one) {
     pickUp(h, -1, true);
   } else if (s.takeOfferLow == 5) {
-    if (b && !a) pickUp(h, -2, true);
-    else if (a && !b) pickUp(h, -5, true);
+    if (b && !a)
+      pickUp(h, -2, true);
+    else if (a && !b)
+      pickUp(h, -5, true);
   } else if (s.takeOfferHigh == 5) {
-    if (b && !a) pickUp(h, -1, true);
-    else if (a && !b) pickUp(h, -4, true);
+    if (b && !a)
+      pickUp(h, -1, true);
+    else if (a && !b)
+      pickUp(h, -4, true);
   } else if (s.takeOfferHigh == 6) {
     // A bucket dropped onto from above is caught at the landing.
     if (s.z <= s.topographyZ && s.moveZ <= 0 && ActionAirborne(s) && s.queuedMove == 0) {
@@ -83,8 +87,10 @@ constexpr StrikeRung kStrikeRungs[] = {
 };
 
 void start(Human& h, short attackType, bool queued) {
-  if (queued) ActionQueue(*h.status, attackType);
-  else h.StartTechnique(attackType);
+  if (queued)
+    ActionQueue(*h.status, attackType);
+  else
+    h.StartTechnique(attackType);
 }
 
 // The slope-fitting rolls of the elbow ability; false when the slope fits none.
@@ -108,8 +114,10 @@ void ActionDemonBlow(Status& s, short first, short second) {
   if (!s.skillDemon) return;
   int r = plat::RandBelow(5);
   if (s.boostActive.size() > 8 && s.boostActive[8]) r = 1;
-  if (r == 0) ActionQueue(s, first);
-  else if (r == 1) ActionQueue(s, second);
+  if (r == 0)
+    ActionQueue(s, first);
+  else if (r == 1)
+    ActionQueue(s, second);
 }
 
 bool ActionPickUpLadder(Human& h) {
@@ -120,8 +128,10 @@ bool ActionPickUpLadder(Human& h) {
   // g-h. Legs to grab, a downed fighter to jump onto.
   if (s.takeOfferMid == 2 && b && !a && s.queuedMove == 0) ActionQueue(s, -3, 0);
   if (s.takeOfferHigh == 3 && !ActionAirborne(s)) {
-    if (pushed(h, 5)) jumpOnto(h, 105);
-    else if (pad.punchHold == 1 && pad.kickHold == 1 && (pad.punchPush == 1 || pad.kickPush == 1)) jumpOnto(h, 17);
+    if (pushed(h, 5))
+      jumpOnto(h, 105);
+    else if (pad.punchHold == 1 && pad.kickHold == 1 && (pad.punchPush == 1 || pad.kickPush == 1))
+      jumpOnto(h, 17);
   }
   // i. Anything in reach, or both buttons, ends the choice.
   return s.takeOfferLow != 0 || s.takeOfferMid != 0 || s.takeOfferHigh != 0 || (a && b);
@@ -156,8 +166,10 @@ void ActionFreeLadder(Human& h) {
     ActionQueue(s, s.finishable ? 3 : AttackPunch);
     ActionDemonBlow(s, 30, 31);
   } else if (pad.kickPush > 0) {
-    if (!s.finishable && s.movestate == MoveRunJump && s.skillKungFu) ActionQueue(s, 27);
-    else ActionQueue(s, s.finishable ? 4 : AttackKick);
+    if (!s.finishable && s.movestate == MoveRunJump && s.skillKungFu)
+      ActionQueue(s, 27);
+    else
+      ActionQueue(s, s.finishable ? 4 : AttackKick);
   } else if (held(h, 39) && pad.kickHold == 0 && s.punchFollowUp) {
     ActionQueue(s, 139, 0);
   } else if (held(h, 36) && pad.kickHold == 0 && s.punchFollowUp) {

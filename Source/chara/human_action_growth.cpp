@@ -17,14 +17,14 @@ constexpr int kLearnChance = 6;
 
 // The techniques each stat's growth favours, in stat-index order.
 constexpr int kGroups[StatCount][8] = {
-    {0, 27, 47, 54, 60, 71, 74, 81},   {1, 21, 40, 48, 56, 62, 95, 102}, {2, 19, 41, 46, 58, 72, 87, 106},
+    {0, 27, 47, 54, 60, 71, 74, 81},    {1, 21, 40, 48, 56, 62, 95, 102}, {2, 19, 41, 46, 58, 72, 87, 106},
     {10, 13, 43, 66, 97, 99, 104, 107}, {7, 37, 55, 57, 68, 78, 96, 101}, {5, 9, 49, 53, 59, 63, 86, 105},
-    {8, 12, 20, 44, 51, 79, 90, 93},   {3, 6, 35, 50, 73, 80, 88, 103}, {28, 38, 39, 76, 77, 82, 84, 92},
+    {8, 12, 20, 44, 51, 79, 90, 93},    {3, 6, 35, 50, 73, 80, 88, 103},  {28, 38, 39, 76, 77, 82, 84, 92},
     {11, 18, 42, 45, 61, 75, 89, 94},
 };
 
 short* statOf(Status& s, int k) {
-  short* stats[StatCount] = {&s.punch, &s.kick,    &s.weapon,    &s.weaponThrow, &s.speed,
+  short* stats[StatCount] = {&s.punch,  &s.kick,    &s.weapon,    &s.weaponThrow, &s.speed,
                              &s.spring, &s.defense, &s.toughness, &s.spiritMax,   &s.lifeMax};
   return stats[k];
 }

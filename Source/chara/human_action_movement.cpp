@@ -13,17 +13,12 @@ constexpr int kRunFrames = 8;
 constexpr int kRunSpeedUpMax = 80;
 constexpr int kWalkCycle = 24;
 
-template <typename... T>
-bool oneOf(int v, T... values) {
-  return ((v == values) || ...);
-}
-
 // The crouch completes the pick-up its object is still in reach for.
 void completePickUp(Status& s) {
   int t = s.queuedMove;
-  bool lift = s.takeOfferLow != 0 && oneOf(t, 2, 31, 33);
+  bool lift = s.takeOfferLow != 0 && ActionOneOf(t, 2, 31, 33);
   bool legs = s.takeOfferMid != 0 && t == 6;
-  bool foot = s.takeOfferHigh != 0 && oneOf(t, 2, 31, 33);
+  bool foot = s.takeOfferHigh != 0 && ActionOneOf(t, 2, 31, 33);
   if (lift || legs || foot) s.takeType = static_cast<short>(t);
 }
 
@@ -47,12 +42,14 @@ void landing(Human& h) {
 
 void runControl(Status& s, const Inputconvert& pad) {
   bool idle = s.attackType == 0 || s.attackType == 19 || s.attackType == 20;
-  if (oneOf(s.movestate, MoveStand, MoveWalk, MoveSit) && s.attackType == 0 &&
+  if (ActionOneOf(s.movestate, MoveStand, MoveWalk, MoveSit) && s.attackType == 0 &&
       !(s.takeType >= 142 && s.takeType <= 148)) {
     // The window opens only with a press toward the facing.
     if (s.runWindow == 0) {
-      if (s.facing == 0 && pad.xPush == -1) s.runWindow = -kTapWindow;
-      else if (s.facing > 0 && pad.xPush == 1) s.runWindow = kTapWindow;
+      if (s.facing == 0 && pad.xPush == -1)
+        s.runWindow = -kTapWindow;
+      else if (s.facing > 0 && pad.xPush == 1)
+        s.runWindow = kTapWindow;
     } else if ((s.runWindow < 0 && pad.xPush == -1) || (s.runWindow > 0 && pad.xPush == 1)) {
       s.movestate = MoveRun;
       s.runWindow = 0;
@@ -98,7 +95,7 @@ void walking(Status& s, const Inputconvert& pad) {
       s.count = kWalkCycle;
     }
   }
-  if (oneOf(s.movestate, MoveWalk, MoveDepthWalk, MoveSit) && s.count == 0) s.count = kWalkCycle;
+  if (ActionOneOf(s.movestate, MoveWalk, MoveDepthWalk, MoveSit) && s.count == 0) s.count = kWalkCycle;
 }
 }  // namespace
 
@@ -108,8 +105,10 @@ void ActionMovement(Human& h) {
   landing(h);
   runControl(s, pad);
   walking(s, pad);
-  if (ActionAirborne(s)) ++s.airTime;
-  else s.airTime = 0;
+  if (ActionAirborne(s))
+    ++s.airTime;
+  else
+    s.airTime = 0;
 }
 
 void ActionEndOfFrame(Human& h) {
@@ -117,9 +116,13 @@ void ActionEndOfFrame(Human& h) {
   const Inputconvert& pad = *h.inputconvert;
   bool running = (s.movestate == MoveRun || s.movestate == MoveRunJump) && s.runTime == 0;
   if (!running) s.runSpeedUp = 0;
-  if (pad.xPush > 0) s.tapWindowX = kTapWindow;
-  else if (pad.xPush < 0) s.tapWindowX = -kTapWindow;
-  if (pad.yPush > 0) s.tapWindowY = kTapWindow;
-  else if (pad.yPush < 0) s.tapWindowY = -kTapWindow;
+  if (pad.xPush > 0)
+    s.tapWindowX = kTapWindow;
+  else if (pad.xPush < 0)
+    s.tapWindowX = -kTapWindow;
+  if (pad.yPush > 0)
+    s.tapWindowY = kTapWindow;
+  else if (pad.yPush < 0)
+    s.tapWindowY = -kTapWindow;
   s.autoGuard = false;
 }

@@ -28,3 +28,8 @@ bool TechniqueFrame88to157(Human&) { return false; }
 // reactions
 bool ReactionFrameI(Human&) { return false; }
 bool ReactionFrameII(Human&) { return false; }
+
+// reactions (gate)
+bool ReactionGateStunBreak(Human&) { return false; }
+void ReactionGateMash(Human&) {}
+void ReactionGateDaze(Human&) {}

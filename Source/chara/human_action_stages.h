@@ -48,6 +48,12 @@ void ActionConsume(Human& h);
 bool ActionUpUp(const Status& s, const Inputconvert& pad);
 bool ActionDownDown(const Status& s, const Inputconvert& pad);
 
+// v is one of the listed values.
+template <typename... T>
+bool ActionOneOf(int v, T... values) {
+  return ((v == values) || ...);
+}
+
 // The few field tests every stage makes.
 bool ActionAirborne(const Status& s);
 bool ActionHoldingPerson(const Status& s);

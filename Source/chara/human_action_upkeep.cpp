@@ -18,11 +18,6 @@ constexpr int kRegenPeriod = 960;
 constexpr int kBoostLoss = 25;
 constexpr int kFloatSink = 16;
 
-template <typename... T>
-bool oneOf(int v, T... values) {
-  return ((v == values) || ...);
-}
-
 void setSpecialPoint(Status& s, std::size_t i, short v) {
   if (i < s.specialPoint.size()) s.specialPoint[i] = v;
 }
@@ -69,7 +64,7 @@ void fallAndAir(Human& h) {
 // 9-12. A reaction ends the move; the zones and takes follow the fighter's state.
 void boxesAndTakes(Human& h) {
   Status& s = *h.status;
-  bool kept = oneOf(s.hitType, 64, 65, 70, 72);
+  bool kept = ActionOneOf(s.hitType, 64, 65, 70, 72);
   if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == 0)) {
     ActionClearBoxesButBlade(h);
     if (s.takeType == 38) s.takeType = 36;
@@ -79,14 +74,14 @@ void boxesAndTakes(Human& h) {
     delete h.finishSphere;
     h.finishSphere = nullptr;
   }
-  bool holdReaction = oneOf(s.hitType, HitStun, HitDown, HitCarried, 32, 44, 57);
+  bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, 32, 44, 57);
   if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == 0 && !holdReaction) {
     delete h.holdSphere;
     h.holdSphere = nullptr;
     s.keepDown = false;
   }
   const Status* taken = s.takeStatus;
-  bool gone = !taken && (s.count == 0 || oneOf(s.takeType, 2, 3, 4, 20, 55));
+  bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, 2, 3, 4, 20, 55));
   bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == 26);
   if (gone || beaten) {
     s.takeType = 0;
@@ -100,7 +95,7 @@ void boxesAndTakes(Human& h) {
 void moveFlags(Human& h) {
   Status& s = *h.status;
   if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = 0;
-  if (s.attackType == 0 && !oneOf(s.hitType, 64, 65, 70, 72)) {
+  if (s.attackType == 0 && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
     s.attackConnected = s.attackLanded = s.techniqueOnce = s.techniqueFlag = s.hitMark = false;
     setSpecialPoint(s, 7, 0);
   }
@@ -163,18 +158,21 @@ void ActionUpkeep(Human& h) {
     setSpecialPoint(s, 8, 0);
   }
   bool sinking = s.hitType == HitDown || s.hitType == HitDefeated || s.hitType == 26;
-  if ((s.floating && s.floatCount == 0 && sinking) || (s.takeType == 33 && s.floatCount == 0)) s.floatCount = kFloatSink;
+  if ((s.floating && s.floatCount == 0 && sinking) || (s.takeType == 33 && s.floatCount == 0))
+    s.floatCount = kFloatSink;
   boxesAndTakes(h);
   moveFlags(h);
   damageNumbers(h);
   // 21. Staying power, or none at all with the tumble handicap.
-  if (s.stunRecovery > 0) --s.stunRecovery;
-  else s.stunThreshold = s.life == 0 && s.spirit == 0 ? 0 : s.spirit + s.life / 4 + s.spiritMax / 4;
+  if (s.stunRecovery > 0)
+    --s.stunRecovery;
+  else
+    s.stunThreshold = s.life == 0 && s.spirit == 0 ? 0 : s.spirit + s.life / 4 + s.spiritMax / 4;
   if (s.skillTumble) s.stunThreshold = 0;
   // 22-24. Invulnerable fighters only go down; no side stood on without a downed fighter.
   if (s.invulnerable) {
     s.defeated = false;
-    if (oneOf(s.hitType, HitDefeated, 26, HitVanish)) s.hitType = HitDown;
+    if (ActionOneOf(s.hitType, HitDefeated, 26, HitVanish)) s.hitType = HitDown;
   }
   if (s.takeOfferHigh == 0) s.stepSide[0] = s.stepSide[1] = 0;
   if (s.takeType == 142) {

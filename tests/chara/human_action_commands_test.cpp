@@ -73,24 +73,18 @@ TEST_F(Commands, UnknownTechniquesGetNoFlag) {
 
 // The transformation can always be undone while transformed.
 TEST_F(Commands, TransformedFighterMayChangeBack) {
-  s->techniques[22] = 0;
-  s->movestate = MoveJump;
-  s->z = 20;
-  pad.yHold = 1;
-  Punch();
-  Kick();
-  h->Action();
-  EXPECT_FALSE(Pushed(22));
-  SetUp();
-  s->techniques[22] = 0;
-  s->mimicking = true;
-  s->movestate = MoveJump;
-  s->z = 20;
-  pad.yHold = 1;
-  Punch();
-  Kick();
-  h->Action();
-  EXPECT_TRUE(Pushed(22));
+  for (bool transformed : {false, true}) {
+    SetUp();
+    s->techniques[22] = 0;
+    s->mimicking = transformed;
+    s->movestate = MoveJump;
+    s->z = 20;
+    pad.yHold = 1;
+    Punch();
+    Kick();
+    h->Action();
+    EXPECT_EQ(Pushed(22), transformed);
+  }
 }
 
 TEST(ComputerCommands, VectorsAreKeptAndGuardsAdded) {

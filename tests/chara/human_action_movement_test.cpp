@@ -47,8 +47,8 @@ TEST_F(Movement, RunSpeedsUpToEightyAndStopsByFloor) {
     short resist;
     bool slimy;
     int runTime;
-  } cases[] = {{ResistNone, false, 10}, {5, false, 16}, {ResistIce, false, 6}, {ResistSnow, false, 20},
-               {ResistSand, false, 16}, {ResistSnow, true, 40}};
+  } cases[] = {{ResistNone, false, 10}, {5, false, 16},          {ResistIce, false, 6},
+               {ResistSnow, false, 20}, {ResistSand, false, 16}, {ResistSnow, true, 40}};
   for (const Case& c : cases) {
     SetUp();
     s->movestate = MoveRun;

@@ -30,8 +30,8 @@ TEST_F(Upkeep, LevelUpGrowsToTheCap) {
   for (const Case& c : cases) {
     SetUp();
     g_limitRelease = c.limitRelease;
-    short* stats[] = {&s->punch, &s->kick, &s->weapon, &s->weaponThrow, &s->speed,
-                      &s->spring, &s->defense, &s->toughness, &s->spiritMax, &s->lifeMax};
+    short* stats[] = {&s->punch,  &s->kick,    &s->weapon,    &s->weaponThrow, &s->speed,
+                      &s->spring, &s->defense, &s->toughness, &s->spiritMax,   &s->lifeMax};
     s->statLevel[c.k] = c.level;
     s->statGrowth[c.k] = static_cast<unsigned char>(c.growth);
     s->doubleGrowth = c.doubled;
