@@ -75,6 +75,24 @@ TEST_F(Technique26to57Test, StartRowsSetTheirCountsAndJumps) {
   EXPECT_FALSE(TechniqueStartRow26to57(*h, -133));  // entered by the wheel swing, never started
 }
 
+TEST_F(Technique26to57Test, EveryTechniqueHasItsTimelineAndEveryStartableOneItsStartRow) {
+  for (int n = 26; n <= 57; ++n) {
+    s.attackType = static_cast<short>(100 + n);
+    EXPECT_TRUE(TechniqueStartRow26to57(*h, 100 + n)) << n;
+    EXPECT_TRUE(TechniqueFrame26to57(*h)) << n;
+  }
+  for (int type : {-127, -130, -133, -136, -139, -144, -151, -153, -154}) {
+    s.attackType = static_cast<short>(type);
+    s.count = 1;
+    EXPECT_TRUE(TechniqueFrame26to57(*h)) << type;
+  }
+  for (int type : {-127, -130, -136, -139, -153, -154}) EXPECT_TRUE(TechniqueStartRow26to57(*h, type)) << type;
+  s.attackType = 125;
+  EXPECT_FALSE(TechniqueFrame26to57(*h));
+  s.attackType = -128;
+  EXPECT_FALSE(TechniqueFrame26to57(*h));
+}
+
 TEST_F(Technique26to57Test, HeadDiveTurnsToThePadAndChargesResetTheirPower) {
   s.facing = 0;
   pad.xPush = 1;
