@@ -3,10 +3,6 @@
 
 #include "chara/human_action.h"
 
-// techniques-26-57
-bool TechniqueStartRow26to57(Human&, int) { return false; }
-bool TechniqueFrame26to57(Human&) { return false; }
-
 // techniques-58-87
 bool TechniqueStartRow58to87(Human&, int) { return false; }
 bool TechniqueFrame58to87(Human&) { return false; }
