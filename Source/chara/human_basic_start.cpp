@@ -6,21 +6,8 @@
 #include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
-#include "platform/random.h"
 
 namespace {
-constexpr unsigned char kEffectFrames = 30;
-constexpr int kBoostCritical = 8;  // the boost entry that raises no stat
-
-// One in five strikes is critical with the skill; the boost makes every one critical.
-void criticalRoll(Status& s, bool boostCounts) {
-  if (!s.skillCritical) return;
-  bool hit = plat::RandBelow(5) == 0;
-  if (boostCounts && s.boostActive.size() > kBoostCritical && s.boostActive[kBoostCritical]) hit = true;
-  if (!hit) return;
-  s.techniqueFlag = true;
-  s.effectCount = kEffectFrames;
-}
 
 // The sitting strikes cycle through three steps, the big punch coming on the fourth.
 void nextSitStep(Status& s) {
@@ -70,7 +57,7 @@ bool BasicMoveStartRow(Human& h, int attackType) {
   Status& s = *h.status;
   // 1. The strike with what is carried: its length and sound follow the thing's size.
   if (attackType == 5) {
-    criticalRoll(s, true);
+    TimelineCriticalRoll(s, true);
     bool small = s.carryType > 10;
     s.count = small ? 16 : 24;
     TimelineSound(h, small ? BasicMove::WeaponSwingSound(s) : SoundWeapon01);
@@ -87,8 +74,8 @@ bool BasicMoveStartRow(Human& h, int attackType) {
   for (const Row& r : kRows) {
     if (r.attackType != attackType) continue;
     if (attackType >= 14 && attackType <= 16) nextSitStep(s);
-    if (attackType == 18) criticalRoll(s, false);
-    if (attackType == 24 || attackType == 25) criticalRoll(s, true);
+    if (attackType == 18) TimelineCriticalRoll(s, false);
+    if (attackType == 24 || attackType == 25) TimelineCriticalRoll(s, true);
     s.count = r.count;
     if (r.sound >= 0) TimelineSound(h, r.sound);
     return true;

@@ -9,7 +9,6 @@
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
-#include "platform/random.h"
 #include "screen/game_state.h"
 
 namespace {
@@ -18,15 +17,6 @@ constexpr int kGlidePoint = 12;       // the specialPoint entry that counts them
 constexpr int kGlideGuards = 20;
 
 // The かいしんすきる roll: one start in five, or every start under the boost, hits half again as hard.
-void criticalRoll(Status& s) {
-  if (!s.skillCritical) return;
-  bool boosted = s.boostActive.size() > 8 && s.boostActive[8];
-  if (plat::RandBelow(5) == 0 || boosted) {
-    s.techniqueFlag = true;
-    s.effectCount = 30;
-  }
-}
-
 bool knows(const std::vector<unsigned char>& list, int n) {
   return n < static_cast<int>(list.size()) && list[static_cast<std::size_t>(n)] != 0;
 }
@@ -133,7 +123,7 @@ bool TechniqueStartRow0to25(Human& h, int attackType) {
     if (r.attackType == attackType) row = &r;
   }
   if (!row) return false;
-  if (attackType == -100 || attackType == 102) criticalRoll(s);
+  if (attackType == -100 || attackType == 102) TimelineCriticalRoll(s);
   bool guarding = s.attackType == 108 || s.attackType == -108;
   int previousCount = s.count;
   if (row->count >= 0) s.count = row->count;

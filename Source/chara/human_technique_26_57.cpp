@@ -8,7 +8,6 @@
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
-#include "platform/random.h"
 
 namespace {
 enum StartFlag : unsigned {
@@ -68,16 +67,6 @@ constexpr StartRow kStartRows[] = {
     {156, 32, 0, SoundSpecial03},
     {157, 36, kLeap, SoundSpecial03},
 };
-
-// The critical roll: one start in five, or every start under the boost, hits half again as hard.
-void criticalRoll(Status& s) {
-  if (!s.skillCritical) return;
-  bool boosted = s.boostActive.size() > 8 && s.boostActive[8];
-  if (plat::RandBelow(5) == 0 || boosted) {
-    s.techniqueFlag = true;
-    s.effectCount = 30;
-  }
-}
 
 // The head dive turns toward the pad when it starts: right first, then left.
 void turnToPad(const Human& h, Status& s) {
@@ -157,7 +146,7 @@ bool TechniqueStartRow26to57(Human& h, int attackType) {
   if (!row) return false;
   Status& s = *h.status;
   unsigned f = row->flags;
-  if (f & StartCritical) criticalRoll(s);
+  if (f & StartCritical) TimelineCriticalRoll(s);
   int sound = row->sound;
   // The old move is still in place here: a stance restarted mid-count stays quiet.
   if ((attackType == 144 || attackType == 151) && restartsQuietly(s, attackType)) sound = -1;

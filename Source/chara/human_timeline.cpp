@@ -4,6 +4,7 @@
 #include "chara/chara_sound.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "platform/random.h"
 #include "sphere/guard_sphere.h"
 #include "sphere/hit_sphere.h"
 
@@ -26,3 +27,14 @@ void TimelineSound(const Human& h, int slot) {
 }
 
 double TimelineForward(const Status& s, double v) { return s.facing > 0 ? v : -v; }
+
+void TimelineCriticalRoll(Status& s, bool boostCounts) {
+  constexpr std::size_t kBoostWithoutStat = 8;
+  constexpr unsigned char kSparkFrames = 30;
+  if (!s.skillCritical) return;
+  bool hit = plat::RandBelow(5) == 0;
+  if (boostCounts && s.boostActive.size() > kBoostWithoutStat && s.boostActive[kBoostWithoutStat]) hit = true;
+  if (!hit) return;
+  s.techniqueFlag = true;
+  s.effectCount = kSparkFrames;
+}

@@ -17,3 +17,7 @@ void TimelineClearGuards(Human& h);
 void TimelineSound(const Human& h, int slot);
 // `v` toward the fighter's facing: +v facing right, -v facing left.
 double TimelineForward(const Status& s, double v);
+// The critical roll of a start: with the critical skill, one start in five (every start
+// while the boost without a stat is on, when `boostCounts`) hits half again as hard and
+// shows its sparks.
+void TimelineCriticalRoll(Status& s, bool boostCounts = true);
