@@ -58,11 +58,9 @@ void spinThrust(Human& h, Status& s) {
   else if (s.count == 3) s.takeType = 114;
   else if (s.count <= 0) s.takeType = 115;
   if (!Landed(s)) return;
-  s.attackType = AttackNone;
+  endWith(h);
   s.weaponFollowUp = true;
   s.takeType = kTakeHolding;
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
 }
 
 // 195: the sliding kick.
@@ -129,10 +127,8 @@ void bodyPress(Human& h, Status& s) {
   if (s.count == 6) TimelineGuard(h, 6);
   else if (s.count <= 0 && Airborne(s) && h.hitSpheres.empty() && !h.guardSpheres.empty()) TimelineHit(h);
   if (!Landed(s)) return;
-  s.attackType = AttackNone;
+  endWith(h);
   s.kickFollowUp = true;
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
 }
 
 // 256: the gliding chop; a blow that lands rebounds backward.
@@ -140,13 +136,11 @@ void glideChop(Human& h, Status& s) {
   if (s.count == 8) TimelineGuard(h, 6);
   else if (s.count == 0) { s.runTime = 4; HitIfNone(h); }
   if (!s.attackConnected && !OnGround(s)) return;
-  s.attackType = AttackNone;
   if (s.attackConnected) {
     s.moveX = -0.2 * s.moveX;
     s.moveZ = 2.0;
   }
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
+  endWith(h);
 }
 }  // namespace
 

@@ -15,6 +15,13 @@ constexpr short kTakeShoulderRelease = 182;
 constexpr short kTakeSonicRelease = 186;
 constexpr int kLandingHitWait = 32;  // frames a drop's landing blow may stand without striking
 
+// The drops end with the hands empty and the blow gone.
+void endDrop(Human& h, Status& s) {
+  s.attackType = AttackNone;
+  s.takeType = 0;
+  TimelineClearHits(h);
+}
+
 // 193: a hop with the held person, who is dropped; in the air it waits for the ground.
 void atomicDrop(Human& h, Status& s) {
   s.takeType = 91;
@@ -26,9 +33,7 @@ void atomicDrop(Human& h, Status& s) {
     s.takeType = 92;
     s.actionStart = true;
   } else if (s.count == 1) {
-    s.attackType = AttackNone;
-    s.takeType = 0;
-    TimelineClearHits(h);
+    endDrop(h, s);
   }
 }
 
@@ -46,10 +51,8 @@ void humanStamp(Human& h, Status& s) {
     s.takeType = 138;
     s.actionStart = true;
   } else if (s.count == 9) {
-    s.attackType = AttackNone;
-    s.takeType = 0;
+    endDrop(h, s);
     TimelineSound(h, SoundHit3);
-    TimelineClearHits(h);
   }
 }
 
@@ -92,10 +95,8 @@ void neckDrop(Human& h, Status& s) {
     // A landing blow nothing meets would hold the fighter for ever: let go as for a lost hold.
     if (h.hitSpheres.empty()) return;
     if (++s.techniqueCount < kLandingHitWait) return;
-    s.attackType = AttackNone;
-    s.takeType = 0;
+    endDrop(h, s);
     s.carryType = 0;
-    TimelineClearHits(h);
     return;
   }
   if (s.count == 0) s.count = 7;
@@ -103,9 +104,7 @@ void neckDrop(Human& h, Status& s) {
     s.takeType = kTakeNeckDropRelease;
     s.actionStart = true;
   } else if (s.count == 1) {
-    s.attackType = AttackNone;
-    s.takeType = 0;
-    TimelineClearHits(h);
+    endDrop(h, s);
   }
 }
 
