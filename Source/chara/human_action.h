@@ -34,3 +34,9 @@ bool ReactionFrameI(Human& h);
 
 // Hit reactions 45 to 89
 bool ReactionFrameII(Human& h);
+
+// Reaction gate: a stunned fighter breaks free with technique 23, a downed or carried one
+// mashes its knock-down shorter, a dazed one stands on any input.
+bool ReactionGateStunBreak(Human& h);
+void ReactionGateMash(Human& h);
+void ReactionGateDaze(Human& h);

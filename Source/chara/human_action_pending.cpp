@@ -22,3 +22,8 @@ bool TechniqueFrame58to87(Human&) { return false; }
 // reactions
 bool ReactionFrameI(Human&) { return false; }
 bool ReactionFrameII(Human&) { return false; }
+
+// reactions (gate)
+bool ReactionGateStunBreak(Human&) { return false; }
+void ReactionGateMash(Human&) {}
+void ReactionGateDaze(Human&) {}

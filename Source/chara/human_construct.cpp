@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chara/human.h"
+#include "chara/human_action_stages.h"
 #include "chara/status.h"
 #include "engine/inputconvert.h"
 #include "screen/game_state.h"
@@ -31,16 +32,6 @@ int difficultyOffset(short side) {
 // The stats are 16-bit: sums and doublings wrap as they would in a short.
 short statWith(short value, int offset) { return static_cast<short>(value + offset); }
 short gaugeWith(short value, int offset) { return static_cast<short>((value + offset) * 2); }
-
-// truncate(1.2 n^1.5) with n the tenth of the stat levels (plus 4); at least 1, since
-// 0 would level a fighter up every frame.
-int nextLevelFor(const short (&levels)[StatCount]) {
-  int sum = 0;
-  for (short v : levels) sum += v;
-  int n = (sum + 4) / 10;
-  if (n < 0) return 1;
-  return std::max(1, static_cast<int>(1.2 * std::pow(static_cast<double>(n), 1.5)));
-}
 
 void learn(Status& s, const std::vector<unsigned char>& list) {
   s.techniques.assign(TechniqueCount, 0);
@@ -143,7 +134,7 @@ Human::Human(HDC* drawDC, HDC* faceImage, HDC* faceMask, HDC* altFaceImage, HDC*
   }
 
   // 5. Level, techniques and the item and learning lists.
-  nextLevelExp = nextLevelFor(s.statLevel);
+  nextLevelExp = ActionNextLevelExp(s);
   learn(s, techniqueList);
   s.boostActive.assign(BoostEntryCount, false);
   s.specialPoint.assign(SpecialPointCount, 0);

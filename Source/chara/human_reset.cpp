@@ -58,6 +58,12 @@ void resetCommon(Status& s) {
   s.runStopPending = s.actionFlagC = s.actionFlagE = s.actionFlagF = s.techniqueFlag = false;
   s.guardSignal = s.guardSignal2 = s.strikeSignal = false;
   s.thrownNumb = s.thrownWrath = s.angerTrigger = s.pitRespawn = false;
+  // The action's own flags, all but invulnerability.
+  s.rushThreat = s.autoGuard = s.airTechniqueUsed = s.airJumpUsed = s.dazeOnLanding = false;
+  s.stepSide[0] = s.stepSide[1] = 0;
+  s.airTime = 0;
+  s.chargeStored = s.punchFollowUp = s.kickFollowUp = s.weaponFollowUp = false;
+  s.techniqueOnce = s.hitMark = s.keepHoldSphere = false;
   // Hands: an object still carried stays in them.
   if (!keepsTake(s.takeType)) s.takeType = s.carryType >= 2 ? 2 : 0;
 }

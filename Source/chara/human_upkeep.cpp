@@ -66,6 +66,7 @@ void Human::CountDown() {
   s.guardSignal = false;
   s.guardSignal2 = false;
   s.strikeSignal = false;
+  s.rushThreat = false;
 
   // 2. The timers.
   towardZero(s.count);

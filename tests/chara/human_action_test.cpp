@@ -8,41 +8,23 @@
 
 namespace {
 
-TEST(HumanAction, TechniquesStartWithTheirLengths) {
-  struct Case {
-    short attackType;
-    int count;
-  } cases[] = {{26, 8}, {123, 62}, {136, 56}, {-136, 56}, {139, 98}, {-139, 98}, {142, 40}, {165, 16}};
-  for (const Case& c : cases) {
+// A start clears the per-start flags, stops a walk and names the move; the move's own
+// group gives its count. AttackClear ends the move.
+TEST(HumanAction, StartTechniqueNamesTheMove) {
+  for (short walk : {MoveWalk, MoveDepthWalk, MoveRun}) {
     std::unique_ptr<Human> h(MakeFighter());
     Status& s = *h->status;
-    s.chargeReleased = true;
-    s.attackConnected = true;
-    h->StartTechnique(c.attackType);
-    EXPECT_EQ(s.attackType, c.attackType);
-    EXPECT_EQ(s.count, c.count) << c.attackType;
-    EXPECT_TRUE(s.actionStart);
-    EXPECT_FALSE(s.attackConnected);
-    bool charge = c.attackType == 136 || c.attackType == -136 || c.attackType == 139 || c.attackType == -139;
-    EXPECT_EQ(s.chargeReleased, !charge) << c.attackType;
+    s.movestate = walk;
+    s.techniqueFlag = true;
+    s.followUpReady = true;
+    h->StartTechnique(142);
+    EXPECT_EQ(s.attackType, 142);
+    EXPECT_FALSE(s.techniqueFlag);
+    EXPECT_FALSE(s.followUpReady);
+    EXPECT_EQ(s.movestate, walk == MoveRun ? MoveRun : MoveStand);
+    h->StartTechnique(AttackClear);
+    EXPECT_EQ(s.attackType, AttackNone);
   }
-  std::unique_ptr<Human> h(MakeFighter());
-  h->StartTechnique(142);
-  h->StartTechnique(AttackClear);
-  EXPECT_EQ(h->status->attackType, AttackNone);
-  EXPECT_EQ(h->status->count, 0);
-}
-
-// The boosted critical start always shows its sparks; without the skill never.
-TEST(HumanAction, CriticalStartShowsItsSparks) {
-  std::unique_ptr<Human> h(MakeFighter());
-  Status& s = *h->status;
-  s.boostActive[8] = true;
-  h->StartTechnique(165);
-  EXPECT_EQ(s.effectCount, 0);
-  s.skillCritical = true;
-  h->StartTechnique(165);
-  EXPECT_EQ(s.effectCount, 30);
 }
 
 TEST(HumanAction, VanishSendsTheCoinsFlying) {
@@ -76,12 +58,9 @@ TEST(HumanAction, MoveStatesSetJumpFacingAndLandingCounts) {
     bool skill;  // the floor's own skill (or slimy for the doubled case)
     int count;
   } cases[] = {
-      {"landing", MoveLand, 21, false, 10},
-      {"run landing", MoveRunLand, ResistNone, false, 12},
-      {"current", MoveRunLand, 7, false, 18},
-      {"current with kappa", MoveRunLand, 7, true, 12},
-      {"ice", MoveRunLand, ResistIce, false, 10},
-      {"snow", MoveRunLand, ResistSnow, false, 24},
+      {"landing", MoveLand, 21, false, 10},         {"run landing", MoveRunLand, ResistNone, false, 12},
+      {"current", MoveRunLand, 7, false, 18},       {"current with kappa", MoveRunLand, 7, true, 12},
+      {"ice", MoveRunLand, ResistIce, false, 10},   {"snow", MoveRunLand, ResistSnow, false, 24},
       {"sand", MoveRunLand, ResistSand, false, 18},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,156 @@
+// The fifth stage of a fighter's action: guards against threats, the busy branch, the
+// choice among the commands and the start of a queued move.
+#include "chara/human.h"
+#include "chara/human_action_stages.h"
+#include "chara/human_timeline.h"
+#include "chara/status.h"
+#include "engine/audio.h"
+#include "engine/inputconvert.h"
+
+namespace {
+bool pushed(const Human& h, int n) { return ActionFlag(h.inputconvert->techniquePush, n); }
+bool held(const Human& h, int n) { return ActionFlag(h.inputconvert->techniqueHold, n); }
+
+void consumeAndStart(Human& h, short attackType) {
+  ActionConsume(h);
+  h.StartTechnique(attackType);
+}
+
+// The guards a threatened fighter may answer with; true when one started.
+bool threatGuards(Human& h) {
+  Status& s = *h.status;
+  if (pushed(h, 53) && s.guardSignal2 && !ActionAirborne(s))
+    consumeAndStart(h, -153);
+  else if (pushed(h, 108) && s.rushThreat)
+    consumeAndStart(h, -208);
+  else if (pushed(h, 8))
+    consumeAndStart(h, 108);
+  else if (pushed(h, 51))
+    consumeAndStart(h, 151);
+  else
+    return false;
+  return true;
+}
+
+// 5a. Guards answer a threat even in the middle of a move.
+void guardReactions(Human& h) {
+  Status& s = *h.status;
+  Inputconvert& pad = *h.inputconvert;
+  bool a = pad.punchPush > 0, b = pad.kickPush > 0;
+  bool guarded = ActionOneOf(s.attackType, 108, -108, 155, 176);
+  if (s.guardSignal && !guarded) {
+    if (s.takeType == 0) {
+      if (s.takeOfferLow == 1) {
+        if (a && s.queuedMove == 0) {
+          s.takeType = 2;
+          pad.punchPush = 0;
+        }
+      } else if (s.takeOfferLow == 4 || s.takeOfferLow == 5 || s.takeOfferHigh == 4) {
+        if (a != b && s.queuedMove == 0) {
+          s.takeType = 2;
+          pad.punchPush = pad.kickPush = 0;
+          h.StartTechnique(22);
+        }
+      } else if (!threatGuards(h) && (a != b || s.autoGuard)) {
+        consumeAndStart(h, 10);
+      }
+    } else if (s.takeType > 0 && pushed(h, 44)) {
+      consumeAndStart(h, 144);
+    }
+  } else if (s.strikeSignal && !guarded && s.takeType == 0 && pushed(h, 51)) {
+    consumeAndStart(h, 151);
+  }
+}
+
+// 5b. A busy fighter may still chain the follow-ups its move allows.
+void busyBranch(Human& h) {
+  Status& s = *h.status;
+  Inputconvert& pad = *h.inputconvert;
+  bool noBox = h.hitSpheres.empty();
+  if (s.attackType == 124) {
+    if (pad.punchPush > 0 && !s.attackConnected && s.count <= 4) {
+      s.attackConnected = true;
+      s.aimAheadRequest = true;
+      s.count = 16;
+      TimelineSound(h, SoundSpecial21);
+    }
+  } else if ((ActionOneOf(s.commandCode, 5, 18, 24, 25) || ActionOneOf(s.attackType, 5, 18, 24, 25)) && noBox) {
+    if (pushed(h, 155)) {
+      ActionQueue(s, 0, 0);
+      h.StartTechnique(255);
+    }
+  } else if ((ActionOneOf(s.commandCode, 2, 4, 27) || ActionOneOf(s.attackType, 2, 4, 27)) && noBox && pushed(h, 157)) {
+    ActionQueue(s, 0, 0);
+    h.StartTechnique(257);
+  }
+}
+
+// 5c. The choice of a free fighter: the first rung that matches acts.
+void choose(Human& h) {
+  Status& s = *h.status;
+  Inputconvert& pad = *h.inputconvert;
+  bool a = pad.punchPush > 0, b = pad.kickPush > 0;
+  if (pushed(h, 22)) {
+    h.StartTechnique(122);
+  } else if (held(h, 55) && s.z > s.topographyZ && s.moveZ <= 5 && s.takeType != 6 && s.takeType != 36 &&
+             s.attackType != 155) {
+    h.StartTechnique(155);
+  } else if (s.takeType != 0) {
+    ActionTakeLadder(h);
+  } else if (s.guardSignal || s.strikeSignal) {
+    if (!threatGuards(h) && (a != b || s.autoGuard)) {
+      ActionQueue(s, 0, 0);
+      h.StartTechnique(10);
+    }
+  } else if (!ActionPickUpLadder(h)) {
+    ActionFreeLadder(h);
+  }
+}
+}  // namespace
+
+void ActionChoice(Human& h) {
+  Status& s = *h.status;
+  guardReactions(h);
+  bool busy = (s.attackType != 0 && !s.followUpReady && s.attackType != 19 && s.attackType != 20) || s.commandCode != 0;
+  if (busy && !(s.skillCancel && s.attackType != 124))
+    busyBranch(h);
+  else
+    choose(h);
+}
+
+void ActionQueuedStart(Human& h) {
+  Status& s = *h.status;
+  if (pushed(h, 49)) h.StartTechnique(149);
+  if (s.count == 0) s.followUpReady = false;
+  if (s.commandCode == 0 || s.commandStep != 0) return;
+  short code = s.commandCode;
+  ActionClearBoxesButBlade(h);
+  switch (code) {
+    case -1:
+      s.queuedMove = 2;
+      h.SetMoveState(MoveLand);
+      break;
+    case -2:
+      s.takeType = 2;
+      h.SetMoveState(MoveStand);
+      break;
+    case -3:
+      s.queuedMove = 6;
+      h.SetMoveState(MoveLand);
+      break;
+    case -4:
+      s.queuedMove = 31;
+      h.SetMoveState(MoveLand);
+      break;
+    case -5:
+      s.takeType = 31;
+      h.SetMoveState(MoveStand);
+      break;
+    default: h.StartTechnique(code); break;
+  }
+  // A run that ended under the move stops now, save under the charges and holds.
+  if (!ActionOneOf(code, 136, -136, 139, -139, 142, 200) && s.movestate == MoveRun && s.runStopPending) {
+    s.movestate = MoveStand;
+  }
+  s.commandCode = 0;
+}
