@@ -6,9 +6,3 @@
 // techniques-58-87
 bool TechniqueStartRow58to87(Human&, int) { return false; }
 bool TechniqueFrame58to87(Human&) { return false; }
-
-// techniques-88-157 (weapon shots and the rest)
-bool WeaponShotStartRow(Human&, int) { return false; }
-bool WeaponShotFrame(Human&) { return false; }
-bool TechniqueStartRow88to157(Human&, int) { return false; }
-bool TechniqueFrame88to157(Human&) { return false; }
