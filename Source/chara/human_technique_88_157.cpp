@@ -6,23 +6,10 @@
 #include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
-#include "platform/random.h"
 
 using namespace Technique88to157;
 
 namespace {
-constexpr unsigned char kEffectFrames = 30;
-constexpr int kBoostCritical = 8;
-
-// With the skill one strike in five is critical; the critical boost makes every one so.
-void criticalRoll(Status& s) {
-  if (!s.skillCritical) return;
-  bool hit = plat::RandBelow(5) == 0;
-  if (s.boostActive.size() > kBoostCritical && s.boostActive[kBoostCritical]) hit = true;
-  if (!hit) return;
-  s.techniqueFlag = true;
-  s.effectCount = kEffectFrames;
-}
 
 void takeOff(Status& s) {
   s.movestate = (s.movestate == MoveRun || s.movestate == MoveRunLand) ? MoveRunJump : MoveJump;
@@ -152,7 +139,7 @@ bool TechniqueStartRow88to157(Human& h, int attackType) {
   Status& s = *h.status;
   for (const Row& r : kRows) {
     if (r.attackType != attackType) continue;
-    if (r.critical) criticalRoll(s);
+    if (r.critical) TimelineCriticalRoll(s);
     s.count = r.count;
     if (attackType == 188) {
       s.actionStart = true;
