@@ -48,6 +48,7 @@ TEST_F(Choice, GuardFromOnePressMidPunch) {
     SetUp();
     s->techniques[8] = 0;  // no guard technique: the basic guard answers
     s->attackType = AttackPunch;
+    s->count = 10;  // mid-punch: its timeline runs on
     s->guardSignal = true;
     s->autoGuard = c.roll;
     // Presses without holds: the guard alone, no jump press.

@@ -24,8 +24,9 @@ TEST_F(TakeLadder, EachHoldAnswersItsPresses) {
       {"leg grab punch", 6, 0, true, false, 0, false, 7, 0, 6},
       {"leg grab kick", 6, 0, false, true, 0, false, 8, 0, 6},
       {"leg grab both", 6, 0, true, true, 0, false, 0, 0, 6},
-      {"stunned held punch", 142, 0, true, false, 0, false, 0, 28, 142},
-      {"stunned held kick", 142, 0, false, true, 0, false, 0, 29, 142},
+      // The throw and the release write their first grip in their start frame.
+      {"stunned held punch", 142, 0, true, false, 0, false, 0, 28, 143},
+      {"stunned held kick", 142, 0, false, true, 0, false, 0, 29, 164},
       {"cart punch", 31, 0, true, false, 0, false, 0, 0, 32},
       {"cart kick", 32, 0, false, true, 0, false, 0, 0, 2},
       {"person thrown up", 2, 1, false, true, -1, false, 12, 0, 2},
