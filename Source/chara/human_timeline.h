@@ -1,0 +1,19 @@
+// The events a move's timeline is written in: threat zones and attack boxes made and
+// cleared, sounds at the fighter and velocities toward its facing.
+#pragma once
+
+class Human;
+class Status;
+
+// Makes a threat zone of type `type` for the fighter and adds it to its guard list.
+void TimelineGuard(Human& h, int type);
+// Makes an attack box for the fighter; its reach and power follow from the fighter's move.
+void TimelineHit(Human& h);
+// Deletes every attack box of the fighter.
+void TimelineClearHits(Human& h);
+// Deletes every threat zone of the fighter.
+void TimelineClearGuards(Human& h);
+// Plays effect-sound slot `slot` at the fighter with its velocity.
+void TimelineSound(const Human& h, int slot);
+// `v` toward the fighter's facing: +v facing right, -v facing left.
+double TimelineForward(const Status& s, double v);
