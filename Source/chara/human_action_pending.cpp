@@ -15,10 +15,6 @@ bool TechniqueFrame0to25(Human&) { return false; }
 bool TechniqueStartRow26to57(Human&, int) { return false; }
 bool TechniqueFrame26to57(Human&) { return false; }
 
-// techniques-58-87
-bool TechniqueStartRow58to87(Human&, int) { return false; }
-bool TechniqueFrame58to87(Human&) { return false; }
-
 // techniques-88-157 (weapon shots and the rest)
 bool WeaponShotStartRow(Human&, int) { return false; }
 bool WeaponShotFrame(Human&) { return false; }
