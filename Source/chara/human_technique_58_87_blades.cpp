@@ -9,13 +9,18 @@ namespace Technique58to87 {
 namespace {
 constexpr short kTakeIdle = 2;
 
-// The last frames every weapon strike shares: another move may cut in, then the held
-// button's follow-up.
-bool closingRow(Status& s) {
-  switch (s.count) {
-    case 3: s.followUpReady = true; return true;
-    case 1: s.weaponFollowUp = true; return true;
-    default: return false;
+// The last rows every weapon strike shares: another move may cut in at 3, the held
+// button's follow-up at 1, and the end puts the weapon back in the idle grip.
+void closeWeaponStrike(Human& h, bool clearBoxes) {
+  Status& s = *h.status;
+  if (s.count == 3) {
+    s.followUpReady = true;
+  } else if (s.count == 1) {
+    s.weaponFollowUp = true;
+  } else if (s.count <= 0) {
+    s.attackType = AttackNone;
+    s.takeType = kTakeIdle;
+    if (clearBoxes) ClearBoxes(h);
   }
 }
 
@@ -35,11 +40,7 @@ void dashSlashFrame(Human& h) {
     case 10: s.takeType = 50; break;
     case 8: s.takeType = 133; break;
     case 6: ClearBoxes(h); break;
-    default:
-      if (closingRow(s) || s.count > 0) break;
-      s.attackType = AttackNone;
-      s.takeType = kTakeIdle;
-      break;
+    default: closeWeaponStrike(h, false); break;
   }
 }
 
@@ -57,11 +58,7 @@ void vacuumBladeFrame(Human& h) {
       TimelineHit(h);
       s.takeType = 4;
       break;
-    default:
-      if (closingRow(s) || s.count > 0) break;
-      s.attackType = AttackNone;
-      s.takeType = kTakeIdle;
-      break;
+    default: closeWeaponStrike(h, false); break;
   }
   if (!OnGround(s)) return;
   s.attackType = AttackNone;
@@ -89,12 +86,7 @@ void chainSwingFrame(Human& h) {
       TimelineClearHits(h);
       TimelineHit(h);
       break;
-    default:
-      if (closingRow(s) || s.count > 0) break;
-      s.attackType = AttackNone;
-      s.takeType = kTakeIdle;
-      ClearBoxes(h);
-      break;
+    default: closeWeaponStrike(h, true); break;
   }
 }
 
@@ -114,12 +106,7 @@ void chainScrewFrame(Human& h) {
       s.runTime = 4;
       TimelineHit(h);
       break;
-    default:
-      if (closingRow(s) || s.count > 0) break;
-      s.attackType = AttackNone;
-      s.takeType = kTakeIdle;
-      ClearBoxes(h);
-      break;
+    default: closeWeaponStrike(h, true); break;
   }
 }
 

@@ -55,6 +55,18 @@ void dribbleFrame(Human& h) {
   }
 }
 
+// The last rows of a kick or throw of the held thing: the release at 8, the end at 0.
+void releaseRows(Human& h, short release) {
+  Status& s = *h.status;
+  if (s.count == 8) {
+    s.runTime = 4;
+    s.takeType = release;
+  } else if (s.count <= 0) {
+    s.attackType = AttackNone;
+    TimelineClearGuards(h);
+  }
+}
+
 // The kicks of the held thing (61-64): the released thing is the attack, so no box is made.
 short kickRelease(short attackType) {
   switch (attackType) {
@@ -77,15 +89,7 @@ void kickFrame(Human& h) {
       s.takeType = 80;
       break;
     case 12: s.takeType = 81; break;
-    case 8:
-      s.runTime = 4;
-      s.takeType = kickRelease(s.attackType);
-      break;
-    default:
-      if (s.count > 0) break;
-      s.attackType = AttackNone;
-      TimelineClearGuards(h);
-      break;
+    default: releaseRows(h, kickRelease(s.attackType)); break;
   }
 }
 
@@ -104,15 +108,7 @@ void throwFrame(Human& h) {
     case 12:
       if (s.carryType > kSmallWeapon) s.takeType = 20;
       break;
-    case 8:
-      s.runTime = 4;
-      s.takeType = blade ? 134 : 87;
-      break;
-    default:
-      if (s.count > 0) break;
-      s.attackType = AttackNone;
-      TimelineClearGuards(h);
-      break;
+    default: releaseRows(h, blade ? 134 : 87); break;
   }
 }
 
