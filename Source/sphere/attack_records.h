@@ -2,6 +2,9 @@
 // The combat code fills them in; the boxes own them.
 #pragma once
 
-struct AttackStatus {};
+struct AttackStatus {
+  // techniques-58-87: the second of the two boxes of かいてんあたっく, kept opposite the first.
+  bool secondBox = false;
+};
 
 struct WeaponStatus {};
