@@ -8,23 +8,8 @@
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
-#include "platform/random.h"
 
 namespace {
-constexpr unsigned char kCriticalSparks = 30;
-constexpr int kCriticalBoost = 8;  // the boostActive entry that makes every start critical
-
-// The かいしんすきる roll: one start in five, or every start under the boost, hits half
-// again as hard. Without the skill nothing is drawn.
-void criticalRoll(Status& s) {
-  if (!s.skillCritical) return;
-  bool boosted = s.boostActive.size() > kCriticalBoost && s.boostActive[kCriticalBoost];
-  if (plat::RandBelow(5) == 0 || boosted) {
-    s.techniqueFlag = true;
-    s.effectCount = kCriticalSparks;
-  }
-}
-
 struct StartRow {
   short attackType;
   int count;
@@ -106,7 +91,7 @@ bool TechniqueStartRow58to87(Human& h, int attackType) {
   const StartRow* row = findStartRow(attackType);
   if (!row) return false;
   Status& s = *h.status;
-  if (row->critical) criticalRoll(s);
+  if (row->critical) TimelineCriticalRoll(s);
   s.count = row->count;
   switch (attackType) {
     case 160:
