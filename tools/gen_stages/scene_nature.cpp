@@ -62,7 +62,8 @@ void Waterfall(Truecolor& img, int x, int w, int top, int bottom, int frame) {
   for (int y = top; y < bottom; ++y)
     for (int u = 0; u < w; ++u) {
       bool streak = (u * 5 + (y - frame * 7) / 9) % 7 == 0;
-      img.set(x + u, y, streak ? Rgb{255, 255, 255} : Mix({150, 200, 235}, {230, 245, 255}, Noise(u, (y - frame * 13) / 6)));
+      img.set(x + u, y,
+              streak ? Rgb{255, 255, 255} : Mix({150, 200, 235}, {230, 245, 255}, Noise(u, (y - frame * 13) / 6)));
     }
   for (int k = 0; k < 9; ++k)  // spray at the foot
     Disc(img, x + int(Noise(k, frame + 3) * w), bottom - 2 + int(Noise(frame, k) * 6), 6 + k % 4, {236, 246, 255});
@@ -72,7 +73,8 @@ void Ship(Truecolor& img, int x, int waterY, int len, Rgb sail) {
   for (int k = 0; k < 10; ++k) img.fill(x + k, waterY - 10 + k, len - 2 * k, 1, {86, 56, 34});
   img.fill(x + len / 2 - 2, waterY - 10 - len, 4, len, {70, 48, 30});
   img.fill(x + len / 2 - len / 3, waterY - 8 - len, len * 2 / 3, len * 3 / 4, sail);
-  for (int k = 0; k < len * 3 / 4; k += 6) img.fill(x + len / 2 - len / 3, waterY - 8 - len + k, len * 2 / 3, 1, Mix(sail, {0, 0, 0}, 0.2));
+  for (int k = 0; k < len * 3 / 4; k += 6)
+    img.fill(x + len / 2 - len / 3, waterY - 8 - len + k, len * 2 / 3, 1, Mix(sail, {0, 0, 0}, 0.2));
 }
 
 void ArchBridge(Truecolor& img, int x0, int x1, int deckY, int rise, Rgb c) {

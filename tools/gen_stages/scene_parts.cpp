@@ -65,7 +65,8 @@ void House(Truecolor& img, int x, int baseY, int w, int h, Rgb wall, Rgb roof, R
   img.fill(x + w - 3, baseY - h, 3, h, wood);
   img.fill(x, baseY - h / 2, w, 3, wood);
   // The lattice of the upper floor, then the shop front with its curtain.
-  for (int k = x + 8; k + 6 < x + w - 6; k += 12) img.fill(k, baseY - h + 8, 8, h / 2 - 14, lit ? Rgb{250, 214, 130} : wood);
+  for (int k = x + 8; k + 6 < x + w - 6; k += 12)
+    img.fill(k, baseY - h + 8, 8, h / 2 - 14, lit ? Rgb{250, 214, 130} : wood);
   img.fill(x + w / 4, baseY - h / 2 + 5, w / 2, h / 4, curtain);
   img.fill(x + w / 4, baseY - h / 4 + 5, w / 2, h / 4 - 5, Mix(wood, {0, 0, 0}, 0.4));
   Roof(img, x + w / 2, baseY - h / 2 + 2, w + 10, w, 6, roof);
@@ -77,7 +78,8 @@ void Pagoda(Truecolor& img, int cx, int baseY, int tiers, Rgb wall, Rgb roof) {
   for (int k = 0; k < tiers; ++k) {
     int bw = w - 22, bh = 24;
     img.fill(cx - bw / 2, y - bh, bw, bh, wall);
-    for (int p = cx - bw / 2 + 4; p < cx + bw / 2 - 4; p += 8) img.fill(p, y - bh + 6, 3, bh - 8, Mix(wall, {0, 0, 0}, 0.35));
+    for (int p = cx - bw / 2 + 4; p < cx + bw / 2 - 4; p += 8)
+      img.fill(p, y - bh + 6, 3, bh - 8, Mix(wall, {0, 0, 0}, 0.35));
     Roof(img, cx, y - bh + 2, w + 16, bw - 8, 10, roof);
     y -= bh + 8;
     w -= 8;
