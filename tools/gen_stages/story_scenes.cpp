@@ -75,13 +75,17 @@ void StoryScene(Ctx& c) {
       Street(c, hz, 0, W, 71 + c.a.area, {120, 40, 30});
       Trees(c, hz, W / 240, TreeKind::Pine, {40, 90, 50}, 110, 8);
       break;
-    case 8:  // the harbour: the bay, ships and a lighthouse lantern
+    case 8:  // the harbour: the bay, ships, storehouses and a lighthouse
       Water(c.img, 0, W, hz - 140, hz, {40, 90, 150}, c.frame);
       for (int k = 0; k < W / 200; ++k)
         Ship(c.img, 60 + k * 200 + (k % 2) * 40, hz - 100 + (k % 3) * 30, 60 + (k % 2) * 20, {240, 232, 210});
       Ridge(c.img, hz - 140, 30, 100, 9, Far({80, 110, 90}, s, 0.5));
-      Tree(c.img, c.At(0.1), hz, 120, TreeKind::Pine, {40, 90, 50}, c.frame);
-      Lantern(c.img, c.At(0.9), hz - 90, {230, 220, 200}, true);
+      for (int x = 0; x < W / 3; x += 84)  // storehouses along the quay
+        House(c.img, x, hz, 76, 70, {238, 236, 228}, {50, 52, 60}, {40, 40, 44}, false);
+      c.img.fill(c.At(0.88) - 14, hz - 70, 28, 70, {150, 146, 140});  // the stone lighthouse
+      Roof(c.img, c.At(0.88), hz - 86, 40, 10, 8, {70, 70, 80});
+      c.img.fill(c.At(0.88) - 10, hz - 84, 20, 14, {250, 220, 140});
+      Tree(c.img, W / 3 + 30, hz, 120, TreeKind::Pine, {40, 90, 50}, c.frame);
       break;
     case 9:  // the gang's stronghold under a red sky
       Ridge(c.img, hz - 40, 110, 110, 6, {50, 30, 40});
