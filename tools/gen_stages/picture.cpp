@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gen_stages/scene_parts.h"
+#include "gen_stages/scenes.h"
+
 namespace gen {
 
 namespace {
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {uint8_t(a.r + (b.r - a.r) * t), uint8_t(a.g + (b.g - a.g) * t), uint8_t(a.b + (b.b - a.b) * t)};
-}
 
 // The colour of a floor type's top face; frame moves the water shimmer and the conveyor belts.
 Rgb FloorColour(int f, Rgb ground, int c, int r, int u, int frame) {
@@ -32,7 +31,7 @@ Rgb FloorColour(int f, Rgb ground, int c, int r, int u, int frame) {
   }
 }
 
-// One frame at full size: sky, hills and houses, the ground far rows first, then the slabs.
+// One frame at full size: the place's own scene, the ground far rows first, then the slabs.
 Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
   const int W = a.width * 16, H = 400, D = a.depth;
   const Rgb themes[4][3] = {{{150, 190, 220}, {110, 150, 80}, {198, 160, 110}},
@@ -42,26 +41,7 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
   const Rgb* th = themes[a.theme % 4];
   Truecolor img(W, H, th[0]);
   auto rowNear = [&](int r) { return 406 - (D - r - 1) * 4; };
-  int horizon = rowNear(0) - 4;
-  for (int y = 0; y < horizon; ++y) img.fill(0, y, W, 1, Mix(th[0], {246, 242, 230}, double(y) / horizon * 0.5));
-  // Clouds drift with the frame.
-  for (int k = 0; k < W / 160 + 1; ++k) {
-    int cx = (k * 160 + 40 + frame * 12) % std::max(W, 1), cy = 30 + (k * 37) % 50;
-    for (int y = -8; y <= 8; ++y)
-      for (int x = -30; x <= 30; ++x)
-        if (x * x / 900.0 + y * y / 64.0 < 1) img.set(cx + x, cy + y, Mix(th[0], {255, 255, 255}, 0.6));
-  }
-  for (int x = 0; x < W; ++x) {
-    int hill = 60 + int(25 * std::sin(x / 90.0 + a.stage) + 15 * std::sin(x / 37.0));
-    img.fill(x, horizon - hill - 60, 1, hill, Mix(th[1], {88, 110, 170}, 0.5));
-  }
-  const int spacing = 80 + 16 * (std::max(a.stage, 0) % 3);
-  for (int x = 0; x < W; x += spacing) {
-    if ((x / spacing + a.stage) % 5 == 4) continue;  // a gap between the houses
-    img.fill(x + 4, horizon - 70, 70, 70, {92, 58, 34});
-    img.fill(x, horizon - 84, 78, 16, {68, 68, 68});
-    img.fill(x + 20, horizon - 50, 30, 30, frame == 1 ? Rgb{240, 214, 160} : Rgb{222, 196, 150});
-  }
+  PaintScene(img, a, rowNear(0) - 4, frame);
   // Each cell's top face from its near edge (d 0) to its far edge (d 4), and the wall below the near edge.
   for (int r = 0; r < D; ++r)
     for (int c = 0; c < a.width; ++c)

@@ -1,0 +1,92 @@
+// Every stage background shows a scene of its own: an 8x8 average hash of each picture's first
+// frame, compared pairwise.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "data/data_files.h"
+#include "platform/gdi_objects.h"
+#include "stage/stage.h"
+
+using namespace datatest;
+
+namespace {
+
+// One hash bit per block of an 8x8 grid over the frame: set where the block's mean brightness
+// is above the mean of all blocks.
+using Hash = std::bitset<64>;
+
+Hash AverageHash(const GdiBitmap& b, int top, int frameHeight) {
+  std::array<double, 64> mean{};
+  for (int by = 0; by < 8; ++by)
+    for (int bx = 0; bx < 8; ++bx) {
+      double sum = 0;
+      int n = 0;
+      for (int y = by * frameHeight / 8; y < (by + 1) * frameHeight / 8; ++y)
+        for (int x = bx * b.width / 8; x < (bx + 1) * b.width / 8; ++x, ++n) {
+          std::uint32_t p = reinterpret_cast<const std::uint32_t*>(b.row(top + y))[x];
+          sum += 0.299 * ((p >> 16) & 255) + 0.587 * ((p >> 8) & 255) + 0.114 * (p & 255);
+        }
+      mean[size_t(by * 8 + bx)] = n ? sum / n : 0;
+    }
+  double all = 0;
+  for (double m : mean) all += m / 64;
+  Hash h;
+  for (size_t i = 0; i < 64; ++i) h[i] = mean[i] > all;
+  return h;
+}
+
+struct Background {
+  std::string name;
+  std::vector<Hash> frames;  // one hash per frame of the layer
+};
+
+std::vector<Background> Backgrounds() {
+  std::vector<std::string> names;
+  for (int no = 0; Exists(StageFileName(no, 0, false, false)); ++no)
+    for (int sub = 0; Exists(StageFileName(no, sub, false, false)); ++sub)
+      for (bool s : {false, true})
+        if (Exists(StageFileName(no, sub, false, s))) names.push_back(StageFileName(no, sub, false, s));
+  for (int no = 0; Exists(StageFileName(no, 0, true, false)); ++no) names.push_back(StageFileName(no, 0, true, false));
+  std::vector<Background> out;
+  for (const std::string& n : names) {
+    std::string bmp = n.substr(0, n.size() - 4) + ".bmp";
+    HANDLE loaded = LoadImageA(nullptr, GamePath(bmp).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    if (!loaded) continue;
+    const GdiBitmap& b = *static_cast<GdiBitmap*>(loaded);
+    Background bg{bmp, {}};
+    for (int top = 0; top + 200 <= b.height; top += 200) bg.frames.push_back(AverageHash(b, top, 200));
+    out.push_back(bg);
+    DeleteObject(static_cast<HGDIOBJ>(static_cast<GdiBitmap*>(loaded)));
+  }
+  return out;
+}
+
+const std::vector<Background>& All() {
+  static const std::vector<Background> all = Backgrounds();
+  return all;
+}
+
+// Drifting clouds, ripples and petals move up to three of the 64 bits between the frames of
+// one layer; two places must differ by more than twice that, an eighth of the grid.
+constexpr int kFrameNoise = 4, kApart = 8;
+
+}  // namespace
+
+TEST(DataStageScenes, FramesOfALayerShowOneScene) {
+  ASSERT_GE(All().size(), 15u);
+  for (const Background& b : All()) {
+    ASSERT_FALSE(b.frames.empty()) << b.name;
+    for (const Hash& f : b.frames) EXPECT_LE(int((f ^ b.frames[0]).count()), kFrameNoise) << b.name;
+  }
+}
+
+TEST(DataStageScenes, NoTwoBackgroundsLookAlike) {
+  const auto& all = All();
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j)
+      EXPECT_GE(int((all[i].frames[0] ^ all[j].frames[0]).count()), kApart) << all[i].name << " and " << all[j].name;
+}
