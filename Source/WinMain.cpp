@@ -113,12 +113,8 @@ void windowCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CommandCloseScreen:
       if (g_pScreen) g_pScreen->Close();
       break;
-    case CommandClose:
-      PostMessageA(window, WM_CLOSE, 0, 0);
-      break;
-    case CommandCapture:
-      app().PelurianFormatCaptureScreen(formatHandle());
-      break;
+    case CommandClose: PostMessageA(window, WM_CLOSE, 0, 0); break;
+    case CommandCapture: app().PelurianFormatCaptureScreen(formatHandle()); break;
     case CommandRestoreDevice:
       if (g_pScreen) {
         g_pScreen->ReleaseDevice();
@@ -126,35 +122,20 @@ void windowCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         g_pScreen->RestoreDevice();
       }
       break;
-    default:
-      app().PelurianFormatEventResolution(formatHandle(), window, WM_COMMAND, wParam, lParam);
-      break;
+    default: app().PelurianFormatEventResolution(formatHandle(), window, WM_COMMAND, wParam, lParam); break;
   }
 }
 
 // Messages both procedures answer alike.
 bool commonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CHAR:
-      app().PelurianCharEventChar(g_pChar->handle, wParam, lParam);
-      return true;
-    case WM_IME_ENDCOMPOSITION:
-      app().PelurianCharEventImeEndComposition(g_pChar->handle, window);
-      return true;
-    case WM_IME_NOTIFY:
-      app().PelurianCharEventImeNotify(g_pChar->handle);
-      return true;
-    case WM_COMMAND:
-      windowCommand(window, wParam, lParam);
-      return true;
-    case MM_MCINOTIFY:
-      app().PelurianMusicEventPlayMCI(g_pMusic->handle, window, wParam);
-      return true;
-    case WM_DISPLAYCHANGE:
-      app().PelurianFormatSetDesktopRect(formatHandle());
-      return true;
-    default:
-      return false;
+    case WM_CHAR: app().PelurianCharEventChar(g_pChar->handle, wParam, lParam); return true;
+    case WM_IME_ENDCOMPOSITION: app().PelurianCharEventImeEndComposition(g_pChar->handle, window); return true;
+    case WM_IME_NOTIFY: app().PelurianCharEventImeNotify(g_pChar->handle); return true;
+    case WM_COMMAND: windowCommand(window, wParam, lParam); return true;
+    case MM_MCINOTIFY: app().PelurianMusicEventPlayMCI(g_pMusic->handle, window, wParam); return true;
+    case WM_DISPLAYCHANGE: app().PelurianFormatSetDesktopRect(formatHandle()); return true;
+    default: return false;
   }
 }
 
@@ -335,9 +316,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     DWORD interval = app().PelurianFormatGetFlameTime(format);
     DWORD wait = 0;
     switch (PaceFrame(now, interval, lastFrame, wait)) {
-      case FramePacing::RunFrame:
-        runFrame();
-        break;
+      case FramePacing::RunFrame: runFrame(); break;
       case FramePacing::Wait:
         if (g_pacingMode == 1) {
           Sleep(wait);
@@ -345,8 +324,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
           app().PelurianFormatSleep(format, wait);
         }
         break;
-      case FramePacing::Restart:
-        break;
+      case FramePacing::Restart: break;
     }
     if (app().PelurianErrorIsString(g_pError->handle)) break;
   }
@@ -375,9 +353,7 @@ LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         sizeWindow(window);
       }
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ACTIVATE:
     case WM_ACTIVATEAPP:
       if (wParam == 0) {
@@ -423,10 +399,8 @@ LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_MENUSELECT:
-    case WM_RBUTTONUP:
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_RBUTTONUP: return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 
@@ -434,12 +408,9 @@ LRESULT WndProcEngine(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (commonMessage(window, message, wParam, lParam)) return 0;
   pelurian::Handle format = formatHandle();
   switch (message) {
-    case WM_CREATE:
-      return 0;
+    case WM_CREATE: return 0;
     case WM_ACTIVATE:
-    case WM_ACTIVATEAPP:
-      app().PelurianFormatEventIsActive(format, (wParam == 1 || wParam == 2) ? 1 : 0);
-      return 0;
+    case WM_ACTIVATEAPP: app().PelurianFormatEventIsActive(format, (wParam == 1 || wParam == 2) ? 1 : 0); return 0;
     case WM_CLOSE:
       app().PelurianFormatEventClose(format);
       CloseDirectMusic();
@@ -457,7 +428,6 @@ LRESULT WndProcEngine(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP:
       if (app().PelurianFormatIsWindowed(format)) app().PelurianFormatTrackPopupMenu(format, window, lParam);
       return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }

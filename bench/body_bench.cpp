@@ -94,8 +94,8 @@ void BM_BodyUpdate(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const auto fighterFrames = static_cast<double>(state.iterations()) * static_cast<double>(h.fighters.size());
-  state.counters["per_fighter_frame"] = benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+  state.counters["per_fighter_frame"] =
+      benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_in_move"] = static_cast<double>(g_allocs.load());
 }
 BENCHMARK(BM_BodyUpdate);
@@ -158,7 +158,8 @@ void BM_GridLookup(benchmark::State& state) {
   Stage& st = WithAirObjects(0);
   long sum = 0;
   for (auto _ : state) {
-    for (int c = 0; c < st.mapWidth; ++c) sum += 2 * st.heightMap[static_cast<std::size_t>(3 + c % 16)][static_cast<std::size_t>(c)];
+    for (int c = 0; c < st.mapWidth; ++c)
+      sum += 2 * st.heightMap[static_cast<std::size_t>(3 + c % 16)][static_cast<std::size_t>(c)];
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * st.mapWidth);

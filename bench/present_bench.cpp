@@ -20,8 +20,8 @@ constexpr int kFrameW = 1280, kFrameH = 960;
 
 IDirect3DSurface9* surface(IDirect3DDevice9* device, int w, int h) {
   IDirect3DSurface9* s = nullptr;
-  device->CreateOffscreenPlainSurface(static_cast<UINT>(w), static_cast<UINT>(h), D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT,
-                                      &s, nullptr);
+  device->CreateOffscreenPlainSurface(static_cast<UINT>(w), static_cast<UINT>(h), D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &s,
+                                      nullptr);
   std::uint32_t seed = 5;
   for (int i = 0; i < w * h; ++i) s->pixels()[i] = bench::lcg(seed) & 0xFFFFFF;
   return s;

@@ -55,8 +55,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void printRatios() const {
     std::printf("\nRatios of median CPU times (ours / reference):\n");
 #if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
-    std::printf("  (unoptimised or sanitized build: the GDI loops pay for it, the references do not;\n"
-                "   time a Release build, e.g. cmake -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTORILE_BENCH=ON)\n");
+    std::printf(
+        "  (unoptimised or sanitized build: the GDI loops pay for it, the references do not;\n"
+        "   time a Release build, e.g. cmake -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTORILE_BENCH=ON)\n");
 #endif
     for (const Pair& p : kPairs) {
       const double a = timeOf(p.ours), b = timeOf(p.reference);

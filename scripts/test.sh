@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
+# Every C++ file keeps the one shape of .clang-format (scripts/format.sh mends it).
+scripts/format.sh --check
 jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVANTORILE_SANITIZE=ON -DVANTORILE_TESTS=ON -DVANTORILE_BENCH=ON

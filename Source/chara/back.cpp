@@ -107,8 +107,10 @@ void Back::ChangeArea(int, int) {}
 void Back::ResetState() {}
 
 void Back::CountDown() {
-  if (status->count > 0) --status->count;
-  else if (status->count < 0) ++status->count;
+  if (status->count > 0)
+    --status->count;
+  else if (status->count < 0)
+    ++status->count;
 }
 
 // Opens and closes the text batch; a piece of scenery has nothing to say.

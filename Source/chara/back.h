@@ -35,8 +35,7 @@ class Back : public Chara {
  public:
   // The scenery form: the background layer and the OBJECTDATA pieces.
   Back(HDC* drawDC, HDC* picture, HDC* mask, BITMAP* record, int index, short sourceX, short sourceY, short width,
-       short height, short drawType, double x, double y, double z, double boxWidth, double boxDepth,
-       double boxHeight);
+       short height, short drawType, double x, double y, double z, double boxWidth, double boxDepth, double boxHeight);
   // The behaviour form: one MOVEOBJECT row with its kind's data list.
   Back(HDC* drawDC, HDC* picture, HDC* mask, BITMAP* record, int index, short kind, short param, double x, double y,
        double z, short sizeX, short sizeY, short sizeZ, std::vector<short> kindData);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kTrapCount = 54;     // a sprung trap counts down from here
-constexpr int kTrapHitCount = 27;  // its jaws meet: the hit box appears
-constexpr int kTrapOpenCount = 24; // and from here on it is gone again
+constexpr int kTrapCount = 54;      // a sprung trap counts down from here
+constexpr int kTrapHitCount = 27;   // its jaws meet: the hit box appears
+constexpr int kTrapOpenCount = 24;  // and from here on it is gone again
 
 void dropSpheres(Back& b) {
   while (!b.hitSpheres.empty()) {
@@ -65,10 +65,14 @@ void Back::ChoosePose() {
   if (c < 0) return;
   const int base = bodyBaseSourceX, w = bodyWidth;
   int frame = 0;
-  if (c >= 49 || (c >= 1 && c <= 6)) frame = 1;
-  else if ((c >= 37 && c <= 42) || (c >= 13 && c <= 18)) frame = 2;
-  else if ((c >= 31 && c <= 36) || (c >= 19 && c <= 24)) frame = 3;
-  else if (c >= 25 && c <= 30) frame = 4;
+  if (c >= 49 || (c >= 1 && c <= 6))
+    frame = 1;
+  else if ((c >= 37 && c <= 42) || (c >= 13 && c <= 18))
+    frame = 2;
+  else if ((c >= 31 && c <= 36) || (c >= 19 && c <= 24))
+    frame = 3;
+  else if (c >= 25 && c <= 30)
+    frame = 4;
   // The hidden counts keep frame 0, a cell inside the picture, though nothing is drawn.
   bodySourceX = base + frame * w;
   if (c >= 13 && c <= 42) bodyOffsetY += 32;

@@ -66,8 +66,10 @@ void drawLayer(Back& b, HDC dest, short type, bool alternate) {
     cols = w + sx;
     if (cols <= 0) return;
   }
-  if (alternate) StretchBlt(dest, x, 80, cols, rows, b.pictureDC, sourceX, sourceY, cols, rows, SRCCOPY);
-  else BitBlt(dest, x, 400 - rows, cols, rows, b.pictureDC, sourceX, sourceY, SRCCOPY);
+  if (alternate)
+    StretchBlt(dest, x, 80, cols, rows, b.pictureDC, sourceX, sourceY, cols, rows, SRCCOPY);
+  else
+    BitBlt(dest, x, 400 - rows, cols, rows, b.pictureDC, sourceX, sourceY, SRCCOPY);
 }
 
 void drawScenery(Back& b, HDC dest, short type, bool keyed) {
@@ -89,9 +91,12 @@ void drawScenery(Back& b, HDC dest, short type, bool keyed) {
 void Back::Draw(HDC dest) {
   screenLeft = static_cast<int>(status->screenX);
   const short type = status->backDrawType;
-  if (status->backKind >= 0) drawMover(*this, dest);
-  else if (type < 0) drawLayer(*this, dest, type, false);
-  else drawScenery(*this, dest, type, false);
+  if (status->backKind >= 0)
+    drawMover(*this, dest);
+  else if (type < 0)
+    drawLayer(*this, dest, type, false);
+  else
+    drawScenery(*this, dest, type, false);
 }
 
 // Moving objects have no branch here: they draw as their draw type from the scenery cell,
@@ -99,6 +104,8 @@ void Back::Draw(HDC dest) {
 void Back::DrawAlternate(HDC dest) {
   screenLeft = static_cast<int>(status->screenX);
   const short type = status->backDrawType;
-  if (type < 0) drawLayer(*this, dest, type, true);
-  else drawScenery(*this, dest, type, true);
+  if (type < 0)
+    drawLayer(*this, dest, type, true);
+  else
+    drawScenery(*this, dest, type, true);
 }

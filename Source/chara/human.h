@@ -16,12 +16,11 @@ class Human : public Chara {
         HDC* turned1Mask, BITMAP* turned1Record, HDC* turned2Image, HDC* turned2Mask, BITMAP* turned2Record,
         HDC* turned3Image, HDC* turned3Mask, BITMAP* turned3Record, HDC* altTurned1Image, HDC* altTurned1Mask,
         BITMAP* altTurned1Record, HDC* altTurned2Image, HDC* altTurned2Mask, BITMAP* altTurned2Record,
-        HDC* altTurned3Image, HDC* altTurned3Mask, BITMAP* altTurned3Record, const std::string& name,
-        Inputconvert* pad, short playerNumber, short side, int style, int faceRow, bool firstFaceSheet,
-        int storyCharaId, bool named, int money, double x, double y, double z, double groundZ, short facing,
-        short punch, short kick, short weapon, short weaponThrow, short speed, short spring, short defense,
-        short toughness, short spirit, short spiritMax, short life, short lifeMax,
-        std::vector<unsigned char> techniqueList, const std::vector<unsigned char>& clothes,
+        HDC* altTurned3Image, HDC* altTurned3Mask, BITMAP* altTurned3Record, const std::string& name, Inputconvert* pad,
+        short playerNumber, short side, int style, int faceRow, bool firstFaceSheet, int storyCharaId, bool named,
+        int money, double x, double y, double z, double groundZ, short facing, short punch, short kick, short weapon,
+        short weaponThrow, short speed, short spring, short defense, short toughness, short spirit, short spiritMax,
+        short life, short lifeMax, std::vector<unsigned char> techniqueList, const std::vector<unsigned char>& clothes,
         const std::vector<unsigned char>& skin, const std::vector<unsigned char>& line,
         const std::vector<unsigned char>& eye, short panelIndex);
   ~Human() override;

@@ -102,8 +102,8 @@ Human::Human(HDC* drawDC, HDC* faceImage, HDC* faceMask, HDC* altFaceImage, HDC*
 
   // 2. Stats and gauges with the enemy's difficulty offset, then the floors.
   int offset = difficultyOffset(side);
-  const short args[StatCount] = {punch, kick, weapon, weaponThrow, speed, spring, defense, toughness, spiritMax,
-                                 lifeMax};
+  const short args[StatCount] = {punch,  kick,    weapon,    weaponThrow, speed,
+                                 spring, defense, toughness, spiritMax,   lifeMax};
   short* stats[8] = {&s.punch, &s.kick, &s.weapon, &s.weaponThrow, &s.speed, &s.spring, &s.defense, &s.toughness};
   for (int i = 0; i < 8; ++i) *stats[i] = std::max<short>(0, statWith(args[i], offset));
   s.spirit = std::max<short>(0, gaugeWith(spirit, offset));

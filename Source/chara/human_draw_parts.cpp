@@ -68,8 +68,7 @@ void drawFace(Human& h, HDC dest, int a) {
       sx = right ? f.height + a + 2 * fy : f.height - a - 2 * fy - 2 * w;
       sy = 2 * fx;
       break;
-    default:
-      return;  // a face turned some other way is not drawn
+    default: return;  // a face turned some other way is not drawn
   }
   if (h.faceTurn != 0) {
     const SpriteSet& copy = h.turnedSheets[f.turned + h.faceTurn - 1];

@@ -65,12 +65,8 @@ void DrainEffects(Human& h, HDC dest, Pass pass, const HitSphere* sphere) {
                   h.effectHeight[i]};
     int x = 0, y = 0, sx = 2 * e.sx;
     switch (pass) {
-      case Pass::Behind:
-        placeOnGround(h, e, s.footWidth, x, y, sx);
-        break;
-      case Pass::Front:
-        placeOnGround(h, e, s.boxWidth, x, y, sx);
-        break;
+      case Pass::Behind: placeOnGround(h, e, s.footWidth, x, y, sx); break;
+      case Pass::Front: placeOnGround(h, e, s.boxWidth, x, y, sx); break;
       case Pass::Projectile:
         if (!sphere) continue;
         placeAtSphere(h, *sphere, e, x, y, sx);

@@ -128,9 +128,7 @@ void FillFront(Human& h) {
   }
   const bool charging = !s.chargeReleased;
   switch (s.attackType) {
-    case 26:
-      addRows(h, kMove26, c);
-      break;
+    case 26: addRows(h, kMove26, c); break;
     case 136:
     case -136:
       if (charging) addRows(h, kChargePunch, c);
@@ -147,11 +145,8 @@ void FillFront(Human& h) {
       // Above 32 the big cell shows only when count mod 4 is 0 or 3.
       if (c <= 32 || c % 4 == 0 || c % 4 == 3) addRows(h, kSpiritShout, c);
       break;
-    case 165:
-      addRows(h, kSoaringCut, c);
-      break;
-    default:
-      break;
+    case 165: addRows(h, kSoaringCut, c); break;
+    default: break;
   }
 }
 

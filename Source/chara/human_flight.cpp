@@ -14,15 +14,12 @@ short knockBackEnd(short hitType) {
   switch (hitType) {
     case HitStrong:
     case HitBlownBack:
-    case HitBlownUp:
-      return HitStumble;
+    case HitBlownUp: return HitStumble;
     case HitPopUp:
     case HitLaunchHigh:
     case HitBlownFar:
-    case HitKnockedOff:
-      return HitDown;
-    default:
-      return 0;
+    case HitKnockedOff: return HitDown;
+    default: return 0;
   }
 }
 
@@ -33,17 +30,10 @@ bool throwLanding(Human& h) {
   switch (s.hitType) {
     case HitThrown:
     case HitThrownFar:
-    case HitThrownUp:
-      ThrowLandingDamage(h, 2.0 * t[3] + 1, true, true, 0.4);
-      return true;
-    case HitSwungThrow:
-      ThrowLandingDamage(h, 1.5 * t[2] + 1, true, true, 0.4);
-      return true;
-    case HitThrownBack:
-      ThrowLandingDamage(h, 2.0 * t[3] + 1, true, false, 0.4);
-      return true;
-    default:
-      return false;
+    case HitThrownUp: ThrowLandingDamage(h, 2.0 * t[3] + 1, true, true, 0.4); return true;
+    case HitSwungThrow: ThrowLandingDamage(h, 1.5 * t[2] + 1, true, true, 0.4); return true;
+    case HitThrownBack: ThrowLandingDamage(h, 2.0 * t[3] + 1, true, false, 0.4); return true;
+    default: return false;
   }
 }
 
@@ -67,8 +57,10 @@ void rolled(Human& h) {
   s.downCount = ReactionShort(s.downCount - 1);
   if (s.actionStart || s.downCount > 0 || !floor) return;
   ReactionClearAll(h);
-  if (ReactionSpent(s) && !s.invulnerable) ReactionDefeat(h);
-  else ReactionGetUp(h, false, true);
+  if (ReactionSpent(s) && !s.invulnerable)
+    ReactionDefeat(h);
+  else
+    ReactionGetUp(h, false, true);
 }
 }  // namespace
 

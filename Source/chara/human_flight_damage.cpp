@@ -18,14 +18,10 @@ constexpr int kCopiedTechniques = 144;  // 0 to 143
 double moverFactor(const Status& s, double damage) {
   const int* t = s.throwerStats;
   switch (s.actionPhase) {
-    case MoveRun:
-      return damage * (t[4] * 0.01 + 2);
-    case MoveJump:
-      return damage * (t[5] * 0.01 + 1.3);
-    case MoveRunJump:
-      return damage * (t[5] * 0.01 + 3 + t[4] * 0.01);
-    default:
-      return damage;
+    case MoveRun: return damage * (t[4] * 0.01 + 2);
+    case MoveJump: return damage * (t[5] * 0.01 + 1.3);
+    case MoveRunJump: return damage * (t[5] * 0.01 + 3 + t[4] * 0.01);
+    default: return damage;
   }
 }
 

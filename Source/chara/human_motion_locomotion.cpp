@@ -15,17 +15,87 @@ bool heldRight(const Inputconvert& p) { return p.xHold == 1 || p.backXHold == 1;
 // Attacks that keep a share of the speed while on the ground instead of walking.
 bool slidesOnGround(int a) {
   switch (a) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12: case 13: case 14:
-    case 15: case 16: case 22: case 24: case 25: case 26: case 28: case -28: case 29: case 30: case -30:
-    case 31: case -31: case 100: case -100: case 101: case 102: case 103: case 104: case -104: case 107:
-    case 111: case 112: case 113: case 115: case -115: case 116: case 118: case 119: case 121: case 123:
-    case 124: case 134: case 135: case 136: case -136: case 137: case 139: case -139: case 142: case 143:
-    case 144: case 151: case 161: case 162: case 163: case 164: case 166: case 172: case 181: case 183:
-    case 190: case 196: case 198: case 199: case 200: case 206: case 207: case 245: case 246: case 247:
-    case 248: case 250: case 253: case 254: case 255: case 257: case -257:
-      return true;
-    default:
-      return false;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 22:
+    case 24:
+    case 25:
+    case 26:
+    case 28:
+    case -28:
+    case 29:
+    case 30:
+    case -30:
+    case 31:
+    case -31:
+    case 100:
+    case -100:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case -104:
+    case 107:
+    case 111:
+    case 112:
+    case 113:
+    case 115:
+    case -115:
+    case 116:
+    case 118:
+    case 119:
+    case 121:
+    case 123:
+    case 124:
+    case 134:
+    case 135:
+    case 136:
+    case -136:
+    case 137:
+    case 139:
+    case -139:
+    case 142:
+    case 143:
+    case 144:
+    case 151:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 166:
+    case 172:
+    case 181:
+    case 183:
+    case 190:
+    case 196:
+    case 198:
+    case 199:
+    case 200:
+    case 206:
+    case 207:
+    case 245:
+    case 246:
+    case 247:
+    case 248:
+    case 250:
+    case 253:
+    case 254:
+    case 255:
+    case 257:
+    case -257: return true;
+    default: return false;
   }
 }
 
@@ -82,11 +152,16 @@ void everyAirFrame(const BodyMotion& m) {
     s.moveZ = -0.4;
   }
   switch (a) {
-    case 111: case 119: case 121: case 123: case 124: case 135: case 143: case 158: case 198:
-      s.moveY = 0;
-      break;
-    default:
-      break;
+    case 111:
+    case 119:
+    case 121:
+    case 123:
+    case 124:
+    case 135:
+    case 143:
+    case 158:
+    case 198: s.moveY = 0; break;
+    default: break;
   }
   if (s.moveZ > 0 && pad.punchHold == 0 && pad.kickHold == 0) {
     s.moveZ = a == 105 ? 0.9 * s.moveZ : (2.0 / 3.0) * s.moveZ;
@@ -113,10 +188,14 @@ void runJumpAirControl(const BodyMotion& m) {
   Status& s = m.s;
   const Inputconvert& pad = m.pad;
   const double w = m.walkSpeed;
-  if (heldLeft(pad)) s.moveX = std::max(s.moveX - w / 8, -2.5 * w);
-  else if (heldRight(pad)) s.moveX = std::min(s.moveX + w / 8, 2.5 * w);
-  if (pad.yHold == -1) s.moveY = std::max(s.moveY - w / 16, -0.625 * w);
-  else if (pad.yHold == 1) s.moveY = std::min(s.moveY + w / 16, 0.625 * w);
+  if (heldLeft(pad))
+    s.moveX = std::max(s.moveX - w / 8, -2.5 * w);
+  else if (heldRight(pad))
+    s.moveX = std::min(s.moveX + w / 8, 2.5 * w);
+  if (pad.yHold == -1)
+    s.moveY = std::max(s.moveY - w / 16, -0.625 * w);
+  else if (pad.yHold == 1)
+    s.moveY = std::min(s.moveY + w / 16, 0.625 * w);
 }
 
 // Case 7.1: true when the attack slides instead of walking.
@@ -165,13 +244,17 @@ void MotionJumpAirControl(const BodyMotion& m) {
   const bool straightX = pad.yHold == 0;
   const double stepX = straightX ? w / 8 : (5.0 / 56.0) * w;
   const double capX = straightX ? 1.25 * w : (25.0 / 28.0) * w;
-  if (heldLeft(pad)) s.moveX = std::max(s.moveX - stepX, -capX);
-  else if (heldRight(pad)) s.moveX = std::min(s.moveX + stepX, capX);
+  if (heldLeft(pad))
+    s.moveX = std::max(s.moveX - stepX, -capX);
+  else if (heldRight(pad))
+    s.moveX = std::min(s.moveX + stepX, capX);
   const bool straightY = pad.xHold == 0;
   const double stepY = straightY ? w / 16 : (5.0 / 112.0) * w;
   const double capY = straightY ? 0.625 * w : (25.0 / 56.0) * w;
-  if (pad.yHold == -1) s.moveY = std::max(s.moveY - stepY, -capY);
-  else if (pad.yHold == 1) s.moveY = std::min(s.moveY + stepY, capY);
+  if (pad.yHold == -1)
+    s.moveY = std::max(s.moveY - stepY, -capY);
+  else if (pad.yHold == 1)
+    s.moveY = std::min(s.moveY + stepY, capY);
 }
 
 void MotionLocomotion(const BodyMotion& m) {
@@ -201,16 +284,21 @@ void MotionLocomotion(const BodyMotion& m) {
     s.moveY = 0;
     s.runTime -= 1;
     if (s.runTime == 0) {
-      if (freeHands(s)) s.movestate = MoveStand;
-      else s.runStopPending = true;
+      if (freeHands(s))
+        s.movestate = MoveStand;
+      else
+        s.runStopPending = true;
     }
     return;
   }
   // 4. In the air.
   if (s.movestate == MoveJump || s.movestate == MoveRunJump) {
-    if (s.actionStart) jumpLaunch(m);
-    else if (s.movestate == MoveRunJump) runJumpAirControl(m);
-    else MotionJumpAirControl(m);
+    if (s.actionStart)
+      jumpLaunch(m);
+    else if (s.movestate == MoveRunJump)
+      runJumpAirControl(m);
+    else
+      MotionJumpAirControl(m);
     everyAirFrame(m);
     return;
   }
@@ -221,8 +309,10 @@ void MotionLocomotion(const BodyMotion& m) {
     return;
   }
   if (s.movestate == MoveRunLand && s.attackType == 0) {
-    if (s.moveX != 0) s.moveX = MotionSigned(s.moveX, w);
-    else s.moveX = s.jumpFacing == 0 ? -w : (s.jumpFacing == 1 ? w : 0);
+    if (s.moveX != 0)
+      s.moveX = MotionSigned(s.moveX, w);
+    else
+      s.moveX = s.jumpFacing == 0 ? -w : (s.jumpFacing == 1 ? w : 0);
     s.moveY = 0;
     return;
   }

@@ -102,8 +102,10 @@ void homing(Status& s) {
 
 // hitType 28 and 29 steer in depth with the pad.
 void steerDepth(Status& s, const Inputconvert& pad, double w) {
-  if (pad.yHold >= 1) s.moveY = w;
-  else if (pad.yHold < 0) s.moveY = -w;
+  if (pad.yHold >= 1)
+    s.moveY = w;
+  else if (pad.yHold < 0)
+    s.moveY = -w;
 }
 
 }  // namespace
@@ -119,7 +121,10 @@ void MotionReaction(const BodyMotion& m) {
     case HitLight: lightHit(s); break;
     case HitStrong: knocked(s, s.heavyHit ? 10 : 8, s.heavyHit ? 4 : 2); break;
     case HitStun: stunned(s, w); break;
-    case 4: s.moveX = MotionKnock(s, 2); s.moveY = 0; break;
+    case 4:
+      s.moveX = MotionKnock(s, 2);
+      s.moveY = 0;
+      break;
     case HitStumble:
       if (s.count == 16) {
         s.moveX = s.moveX * 0.7 * s.footing;
@@ -152,12 +157,27 @@ void MotionReaction(const BodyMotion& m) {
     case 22: knocked(s, s.heavyHit ? 10 : 6, 1.5); break;
     case 23: knocked(s, 6, 8); break;
     case 24: knocked(s, 8, 4); break;
-    case HitDefeated: case 26: case HitVanish: slide(s); break;
-    case 28: s.moveX = MotionForward(s, 1.5 * w); steerDepth(s, m.pad, w); break;
-    case 29: s.moveX = MotionBack(s, 1.5 * w); steerDepth(s, m.pad, w); break;
-    case 30: s.moveX = s.footing * s.moveX; s.moveY = w; break;
-    case 31: s.moveX = s.footing * s.moveX; s.moveY = -w; break;
-    case 32: case 33: slide(s); break;
+    case HitDefeated:
+    case 26:
+    case HitVanish: slide(s); break;
+    case 28:
+      s.moveX = MotionForward(s, 1.5 * w);
+      steerDepth(s, m.pad, w);
+      break;
+    case 29:
+      s.moveX = MotionBack(s, 1.5 * w);
+      steerDepth(s, m.pad, w);
+      break;
+    case 30:
+      s.moveX = s.footing * s.moveX;
+      s.moveY = w;
+      break;
+    case 31:
+      s.moveX = s.footing * s.moveX;
+      s.moveY = -w;
+      break;
+    case 32:
+    case 33: slide(s); break;
     case 34:
       s.moveX = MotionForward(s, 5 + 0.05 * t3);
       s.moveY = 0;
@@ -183,7 +203,10 @@ void MotionReaction(const BodyMotion& m) {
       s.moveX = MotionForward(s, 4 + 0.04 * t3);
       s.moveY = 0;
       break;
-    case 48: knocked(s, 12, 10); screenWrap(s); break;
+    case 48:
+      knocked(s, 12, 10);
+      screenWrap(s);
+      break;
     case 61: knocked(s, 10, 8); break;
     case 62:
       s.moveX = MotionForward(s, 2.75 + 0.0125 * (s.speed + t3)) * s.footing;
@@ -194,9 +217,18 @@ void MotionReaction(const BodyMotion& m) {
       s.moveX = s.hitDirection == 0 ? -8 : 8;
       s.moveY = 0;
       break;
-    case 64: MotionLaunch(s, 8); s.moveX = MotionKnock(s, s.attackConnected ? 2 : 6); break;
-    case 65: MotionLaunch(s, 12); s.moveX = MotionKnock(s, 4); break;
-    case 67: s.moveX = s.moveY = 0; s.moveZ = 1; break;
+    case 64:
+      MotionLaunch(s, 8);
+      s.moveX = MotionKnock(s, s.attackConnected ? 2 : 6);
+      break;
+    case 65:
+      MotionLaunch(s, 12);
+      s.moveX = MotionKnock(s, 4);
+      break;
+    case 67:
+      s.moveX = s.moveY = 0;
+      s.moveZ = 1;
+      break;
     case 68: homing(s); break;
     case 69:
       if (!s.actionStart) break;
@@ -235,7 +267,10 @@ void MotionReaction(const BodyMotion& m) {
       s.moveY = 1;
       break;
     case 76: knocked(s, 6, 4); break;
-    case 77: lightHit(s); s.moveZ = 0; break;
+    case 77:
+      lightHit(s);
+      s.moveZ = 0;
+      break;
     case 83:
       s.moveX = MotionForward(s, 5 + 0.01 * t2 + 0.04 * t3);
       s.moveY = 0;

@@ -17,16 +17,21 @@ void stop(Status& s) { s.moveX = s.moveY = s.moveZ = 0; }
 // x stays inside the area: 32 short of its right end, not left of 0.
 void limitX(Status& s) {
   const double right = (s.stageWidth - 2.0 * s.outsideLeft) * 16;
-  if (s.x >= right) s.x = right - 32;
-  else if (s.x <= 0) s.x = 0;
+  if (s.x >= right)
+    s.x = right - 32;
+  else if (s.x <= 0)
+    s.x = 0;
 }
 
 // y takes the target's depth, kept inside the nearest and farthest rows.
 void limitY(Status& s) {
   const double back = 406 - (s.stageDepth * 4.0 - 4);
-  if (s.targetY >= 402) s.y = 401.9;
-  else if (s.targetY < back) s.y = back + 0.1;
-  else s.y = s.targetY;
+  if (s.targetY >= 402)
+    s.y = 401.9;
+  else if (s.targetY < back)
+    s.y = back + 0.1;
+  else
+    s.y = s.targetY;
 }
 
 }  // namespace

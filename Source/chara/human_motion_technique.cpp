@@ -65,7 +65,8 @@ bool MotionTechnique(const BodyMotion& m) {
       s.slideX = 1;
       MotionFootingBoth(s);
       return true;
-    case 33: case 34:
+    case 33:
+    case 34:
       s.moveY = c <= 0 ? (s.attackType == 33 ? w : -w) : 0;
       s.slideY = 1;
       MotionFootingBoth(s);
@@ -75,14 +76,20 @@ bool MotionTechnique(const BodyMotion& m) {
       MotionTeleport(s);
       return true;
     case 109:
-      if (c == 32 || c == 16) s.moveZ = 2;
-      else s.gravity = 0.4;
+      if (c == 32 || c == 16)
+        s.moveZ = 2;
+      else
+        s.gravity = 0.4;
       s.moveY = 0;
       return true;
-    case 114: case -114: case 117:
+    case 114:
+    case -114:
+    case 117:
       if (inJump(s)) return false;
-      if (s.attackType == 117 || s.moveX != 0) s.moveX = MotionSigned(s.moveX, 2 * w);
-      else s.moveX = MotionForward(s, 2 * w);
+      if (s.attackType == 117 || s.moveX != 0)
+        s.moveX = MotionSigned(s.moveX, 2 * w);
+      else
+        s.moveX = MotionForward(s, 2 * w);
       s.moveY = depthByPad(pad, w);
       MotionFootingBoth(s);
       return true;
@@ -102,38 +109,55 @@ bool MotionTechnique(const BodyMotion& m) {
       s.moveX = s.attackConnected ? MotionBack(s, 4) : MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 127: case -127: dash(s, 6, 8); return true;
+    case 127:
+    case -127: dash(s, 6, 8); return true;
     case 129: dash(s, 8, 6); return true;
-    case 130: case -130: dash(s, 4, 1); return true;
+    case 130:
+    case -130: dash(s, 4, 1); return true;
     case 131: dash(s, 6, 6); return true;
     case 132: leap132(m); return true;
-    case 133: case -133:
-      if (s.actionStart) s.moveZ = 5;
-      else s.gravity = 0.1;
+    case 133:
+    case -133:
+      if (s.actionStart)
+        s.moveZ = 5;
+      else
+        s.gravity = 0.1;
       s.moveX = s.moveY = 0;
       return true;
     case 138: dash(s, 8, 6); return true;
-    case 140: MotionLaunch(s, 0.75 * m.jumpSpeed); s.moveX = s.moveY = 0; return true;
-    case 145:
-      if (s.actionStart) s.moveZ = 4;
-      else s.gravity = 0.6;
+    case 140:
+      MotionLaunch(s, 0.75 * m.jumpSpeed);
       s.moveX = s.moveY = 0;
       return true;
-    case 147: case 148:
+    case 145:
+      if (s.actionStart)
+        s.moveZ = 4;
+      else
+        s.gravity = 0.6;
+      s.moveX = s.moveY = 0;
+      return true;
+    case 147:
+    case 148:
       MotionLaunch(s, 3);
       if (!m.guarded) s.moveX = MotionForward(s, 1);
       return true;
     case 149: hop149(s, pad); return true;
     case 150:
-      if (s.actionStart) s.moveZ = 6;
-      else s.gravity = 0.8;
+      if (s.actionStart)
+        s.moveZ = 6;
+      else
+        s.gravity = 0.8;
       if (c < 5) s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 152: case 158:
-      if (s.attackType == 152 && c == 24) s.moveX *= 0.5;
-      else if (c < 13) s.moveX = 0;
-      else if (MotionLandsNow(s)) s.moveX = s.footing * s.moveX;
+    case 152:
+    case 158:
+      if (s.attackType == 152 && c == 24)
+        s.moveX *= 0.5;
+      else if (c < 13)
+        s.moveX = 0;
+      else if (MotionLandsNow(s))
+        s.moveX = s.footing * s.moveX;
       s.moveY = 0;
       return true;
     case 153:
@@ -157,7 +181,8 @@ bool MotionTechnique(const BodyMotion& m) {
       if (c == 16) s.moveX += MotionForward(s, 1);
       s.moveY = 0;
       return true;
-    case 160: case -160:
+    case 160:
+    case -160:
       if (c >= 31) {
         s.moveX = MotionForward(s, 6);
         s.moveZ = 1;
@@ -183,12 +208,14 @@ bool MotionTechnique(const BodyMotion& m) {
         s.moveZ = 4;
         s.moveX = MotionBack(s, 2);
       }
-      if (c >= 17 && c <= 48) s.moveX = s.moveZ = 0;
-      else if (c < 17) s.moveX = MotionForward(s, 6);
+      if (c >= 17 && c <= 48)
+        s.moveX = s.moveZ = 0;
+      else if (c < 17)
+        s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 171: case -171: MotionLeapOntoTarget(s); return true;
-    default:
-      return MotionLateTechnique(m);
+    case 171:
+    case -171: MotionLeapOntoTarget(s); return true;
+    default: return MotionLateTechnique(m);
   }
 }

@@ -32,8 +32,10 @@ bool MotionLateTechnique(const BodyMotion& m) {
       s.moveY = pad.yHold == 1 ? 1.5 : (pad.yHold == -1 ? -1.5 : 0);
       return true;
     case 175:
-      if (s.actionStart) s.moveZ = 6;
-      else s.gravity = 0.3;
+      if (s.actionStart)
+        s.moveZ = 6;
+      else
+        s.gravity = 0.3;
       s.moveX = MotionForward(s, 4);
       return true;
     case 176: MotionPutOnTarget(s); return true;
@@ -55,13 +57,17 @@ bool MotionLateTechnique(const BodyMotion& m) {
       if (s.attackLanded && c < 12) s.moveX = 0;
       s.moveY = 0;
       return true;
-    case 186: MotionLaunch(s, 12); s.moveX = s.moveY = 0; return true;
+    case 186:
+      MotionLaunch(s, 12);
+      s.moveX = s.moveY = 0;
+      return true;
     case 188:
       MotionLaunch(s, 8);
       s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 193: case 194:
+    case 193:
+    case 194:
       if (s.actionStart) {
         s.moveZ = s.attackType == 193 ? 6 : 10;
         s.moveX = MotionBack(s, 4);
@@ -76,7 +82,10 @@ bool MotionLateTechnique(const BodyMotion& m) {
       s.moveX = s.footing * s.moveX;
       s.moveY = 0;
       return true;
-    case 201: s.moveX = MotionForward(s, rushByCount(c)); s.moveY = 0; return true;
+    case 201:
+      s.moveX = MotionForward(s, rushByCount(c));
+      s.moveY = 0;
+      return true;
     case 208: s.moveX = s.moveY = s.moveZ = 0; return true;
     case 251:
       if (c > 10) s.gravity = 0.2;
@@ -103,7 +112,6 @@ bool MotionLateTechnique(const BodyMotion& m) {
       s.moveZ = -1;
       s.moveY = 0;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -10,8 +10,7 @@ enum Column { kStand, kWalkStepA, kWalkStepB, kWalkRest, kRunA, kRunB, kSkid, kA
 
 Column columnOf(const Status& s) {
   switch (s.movestate) {
-    case MoveStand:
-      return kStand;
+    case MoveStand: return kStand;
     case MoveWalk:
     case MoveDepthWalk:
     case MoveSit:
@@ -23,10 +22,8 @@ Column columnOf(const Status& s) {
       if (s.runTime != 0) return kSkid;
       return s.count >= 5 ? kRunA : kRunB;
     case MoveJump:
-    case MoveRunJump:
-      return kAirborne;
-    default:
-      return kNoColumn;
+    case MoveRunJump: return kAirborne;
+    default: return kNoColumn;
   }
 }
 
@@ -53,9 +50,12 @@ void showRow(const Status& s, const CarryRow& row, Column column, PosePicks& out
 
 // Riding in a bucket: 79 in every state but the steps of a walk and the end of a run.
 void bucketPose(const Status& s, Column column, PosePicks& out) {
-  if (column == kWalkStepA || column == kWalkStepB || (column == kRunB && s.attackType == 0)) out.Add(80);
-  else if (column == kWalkRest && s.count >= 7 && s.count <= 12) out.Add(81);
-  else out.Add(79);
+  if (column == kWalkStepA || column == kWalkStepB || (column == kRunB && s.attackType == 0))
+    out.Add(80);
+  else if (column == kWalkRest && s.count >= 7 && s.count <= 12)
+    out.Add(81);
+  else
+    out.Add(79);
 }
 
 }  // namespace
@@ -71,16 +71,25 @@ void PoseRules::MovementPose(const Status& s, PosePicks& out) {
   const Column column = columnOf(s);
   // 3. The plain row, for empty hands and for a carried weapon.
   if (t == 0 || t == 35 || t == 72 || (t == 2 && (carry == 0 || carry > 10))) {
-    if (column == kStand && t == 72) out.Add(155);
-    else showRow(s, kPlain, column, out);
+    if (column == kStand && t == 72)
+      out.Add(155);
+    else
+      showRow(s, kPlain, column, out);
     return;
   }
   // 2. Carrying: the first row whose condition holds.
-  if ((t == 2 || t == 36) && carry >= 1 && carry <= 10) showRow(s, kCarryOverhead, column, out);
-  else if (t == 6) showRow(s, kLegHold, column, out);
-  else if (t == 12) showRow(s, kSeated, column, out);
-  else if (t == 31 && carry >= 2) showRow(s, kCart31, column, out);
-  else if (t == 32 && carry >= 2) showRow(s, kCart32, column, out);
-  else if (t == 33 && carry >= 2) bucketPose(s, column, out);
-  else if (t == 142) out.Add(267);
+  if ((t == 2 || t == 36) && carry >= 1 && carry <= 10)
+    showRow(s, kCarryOverhead, column, out);
+  else if (t == 6)
+    showRow(s, kLegHold, column, out);
+  else if (t == 12)
+    showRow(s, kSeated, column, out);
+  else if (t == 31 && carry >= 2)
+    showRow(s, kCart31, column, out);
+  else if (t == 32 && carry >= 2)
+    showRow(s, kCart32, column, out);
+  else if (t == 33 && carry >= 2)
+    bucketPose(s, column, out);
+  else if (t == 142)
+    out.Add(267);
 }

@@ -5,36 +5,52 @@
 
 namespace {
 
-using PoseRules::BySpan;
 using PoseRules::ByRemainder;
+using PoseRules::BySpan;
 using PoseRules::Down;
 using PoseRules::Up;
 
 // The pose of a downed body by the way its carrier holds it; 40 for any other hold.
 int carriedPose(int holdType) {
   switch (holdType) {
-    case 59: case 60: case 143: return 30;
+    case 59:
+    case 60:
+    case 143: return 30;
     case 91: return 31;
     case 100: return 34;
-    case 102: case 188: case 189: case 190: case 191: return 35;
+    case 102:
+    case 188:
+    case 189:
+    case 190:
+    case 191: return 35;
     case 99: return 36;
     case 101: return 37;
-    case 148: case 185: return 41;
-    case 83: case 137: return 42;
-    case 142: case 184: return 43;
+    case 148:
+    case 185: return 41;
+    case 83:
+    case 137: return 42;
+    case 142:
+    case 184: return 43;
     case 95: return 65;
     case 61: return 115;
     case 73: return 166;
     case 75: return 167;
     case 76: return 168;
-    case 96: case 97: return 230;
-    case 136: case 170: case 171: return 235;
+    case 96:
+    case 97: return 230;
+    case 136:
+    case 170:
+    case 171: return 235;
     case 172: return 236;
     case 104: return 239;
-    case 105: case 106: return 240;
-    case 107: case 108: return 241;
-    case 144: case 145: return 272;
-    case 146: case 147: return 273;
+    case 105:
+    case 106: return 240;
+    case 107:
+    case 108: return 241;
+    case 144:
+    case 145: return 272;
+    case 146:
+    case 147: return 273;
     default: return 40;
   }
 }
@@ -46,23 +62,45 @@ bool PoseRules::ReactionPose(const Status& s, PosePicks& out) {
   // Equal facing and push direction mean the blow came from the front.
   const bool front = s.facing == s.hitDirection;
   switch (s.hitType) {
-    case 1: case 4: case 77: out.Add(front ? 30 : 32); break;
-    case 2: case 22: case 23: case 24: case 35: case 36: case 37: case 38: case 43: case 48: case 57: case 61:
-    case 68: case 69: out.Add(front ? 31 : 33); break;
+    case 1:
+    case 4:
+    case 77: out.Add(front ? 30 : 32); break;
+    case 2:
+    case 22:
+    case 23:
+    case 24:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 43:
+    case 48:
+    case 57:
+    case 61:
+    case 68:
+    case 69: out.Add(front ? 31 : 33); break;
     case 63: out.Add(front ? 33 : 31); break;
     case 78: out.Add(front ? 32 : 30); break;
     case 3: out.Add(43); break;
     case 10:
-      if (front) BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {1, 4, 36}});
-      else BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {1, 4, 35}});
+      if (front)
+        BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {1, 4, 36}});
+      else
+        BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {1, 4, 35}});
       break;
     case 11:
-      if (s.holdType == 168) out.Add(32);
-      else BySpan(out, c, {{9, Up, 40}, {5, 8, 41}, {1, 4, 42}, {Down, 0, 40}});
+      if (s.holdType == 168)
+        out.Add(32);
+      else
+        BySpan(out, c, {{9, Up, 40}, {5, 8, 41}, {1, 4, 42}, {Down, 0, 40}});
       break;
     case 12: out.Add(carriedPose(s.holdType)); break;
-    case 13: case 34: case 71: out.Add(31); break;
-    case 14: case 76: case 84: out.Add(40); break;
+    case 13:
+    case 34:
+    case 71: out.Add(31); break;
+    case 14:
+    case 76:
+    case 84: out.Add(40); break;
     case 25: BySpan(out, c, {{25, Up, -1}, {17, 24, 40}, {9, 16, -1}, {Down, 8, 40}}); break;
     case 26: BySpan(out, c, {{9, Up, -1}, {Down, 8, 40}}); break;
     case 27: {
@@ -72,16 +110,26 @@ bool PoseRules::ReactionPose(const Status& s, PosePicks& out) {
     }
     case 28: BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {Down, 4, 35}}); break;
     case 29: BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {Down, 4, 36}}); break;
-    case 30: case 31: BySpan(out, c, {{13, Up, 65}, {9, 12, 40}, {5, 8, 65}, {Down, 4, 40}}); break;
+    case 30:
+    case 31: BySpan(out, c, {{13, Up, 65}, {9, 12, 40}, {5, 8, 65}, {Down, 4, 40}}); break;
     case 32:
-      BySpan(out, c, {{61, Up, 70}, {57, 60, 71}, {53, 56, 72}, {49, 52, 73}, {-48, 48, 74}, {-52, -49, 78},
-                      {-56, -53, 77}, {-60, -57, 76}, {Down, -61, 75}});
+      BySpan(out, c,
+             {{61, Up, 70},
+              {57, 60, 71},
+              {53, 56, 72},
+              {49, 52, 73},
+              {-48, 48, 74},
+              {-52, -49, 78},
+              {-56, -53, 77},
+              {-60, -57, 76},
+              {Down, -61, 75}});
       break;
     case 33:
       BySpan(out, c, {{61, Up, 43}, {49, 60, 82}, {37, 48, 43}, {25, 36, 82}, {13, 24, 43}, {Down, 12, 82}});
       break;
     case 39: out.Add(35); break;
-    case 40: case 89: out.Add(41); break;
+    case 40:
+    case 89: out.Add(41); break;
     case 44: ByRemainder(out, c, 4, {{0, 0, 40}, {1, 2, 65}, {3, 3, 40}}); break;
     case 45: out.Add(s.moveZ > 0 ? 236 : 41); break;
     case 62: {
@@ -89,7 +137,8 @@ bool PoseRules::ReactionPose(const Status& s, PosePicks& out) {
       out.Add(rest == 0 || (rest >= 9 && rest <= 15) ? 280 : 281);
       break;
     }
-    case 64: case 65: BySpan(out, c, {{5, Up, 282}, {Down, 4, 283}}); break;
+    case 64:
+    case 65: BySpan(out, c, {{5, Up, 282}, {Down, 4, 283}}); break;
     case 70: BySpan(out, c, {{25, Up, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
     case 72: ByRemainder(out, c, 32, {{0, 0, 36}, {25, 31, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
     case 74: BySpan(out, c, {{1, Up, 236}, {Down, 0, 40}}); break;

@@ -55,8 +55,8 @@ const SecondaryRow* findSecondaryRow(int pose) {
 
 // Writes one part's cell, size and placement. A mirrored cell counts its source x back
 // from the middle of its double-width sheet.
-void writePart(const PosePart& part, long sheetWidth, int& sourceX, int& sourceY, int& width, int& height,
-               int& offsetX, int& offsetY) {
+void writePart(const PosePart& part, long sheetWidth, int& sourceX, int& sourceY, int& width, int& height, int& offsetX,
+               int& offsetY) {
   sourceX = part.mirrored ? static_cast<int>(sheetWidth / 2) - part.sourceX : part.sourceX;
   sourceY = part.sourceY;
   width = part.width;
@@ -71,10 +71,8 @@ void Human::SetPose(int pose) {
   // 1. and 2. The primary row, when the pose has one, with its face turn.
   faceTurn = 0;
   if (const PosePrimaryRow* row = FindPosePrimaryRow(pose)) {
-    writePart(row->face, faceInfo.bmWidth, faceSourceX, faceSourceY, faceWidth, faceHeight, faceOffsetX,
-              faceOffsetY);
-    writePart(row->body, actionInfo.bmWidth, bodySourceX, bodySourceY, bodyWidth, bodyHeight, bodyOffsetX,
-              bodyOffsetY);
+    writePart(row->face, faceInfo.bmWidth, faceSourceX, faceSourceY, faceWidth, faceHeight, faceOffsetX, faceOffsetY);
+    writePart(row->body, actionInfo.bmWidth, bodySourceX, bodySourceY, bodyWidth, bodyHeight, bodyOffsetX, bodyOffsetY);
     faceTurn = row->turn;
   }
 
@@ -84,10 +82,8 @@ void Human::SetPose(int pose) {
   PosePart face2 = second ? second->face2 : kNone;
   PosePart body2 = second ? second->body2 : kNone;
   if ((pose == 128 || pose == 129) && !status->named) body2 = {0, 0, 0, 0, body2.offsetX, body2.offsetY, false};
-  writePart(face2, faceInfo.bmWidth, face2SourceX, face2SourceY, face2Width, face2Height, face2OffsetX,
-            face2OffsetY);
-  writePart(body2, actionInfo.bmWidth, body2SourceX, body2SourceY, body2Width, body2Height, body2OffsetX,
-            body2OffsetY);
+  writePart(face2, faceInfo.bmWidth, face2SourceX, face2SourceY, face2Width, face2Height, face2OffsetX, face2OffsetY);
+  writePart(body2, actionInfo.bmWidth, body2SourceX, body2SourceY, body2Width, body2Height, body2OffsetX, body2OffsetY);
 
   // 4. A face turned a quarter lies on its side.
   if (faceTurn == 1 || faceTurn == 3) std::swap(faceWidth, faceHeight);

@@ -5,25 +5,32 @@
 
 namespace {
 
-using PoseRules::BySpan;
 using PoseRules::ByRemainder;
+using PoseRules::BySpan;
 using PoseRules::Down;
 using PoseRules::Up;
 
 bool commonPose(const Status& s, PosePicks& out) {
   const int c = s.count;
   switch (s.attackType) {
-    case 22: case 23: out.Add(66); break;
-    case 28: case -28:
+    case 22:
+    case 23: out.Add(66); break;
+    case 28:
+    case -28:
       BySpan(out, c, {{37, Up, 268}, {29, 36, 269}, {21, 28, 270}, {13, 20, 271}, {5, 12, 270}, {1, 4, 269}});
       break;
     case 29: BySpan(out, c, {{17, Up, 278}, {Down, 16, 279}}); break;
     case 123: BySpan(out, c, {{17, Up, 123}, {13, 16, 43}, {5, 12, 123}, {1, 4, 124}}); break;
     case 142: BySpan(out, c, {{25, Up, 26}, {21, 24, 115}, {17, 20, 159}, {1, 16, 114}}); break;
     case 155: BySpan(out, c, {{21, Up, 204}, {17, 20, 205}, {13, 16, 206}, {9, 12, 207}, {1, 8, 178}}); break;
-    case 161: case 162: case 163: case 164: case 202: case 203: case 204: case 205:
-      BySpan(out, c, {{13, Up, 185}, {9, 12, 186}, {1, 8, 187}});
-      break;
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 202:
+    case 203:
+    case 204:
+    case 205: BySpan(out, c, {{13, Up, 185}, {9, 12, 186}, {1, 8, 187}}); break;
     case 188: BySpan(out, c, {{10, Up, 36}, {7, 9, 34}, {4, 6, 37}, {1, 3, 35}, {Down, 0, 242}}); break;
     case 201: BySpan(out, c, {{17, Up, 274}, {13, 16, 275}, {11, 12, 276}, {Down, 10, 277}}); break;
     case 206: BySpan(out, c, {{13, Up, 26}, {11, 12, 115}, {9, 10, 159}, {1, 8, 114}}); break;
@@ -31,9 +38,25 @@ bool commonPose(const Status& s, PosePicks& out) {
     case 251: BySpan(out, c, {{42, Up, 35}, {32, 41, 218}, {22, 31, 37}, {11, 21, 34}, {1, 10, 36}}); break;
     case 255: BySpan(out, c, {{21, Up, 26}, {19, 20, 115}, {17, 18, 159}, {1, 16, 114}}); break;
     case -257:
-      BySpan(out, c, {{89, Up, 268}, {85, 88, 269}, {81, 84, 270}, {77, 80, 271}, {73, 76, 270}, {65, 72, 269},
-                      {57, 64, 268}, {53, 56, 269}, {49, 52, 270}, {45, 48, 271}, {41, 44, 270}, {33, 40, 269},
-                      {25, 32, 268}, {21, 24, 269}, {17, 20, 270}, {13, 16, 271}, {9, 12, 270}, {1, 8, 269}});
+      BySpan(out, c,
+             {{89, Up, 268},
+              {85, 88, 269},
+              {81, 84, 270},
+              {77, 80, 271},
+              {73, 76, 270},
+              {65, 72, 269},
+              {57, 64, 268},
+              {53, 56, 269},
+              {49, 52, 270},
+              {45, 48, 271},
+              {41, 44, 270},
+              {33, 40, 269},
+              {25, 32, 268},
+              {21, 24, 269},
+              {17, 20, 270},
+              {13, 16, 271},
+              {9, 12, 270},
+              {1, 8, 269}});
       break;
     default: return false;
   }
@@ -51,29 +74,50 @@ bool bareHandedPose(const Status& s, PosePicks& out) {
     case 102: BySpan(out, c, {{15, Up, 26}, {13, 14, 27}, {9, 12, 26}, {7, 8, 27}, {3, 6, 26}, {1, 2, 27}}); break;
     case 112: ByRemainder(out, c, 6, {{0, 0, 137}, {5, 5, 137}, {3, 4, 237}, {1, 2, 238}}); break;
     case -114: ByRemainder(out, c, 4, {{0, 0, 222}, {1, 2, 223}, {3, 3, 222}}); break;
-    case 133: case -133:
-      BySpan(out, c, {{15, Up, 25}, {13, 14, 163}, {11, 12, 164}, {9, 10, 165}, {7, 8, 25}, {5, 6, 163},
-                      {3, 4, 164}, {1, 2, 165}});
+    case 133:
+    case -133:
+      BySpan(out, c,
+             {{15, Up, 25},
+              {13, 14, 163},
+              {11, 12, 164},
+              {9, 10, 165},
+              {7, 8, 25},
+              {5, 6, 163},
+              {3, 4, 164},
+              {1, 2, 165}});
       break;
     case 143:
       BySpan(out, c, {{75, Up, 149}, {59, 74, 115}, {49, 58, 149}, {33, 48, 0}, {17, 32, 149}, {1, 16, 60}});
       break;
-    case 144: case -144: out.Add(0); break;
+    case 144:
+    case -144: out.Add(0); break;
     case 145:
-      if (c >= 1 && s.z - s.topographyZ > 0) out.Add(137);
-      else out.Add(s.takeType == 53 ? 138 : 139);
+      if (c >= 1 && s.z - s.topographyZ > 0)
+        out.Add(137);
+      else
+        out.Add(s.takeType == 53 ? 138 : 139);
       break;
     case 153:
-      if (s.attackLanded) out.Add(10);
-      else ByRemainder(out, c, 16, {{0, 0, 227}, {5, 8, 227}, {13, 15, 227}, {9, 12, 228}, {1, 4, 229}});
+      if (s.attackLanded)
+        out.Add(10);
+      else
+        ByRemainder(out, c, 16, {{0, 0, 227}, {5, 8, 227}, {13, 15, 227}, {9, 12, 228}, {1, 4, 229}});
       break;
     case 158:
-      BySpan(out, c, {{57, Up, 208}, {49, 56, 158}, {41, 48, 208}, {33, 40, 158}, {25, 32, 208}, {17, 24, 158},
-                      {1, 16, 208}});
+      BySpan(out, c,
+             {{57, Up, 208}, {49, 56, 158}, {41, 48, 208}, {33, 40, 158}, {25, 32, 208}, {17, 24, 158}, {1, 16, 208}});
       break;
     case 169:
-      BySpan(out, c, {{68, Up, 231}, {63, 67, 232}, {58, 62, 233}, {53, 57, 234}, {48, 52, 231}, {43, 47, 232},
-                      {38, 42, 233}, {33, 37, 234}, {1, 32, 235}});
+      BySpan(out, c,
+             {{68, Up, 231},
+              {63, 67, 232},
+              {58, 62, 233},
+              {53, 57, 234},
+              {48, 52, 231},
+              {43, 47, 232},
+              {38, 42, 233},
+              {33, 37, 234},
+              {1, 32, 235}});
       break;
     case 176:
       BySpan(out, c, {{31, Up, 200}, {25, 30, 23}, {19, 24, 200}, {13, 18, 23}, {7, 12, 200}, {1, 6, 23}});
@@ -81,8 +125,10 @@ bool bareHandedPose(const Status& s, PosePicks& out) {
     case 193: BySpan(out, c, {{9, Up, 36}, {8, 8, 217}, {1, 7, 36}, {Down, 0, 217}}); break;
     case 194: BySpan(out, c, {{9, Up, 219}, {1, 8, 36}, {Down, 0, 219}}); break;
     case 252:
-      if (s.attackConnected) out.Add(217);
-      else BySpan(out, c, {{10, Up, 284}, {2, 9, 285}, {Down, 1, 286}});
+      if (s.attackConnected)
+        out.Add(217);
+      else
+        BySpan(out, c, {{10, Up, 284}, {2, 9, 285}, {Down, 1, 286}});
       break;
     default: return false;
   }
@@ -103,11 +149,30 @@ bool PoseRules::TakePose(const Status& s, PosePicks& out) {
 // carried-weapon rows of group A.
 bool PoseRules::SharesSwingRow(int attackType) {
   switch (attackType) {
-    case 6: case 12: case 13: case 110: case 137: case 166: case 183: case 189: case 190: case 191: case 192:
-    case 196: case 197: case 199: case 207: case 244: case 245: case 246: case 247: case 248: case 249: case 250:
-    case 253: case 254:
-      return true;
-    default:
-      return false;
+    case 6:
+    case 12:
+    case 13:
+    case 110:
+    case 137:
+    case 166:
+    case 183:
+    case 189:
+    case 190:
+    case 191:
+    case 192:
+    case 196:
+    case 197:
+    case 199:
+    case 207:
+    case 244:
+    case 245:
+    case 246:
+    case 247:
+    case 248:
+    case 249:
+    case 250:
+    case 253:
+    case 254: return true;
+    default: return false;
   }
 }

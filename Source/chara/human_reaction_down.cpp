@@ -65,8 +65,10 @@ void runOver(Human& h) {
     return;
   }
   ReactionEnsureHoldSphere(h);
-  if (s.downCount <= 0 && !s.keepDown) ReactionGetUp(h, false, false);
-  else if (s.count == 0) h.StartReaction(HitDown);
+  if (s.downCount <= 0 && !s.keepDown)
+    ReactionGetUp(h, false, false);
+  else if (s.count == 0)
+    h.StartReaction(HitDown);
 }
 
 // An enemy leaves with its coins; anyone else is out, and outside a duel its party loses
@@ -103,10 +105,14 @@ void ReactionGetUp(Human& h, bool placeNext, bool dazeRule) {
   short x = h.inputconvert ? h.inputconvert->xHold : 0;
   short y = h.inputconvert ? h.inputconvert->yHold : 0;
   bool forward = s.facing == 0 ? x < 0 : x > 0;
-  if (forward) h.StartReaction(HitRollForward);
-  else if (x != 0) h.StartReaction(HitRollBack);
-  else if (y > 0) h.StartReaction(HitRollNear);
-  else if (y < 0) h.StartReaction(HitRollFar);
+  if (forward)
+    h.StartReaction(HitRollForward);
+  else if (x != 0)
+    h.StartReaction(HitRollBack);
+  else if (y > 0)
+    h.StartReaction(HitRollNear);
+  else if (y < 0)
+    h.StartReaction(HitRollFar);
   else {
     h.SetMoveState(MoveLand);
     if (dazeRule && s.life * 4 < s.lifeMax) s.dazeOnLanding = true;
@@ -116,18 +122,10 @@ void ReactionGetUp(Human& h, bool placeNext, bool dazeRule) {
 bool ReactionDownFrame(Human& h) {
   Status& s = *h.status;
   switch (s.hitType) {
-    case HitDown:
-      lying(h);
-      return true;
-    case HitCarried:
-      carried(h);
-      return true;
-    case HitRunOver:
-      runOver(h);
-      return true;
-    case HitDefeated:
-      defeated(h);
-      return true;
+    case HitDown: lying(h); return true;
+    case HitCarried: carried(h); return true;
+    case HitRunOver: runOver(h); return true;
+    case HitDefeated: defeated(h); return true;
     case HitDefeatedWait:
       if (s.count == 0) s.count = kWaitCycle;
       if (s.suspended) h.StartReaction(HitVanish);
@@ -135,7 +133,6 @@ bool ReactionDownFrame(Human& h) {
     case HitVanish:
       if (s.count == 0 && s.side < 0) s.removed = true;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -100,30 +100,17 @@ bool ReactionFrameII(Human& h) {
       ReactionEnsureHitSphere(h);
       if (ReactionLanded(s)) h.StartReaction(HitDown);
       return true;
-    case HitCaughtByWeapon:
-      carriedOff(h, true, HitDown);
-      return true;
-    case HitSkewered:
-      carriedOff(h, true, HitStumble);
-      return true;
-    case HitDropIn:
-      carriedOff(h, false, HitDown);
-      return true;
-    case HitLaunched:
-      launched(h, true);
-      return true;
-    case HitLaunchedLong:
-      launched(h, false);
-      return true;
-    case HitYawaraKicked:
-      yawaraKicked(h);
-      return true;
+    case HitCaughtByWeapon: carriedOff(h, true, HitDown); return true;
+    case HitSkewered: carriedOff(h, true, HitStumble); return true;
+    case HitDropIn: carriedOff(h, false, HitDown); return true;
+    case HitLaunched: launched(h, true); return true;
+    case HitLaunchedLong: launched(h, false); return true;
+    case HitYawaraKicked: yawaraKicked(h); return true;
     case HitPounded:
       s.movestate = MoveStand;
       ReactionReduceTake(s);
       if (s.count == 0) s.hitType = 0;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -61,7 +61,8 @@ void ReactionBodySpheres(Human& h) {
 
 void ReactionReduceTake(Status& s) {
   short t = s.takeType;
-  if ((t >= 6 && t <= 11) || t == 83) s.takeType = TakeLegGrab;
+  if ((t >= 6 && t <= 11) || t == 83)
+    s.takeType = TakeLegGrab;
   else if ((t >= 1 && t <= 5) || (t >= 20 && t <= 30) || (t >= 39 && t <= 71) || (t >= 73 && t <= 82) || t > 83)
     s.takeType = TakeHolding;
 }

@@ -71,15 +71,9 @@ void daze(Human& h) {
 bool ReactionStandFrame(Human& h) {
   Status& s = *h.status;
   switch (s.hitType) {
-    case HitLight:
-      flinch(s);
-      return true;
-    case HitStagger:
-      stagger(h);
-      return true;
-    case HitStun:
-      stun(h);
-      return true;
+    case HitLight: flinch(s); return true;
+    case HitStagger: stagger(h); return true;
+    case HitStun: stun(h); return true;
     case HitStumble:
     case HitCrumple:
       if (s.count == 0) h.StartReaction(HitDown);
@@ -92,11 +86,8 @@ bool ReactionStandFrame(Human& h) {
       s.hitType = 0;
       h.SetMoveState(MoveLand);
       return true;
-    case HitDazed:
-      daze(h);
-      return true;
-    default:
-      return false;
+    case HitDazed: daze(h); return true;
+    default: return false;
   }
 }
 

@@ -87,9 +87,7 @@ void Human::StartReaction(short hitType) {
       s.holdStatus = nullptr;
       s.takeStatus = nullptr;
       break;
-    case HitDown:
-      lieDown(*this);
-      break;
+    case HitDown: lieDown(*this); break;
     case HitDefeated:
       s.count = kDefeatFrames;
       score(s, -kDefeatPoints);
@@ -98,16 +96,9 @@ void Human::StartReaction(short hitType) {
     case HitRollForward:
     case HitRollBack:
     case HitRollNear:
-    case HitRollFar:
-      s.count = kShortFrames;
-      break;
-    case HitVanish:
-      vanish(*this);
-      break;
-    case HitDazed:
-      s.count = kDazeFrames;
-      break;
-    default:
-      break;
+    case HitRollFar: s.count = kShortFrames; break;
+    case HitVanish: vanish(*this); break;
+    case HitDazed: s.count = kDazeFrames; break;
+    default: break;
   }
 }

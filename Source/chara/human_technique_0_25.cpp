@@ -40,12 +40,34 @@ struct StartRow {
   int sound;  // -1 for none
 };
 constexpr StartRow kStartRows[] = {
-    {100, 18, -1},  {-100, 18, -1}, {101, 18, -1}, {102, 18, -1}, {103, 18, -1}, {104, 78, -1},
-    {-104, 78, -1}, {105, 0, -1},   {106, 20, -1}, {107, 25, -1}, {108, 24, -1}, {109, 32, SoundSpecial03},
-    {110, 16, SoundSpecial07},      {111, 38, SoundSpecial12},    {112, 48, SoundSpecial24},
-    {113, 16, -1},  {114, 24, SoundJump},          {115, 26, -1},  {-115, 26, -1}, {116, 24, -1},
-    {117, 20, -1},  {118, 26, SoundPunch},         {119, 30, SoundSpecial02},      {120, 20, SoundWeapon01},
-    {121, 22, -1},  {122, -1, SoundTransfer},      {123, 62, SoundSpecial06},      {124, 20, SoundSpecial20},
+    {100, 18, -1},
+    {-100, 18, -1},
+    {101, 18, -1},
+    {102, 18, -1},
+    {103, 18, -1},
+    {104, 78, -1},
+    {-104, 78, -1},
+    {105, 0, -1},
+    {106, 20, -1},
+    {107, 25, -1},
+    {108, 24, -1},
+    {109, 32, SoundSpecial03},
+    {110, 16, SoundSpecial07},
+    {111, 38, SoundSpecial12},
+    {112, 48, SoundSpecial24},
+    {113, 16, -1},
+    {114, 24, SoundJump},
+    {115, 26, -1},
+    {-115, 26, -1},
+    {116, 24, -1},
+    {117, 20, -1},
+    {118, 26, SoundPunch},
+    {119, 30, SoundSpecial02},
+    {120, 20, SoundWeapon01},
+    {121, 22, -1},
+    {122, -1, SoundTransfer},
+    {123, 62, SoundSpecial06},
+    {124, 20, SoundSpecial20},
     {125, 36, SoundSpecial09},
 };
 }  // namespace
@@ -132,17 +154,13 @@ bool TechniqueStartRow0to25(Human& h, int attackType) {
     case 103:
       if (++s.comboStep > 3) s.comboStep = 0;
       break;
-    case 105:
-      s.techniqueCount = 3;
-      break;
+    case 105: s.techniqueCount = 3; break;
     case 108:
       learnFromHyperGuard(s);
       // Started again mid-guard: the count goes back without a second sound.
       if (!(guarding && previousCount > 2)) sound = SoundSpecial11;
       break;
-    case 123:
-      s.hitType = 0;
-      break;
+    case 123: s.hitType = 0; break;
     case 124:
       s.runTime = 8;
       s.preserveCount = 32;
@@ -152,8 +170,7 @@ bool TechniqueStartRow0to25(Human& h, int attackType) {
       s.actionStart = true;
       s.movestate = s.movestate == MoveRun || s.movestate == MoveRunLand ? MoveRunJump : MoveJump;
       break;
-    default:
-      break;
+    default: break;
   }
   if (sound >= 0) CharaPlaySound(s, sound);
   return true;

@@ -43,10 +43,10 @@ constexpr unsigned EventClearAll = EventClearHits | EventClearGuards;
 struct Row {
   int count = 0;
   unsigned events = 0;
-  int guard = 0;     // the threat zone's kind
-  int take = -1;     // the new takeType; -1 keeps it
-  int runTime = 0;   // braking frames; 0 leaves them
-  int sound = -1;    // effect-sound slot; -1 for none
+  int guard = 0;    // the threat zone's kind
+  int take = -1;    // the new takeType; -1 keeps it
+  int runTime = 0;  // braking frames; 0 leaves them
+  int sound = -1;   // effect-sound slot; -1 for none
 };
 
 // The row of this count, or null. Removals come first, then the turn, the new boxes,

@@ -125,27 +125,14 @@ void mistFrame(Status& s) {
 bool ArtFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 107:
-      nitroFrame(h);
-      return true;
+    case 107: nitroFrame(h); return true;
     case 108:
-    case -108:
-      RunTimeline(h, kHyperGuard);
-      return true;
-    case 110:
-      warpShotFrame(h);
-      return true;
-    case 122:
-      transformFrame(s);
-      return true;
-    case 123:
-      bigBangFrame(h);
-      return true;
-    case 124:
-      mistFrame(s);
-      return true;
-    default:
-      return false;
+    case -108: RunTimeline(h, kHyperGuard); return true;
+    case 110: warpShotFrame(h); return true;
+    case 122: transformFrame(s); return true;
+    case 123: bigBangFrame(h); return true;
+    case 124: mistFrame(s); return true;
+    default: return false;
   }
 }
 }  // namespace Technique0to25

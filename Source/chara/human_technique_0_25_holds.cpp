@@ -153,23 +153,12 @@ void swordSpinFrame(Human& h) {
 bool HoldFrame(Human& h) {
   switch (h.status->attackType) {
     case 104:
-    case -104:
-      swingFrame(h);
-      return true;
-    case 112:
-      helicopterFrame(h);
-      return true;
-    case 113:
-      RunTimeline(h, kTorpedo);
-      return true;
-    case 119:
-      swordSpinFrame(h);
-      return true;
-    case 121:
-      RunTimeline(h, kLegBlows);
-      return true;
-    default:
-      return false;
+    case -104: swingFrame(h); return true;
+    case 112: helicopterFrame(h); return true;
+    case 113: RunTimeline(h, kTorpedo); return true;
+    case 119: swordSpinFrame(h); return true;
+    case 121: RunTimeline(h, kLegBlows); return true;
+    default: return false;
   }
 }
 }  // namespace Technique0to25

@@ -17,8 +17,10 @@ constexpr int kDiveLoop = 32;
 void stompFrame(Human& h) {
   Status& s = *h.status;
   if (s.techniqueCount > 0) {
-    if (s.techniqueCount == 3 && s.actionStart) TimelineGuard(h, 4);
-    else if (s.moveZ < 0) HitIfNone(h);
+    if (s.techniqueCount == 3 && s.actionStart)
+      TimelineGuard(h, 4);
+    else if (s.moveZ < 0)
+      HitIfNone(h);
   }
   if (s.actionStart || !OnGround(s)) return;
   --s.techniqueCount;
@@ -49,8 +51,10 @@ void screwFrame(Human& h) {
 // The torpedoes keep the movement state in step with the height.
 void followHeight(Status& s, bool landings) {
   if (Airborne(s) || s.actionStart) {
-    if (s.movestate == MoveStand) s.movestate = MoveJump;
-    else if (s.movestate == MoveRun) s.movestate = MoveRunJump;
+    if (s.movestate == MoveStand)
+      s.movestate = MoveJump;
+    else if (s.movestate == MoveRun)
+      s.movestate = MoveRunJump;
   } else if (s.movestate == MoveJump || (landings && s.movestate == MoveLand)) {
     s.movestate = MoveStand;
   } else if (s.movestate == MoveRunJump || (landings && s.movestate == MoveRunLand)) {
@@ -146,26 +150,13 @@ void diveFrame(Human& h) {
 
 bool JumpFrame(Human& h) {
   switch (h.status->attackType) {
-    case 105:
-      stompFrame(h);
-      return true;
-    case 106:
-      screwFrame(h);
-      return true;
-    case 114:
-      torpedoFrame(h);
-      return true;
-    case -114:
-      carryingTorpedoFrame(h);
-      return true;
-    case 117:
-      screwTwoFrame(h);
-      return true;
-    case 125:
-      diveFrame(h);
-      return true;
-    default:
-      return false;
+    case 105: stompFrame(h); return true;
+    case 106: screwFrame(h); return true;
+    case 114: torpedoFrame(h); return true;
+    case -114: carryingTorpedoFrame(h); return true;
+    case 117: screwTwoFrame(h); return true;
+    case 125: diveFrame(h); return true;
+    default: return false;
   }
 }
 }  // namespace Technique0to25

@@ -63,10 +63,8 @@ constexpr Row kDrill[] = {
 
 // せんぷうきゃく
 constexpr Row kWhirlwind[] = {
-    {.count = 32, .events = EventGuard, .guard = 4},
-    {.count = 28, .events = EventHitIfAirborne},
-    {.count = 3, .events = EventChainOpen},
-    {.count = 1, .events = EventKickFollowUp},
+    {.count = 32, .events = EventGuard, .guard = 4}, {.count = 28, .events = EventHitIfAirborne},
+    {.count = 3, .events = EventChainOpen},          {.count = 1, .events = EventKickFollowUp},
     {.count = 0, .events = EventEnd | kAll},
 };
 
@@ -81,16 +79,14 @@ struct Triple {
 
 Triple tripleOf(const Status& s) {
   switch (s.attackType) {
-    case 100:
-      return {{-1, -1, -1}, SoundPunch, EventPunchFollowUp, -1};
-    case -100:
-      return {{39, 40, 41}, SoundPunch, EventWeaponFollowUp, 2};
-    case 101:
-      return {{-1, -1, -1}, SoundKick, EventKickFollowUp, -1};
+    case 100: return {{-1, -1, -1}, SoundPunch, EventPunchFollowUp, -1};
+    case -100: return {{39, 40, 41}, SoundPunch, EventWeaponFollowUp, 2};
+    case 101: return {{-1, -1, -1}, SoundKick, EventKickFollowUp, -1};
     default: {
       // まっはたたき: a small object swings through a middle pose; its sound is the object's.
-      int sound = s.carryType == WeaponPebble ? SoundWeapon06 : s.carryType == WeaponChainWeight ? SoundWeapon12
-                                                                                               : SoundWeapon01;
+      int sound = s.carryType == WeaponPebble        ? SoundWeapon06
+                  : s.carryType == WeaponChainWeight ? SoundWeapon12
+                                                     : SoundWeapon01;
       return {{3, s.carryType > 10 ? 20 : -1, 4}, sound, EventWeaponFollowUp, 2};
     }
   }
@@ -156,31 +152,16 @@ bool StrikeFrame(Human& h) {
     case 100:
     case -100:
     case 101:
-    case 102:
-      tripleFrame(h);
-      return true;
-    case 103:
-      RunTimeline(h, kSeatPunches);
-      return true;
+    case 102: tripleFrame(h); return true;
+    case 103: RunTimeline(h, kSeatPunches); return true;
     case 115:
     case -115:
-    case 116:
-      machTwoFrame(h);
-      return true;
-    case 118:
-      RunTimeline(h, kSlaps);
-      return true;
-    case 120:
-      RunTimeline(h, kHeadButt);
-      return true;
-    case 111:
-      RunTimeline(h, kDrill);
-      return true;
-    case 109:
-      RunTimeline(h, kWhirlwind);
-      return true;
-    default:
-      return false;
+    case 116: machTwoFrame(h); return true;
+    case 118: RunTimeline(h, kSlaps); return true;
+    case 120: RunTimeline(h, kHeadButt); return true;
+    case 111: RunTimeline(h, kDrill); return true;
+    case 109: RunTimeline(h, kWhirlwind); return true;
+    default: return false;
   }
 }
 }  // namespace Technique0to25

@@ -139,15 +139,10 @@ namespace Technique26to57 {
 bool ChargeFrame(Human& h) {
   switch (h.status->attackType) {
     case 136:
-    case -136:
-      chargePunch(h);
-      return true;
+    case -136: chargePunch(h); return true;
     case 139:
-    case -139:
-      auraPunch(h);
-      return true;
-    default:
-      return false;
+    case -139: auraPunch(h); return true;
+    default: return false;
   }
 }
 }  // namespace Technique26to57

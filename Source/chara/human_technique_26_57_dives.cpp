@@ -112,17 +112,10 @@ bool DiveFrame(Human& h) {
         headDive(h);
       }
       return true;
-    case 138:
-      selfShuriken(h);
-      return true;
-    case 149:
-      tornadoAttack(h);
-      return true;
-    case 156:
-      tornadoKick(h);
-      return true;
-    default:
-      return false;
+    case 138: selfShuriken(h); return true;
+    case 149: tornadoAttack(h); return true;
+    case 156: tornadoKick(h); return true;
+    default: return false;
   }
 }
 }  // namespace Technique26to57

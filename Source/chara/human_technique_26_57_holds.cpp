@@ -123,29 +123,16 @@ namespace Technique26to57 {
 bool HoldFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 133:
-      wheelSwing(h);
-      return true;
-    case -133:
-      wheelThrow(h);
-      return true;
-    case 135:
-      devilChain(h);
-      return true;
-    case 143:
-      RunTimeline(h, kChokeThrow);
-      return true;
-    case 145:
-      droppingSlam(h);
-      return true;
-    case 153:
-      screwPile(h);
-      return true;
+    case 133: wheelSwing(h); return true;
+    case -133: wheelThrow(h); return true;
+    case 135: devilChain(h); return true;
+    case 143: RunTimeline(h, kChokeThrow); return true;
+    case 145: droppingSlam(h); return true;
+    case 153: screwPile(h); return true;
     case -153:
       if (s.count <= 0) End(s);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 }  // namespace Technique26to57

@@ -22,9 +22,9 @@ struct JumpAttack {
   FollowUp followUp;
 };
 constexpr JumpAttack kJumpAttacks[] = {
-    {126, 4, 4, 0, true, FollowUp::Kick},    {127, 8, 4, 4, true, FollowUp::Punch},
-    {128, 8, 8, 0, true, FollowUp::Punch},   {129, 4, 4, 0, true, FollowUp::Kick},
-    {130, 8, 4, 4, true, FollowUp::Punch},   {146, 8, 8, 0, true, FollowUp::Punch},
+    {126, 4, 4, 0, true, FollowUp::Kick},   {127, 8, 4, 4, true, FollowUp::Punch},
+    {128, 8, 8, 0, true, FollowUp::Punch},  {129, 4, 4, 0, true, FollowUp::Kick},
+    {130, 8, 4, 4, true, FollowUp::Punch},  {146, 8, 8, 0, true, FollowUp::Punch},
     {150, 16, 8, 8, false, FollowUp::None},
 };
 
@@ -135,21 +135,12 @@ bool JumpFrame(Human& h) {
   }
   switch (type) {
     case -127:
-    case -130:
-      knuckleJumpAttack(h);
-      return true;
-    case 140:
-      windKick(h);
-      return true;
-    case 157:
-      drillAttack(h);
-      return true;
+    case -130: knuckleJumpAttack(h); return true;
+    case 140: windKick(h); return true;
+    case 157: drillAttack(h); return true;
     case 147:
-    case 148:
-      bouncingDrop(h);
-      return true;
-    default:
-      return false;
+    case 148: bouncingDrop(h); return true;
+    default: return false;
   }
 }
 }  // namespace Technique26to57

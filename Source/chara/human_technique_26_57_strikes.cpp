@@ -154,12 +154,8 @@ namespace Technique26to57 {
 bool StrikeFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 131:
-      RunTimeline(h, kDemonSpecial);
-      return true;
-    case 134:
-      RunTimeline(h, kMachChop);
-      return true;
+    case 131: RunTimeline(h, kDemonSpecial); return true;
+    case 134: RunTimeline(h, kMachChop); return true;
     case 137:
       RunTimeline(h, s.carryType > 10 ? std::span<const Row>(kBoomerangSmall) : std::span<const Row>(kBoomerangLarge));
       return true;
@@ -167,30 +163,19 @@ bool StrikeFrame(Human& h) {
       RunTimeline(h, kDosuCrush);
       endOnTouchdown(h, 2);
       return true;
-    case 142:
-      RunTimeline(h, kKiaiDa);
-      return true;
+    case 142: RunTimeline(h, kKiaiDa); return true;
     case 152:
       RunTimeline(h, kDoubleLariat);
       endOnTouchdown(h, -1);
       return true;
-    case 154:
-      RunTimeline(h, kJumpUpper);
-      return true;
-    case -154:
-      RunTimeline(h, kKnuckleUpper);
-      return true;
-    case 155:
-      RunTimeline(h, kSwallowCut);
-      return true;
+    case 154: RunTimeline(h, kJumpUpper); return true;
+    case -154: RunTimeline(h, kKnuckleUpper); return true;
+    case 155: RunTimeline(h, kSwallowCut); return true;
     case 144:
     case -144:
     case 151:
-    case -151:
-      guardStance(h, s.attackType == 144 || s.attackType == -144);
-      return true;
-    default:
-      return false;
+    case -151: guardStance(h, s.attackType == 144 || s.attackType == -144); return true;
+    default: return false;
   }
 }
 }  // namespace Technique26to57

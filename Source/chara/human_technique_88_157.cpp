@@ -1,8 +1,8 @@
 // Techniques 88 to 157 that are no weapon shots: their start rows, and the timelines of
 // the strikes and jumps (the throws live beside this file).
+#include "chara/human_technique_88_157.h"
 #include "chara/human.h"
 #include "chara/human_action.h"
-#include "chara/human_technique_88_157.h"
 #include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/audio.h"
@@ -22,12 +22,23 @@ struct Row {
   bool critical;
 };
 constexpr Row kRows[] = {
-    {188, 12, SoundSpecial15, true}, {193, 0, SoundPunch, false},     {194, 8, SoundPunch, false},
-    {195, 30, SoundSpecial16, false}, {198, 40, SoundSpecial22, false}, {200, 62, SoundWeapon06, false},
-    {201, 20, -1, true},              {206, 16, SoundSpecial19, true},  {208, 20, -1, false},
-    {-208, 8, -1, false},             {209, 6, SoundPunch, false},      {251, 47, SoundWeapon01, false},
-    {252, 17, SoundPunch, false},     {255, 24, SoundSpecial27, true},  {256, 8, SoundSpecial08, false},
-    {257, 16, SoundPunch, false},     {-257, 96, -1, false},
+    {188, 12, SoundSpecial15, true},
+    {193, 0, SoundPunch, false},
+    {194, 8, SoundPunch, false},
+    {195, 30, SoundSpecial16, false},
+    {198, 40, SoundSpecial22, false},
+    {200, 62, SoundWeapon06, false},
+    {201, 20, -1, true},
+    {206, 16, SoundSpecial19, true},
+    {208, 20, -1, false},
+    {-208, 8, -1, false},
+    {209, 6, SoundPunch, false},
+    {251, 47, SoundWeapon01, false},
+    {252, 17, SoundPunch, false},
+    {255, 24, SoundSpecial27, true},
+    {256, 8, SoundSpecial08, false},
+    {257, 16, SoundPunch, false},
+    {-257, 96, -1, false},
 };
 
 void endWith(Human& h) {
@@ -38,12 +49,19 @@ void endWith(Human& h) {
 
 // 188: a spinning thrust in a forward leap; it ends only on the landing.
 void spinThrust(Human& h, Status& s) {
-  if (s.count == 12) { TimelineGuard(h, 4); s.takeType = 111; }
-  else if (s.count == 9) s.takeType = 112;
-  else if (s.count == 8) { if (Airborne(s)) HitIfNone(h); }
-  else if (s.count == 6) s.takeType = 113;
-  else if (s.count == 3) s.takeType = 114;
-  else if (s.count <= 0) s.takeType = 115;
+  if (s.count == 12) {
+    TimelineGuard(h, 4);
+    s.takeType = 111;
+  } else if (s.count == 9)
+    s.takeType = 112;
+  else if (s.count == 8) {
+    if (Airborne(s)) HitIfNone(h);
+  } else if (s.count == 6)
+    s.takeType = 113;
+  else if (s.count == 3)
+    s.takeType = 114;
+  else if (s.count <= 0)
+    s.takeType = 115;
   if (!Landed(s)) return;
   endWith(h);
   s.weaponFollowUp = true;
@@ -52,67 +70,110 @@ void spinThrust(Human& h, Status& s) {
 
 // 195: the sliding kick.
 void slide(Human& h, Status& s) {
-  if (s.count == 30) TimelineGuard(h, 6);
-  else if (s.count == 24) { s.runTime = 2; TimelineHit(h); }
-  else if (s.count == 3) s.followUpReady = true;
-  else if (s.count == 1) s.kickFollowUp = true;
-  else if (s.count <= 0) endWith(h);
+  if (s.count == 30)
+    TimelineGuard(h, 6);
+  else if (s.count == 24) {
+    s.runTime = 2;
+    TimelineHit(h);
+  } else if (s.count == 3)
+    s.followUpReady = true;
+  else if (s.count == 1)
+    s.kickFollowUp = true;
+  else if (s.count <= 0)
+    endWith(h);
 }
 
 // 198: the whirling dash; a jump ends it where it meets the ground.
 void hurricane(Human& h, Status& s) {
-  if (s.count == 40) TimelineGuard(h, 4);
-  else if (s.count == 36) TimelineHit(h);
-  else if (s.count == 4) s.runTime = 4;
-  else if (s.count <= 0) endWith(h);
+  if (s.count == 40)
+    TimelineGuard(h, 4);
+  else if (s.count == 36)
+    TimelineHit(h);
+  else if (s.count == 4)
+    s.runTime = 4;
+  else if (s.count <= 0)
+    endWith(h);
   bool jumping = s.movestate == MoveJump || s.movestate == MoveRunJump;
   if (jumping && s.z - s.topographyZ + s.moveZ == 0) endWith(h);
 }
 
 // 200: the long-held kick with its two blows.
 void funkyKick(Human& h, Status& s) {
-  if (s.count == 62) TimelineGuard(h, 6);
-  else if (s.count == 56) TimelineHit(h);
+  if (s.count == 62)
+    TimelineGuard(h, 6);
+  else if (s.count == 56)
+    TimelineHit(h);
   else if (s.count == 35) {
     TimelineClearGuards(h);
     TimelineClearHits(h);
     TimelineGuard(h, 7);
     TimelineSound(h, SoundSpecial13);
-  } else if (s.count == 28) TimelineHit(h);
-  else if (s.count == 16) s.runTime = 4;
-  else if (s.count == 3) s.followUpReady = true;
-  else if (s.count <= 0) endWith(h);
+  } else if (s.count == 28)
+    TimelineHit(h);
+  else if (s.count == 16)
+    s.runTime = 4;
+  else if (s.count == 3)
+    s.followUpReady = true;
+  else if (s.count <= 0)
+    endWith(h);
 }
 
 // 201: stand, dash four frames, strike standing.
 void stealthStrike(Human& h, Status& s) {
-  if (s.count == 20) { s.runTime = 4; s.takeType = 156; }
-  else if (s.count == 16) { TimelineGuard(h, 4); s.takeType = 157; }
-  else if (s.count == 12) { TimelineHit(h); TimelineSound(h, SoundRemove); s.takeType = 158; }
-  else if (s.count == 10) s.takeType = 159;
-  else if (s.count == 3) s.followUpReady = true;
-  else if (s.count == 1) s.weaponFollowUp = true;
-  else if (s.count <= 0) { endWith(h); s.takeType = kTakeHolding; }
+  if (s.count == 20) {
+    s.runTime = 4;
+    s.takeType = 156;
+  } else if (s.count == 16) {
+    TimelineGuard(h, 4);
+    s.takeType = 157;
+  } else if (s.count == 12) {
+    TimelineHit(h);
+    TimelineSound(h, SoundRemove);
+    s.takeType = 158;
+  } else if (s.count == 10)
+    s.takeType = 159;
+  else if (s.count == 3)
+    s.followUpReady = true;
+  else if (s.count == 1)
+    s.weaponFollowUp = true;
+  else if (s.count <= 0) {
+    endWith(h);
+    s.takeType = kTakeHolding;
+  }
 }
 
 // 206 and 255: the heavy blow; 255 winds up eight frames longer.
 void heavyBlow(Human& h, Status& s) {
   int top = s.attackType == 255 ? 24 : 16;
   if (s.count == top) {
-    if (s.attackType == 255) { TimelineClearGuards(h); TimelineClearHits(h); }
+    if (s.attackType == 255) {
+      TimelineClearGuards(h);
+      TimelineClearHits(h);
+    }
     TimelineGuard(h, 8);
     s.takeType = 56;
-  } else if (s.count == top - 4) s.takeType = 57;
-  else if (s.count == top - 8) { s.runTime = 4; TimelineHit(h); s.takeType = 58; }
-  else if (s.count == 3) s.followUpReady = true;
-  else if (s.count == 1) s.weaponFollowUp = true;
-  else if (s.count <= 0) { endWith(h); s.takeType = kTakeHolding; }
+  } else if (s.count == top - 4)
+    s.takeType = 57;
+  else if (s.count == top - 8) {
+    s.runTime = 4;
+    TimelineHit(h);
+    s.takeType = 58;
+  } else if (s.count == 3)
+    s.followUpReady = true;
+  else if (s.count == 1)
+    s.weaponFollowUp = true;
+  else if (s.count <= 0) {
+    endWith(h);
+    s.takeType = kTakeHolding;
+  }
 }
 
 // 209: the body press hits from count 0 until the landing.
 void bodyPress(Human& h, Status& s) {
-  if (s.count == 6) TimelineGuard(h, 6);
-  else if (s.count <= 0 && Airborne(s) && h.hitSpheres.empty() && !h.guardSpheres.empty()) TimelineHit(h);
+  if (s.count == 6)
+    TimelineGuard(h, 6);
+  else if (s.count <= 0 && Airborne(s) && h.hitSpheres.empty() && !h.guardSpheres.empty())
+    TimelineHit(h);
   if (!Landed(s)) return;
   endWith(h);
   s.kickFollowUp = true;
@@ -120,8 +181,12 @@ void bodyPress(Human& h, Status& s) {
 
 // 256: the gliding chop; a blow that lands rebounds backward.
 void glideChop(Human& h, Status& s) {
-  if (s.count == 8) TimelineGuard(h, 6);
-  else if (s.count == 0) { s.runTime = 4; HitIfNone(h); }
+  if (s.count == 8)
+    TimelineGuard(h, 6);
+  else if (s.count == 0) {
+    s.runTime = 4;
+    HitIfNone(h);
+  }
   if (!s.attackConnected && !OnGround(s)) return;
   if (s.attackConnected) {
     s.moveX = -0.2 * s.moveX;
@@ -162,7 +227,8 @@ bool TechniqueFrame88to157(Human& h) {
     case 198: hurricane(h, s); return true;
     case 200: funkyKick(h, s); return true;
     case 201: stealthStrike(h, s); return true;
-    case 206: case 255: heavyBlow(h, s); return true;
+    case 206:
+    case 255: heavyBlow(h, s); return true;
     case 209: bodyPress(h, s); return true;
     case 256: glideChop(h, s); return true;
     default: return ThrowFrame(h);

@@ -62,13 +62,15 @@ void sonicThrow(Human& h, Status& s) {
     if (s.count <= 0) s.attackType = AttackNone;
     return;
   }
-  if (s.count == 12) s.runTime = 4;
+  if (s.count == 12)
+    s.runTime = 4;
   else if (s.count == 8) {
     TimelineClearHits(h);
     s.takeType = 185;
     Turn(s);
     TimelineHit(h);
-  } else if (s.count == 6) s.takeType = kTakeSonicRelease;
+  } else if (s.count == 6)
+    s.takeType = kTakeSonicRelease;
   else if (s.count <= 0) {
     s.attackType = AttackNone;
     TimelineClearHits(h);
@@ -77,20 +79,32 @@ void sonicThrow(Human& h, Status& s) {
 
 // 251: a slow back flip that throws the person sat upon.
 void backFlipThrow(Human& h, Status& s) {
-  if (s.count == 47) s.takeType = 167;
-  else if (s.count == 41) { TimelineGuard(h, 10); s.takeType = 168; }
-  else if (s.count == 31) s.takeType = kTakeBackFlipRelease;
-  else if (s.count == 21) {}
-  else if (s.count == 10) TimelineClearGuards(h);
-  else if (s.count <= 0) s.attackType = AttackNone;
+  if (s.count == 47)
+    s.takeType = 167;
+  else if (s.count == 41) {
+    TimelineGuard(h, 10);
+    s.takeType = 168;
+  } else if (s.count == 31)
+    s.takeType = kTakeBackFlipRelease;
+  else if (s.count == 21) {
+  } else if (s.count == 10)
+    TimelineClearGuards(h);
+  else if (s.count <= 0)
+    s.attackType = AttackNone;
 }
 
 // 252: charge and jump with the person held by the neck; the landing blow starts the drop.
 void neckDrop(Human& h, Status& s) {
   if (!s.attackConnected) {
-    if (s.count == 17) s.takeType = 170;
-    else if (s.count == 9) s.takeType = 171;
-    else if (s.count == 1) { s.takeType = 172; s.actionStart = true; TimelineSound(h, SoundPunch); }
+    if (s.count == 17)
+      s.takeType = 170;
+    else if (s.count == 9)
+      s.takeType = 171;
+    else if (s.count == 1) {
+      s.takeType = 172;
+      s.actionStart = true;
+      TimelineSound(h, SoundPunch);
+    }
     if (Landed(s) && h.hitSpheres.empty() && s.count <= 0) TimelineHit(h);
     // A landing blow nothing meets would hold the fighter for ever: let go as for a lost hold.
     if (h.hitSpheres.empty()) return;
@@ -119,9 +133,15 @@ void shoulderGrab(Human& h, Status& s) {
     TimelineClearHits(h);
     return;
   }
-  if (s.count == 16) { TimelineClearGuards(h); TimelineClearHits(h); TimelineGuard(h, 8); }
-  else if (s.count == 8) { TimelineHit(h); s.runTime = 4; }
-  else if (s.count == 3) s.followUpReady = true;
+  if (s.count == 16) {
+    TimelineClearGuards(h);
+    TimelineClearHits(h);
+    TimelineGuard(h, 8);
+  } else if (s.count == 8) {
+    TimelineHit(h);
+    s.runTime = 4;
+  } else if (s.count == 3)
+    s.followUpReady = true;
   else if (s.count <= 0) {
     s.attackType = AttackNone;
     s.punchFollowUp = true;
@@ -132,10 +152,12 @@ void shoulderGrab(Human& h, Status& s) {
 
 // -257: two turns swinging the held one through the grips 143-148, thrown at count 24.
 void shoulderSwing(Human& h, Status& s) {
-  struct Step { int count; short take; };
-  static constexpr Step kGrips[] = {{96, 143}, {88, 144}, {84, 145}, {80, 146}, {76, 147}, {72, 148},
-                                    {64, 143}, {56, 144}, {52, 145}, {48, 146}, {44, 147}, {40, 148},
-                                    {32, 143}};
+  struct Step {
+    int count;
+    short take;
+  };
+  static constexpr Step kGrips[] = {{96, 143}, {88, 144}, {84, 145}, {80, 146}, {76, 147}, {72, 148}, {64, 143},
+                                    {56, 144}, {52, 145}, {48, 146}, {44, 147}, {40, 148}, {32, 143}};
   for (const Step& step : kGrips) {
     if (step.count != s.count) continue;
     if (s.count == 64 || s.count == 32) {
@@ -148,7 +170,8 @@ void shoulderSwing(Human& h, Status& s) {
     if (step.take == 147) HitIfNone(h);
     return;
   }
-  if (s.count == 24) s.takeType = kTakeShoulderRelease;
+  if (s.count == 24)
+    s.takeType = kTakeShoulderRelease;
   else if (s.count == 0) {
     s.attackType = AttackNone;
     TimelineClearGuards(h);
@@ -161,7 +184,8 @@ bool Technique88to157::ThrowFrame(Human& h) {
   switch (s.attackType) {
     case 193: atomicDrop(h, s); return true;
     case 194: humanStamp(h, s); return true;
-    case 208: case -208: sonicThrow(h, s); return true;
+    case 208:
+    case -208: sonicThrow(h, s); return true;
     case 251: backFlipThrow(h, s); return true;
     case 252: neckDrop(h, s); return true;
     case 257: shoulderGrab(h, s); return true;

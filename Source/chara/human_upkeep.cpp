@@ -13,8 +13,10 @@ constexpr int kDuelScoreFrames = 32;
 
 template <typename T>
 void towardZero(T& v) {
-  if (v > 0) --v;
-  else if (v < 0) ++v;
+  if (v > 0)
+    --v;
+  else if (v < 0)
+    ++v;
 }
 
 template <typename T>

@@ -49,8 +49,10 @@ const Shot* findShot(int attackType) {
 // Asks the play tick for the target's place; the old aim point is forgotten first.
 void requestAim(Status& s, Aim aim) {
   if (aim == Aim::None) return;
-  if (aim == Aim::Full) s.aimLinkRequest = true;
-  else s.aimRequest = true;
+  if (aim == Aim::Full)
+    s.aimLinkRequest = true;
+  else
+    s.aimRequest = true;
   s.targetX = s.targetY = s.targetZ = 0;
 }
 
@@ -76,10 +78,14 @@ void shotFrame(Human& h, const Shot& shot) {
     }
     return;
   }
-  if (s.count == 16) s.takeType = kTakeWindUp;
-  else if (s.count == 15) TimelineGuard(h, 8);
-  else if (s.count == 12) { if (s.carryType > 10) s.takeType = kTakeDrawnBack; }
-  else if (s.count == 8) release(s, shot.release);
+  if (s.count == 16)
+    s.takeType = kTakeWindUp;
+  else if (s.count == 15)
+    TimelineGuard(h, 8);
+  else if (s.count == 12) {
+    if (s.carryType > 10) s.takeType = kTakeDrawnBack;
+  } else if (s.count == 8)
+    release(s, shot.release);
   else if (s.count <= 0) {
     s.attackType = AttackNone;
     TimelineClearGuards(h);
@@ -93,13 +99,18 @@ void chargeFrame(Human& h) {
               h.inputconvert->techniqueHold[kChargeTechnique] != 0;
   if (s.count >= 8 && !held) {
     s.attackType = kAttackThrow;
-    if (s.count > 17) s.count = 17;
-    else TimelineSound(h, s.carryType == kWeaponPebble ? SoundWeapon06 : SoundWeapon01);
+    if (s.count > 17)
+      s.count = 17;
+    else
+      TimelineSound(h, s.carryType == kWeaponPebble ? SoundWeapon06 : SoundWeapon01);
   }
-  if (s.count == 24) s.takeType = kTakeWindUp;
-  else if (s.count == 16) TimelineGuard(h, 8);
-  else if (s.count == 12) { if (s.carryType > 10) s.takeType = kTakeDrawnBack; }
-  else if (s.count == 8) {
+  if (s.count == 24)
+    s.takeType = kTakeWindUp;
+  else if (s.count == 16)
+    TimelineGuard(h, 8);
+  else if (s.count == 12) {
+    if (s.carryType > 10) s.takeType = kTakeDrawnBack;
+  } else if (s.count == 8) {
     release(s, kTakeChargedRelease);
     TimelineSound(h, SoundSpecial26);
   } else if (s.count <= 0) {

@@ -402,19 +402,19 @@ class Status {
   bool guardSignal2 = false;
 
   // The action's own flags and counters.
-  bool rushThreat = false;          // this frame's threat comes from a running attacker
-  bool autoGuard = false;           // an automatic guard roll succeeded this frame
-  unsigned char stepSide[2] = {};   // side stood on over a downed fighter, this frame and the last
-  int airTime = 0;                  // frames spent jumping
-  bool airTechniqueUsed = false;    // the one air technique of this jump is spent
-  bool airJumpUsed = false;         // this jump began in the air
-  bool dazeOnLanding = false;       // the landing ends in a daze
-  bool invulnerable = false;        // life never falls; never defeated
-  bool chargeStored = false;        // a charged punch waits for the next punch command
-  bool punchFollowUp = false;       // the last frame of a punch: a held button may turn into a hold technique
+  bool rushThreat = false;         // this frame's threat comes from a running attacker
+  bool autoGuard = false;          // an automatic guard roll succeeded this frame
+  unsigned char stepSide[2] = {};  // side stood on over a downed fighter, this frame and the last
+  int airTime = 0;                 // frames spent jumping
+  bool airTechniqueUsed = false;   // the one air technique of this jump is spent
+  bool airJumpUsed = false;        // this jump began in the air
+  bool dazeOnLanding = false;      // the landing ends in a daze
+  bool invulnerable = false;       // life never falls; never defeated
+  bool chargeStored = false;       // a charged punch waits for the next punch command
+  bool punchFollowUp = false;      // the last frame of a punch: a held button may turn into a hold technique
   bool kickFollowUp = false;
   bool weaponFollowUp = false;
-  bool techniqueOnce = false;       // one-shot event of the current technique
-  bool hitMark = false;             // set by a hit's reaction, read by the damage
-  bool keepHoldSphere = false;      // this frame the body must keep its pick-up zone
+  bool techniqueOnce = false;   // one-shot event of the current technique
+  bool hitMark = false;         // set by a hit's reaction, read by the damage
+  bool keepHoldSphere = false;  // this frame the body must keep its pick-up zone
 };

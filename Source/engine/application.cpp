@@ -57,15 +57,15 @@ CApplication::CApplication() {
   }
   // 3. Every export by name, in table order; the first missing one ends the binding.
   bool complete = true;
-#define PELURIAN_RESOLVE(name, type)                                   \
-  if (complete) {                                                      \
-    void* p = ::dlsym(module, #name);                                  \
-    if (p) {                                                           \
-      name = reinterpret_cast<type*>(p);                               \
-      ++resolvedCount;                                                 \
-    } else {                                                           \
-      complete = false;                                                \
-    }                                                                  \
+#define PELURIAN_RESOLVE(name, type)     \
+  if (complete) {                        \
+    void* p = ::dlsym(module, #name);    \
+    if (p) {                             \
+      name = reinterpret_cast<type*>(p); \
+      ++resolvedCount;                   \
+    } else {                             \
+      complete = false;                  \
+    }                                    \
   }
 #define PELURIAN_CALLED(name) PELURIAN_RESOLVE(name, pelurian::name##_t)
 #define PELURIAN_UNUSED(name) PELURIAN_RESOLVE(name, pelurian::PelurianUnused_t)

@@ -20,8 +20,7 @@ void ReportSoundFailure(const std::string& cp932Text) {
 }
 
 bool BusyStatus(DWORD status) {
-  return status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) ||
-         status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE);
+  return status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) || status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE);
 }
 
 }  // namespace
@@ -38,10 +37,11 @@ EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voi
 
   DSBUFFERDESC desc{};
   desc.dwSize = 36;
-  desc.dwFlags = g_sound3D ? (DSBCAPS_CTRL3D | DSBCAPS_CTRLVOLUME | DSBCAPS_GLOBALFOCUS |
-                              DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_LOCDEFER)
-                           : (DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | DSBCAPS_GLOBALFOCUS |
-                              DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_LOCDEFER);
+  desc.dwFlags =
+      g_sound3D
+          ? (DSBCAPS_CTRL3D | DSBCAPS_CTRLVOLUME | DSBCAPS_GLOBALFOCUS | DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_LOCDEFER)
+          : (DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | DSBCAPS_GLOBALFOCUS |
+             DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_LOCDEFER);
   desc.dwBufferBytes = waveFile.GetSize();
   desc.lpwfxFormat = waveFile.GetFormat();
   desc.guid3DAlgorithm = DS3DALG_DEFAULT;

@@ -90,8 +90,7 @@ bool InitJoysticks() {
   // equals the number created, so then every attached controller is taken, up to the
   // table's 16.
   if (!g_pJoystickInput) return false;
-  HRESULT hr = g_pJoystickInput->EnumDevices(DI8DEVCLASS_GAMECTRL, EnumJoysticksCallback, nullptr,
-                                             DIEDFL_ATTACHEDONLY);
+  HRESULT hr = g_pJoystickInput->EnumDevices(DI8DEVCLASS_GAMECTRL, EnumJoysticksCallback, nullptr, DIEDFL_ATTACHEDONLY);
   if (FAILED(hr)) {
     for (IDirectInputDevice8A*& pad : g_pJoysticks) {
       if (pad) pad->Release();

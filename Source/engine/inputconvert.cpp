@@ -3,11 +3,33 @@
 #include "engine/keyinput.h"
 
 Inputconvert::Inputconvert()
-    : xHold(0), xPush(0), xPull(0), yHold(0), yPush(0), yPull(0),
-      backXHold(0), backXPush(0), backXPull(0), backYHold(0), backYPush(0), backYPull(0),
-      punchHold(0), punchPush(0), punchPull(0), kickHold(0), kickPush(0), kickPull(0),
-      startHold(0), startPush(0), startPull(0), selectHold(0), selectPush(0), selectPull(0),
-      techniqueHold(TechniqueCount, 0), techniquePush(TechniqueCount, 0), techniquePull(TechniqueCount, 0) {}
+    : xHold(0),
+      xPush(0),
+      xPull(0),
+      yHold(0),
+      yPush(0),
+      yPull(0),
+      backXHold(0),
+      backXPush(0),
+      backXPull(0),
+      backYHold(0),
+      backYPush(0),
+      backYPull(0),
+      punchHold(0),
+      punchPush(0),
+      punchPull(0),
+      kickHold(0),
+      kickPush(0),
+      kickPull(0),
+      startHold(0),
+      startPush(0),
+      startPull(0),
+      selectHold(0),
+      selectPush(0),
+      selectPull(0),
+      techniqueHold(TechniqueCount, 0),
+      techniquePush(TechniqueCount, 0),
+      techniquePull(TechniqueCount, 0) {}
 
 Inputconvert::~Inputconvert() = default;
 

@@ -3,8 +3,8 @@
 #include "engine/input_devices.h"
 
 const char* const g_joystickInputNames[JoystickInputCount] = {
-    "J_LEFT", "J_RIGHT", "J_UP",  "J_DOWN", "J_B0",  "J_B1",  "J_B2",  "J_B3",  "J_B4",  "J_B5",
-    "J_B6",   "J_B7",    "J_B8",  "J_B9",   "J_B10", "J_B11", "J_B12", "J_B13", "J_B14", "J_B15",
+    "J_LEFT", "J_RIGHT", "J_UP", "J_DOWN", "J_B0",  "J_B1",  "J_B2",  "J_B3",  "J_B4",  "J_B5",
+    "J_B6",   "J_B7",    "J_B8", "J_B9",   "J_B10", "J_B11", "J_B12", "J_B13", "J_B14", "J_B15",
 };
 
 namespace {

@@ -26,9 +26,9 @@ using PelurianErrorMessageBox_t = void(Handle, HWND owner);
 using PelurianFormatConstructor_t = void(Handle* slot);
 using PelurianFormatDestructor_t = void(Handle* slot);
 using PelurianFormatGet_pConfig_t = Handle(Handle);
-using PelurianFormatInit_t = int(Handle, WNDPROC proc, HINSTANCE instance, int showCommand, const char* name, int,
-                                 int, const char* configFile, int pacing, int windowed, int width, int height, int,
-                                 int, std::int32_t* out);
+using PelurianFormatInit_t = int(Handle, WNDPROC proc, HINSTANCE instance, int showCommand, const char* name, int, int,
+                                 const char* configFile, int pacing, int windowed, int width, int height, int, int,
+                                 std::int32_t* out);
 using PelurianFormatSetFPS_t = void(Handle, int fps);
 using PelurianFormatGetFlameTime_t = DWORD(Handle);
 using PelurianFormatSleep_t = void(Handle, DWORD milliseconds);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-extern int g_windowMode;             // 0: full screen; other: a window
-extern int g_screenWidth;            // client area or full-screen display size
+extern int g_windowMode;   // 0: full screen; other: a window
+extern int g_screenWidth;  // client area or full-screen display size
 extern int g_screenHeight;
 extern std::vector<int> g_windowSize;  // the WINDOWSIZE values in file order
-extern unsigned char g_drawMode;     // 1: plain GDI window; other: Direct3D through the engine
-extern unsigned char g_drawScaling;  // full-screen size choice (0 and 2: desktop size)
-extern int g_pacingMode;             // 1: Sleep; other: the engine's wait
+extern unsigned char g_drawMode;       // 1: plain GDI window; other: Direct3D through the engine
+extern unsigned char g_drawScaling;    // full-screen size choice (0 and 2: desktop size)
+extern int g_pacingMode;               // 1: Sleep; other: the engine's wait
 extern int g_fps;
 extern bool g_sound3D;
 

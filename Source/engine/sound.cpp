@@ -16,8 +16,7 @@ void ReportMusicFailure(const char* cp932Text) { plat::LogOnce(plat::Cp932ToUtf8
 bool PlayingStatus(IDirectSoundBuffer8* buffer) {
   DWORD status = 0;
   if (FAILED(buffer->GetStatus(&status))) return true;
-  return status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) ||
-         status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE);
+  return status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) || status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE);
 }
 
 }  // namespace

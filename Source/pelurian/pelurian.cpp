@@ -141,8 +141,14 @@ bool writeBmp(const std::string& path, const std::uint32_t* pixels, int width, i
   int rowBytes = (width * 3 + 3) & ~3;
   std::uint32_t imageSize = static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height);
   std::string out;
-  auto put16 = [&](std::uint32_t v) { out.push_back(char(v & 0xFF)); out.push_back(char((v >> 8) & 0xFF)); };
-  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+  auto put16 = [&](std::uint32_t v) {
+    out.push_back(char(v & 0xFF));
+    out.push_back(char((v >> 8) & 0xFF));
+  };
+  auto put32 = [&](std::uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
   out += "BM";
   put32(54 + imageSize);
   put32(0);
@@ -389,9 +395,13 @@ PELURIAN_EXPORT void PelurianFormatTrackPopupMenu(Handle, HWND, LPARAM) {}
 // ---------------------------------------------------------------------------
 // The other engine objects the game makes
 // ---------------------------------------------------------------------------
-PELURIAN_EXPORT void PelurianFilePackConstructor(Handle* slot, int) { construct(slot, std::make_unique<PlainObject>()); }
+PELURIAN_EXPORT void PelurianFilePackConstructor(Handle* slot, int) {
+  construct(slot, std::make_unique<PlainObject>());
+}
 PELURIAN_EXPORT void PelurianFilePackDestructor(Handle* slot) { destroy(slot); }
-PELURIAN_EXPORT void PelurianOggVorbisConstructor(Handle* slot, int) { construct(slot, std::make_unique<PlainObject>()); }
+PELURIAN_EXPORT void PelurianOggVorbisConstructor(Handle* slot, int) {
+  construct(slot, std::make_unique<PlainObject>());
+}
 PELURIAN_EXPORT void PelurianOggVorbisDestructor(Handle* slot) { destroy(slot); }
 PELURIAN_EXPORT void PelurianInputConstructor(Handle* slot) { construct(slot, std::make_unique<PlainObject>()); }
 PELURIAN_EXPORT void PelurianInputDestructor(Handle* slot) { destroy(slot); }
@@ -456,7 +466,8 @@ PELURIAN_EXPORT void PelurianText2DEnd(Handle h) {
 // Exports the game resolves but never calls
 // ---------------------------------------------------------------------------
 #define PELURIAN_CALLED(name)
-#define PELURIAN_UNUSED(name) PELURIAN_EXPORT int name() { return 0; }
+#define PELURIAN_UNUSED(name) \
+  PELURIAN_EXPORT int name() { return 0; }
 #ifdef PELURIAN_LEAVE_OUT_LAST_EXPORT
 // A deliberately incomplete library: the last export of the table is missing.
 #define PelurianD3DXVec4TransformArray PelurianD3DXVec4TransformArray_left_out

@@ -15,10 +15,10 @@
 namespace plat {
 
 struct AudioFormat {
-  int channels = 1;         // 1 or 2
-  int bitsPerSample = 16;   // 8 (unsigned) or 16 (signed)
+  int channels = 1;        // 1 or 2
+  int bitsPerSample = 16;  // 8 (unsigned) or 16 (signed)
   int sampleRate = 22050;
-  int blockAlign = 2;       // channels * bitsPerSample / 8
+  int blockAlign = 2;  // channels * bitsPerSample / 8
 };
 
 struct Vec3 {

@@ -206,7 +206,7 @@ bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* err
   std::uint32_t palette[256];
   readPalette(file, h, palette);
   return (h.compression == kRle8 || h.compression == kRle4) ? decodeRle(file, h, palette, out, error)
-                                                             : decodeRaw(file, h, palette, out, error);
+                                                            : decodeRaw(file, h, palette, out, error);
 }
 
 std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error) {

@@ -350,8 +350,8 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE, HWND, DWORD, D3DPRESE
   if (!device) return D3DERR_INVALIDCALL;
   *device = nullptr;
   if (adapter != D3DADAPTER_DEFAULT || !params) return D3DERR_INVALIDCALL;
-  *device = plat::CreateD3DDevice(static_cast<int>(params->BackBufferWidth),
-                                  static_cast<int>(params->BackBufferHeight), params->Windowed != FALSE);
+  *device = plat::CreateD3DDevice(static_cast<int>(params->BackBufferWidth), static_cast<int>(params->BackBufferHeight),
+                                  params->Windowed != FALSE);
   if (!*device) return D3DERR_NOTAVAILABLE;
   params->BackBufferWidth = static_cast<UINT>((*device)->backBufferWidth());
   params->BackBufferHeight = static_cast<UINT>((*device)->backBufferHeight());

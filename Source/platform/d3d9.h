@@ -206,8 +206,8 @@ class IDirect3DDevice9 {
                                       IDirect3DSurface9** surface, HANDLE* sharedHandle);
   // Copies (and scales, point-sampled) a rectangle of one surface into a rectangle of
   // another; null rectangles stand for the whole surface.
-  HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest,
-                      const RECT* destRect, D3DTEXTUREFILTERTYPE filter);
+  HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest, const RECT* destRect,
+                      D3DTEXTUREFILTERTYPE filter);
   // Copies a render target into a surface of the same size.
   HRESULT GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect3DSurface9* dest);
 

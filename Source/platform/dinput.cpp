@@ -1,7 +1,7 @@
 #include "platform/dinput.h"
 
-#include <algorithm>
 #include <time.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -92,17 +92,14 @@ void PushAxisRecord(int joystick, int axis, int value) {
     long long span = static_cast<long long>(r.max) - r.min;
     long long scaled = (static_cast<long long>(value) + 1000) * span;
     long long mapped = r.min + (scaled >= 0 ? (scaled + 1000) / 2000 : -((-scaled + 1000) / 2000));
-    Append(*d, static_cast<DWORD>(axis) * 4, static_cast<DWORD>(static_cast<std::uint32_t>(mapped)), time,
-           sequence);
+    Append(*d, static_cast<DWORD>(axis) * 4, static_cast<DWORD>(static_cast<std::uint32_t>(mapped)), time, sequence);
   }
 }
 
 }  // namespace plat::input_internal
 
 // --- device ---------------------------------------------------------------------
-IDirectInputDevice8A::IDirectInputDevice8A(DiDeviceState* state) : state_(state) {
-  LiveDevices().push_back(state_);
-}
+IDirectInputDevice8A::IDirectInputDevice8A(DiDeviceState* state) : state_(state) { LiveDevices().push_back(state_); }
 
 IDirectInputDevice8A::~IDirectInputDevice8A() {
   auto& live = LiveDevices();
@@ -174,8 +171,7 @@ HRESULT IDirectInputDevice8A::SetProperty(REFGUID property, const DIPROPHEADER* 
         set(a);
         return DI_OK;
       }
-      default:
-        return DIERR_INVALIDPARAM;
+      default: return DIERR_INVALIDPARAM;
     }
   }
   return DIERR_INVALIDPARAM;
@@ -192,8 +188,8 @@ HRESULT IDirectInputDevice8A::GetProperty(REFGUID property, DIPROPHEADER* header
     return DI_OK;
   }
   if (property == DIPROP_RANGE && header->dwSize >= sizeof(DIPROPRANGE)) {
-    int a = header->dwHow == DIPH_BYID ? static_cast<int>(DIDFT_GETINSTANCE(header->dwObj))
-                                      : AxisOfOffset(header->dwObj);
+    int a =
+        header->dwHow == DIPH_BYID ? static_cast<int>(DIDFT_GETINSTANCE(header->dwObj)) : AxisOfOffset(header->dwObj);
     if (a < 0 || a >= AxisCount || state_->source < 0) return DIERR_OBJECTNOTFOUND;
     auto* range = reinterpret_cast<DIPROPRANGE*>(header);
     range->lMin = state_->ranges[a].min;
@@ -234,8 +230,7 @@ HRESULT IDirectInputDevice8A::Unacquire() {
   return DI_OK;
 }
 
-HRESULT IDirectInputDevice8A::GetDeviceData(DWORD recordSize, DIDEVICEOBJECTDATA* records, DWORD* count,
-                                            DWORD flags) {
+HRESULT IDirectInputDevice8A::GetDeviceData(DWORD recordSize, DIDEVICEOBJECTDATA* records, DWORD* count, DWORD flags) {
   if (!count || recordSize < sizeof(DIDEVICEOBJECTDATA)) return DIERR_INVALIDPARAM;
   if (!state_->acquired) {
     *count = 0;

@@ -35,8 +35,8 @@ HRESULT IDirectMusicPerformance8::QueryInterface(REFIID iid, void** out) {
   return QuerySingleInterface(this, IID_IDirectMusicPerformance8, iid, out);
 }
 
-HRESULT IDirectMusicPerformance8::InitAudio(IDirectMusic** music, IDirectSound** sound, HWND, DWORD,
-                                            DWORD, DWORD, DMUS_AUDIOPARAMS*) {
+HRESULT IDirectMusicPerformance8::InitAudio(IDirectMusic** music, IDirectSound** sound, HWND, DWORD, DWORD, DWORD,
+                                            DMUS_AUDIOPARAMS*) {
   // Nothing is played through DirectMusic: no DirectMusic or DirectSound object of its
   // own is handed out.
   if (music) *music = nullptr;

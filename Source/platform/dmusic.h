@@ -49,12 +49,11 @@ class IDirectMusicPerformance8 : public IUnknown {
   ULONG Release() override;
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
-  HRESULT InitAudio(IDirectMusic** music, IDirectSound** sound, HWND window, DWORD defaultPathType,
-                    DWORD channelCount, DWORD flags, DMUS_AUDIOPARAMS* params);
+  HRESULT InitAudio(IDirectMusic** music, IDirectSound** sound, HWND window, DWORD defaultPathType, DWORD channelCount,
+                    DWORD flags, DMUS_AUDIOPARAMS* params);
   HRESULT GetDefaultAudioPath(IDirectMusicAudioPath** path);
   HRESULT SetGlobalParam(REFGUID param, void* data, DWORD size);
-  HRESULT Stop(IDirectMusicSegment8* segment, IDirectMusicSegmentState* state, long long time,
-               DWORD flags);
+  HRESULT Stop(IDirectMusicSegment8* segment, IDirectMusicSegmentState* state, long long time, DWORD flags);
   HRESULT CloseDown();
 
   // What can be observed.

@@ -35,8 +35,8 @@ plat::AudioFormat FormatOf(const WAVEFORMATEX& f) {
 
 bool ValidPcm(const WAVEFORMATEX& f) {
   return f.wFormatTag == WAVE_FORMAT_PCM && (f.nChannels == 1 || f.nChannels == 2) &&
-         (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 &&
-         f.nSamplesPerSec <= 200000 && f.nBlockAlign == f.nChannels * f.wBitsPerSample / 8;
+         (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 && f.nSamplesPerSec <= 200000 &&
+         f.nBlockAlign == f.nChannels * f.wBitsPerSample / 8;
 }
 
 }  // namespace
@@ -145,8 +145,10 @@ HRESULT IDirectSoundBuffer::GetStatus(DWORD* status) {
 HRESULT IDirectSoundBuffer::GetCurrentPosition(DWORD* playCursor, DWORD* writeCursor) {
   if (object_->primary) return DSERR_INVALIDCALL;
   DWORD play = object_->position;
-  if (object_->Playing()) play = object_->Align(plat::audioBackend().position(object_->voice));
-  else play = object_->position;
+  if (object_->Playing())
+    play = object_->Align(plat::audioBackend().position(object_->voice));
+  else
+    play = object_->position;
   if (playCursor) *playCursor = play;
   if (writeCursor) {
     // A little ahead of the play cursor, as mixers keep it.
@@ -200,8 +202,8 @@ HRESULT IDirectSoundBuffer::Stop() {
   return DS_OK;
 }
 
-HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2,
-                                 DWORD* bytes2, DWORD flags) {
+HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2,
+                                 DWORD flags) {
   if (object_->primary || !object_->data) return DSERR_INVALIDCALL;
   if (!part1 || !bytes1) return DSERR_INVALIDPARAM;
   DWORD size = object_->Size();
@@ -247,8 +249,7 @@ HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
   if (!(object_->flags & DSBCAPS_CTRLVOLUME)) return DSERR_CONTROLUNAVAIL;
   if (volume > 0 || volume < -10000) return DSERR_INVALIDPARAM;
   object_->volume = volume;
-  if (object_->voice)
-    plat::audioBackend().setGain(object_->voice, static_cast<float>(std::pow(10.0, volume / 2000.0)));
+  if (object_->voice) plat::audioBackend().setGain(object_->voice, static_cast<float>(std::pow(10.0, volume / 2000.0)));
   return DS_OK;
 }
 

@@ -137,8 +137,7 @@ class IDirectSoundBuffer : public IUnknown {
   HRESULT SetCurrentPosition(DWORD position);
   HRESULT Play(DWORD reserved, DWORD priority, DWORD flags);
   HRESULT Stop();
-  HRESULT Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2,
-               DWORD flags);
+  HRESULT Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2, DWORD flags);
   HRESULT Unlock(void* part1, DWORD bytes1, void* part2, DWORD bytes2);
   HRESULT Restore();
   HRESULT GetFormat(WAVEFORMATEX* format, DWORD size, DWORD* written);
@@ -195,8 +194,7 @@ class IDirectSound3DListener : public IUnknown {
   HRESULT GetPosition(D3DVECTOR* position);
   HRESULT SetVelocity(float x, float y, float z, DWORD apply);
   HRESULT GetVelocity(D3DVECTOR* velocity);
-  HRESULT SetOrientation(float frontX, float frontY, float frontZ, float topX, float topY, float topZ,
-                         DWORD apply);
+  HRESULT SetOrientation(float frontX, float frontY, float frontZ, float topX, float topY, float topZ, DWORD apply);
   HRESULT SetRolloffFactor(float factor, DWORD apply);
   HRESULT GetRolloffFactor(float* factor);
   HRESULT SetDopplerFactor(float factor, DWORD apply);

@@ -20,9 +20,9 @@ FocusLossHook g_focusHook = nullptr;
 // repeated change is never passed twice.
 struct HeldState {
   std::set<int> keys;
-  std::map<int, std::set<int>> buttons;      // joystick -> buttons down
-  std::map<int, std::map<int, int>> axes;    // joystick -> axis -> last value
-  std::map<int, int> hats;                   // joystick -> last hat value (not centred)
+  std::map<int, std::set<int>> buttons;    // joystick -> buttons down
+  std::map<int, std::map<int, int>> axes;  // joystick -> axis -> last value
+  std::map<int, int> hats;                 // joystick -> last hat value (not centred)
 };
 HeldState g_held;
 
@@ -79,12 +79,8 @@ void Handle(const InputEvent& e) {
       }
       return;
     }
-    case InputEventKind::Close:
-      Send(WindowEventKind::Close);
-      return;
-    case InputEventKind::FocusGained:
-      Send(WindowEventKind::Activate);
-      return;
+    case InputEventKind::Close: Send(WindowEventKind::Close); return;
+    case InputEventKind::FocusGained: Send(WindowEventKind::Activate); return;
     case InputEventKind::FocusLost:
       ReleaseEverything();
       if (g_focusHook) g_focusHook();
@@ -116,11 +112,15 @@ int VirtualKeyOfScanCode(int dik) {
     case DIK_ESCAPE: return 0x1B;
     case DIK_TAB: return 0x09;
     case DIK_BACK: return 0x08;
-    case DIK_RETURN: case DIK_NUMPADENTER: return 0x0D;
+    case DIK_RETURN:
+    case DIK_NUMPADENTER: return 0x0D;
     case DIK_SPACE: return 0x20;
-    case DIK_LSHIFT: case DIK_RSHIFT: return 0x10;
-    case DIK_LCONTROL: case DIK_RCONTROL: return 0x11;
-    case DIK_LMENU: case DIK_RMENU: return 0x12;
+    case DIK_LSHIFT:
+    case DIK_RSHIFT: return 0x10;
+    case DIK_LCONTROL:
+    case DIK_RCONTROL: return 0x11;
+    case DIK_LMENU:
+    case DIK_RMENU: return 0x12;
     case DIK_PAUSE: return 0x13;
     case DIK_CAPITAL: return 0x14;
     case DIK_KANA: return 0x15;

@@ -16,7 +16,8 @@ enum class WindowEventKind { Close, Activate, Deactivate, KeyDown, KeyUp };
 
 struct WindowEvent {
   WindowEventKind kind;
-  int virtualKey;  // Windows virtual-key code for KeyDown/KeyUp (VK_ESCAPE = 0x1B, VK_TAB = 0x09, VK_F1 = 0x70 ...); else 0
+  int virtualKey;  // Windows virtual-key code for KeyDown/KeyUp (VK_ESCAPE = 0x1B, VK_TAB = 0x09, VK_F1 = 0x70 ...);
+                   // else 0
 };
 
 using WindowEventSink = void (*)(const WindowEvent&);

@@ -140,8 +140,8 @@ struct Stock {
     bitmap.colors[1] = RGBQUAD{255, 255, 255, 0};
     bitmap.colorsChanged();
     bitmap.stock = true;
-    const COLORREF brushColors[5] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-                                     RGB(64, 64, 64), RGB(0, 0, 0)};
+    const COLORREF brushColors[5] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
+                                     RGB(0, 0, 0)};
     for (int i = 0; i < 6; ++i) {
       brushes[i].stock = true;
       if (i < 5) {
@@ -406,7 +406,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
     const std::size_t rowBytes =
         bitCount == 1 ? static_cast<std::size_t>((width + 15) / 16) * 2 : static_cast<std::size_t>(width) * 4;
     const auto* src = static_cast<const std::uint8_t*>(bits);
-    for (int y = 0; y < height; ++y) std::memcpy(b->row(y), src + rowBytes * y, std::min<std::size_t>(rowBytes, b->stride));
+    for (int y = 0; y < height; ++y)
+      std::memcpy(b->row(y), src + rowBytes * y, std::min<std::size_t>(rowBytes, b->stride));
   }
   return b;
 }

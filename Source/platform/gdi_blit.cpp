@@ -230,7 +230,8 @@ void combineRow(GdiBitmap& dst, int y, int x0, const std::uint32_t* v, int n) {
   } else {
     std::uint8_t* d = dst.row(y);
     int k = 0;
-    for (; k < n && ((x0 + k) & 7); ++k) setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
+    for (; k < n && ((x0 + k) & 7); ++k)
+      setBit(d, x0 + k, apply<R>(static_cast<std::uint32_t>(bitAt(d, x0 + k)), v[k], mask));
     // Whole bytes: one bit per value, and the operation bitwise on the byte.
     for (; k + 8 <= n; k += 8) {
       std::uint32_t packed = 0;
@@ -444,7 +445,8 @@ void blit1(Rop rop, GdiDC* dstDC, int x, int y, int cx, int cy, GdiDC* srcDC, in
       const std::uint8_t* from = srow + ((sx + lead) >> 3);
       std::uint8_t* to = dst.row(y + r) + ((x + lead) >> 3);
       withRop(rop, [&](auto op) {
-        for (int b = 0; b < whole; ++b) to[b] = static_cast<std::uint8_t>(apply<decltype(op)::value>(to[b], from[b], 0xFFu));
+        for (int b = 0; b < whole; ++b)
+          to[b] = static_cast<std::uint8_t>(apply<decltype(op)::value>(to[b], from[b], 0xFFu));
       });
     }
     if (tail > 0) {
@@ -454,10 +456,7 @@ void blit1(Rop rop, GdiDC* dstDC, int x, int y, int cx, int cy, GdiDC* srcDC, in
   }
 }
 
-bool usable(HDC dc) {
-  return gdi::isLiveDC(dc) && dc->bitmap && dc->bitmap->width > 0 && dc->bitmap->height > 0;
-}
-
+bool usable(HDC dc) { return gdi::isLiveDC(dc) && dc->bitmap && dc->bitmap->width > 0 && dc->bitmap->height > 0; }
 
 }  // namespace
 
@@ -518,7 +517,8 @@ BOOL StretchBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xS
   if (rop == Rop::Black || rop == Rop::White) return fillOnly(*dst->bitmap, xDst, yDst, wDst, hDst, rop);
   if (!usable(src) || wSrc == 0 || hSrc == 0) return FALSE;
   if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
-  if (wDst == wSrc && hDst == hSrc && wDst > 0 && hDst > 0) return BitBlt(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, code);
+  if (wDst == wSrc && hDst == hSrc && wDst > 0 && hDst > 0)
+    return BitBlt(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, code);
   return stretchGeneral(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, wSrc, hSrc, rop);
 }
 
@@ -584,7 +584,8 @@ BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width
         if (first < 0) first = x;
         cv.gatherRun(sb.row(static_cast<int>(sy)), static_cast<int>(sx), 1, &line[static_cast<std::size_t>(count++)]);
       }
-      if (count > 0) combine(Rop::Copy, db, static_cast<int>(y), static_cast<int>(first), line.data(), static_cast<int>(count));
+      if (count > 0)
+        combine(Rop::Copy, db, static_cast<int>(y), static_cast<int>(first), line.data(), static_cast<int>(count));
     }
     return TRUE;
   }

@@ -9,15 +9,10 @@
 namespace gdi {
 
 // COLORREF (0x00BBGGRR) to a 32-bit pixel (0x00RRGGBB) and back.
-inline std::uint32_t toPixel(COLORREF c) {
-  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-inline COLORREF toColorRef(std::uint32_t p) {
-  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-}
+inline std::uint32_t toPixel(COLORREF c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+inline COLORREF toColorRef(std::uint32_t p) { return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16); }
 inline std::uint32_t quadToPixel(const RGBQUAD& q) {
-  return (static_cast<std::uint32_t>(q.rgbRed) << 16) | (static_cast<std::uint32_t>(q.rgbGreen) << 8) |
-         q.rgbBlue;
+  return (static_cast<std::uint32_t>(q.rgbRed) << 16) | (static_cast<std::uint32_t>(q.rgbGreen) << 8) | q.rgbBlue;
 }
 
 // The entry of `table` (of `entries` colours) nearest to `pixel` (0x00RRGGBB), by the

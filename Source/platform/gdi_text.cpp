@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int kDefaultCell = 16;
-constexpr int kMaxPixels = 1024;           // largest em size we render
+constexpr int kMaxPixels = 1024;  // largest em size we render
 constexpr std::size_t kMaxCachedGlyphs = 8192;
 
 enum FaceId { kGothic = 0, kMincho = 1 };
@@ -62,8 +62,8 @@ struct Face {
 };
 
 struct Glyph {
-  int left = 0;   // from the pen to the first column
-  int top = 0;    // from the baseline up to the first row
+  int left = 0;  // from the pen to the first column
+  int top = 0;   // from the baseline up to the first row
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;
@@ -108,8 +108,7 @@ class FontEngine {
   // The glyph of `cp` rendered at xPx x yPx pixels per em; null when it cannot be.
   const Glyph* glyph(const Layout& l, char32_t cp, int xPx, int yPx) {
     const std::uint64_t key = (static_cast<std::uint64_t>(cp) & 0x1FFFFF) | (static_cast<std::uint64_t>(xPx) << 21) |
-                              (static_cast<std::uint64_t>(yPx) << 32) |
-                              (static_cast<std::uint64_t>(l.bold) << 43) |
+                              (static_cast<std::uint64_t>(yPx) << 32) | (static_cast<std::uint64_t>(l.bold) << 43) |
                               (static_cast<std::uint64_t>(l.face == &faces_[kMincho]) << 44);
     auto found = cache_.find(key);
     if (found != cache_.end()) return &found->second;
@@ -270,13 +269,38 @@ bool isNarrow(char32_t cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F);
 // dashes, brackets and the like, whose upright form would cross the column.
 bool turnsInColumn(char32_t cp) {
   switch (cp) {
-    case 0x30FC: case 0xFF5E: case 0x301C: case 0xFF0D: case 0x2014: case 0x2015: case 0x2026: case 0x2025:
-    case 0x3008: case 0x3009: case 0x300A: case 0x300B: case 0x300C: case 0x300D: case 0x300E: case 0x300F:
-    case 0x3010: case 0x3011: case 0x3014: case 0x3015: case 0xFF08: case 0xFF09: case 0xFF3B: case 0xFF3D:
-    case 0xFF5B: case 0xFF5D: case 0xFF1C: case 0xFF1D: case 0xFF1E: case 0xFF1A: case 0xFF1B:
-      return true;
-    default:
-      return false;
+    case 0x30FC:
+    case 0xFF5E:
+    case 0x301C:
+    case 0xFF0D:
+    case 0x2014:
+    case 0x2015:
+    case 0x2026:
+    case 0x2025:
+    case 0x3008:
+    case 0x3009:
+    case 0x300A:
+    case 0x300B:
+    case 0x300C:
+    case 0x300D:
+    case 0x300E:
+    case 0x300F:
+    case 0x3010:
+    case 0x3011:
+    case 0x3014:
+    case 0x3015:
+    case 0xFF08:
+    case 0xFF09:
+    case 0xFF3B:
+    case 0xFF3D:
+    case 0xFF5B:
+    case 0xFF5D:
+    case 0xFF1C:
+    case 0xFF1D:
+    case 0xFF1E:
+    case 0xFF1A:
+    case 0xFF1B: return true;
+    default: return false;
   }
 }
 
@@ -317,8 +341,7 @@ class Painter {
           }
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

@@ -32,7 +32,8 @@ std::int32_t ParseDecimal(std::string_view text) {
   bool negative = false;
   std::size_t i = Prefix(text, negative);
   std::uint32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
   if (negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
 }
@@ -40,8 +41,8 @@ std::int32_t ParseDecimal(std::string_view text) {
 std::int32_t ParseHex(std::string_view text) {
   bool negative = false;
   std::size_t i = Prefix(text, negative);
-  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-      i + 2 < text.size() && HexDigit(text[i + 2]) >= 0)
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && i + 2 < text.size() &&
+      HexDigit(text[i + 2]) >= 0)
     i += 2;
   std::uint64_t value = 0;
   bool overflow = false;

@@ -204,8 +204,8 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
   return ws().classes.erase(className) ? TRUE : FALSE;
 }
 
-HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
-                     HWND, HMENU, HINSTANCE, LPVOID) {
+HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height, HWND,
+                     HMENU, HINSTANCE, LPVOID) {
   auto& s = ws();
   if (!className) return nullptr;
   auto cls = s.classes.find(className);
@@ -253,14 +253,11 @@ BOOL DestroyWindow(HWND w) {
 
 LRESULT DefWindowProcA(HWND w, UINT message, WPARAM, LPARAM) {
   switch (message) {
-    case WM_CLOSE:
-      DestroyWindow(w);
-      return 0;
+    case WM_CLOSE: DestroyWindow(w); return 0;
     case WM_PAINT:
       if (alive(w)) w->invalid = false;
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -384,12 +381,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
 int GetSystemMetrics(int index) {
   int w = 0, h = 0;
   switch (index) {
-    case SM_CXSCREEN:
-      plat::display().desktopSize(w, h);
-      return w;
-    case SM_CYSCREEN:
-      plat::display().desktopSize(w, h);
-      return h;
+    case SM_CXSCREEN: plat::display().desktopSize(w, h); return w;
+    case SM_CYSCREEN: plat::display().desktopSize(w, h); return h;
     default:
       // Our windows are sized by their client area: no frame, no caption.
       return 0;

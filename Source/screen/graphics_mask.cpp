@@ -29,8 +29,7 @@ void MakePaletteColors(const std::vector<std::vector<int>>& rows, RGBQUAD colors
       {100, 120, 250, 0},  // g_skinColorIndex
       {200, 200, 200, 0},  // g_clothesColorIndex
       {200, 200, 0, 0},    // g_keyColorIndex: SpriteKeyColor
-      {0, 0, 0, 0},
-      {255, 255, 255, 0},
+      {0, 0, 0, 0},       {255, 255, 255, 0},
   };
   for (int i = 0; i < 8; ++i) colors[PaletteFileColors + i] = fixed[i];
 }

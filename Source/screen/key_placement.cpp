@@ -32,7 +32,7 @@ KeyPlacement DefaultKeyPlacement(int joystickCount) {
   for (int i = 0; i < kSlots; ++i) p.joystickPlace.push_back(static_cast<std::int16_t>(i < joystickCount ? i : -1));
   for (int i = 0; i < kSlots; ++i) {
     p.keyPlace.push_back(p.joystickPlace[static_cast<std::size_t>(i)] >= 0 ? DefaultJoystickRow()
-                                                                            : DefaultKeyboardRow(i));
+                                                                           : DefaultKeyboardRow(i));
   }
   return p;
 }
@@ -40,7 +40,8 @@ KeyPlacement DefaultKeyPlacement(int joystickCount) {
 KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystickCount) {
   KeyPlacement p;
   if (auto deviceLine = SectionFile::SingleRow(lines, "JOYSTICKPLACE")) {
-    for (std::int32_t v : SectionFile::CommaValues(*deviceLine)) p.joystickPlace.push_back(static_cast<std::int16_t>(v));
+    for (std::int32_t v : SectionFile::CommaValues(*deviceLine))
+      p.joystickPlace.push_back(static_cast<std::int16_t>(v));
   }
   for (const std::string& row : SectionFile::Rows(lines, "KEYPLACE")) {
     std::vector<std::int16_t> codes;
@@ -50,7 +51,8 @@ KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystic
 
   // Eight slots of nine codes, whatever the file held.
   std::vector<bool> given(kSlots, false);
-  for (int i = 0; i < kSlots; ++i) given[static_cast<std::size_t>(i)] = static_cast<std::size_t>(i) < p.joystickPlace.size();
+  for (int i = 0; i < kSlots; ++i)
+    given[static_cast<std::size_t>(i)] = static_cast<std::size_t>(i) < p.joystickPlace.size();
   p.joystickPlace.resize(kSlots, -1);
   p.keyPlace.resize(kSlots);
   for (int i = 0; i < kSlots; ++i) {

@@ -12,7 +12,7 @@ class CScreen {
   CScreen(const CScreen&) = delete;
   CScreen& operator=(const CScreen&) = delete;
 
-  virtual ~CScreen() = default;   // slot 0
+  virtual ~CScreen() = default;    // slot 0
   virtual void RestoreDevice() {}  // slot 1
   virtual void ReleaseDevice() {}  // slot 2
   virtual void Update() {}         // slot 3: one frame
@@ -20,8 +20,8 @@ class CScreen {
   virtual void EndFrame() {}       // slot 5
   virtual void Close();            // slot 6: posts WM_CLOSE to the main window
 
-  HDC backBufferDC = nullptr;          // 640x480 back buffer every screen draws into
-  int surfaceWidth = 0;                // off-screen surface of the Direct3D path
+  HDC backBufferDC = nullptr;  // 640x480 back buffer every screen draws into
+  int surfaceWidth = 0;        // off-screen surface of the Direct3D path
   int surfaceHeight = 0;
   short zoom = 0;                      // scale of the back buffer on the surface, in halves
   HDC surfaceDC = nullptr;             // DC of the off-screen surface during a frame

@@ -239,8 +239,7 @@ void CScreenStage::LoadSpriteSheets() {
   workDC = DCFor(workBitmap);
 
   // 13. The mask of the character action sheet.
-  MakeMask(charaActionDC, charaActionInfo.bmWidth, charaActionInfo.bmHeight, charaActionMaskDC,
-           charaActionMaskBitmap);
+  MakeMask(charaActionDC, charaActionInfo.bmWidth, charaActionInfo.bmHeight, charaActionMaskDC, charaActionMaskBitmap);
 
   // 14. The ten face sheet objects, each with its mask.
   struct FaceSource {

@@ -3,13 +3,13 @@
 // both font lists) is freed once.
 #include <set>
 
-#include "engine/inputconvert.h"
-#include "engine/sound.h"
-#include "engine/sound_globals.h"
 #include "chara/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "engine/inputconvert.h"
+#include "engine/sound.h"
+#include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
 #include "screens/text_convert.h"
 #include "stage/stage.h"
@@ -43,7 +43,6 @@ void freeOne(T*& p) {
   delete p;
   p = nullptr;
 }
-
 
 }  // namespace
 

@@ -81,33 +81,69 @@ CScreenStage::~CScreenStage() {
   FreeGameObjects();
 
   // 1. Every memory DC, then 2. their bitmaps, the brush and the font.
-  HDC* dcs[] = {&charaActionDC, &faceDC, &followerFaceDC, &stageBackDC, &stageObjectDC, &systemDC,
-                &weaponSheetDC, &glyphSheetDC, &stageWorkDC, &stageObjectMaskDC, &faceMaskDC,
-                &followerFaceMaskDC, &weaponMaskDC, &charaActionMaskDC, &glyphMaskDC, &qelvornteiDC,
-                &qelvornteiMaskDC, &mapDC, &mapWorkDC, &indoorDC, &subCharacterDC, &subCharacterMaskDC,
-                &namingDC, &girlFaceDC, &girlFaceMaskDC, &titleDC, &specialSheetDC, &specialSheetMaskDC, &workDC,
-                &generalGirlFaceDC, &generalGirlFaceMaskDC, &faceTurn90DC, &faceTurn180DC, &faceTurn270DC,
-                &followerFaceTurn90DC, &followerFaceTurn180DC, &followerFaceTurn270DC, &faceTurn90MaskDC,
-                &faceTurn180MaskDC, &faceTurn270MaskDC, &followerFaceTurn90MaskDC, &followerFaceTurn180MaskDC,
-                &followerFaceTurn270MaskDC,
+  HDC* dcs[] = {&charaActionDC, &faceDC, &followerFaceDC, &stageBackDC, &stageObjectDC, &systemDC, &weaponSheetDC,
+                &glyphSheetDC, &stageWorkDC, &stageObjectMaskDC, &faceMaskDC, &followerFaceMaskDC, &weaponMaskDC,
+                &charaActionMaskDC, &glyphMaskDC, &qelvornteiDC, &qelvornteiMaskDC, &mapDC, &mapWorkDC, &indoorDC,
+                &subCharacterDC, &subCharacterMaskDC, &namingDC, &girlFaceDC, &girlFaceMaskDC, &titleDC,
+                &specialSheetDC, &specialSheetMaskDC, &workDC, &generalGirlFaceDC, &generalGirlFaceMaskDC,
+                &faceTurn90DC, &faceTurn180DC, &faceTurn270DC, &followerFaceTurn90DC, &followerFaceTurn180DC,
+                &followerFaceTurn270DC, &faceTurn90MaskDC, &faceTurn180MaskDC, &faceTurn270MaskDC,
+                &followerFaceTurn90MaskDC, &followerFaceTurn180MaskDC, &followerFaceTurn270MaskDC,
                 // Pictures that later screens make and may leave behind.
                 &loadDC, &maskScratchDC, &endingWorkDC, &editWorkDC, &savedStageBackDC, &savedStageObjectDC,
                 &savedStageObjectMaskDC, &backBufferDC};
   for (HDC* dc : dcs) deleteDC(*dc);
-  HBITMAP* bitmaps[] = {&charaActionBitmap, &faceBitmap, &followerFaceBitmap, &stageBackBitmap,
-                        &stageObjectBitmap, &systemBitmap, &weaponSheetBitmap, &glyphSheetBitmap,
-                        &stageWorkBitmap, &stageObjectMaskBitmap, &faceMaskBitmap, &followerFaceMaskBitmap,
-                        &weaponMaskBitmap, &charaActionMaskBitmap, &glyphMaskBitmap, &qelvornteiBitmap,
-                        &qelvornteiMaskBitmap, &mapBitmap, &mapWorkBitmap, &indoorBitmap, &subCharacterBitmap,
-                        &subCharacterMaskBitmap, &namingBitmap, &girlFaceBitmap, &girlFaceMaskBitmap,
-                        &titleBitmap, &specialSheetBitmap, &specialSheetMaskBitmap, &workBitmap,
-                        &generalGirlFaceBitmap, &generalGirlFaceMaskBitmap, &faceTurn90Bitmap, &faceTurn180Bitmap,
-                        &faceTurn270Bitmap, &followerFaceTurn90Bitmap, &followerFaceTurn180Bitmap,
-                        &followerFaceTurn270Bitmap, &faceTurn90MaskBitmap, &faceTurn180MaskBitmap,
-                        &faceTurn270MaskBitmap, &followerFaceTurn90MaskBitmap, &followerFaceTurn180MaskBitmap,
-                        &followerFaceTurn270MaskBitmap, &loadBitmap, &maskScratchBitmap, &endingWorkBitmap,
-                        &editWorkBitmap, &savedStageBackBitmap, &savedStageObjectBitmap,
-                        &savedStageObjectMaskBitmap, &backBufferBitmap};
+  HBITMAP* bitmaps[] = {&charaActionBitmap,
+                        &faceBitmap,
+                        &followerFaceBitmap,
+                        &stageBackBitmap,
+                        &stageObjectBitmap,
+                        &systemBitmap,
+                        &weaponSheetBitmap,
+                        &glyphSheetBitmap,
+                        &stageWorkBitmap,
+                        &stageObjectMaskBitmap,
+                        &faceMaskBitmap,
+                        &followerFaceMaskBitmap,
+                        &weaponMaskBitmap,
+                        &charaActionMaskBitmap,
+                        &glyphMaskBitmap,
+                        &qelvornteiBitmap,
+                        &qelvornteiMaskBitmap,
+                        &mapBitmap,
+                        &mapWorkBitmap,
+                        &indoorBitmap,
+                        &subCharacterBitmap,
+                        &subCharacterMaskBitmap,
+                        &namingBitmap,
+                        &girlFaceBitmap,
+                        &girlFaceMaskBitmap,
+                        &titleBitmap,
+                        &specialSheetBitmap,
+                        &specialSheetMaskBitmap,
+                        &workBitmap,
+                        &generalGirlFaceBitmap,
+                        &generalGirlFaceMaskBitmap,
+                        &faceTurn90Bitmap,
+                        &faceTurn180Bitmap,
+                        &faceTurn270Bitmap,
+                        &followerFaceTurn90Bitmap,
+                        &followerFaceTurn180Bitmap,
+                        &followerFaceTurn270Bitmap,
+                        &faceTurn90MaskBitmap,
+                        &faceTurn180MaskBitmap,
+                        &faceTurn270MaskBitmap,
+                        &followerFaceTurn90MaskBitmap,
+                        &followerFaceTurn180MaskBitmap,
+                        &followerFaceTurn270MaskBitmap,
+                        &loadBitmap,
+                        &maskScratchBitmap,
+                        &endingWorkBitmap,
+                        &editWorkBitmap,
+                        &savedStageBackBitmap,
+                        &savedStageObjectBitmap,
+                        &savedStageObjectMaskBitmap,
+                        &backBufferBitmap};
   for (HBITMAP* bitmap : bitmaps) deleteObject(*bitmap);
   deleteObject(brush);
   deleteObject(font);
@@ -160,9 +196,9 @@ void CScreenStage::SetUpRenderTarget() {
     surfaceWidth = w;
     surfaceHeight = h;
   }
-  lastResult = g_pD3DDevice->CreateOffscreenPlainSurface(static_cast<UINT>(surfaceWidth),
-                                                         static_cast<UINT>(surfaceHeight), D3DFMT_X8R8G8B8,
-                                                         D3DPOOL_DEFAULT, &offscreenSurface, nullptr);
+  lastResult =
+      g_pD3DDevice->CreateOffscreenPlainSurface(static_cast<UINT>(surfaceWidth), static_cast<UINT>(surfaceHeight),
+                                                D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &offscreenSurface, nullptr);
   if (lastResult < 0) failedRenderTarget("サーフェスの作成に失敗");
 }
 

@@ -152,11 +152,11 @@ class CScreenStage : public CScreen {
   void FreeGameObjects();
 
   // ---- Section-file reading shared by every table ----
-  bool ReadLines(const std::string& path);          // text mode
-  bool ReadLinesCrLf(const std::string& path);      // byte-wise, lines cut at CR LF
-  void FindSection(const std::string& name);        // sets sectionStart / sectionEnd
-  int SectionRowCount() const;                      // rows of the last section found, never negative
-  const std::string* SectionRow(int r) const;       // row r, or null when the file lacks it
+  bool ReadLines(const std::string& path);      // text mode
+  bool ReadLinesCrLf(const std::string& path);  // byte-wise, lines cut at CR LF
+  void FindSection(const std::string& name);    // sets sectionStart / sectionEnd
+  int SectionRowCount() const;                  // rows of the last section found, never negative
+  const std::string* SectionRow(int r) const;   // row r, or null when the file lacks it
   void ReleaseLines();
 
   // ---- Screen functions of the dispatcher ----
@@ -346,10 +346,10 @@ class CScreenStage : public CScreen {
   std::vector<SpeakChara*> messageWindows;
   std::vector<SpeakChara*> speechSlots;
   std::vector<SpeakChara*> talkLines;
-  std::vector<Chara*> charas;        // owns the characters on the stage
-  std::vector<Chara*> partyCharas;   // an entry also in `charas`/`savedCharas` is owned there
-  std::vector<Chara*> sceneCharas;   // owned
-  std::vector<Chara*> outCharas;     // owned
+  std::vector<Chara*> charas;               // owns the characters on the stage
+  std::vector<Chara*> partyCharas;          // an entry also in `charas`/`savedCharas` is owned there
+  std::vector<Chara*> sceneCharas;          // owned
+  std::vector<Chara*> outCharas;            // owned
   std::vector<COMAction*> comActions;       // owned
   std::vector<COMAction*> partyComActions;  // like partyCharas
   std::vector<COMAction*> outComActions;    // owned
@@ -386,7 +386,7 @@ class CScreenStage : public CScreen {
   std::vector<int> mapRight;
   int stageNo = 0;
   int areaNo = 0;
-  std::string pathBuffer;   // formatted file names
+  std::string pathBuffer;  // formatted file names
   std::string pathBuffer2;
   int messageSpeed = 0;
   std::vector<int> countdowns;
@@ -416,7 +416,7 @@ class CScreenStage : public CScreen {
   Sound* music = nullptr;
   Sound* battleMusic = nullptr;
   std::string fileText;
-  std::vector<std::string> lines;      // the lines of the file being read
+  std::vector<std::string> lines;  // the lines of the file being read
   std::vector<std::string> crLfLines;
   char lineBuffer[LineBufferSize] = {};
   char numberText[11] = {};

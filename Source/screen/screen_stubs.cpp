@@ -56,4 +56,3 @@ void CScreenStage::ReturnToTitle() {
   keyConfigAssigning = 0;
   justOpened = 1;  // the title looks for saved games again
 }
-

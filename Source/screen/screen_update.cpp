@@ -130,16 +130,12 @@ void CScreenStage::SlidePanelOut() {
 
 void CScreenStage::Dispatch() {
   switch (screenMode) {
-    case ScreenModeEdit:
-      RunEdit();
-      break;
+    case ScreenModeEdit: RunEdit(); break;
     case ScreenModeDuelResult:
       DrawHud();
       if (duelCountdown <= 0) RunDuelResult();
       break;
-    case ScreenModeDuelSetup:
-      RunDuelSetup();
-      break;
+    case ScreenModeDuelSetup: RunDuelSetup(); break;
     case ScreenModeEnding:
       if (endingDelay > 6) {
         DrawBlankFrame();
@@ -149,21 +145,11 @@ void CScreenStage::Dispatch() {
         RunEnding();
       }
       break;
-    case ScreenModeOpening:
-      RunOpening();
-      break;
-    case ScreenModeLoad:
-      RunLoad();
-      break;
-    case ScreenModeKeyConfig:
-      RunKeyConfig();
-      break;
-    case ScreenModeGameModeSetup:
-      RunGameModeSetup();
-      break;
-    case ScreenModeTitle:
-      RunTitle();
-      break;
+    case ScreenModeOpening: RunOpening(); break;
+    case ScreenModeLoad: RunLoad(); break;
+    case ScreenModeKeyConfig: RunKeyConfig(); break;
+    case ScreenModeGameModeSetup: RunGameModeSetup(); break;
+    case ScreenModeTitle: RunTitle(); break;
     case ScreenModePlay:
       if (!g_duelActive) {
         RunPlay();
@@ -189,15 +175,12 @@ void CScreenStage::Dispatch() {
           }
           DrawBlankFrame();
           break;
-        case 1:
-          RunStageIntro();
-          break;
+        case 1: RunStageIntro(); break;
         case 2:
           BuildStageArea();
           DrawBlankFrame();
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case ScreenModePause:
@@ -256,9 +239,7 @@ void CScreenStage::Dispatch() {
       SlidePanelOut();
       RunMap();
       break;
-    case ScreenModeNameEntry:
-      RunNameEntry();
-      break;
+    case ScreenModeNameEntry: RunNameEntry(); break;
     case ScreenModeEventTalk:
       RunEventTalk();
       SlidePanelIn();
@@ -274,19 +255,10 @@ void CScreenStage::Dispatch() {
       SlidePanelIn();
       DrawHud();
       break;
-    case ScreenModeFacility:
-      RunFacility();
-      break;
-    case ScreenModePartySelect:
-      RunPartySelect();
-      break;
-    case ScreenModeWeaponSelect:
-      RunWeaponSelect();
-      break;
-    case ScreenModeBetting:
-      RunBetting();
-      break;
-    default:
-      break;
+    case ScreenModeFacility: RunFacility(); break;
+    case ScreenModePartySelect: RunPartySelect(); break;
+    case ScreenModeWeaponSelect: RunWeaponSelect(); break;
+    case ScreenModeBetting: RunBetting(); break;
+    default: break;
   }
 }

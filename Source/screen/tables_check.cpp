@@ -51,11 +51,12 @@ void RemoveIf(std::vector<T>& list, Pred bad, const std::string& where) {
 
 // Techniques 0 to 143 and 255 (every technique); skills 0 to 39.
 void CheckTechniques(std::vector<std::uint8_t>& list, const std::string& where) {
-  RemoveIf(list, [](std::uint8_t t) { return t >= LearnableTechniqueCount && t != TechniqueAll; },
-           where + " techniques");
+  RemoveIf(
+      list, [](std::uint8_t t) { return t >= LearnableTechniqueCount && t != TechniqueAll; }, where + " techniques");
 }
 void CheckSkills(std::vector<std::uint8_t>& list, const std::string& where) {
-  RemoveIf(list, [](std::uint8_t k) { return k >= HandicapSkillCount; }, where + " skills");
+  RemoveIf(
+      list, [](std::uint8_t k) { return k >= HandicapSkillCount; }, where + " skills");
 }
 
 std::string Row(const char* table, std::size_t r) { return std::string(table) + " row " + std::to_string(r); }
@@ -71,8 +72,7 @@ std::size_t RepairCount() { return g_repairs; }
 
 void CheckDataTables(CScreenStage& s) {
   // Colours: every table has a row 0, and every row its red, green and blue.
-  std::vector<std::vector<std::uint8_t>>* colors[4] = {&s.clothesColors, &s.skinColors, &s.lineColors,
-                                                       &s.eyeColors};
+  std::vector<std::vector<std::uint8_t>>* colors[4] = {&s.clothesColors, &s.skinColors, &s.lineColors, &s.eyeColors};
   const char* colorNames[4] = {"clothes colours", "skin colours", "line colours", "eye colours"};
   for (std::size_t t = 0; t < 4; ++t) {
     if (colors[t]->empty()) {
@@ -172,9 +172,9 @@ void CheckDataTables(CScreenStage& s) {
       TalkCode talk{code};
       return code < 0 || badLine(talk.line()) || !InRange(talk.slot(), members.size());
     };
-    for (auto* lists : {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7, &s.familyTypeColumn8,
-                        &s.familyTypeColumn9, &s.familyTypeColumn10, &s.familyTypeColumn12, &s.familyTypeColumn13,
-                        &s.familyTypeColumn14})
+    for (auto* lists :
+         {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7, &s.familyTypeColumn8, &s.familyTypeColumn9,
+          &s.familyTypeColumn10, &s.familyTypeColumn12, &s.familyTypeColumn13, &s.familyTypeColumn14})
       RemoveIf((*lists)[r], badCode, where + " talk");
   }
 
@@ -193,8 +193,8 @@ void CheckDataTables(CScreenStage& s) {
       FixRowRef(visitor, s.neutralCharaNames.size(), where + " visitor");
     else
       eventTalkOk[r] = false;
-    RemoveIf(s.eventTalkLists[r], [&](int code) { return code < 0 || badLine(TalkCode{code}.line()); },
-             where + " talk");
+    RemoveIf(
+        s.eventTalkLists[r], [&](int code) { return code < 0 || badLine(TalkCode{code}.line()); }, where + " talk");
   }
 
   for (std::size_t r = 0; r < s.homeTalkData.size(); ++r) {
@@ -219,21 +219,18 @@ void CheckDataTables(CScreenStage& s) {
       case ProcessKindVisitMapPoint:
       case ProcessKindHomeSwitch:
       case ProcessKindStoryClear:
-      case ProcessKindAddTipster:
-        return true;
+      case ProcessKindAddTipster: return true;
       case ProcessKindFamilies: return flagged(familyTypeOk);
       case ProcessKindPartyJoin: return in(s.partyJoinData.size());
       case ProcessKindEventTalk: return flagged(eventTalkOk);
       case ProcessKindDirectJoin: return flagged(directJoinOk);
       case ProcessKindHomeTalk: return in(s.homeTalkData.size());
       case ProcessKindPartyLeave: return in(s.partyLeaveCharas.size()) && !badChara(s.partyLeaveCharas[param]);
-      case ProcessKindPartyComeBack:
-        return in(s.partyComeBackCharas.size()) && !badChara(s.partyComeBackCharas[param]);
+      case ProcessKindPartyComeBack: return in(s.partyComeBackCharas.size()) && !badChara(s.partyComeBackCharas[param]);
       case ProcessKindReopenSwap:
       case ProcessKindReopenRepeat:
       case ProcessKindCancel:
-      case ProcessKindCancelRepeat:
-        return in(processes);
+      case ProcessKindCancelRepeat: return in(processes);
       case ProcessKindAddMapPoint: return in(s.mapChangeX.size());
       case ProcessKindShopEvent: return in(s.shopEventFacility.size());
       case ProcessKindItemGift: return in(s.itemEventItems.size()) && InRange(s.itemEventItems[param], ItemSlotCount);

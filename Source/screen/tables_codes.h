@@ -31,30 +31,30 @@ enum ProcessKind : int {
   // A process made harmless because its row names nothing: like every number outside
   // 0 to 21 it has no action, never completes and sets no flags.
   ProcessKindNone = -1,
-  ProcessKindFamilies = 0,        // row of FAMILYTYPEDATA
-  ProcessKindPartyJoin = 1,       // row of PARTYJOINDATA
-  ProcessKindEventTalk = 2,       // row of EVENTTALKDATA
-  ProcessKindDirectJoin = 3,      // row of PARTYDIRECTJOINDATA
-  ProcessKindHomeTalk = 4,        // row of HOMETALKDATA
-  ProcessKindTimer = 5,           // not read
-  ProcessKindPartyLeave = 6,      // row of PARTYLEAVEDATA
-  ProcessKindEndFamily = 7,       // a family id
-  ProcessKindReopenSwap = 8,      // a process number
-  ProcessKindReopenRepeat = 9,    // a process number
-  ProcessKindCancel = 10,         // a process number
-  ProcessKindCancelRepeat = 11,   // a process number
-  ProcessKindPartyComeBack = 12,  // row of PARTYCOMEBACKDATA
-  ProcessKindGamblingSwitch = 13, // 0 sets the switch
-  ProcessKindAddMapPoint = 14,    // row of MAPCHANGE
-  ProcessKindAddMapChange = 14,   // (the same kind, named after the map change entry it adds)
-  ProcessKindShopEvent = 15,      // row of SHOPEVENT
-  ProcessKindVisitMapPoint = 16,  // a map point number
+  ProcessKindFamilies = 0,          // row of FAMILYTYPEDATA
+  ProcessKindPartyJoin = 1,         // row of PARTYJOINDATA
+  ProcessKindEventTalk = 2,         // row of EVENTTALKDATA
+  ProcessKindDirectJoin = 3,        // row of PARTYDIRECTJOINDATA
+  ProcessKindHomeTalk = 4,          // row of HOMETALKDATA
+  ProcessKindTimer = 5,             // not read
+  ProcessKindPartyLeave = 6,        // row of PARTYLEAVEDATA
+  ProcessKindEndFamily = 7,         // a family id
+  ProcessKindReopenSwap = 8,        // a process number
+  ProcessKindReopenRepeat = 9,      // a process number
+  ProcessKindCancel = 10,           // a process number
+  ProcessKindCancelRepeat = 11,     // a process number
+  ProcessKindPartyComeBack = 12,    // row of PARTYCOMEBACKDATA
+  ProcessKindGamblingSwitch = 13,   // 0 sets the switch
+  ProcessKindAddMapPoint = 14,      // row of MAPCHANGE
+  ProcessKindAddMapChange = 14,     // (the same kind, named after the map change entry it adds)
+  ProcessKindShopEvent = 15,        // row of SHOPEVENT
+  ProcessKindVisitMapPoint = 16,    // a map point number
   ProcessKindRandomMapChange = 16,  // (the same kind: that map change entry turns random)
-  ProcessKindItemGift = 17,       // row of ITEMEVENT
-  ProcessKindTeachTechnique = 18, // row of SPECIALEVENT
-  ProcessKindHomeSwitch = 19,     // not read
-  ProcessKindStoryClear = 20,     // not read
-  ProcessKindAddTipster = 21,     // 0 sets the switch
+  ProcessKindItemGift = 17,         // row of ITEMEVENT
+  ProcessKindTeachTechnique = 18,   // row of SPECIALEVENT
+  ProcessKindHomeSwitch = 19,       // not read
+  ProcessKindStoryClear = 20,       // not read
+  ProcessKindAddTipster = 21,       // 0 sets the switch
 };
 
 // Whether process i of a record of n processes, the last `extraCount` of them extra, may

@@ -7,8 +7,7 @@
 namespace Tables {
 
 void LoadColorTables(CScreenStage& s) {
-  std::vector<std::vector<std::uint8_t>>* tables[4] = {&s.clothesColors, &s.skinColors, &s.lineColors,
-                                                       &s.eyeColors};
+  std::vector<std::vector<std::uint8_t>>* tables[4] = {&s.clothesColors, &s.skinColors, &s.lineColors, &s.eyeColors};
   const char* sections[4] = {"CLOTHESCOLORDATA", "SKINCOLORDATA", "LINECOLORDATA", "EYECOLORDATA"};
   for (auto* table : tables) table->clear();
   if (!s.ReadLines("Datas/colordata.txt")) return;

@@ -101,13 +101,21 @@ void LoadDuelSettings(CScreenStage& s) {
   g_duelHardnessBalance = 2;
   g_duelHoleLose = 1;
   if (s.ReadLinesCrLf("Datas/duelsetting.txt")) {
-    int* numbers[kSettingFields] = {&g_duelDifficulty,    &s.duelSpeakSpeed,     &s.duelAccelType,
-                                    &s.duelInfluence,     &g_duelWeaponMax,      nullptr,
-                                    nullptr,              nullptr,               &g_duelAttackBalance,
-                                    &g_duelDefenseBalance, &g_duelHardnessBalance, nullptr};
-    unsigned char* flags[kSettingFields] = {nullptr, nullptr, nullptr, nullptr, nullptr, &s.duelUnderlingNum,
-                                            &g_duelPartyHit, &s.duelSameChara, nullptr, nullptr, nullptr,
-                                            &g_duelHoleLose};
+    int* numbers[kSettingFields] = {&g_duelDifficulty,
+                                    &s.duelSpeakSpeed,
+                                    &s.duelAccelType,
+                                    &s.duelInfluence,
+                                    &g_duelWeaponMax,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    &g_duelAttackBalance,
+                                    &g_duelDefenseBalance,
+                                    &g_duelHardnessBalance,
+                                    nullptr};
+    unsigned char* flags[kSettingFields] = {
+        nullptr,         nullptr,          nullptr, nullptr, nullptr, &s.duelUnderlingNum,
+        &g_duelPartyHit, &s.duelSameChara, nullptr, nullptr, nullptr, &g_duelHoleLose};
     s.FindSection("SETTINGDATA");
     for (int r = 0; r < s.SectionRowCount(); ++r) {
       const std::string* row = s.SectionRow(r);

@@ -49,7 +49,8 @@ void ReadFamilyTypes(CScreenStage& s) {
     }
     texts.pop_back();  // the empty field after the closing comma
     if (texts.size() != 12 && texts.size() != 6)
-      NoteRepair("FAMILYTYPEDATA row " + std::to_string(r) + ": neither 9 nor 15 columns closed; the rest read as empty");
+      NoteRepair("FAMILYTYPEDATA row " + std::to_string(r) +
+                 ": neither 9 nor 15 columns closed; the rest read as empty");
     PadRow(numbers, 3);
   }
 
@@ -70,10 +71,9 @@ void ReadFamilyTypes(CScreenStage& s) {
     return Narrowed<int>(SectionFile::DropLastList(*t));
   };
   std::vector<std::vector<int>>* plain[] = {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7,
-                                             &s.familyTypeColumn8};
-  std::vector<std::vector<int>>* withDefault[] = {&s.familyTypeColumn9, &s.familyTypeColumn10,
-                                                   &s.familyTypeColumn12, &s.familyTypeColumn13,
-                                                   &s.familyTypeColumn14};
+                                            &s.familyTypeColumn8};
+  std::vector<std::vector<int>>* withDefault[] = {&s.familyTypeColumn9, &s.familyTypeColumn10, &s.familyTypeColumn12,
+                                                  &s.familyTypeColumn13, &s.familyTypeColumn14};
   const int withDefaultColumns[] = {9, 10, 12, 13, 14};
   s.familyTypeColumn0.clear();
   s.familyTypeColumn1.clear();
@@ -86,8 +86,7 @@ void ReadFamilyTypes(CScreenStage& s) {
     for (int c = 0; c < 4; ++c) plain[c]->push_back(Narrowed<int>(list(r, 5 + c)));
     for (int c = 0; c < 5; ++c) withDefault[c]->push_back(defaulted(r, withDefaultColumns[c]));
     const std::string* column11 = text(r, 11);
-    s.familyTypeColumn11.push_back(s.familyTypeTexts[r].size() <= 6 || !column11 ? -1
-                                                                                  : plat::ParseDecimal(*column11));
+    s.familyTypeColumn11.push_back(s.familyTypeTexts[r].size() <= 6 || !column11 ? -1 : plat::ParseDecimal(*column11));
   }
 }
 
@@ -98,9 +97,9 @@ void LoadEventTables(CScreenStage& s) {
   s.familyTypeTexts.clear();
   s.familyTypeColumn0.clear();
   s.familyTypeColumn1.clear();
-  for (auto* m : {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7, &s.familyTypeColumn8,
-                  &s.familyTypeColumn9, &s.familyTypeColumn10, &s.familyTypeColumn12, &s.familyTypeColumn13,
-                  &s.familyTypeColumn14})
+  for (auto* m :
+       {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7, &s.familyTypeColumn8, &s.familyTypeColumn9,
+        &s.familyTypeColumn10, &s.familyTypeColumn12, &s.familyTypeColumn13, &s.familyTypeColumn14})
     m->clear();
   s.familyTypeColumn11.clear();
   s.partyJoinTexts.clear();
@@ -162,7 +161,8 @@ void LoadEventTables(CScreenStage& s) {
     s.shopEventMapPoint.push_back(Decimal16(FieldOr(fields, 2)));
   }
   for (const auto& fields : SectionFields(s, "ITEMEVENT", 1)) s.itemEventItems.push_back(Decimal16(fields[0]));
-  for (const auto& fields : SectionFields(s, "SPECIALEVENT", 1)) s.specialEventTechniques.push_back(Decimal8(fields[0]));
+  for (const auto& fields : SectionFields(s, "SPECIALEVENT", 1))
+    s.specialEventTechniques.push_back(Decimal8(fields[0]));
 
   // The raw texts were only work space.
   s.ReleaseLines();

@@ -52,8 +52,7 @@ void ReadProcesses(CScreenStage& s, const char* name, bool gated) {
     s.processParams.push_back(param);
   }
   // The three flag lists: conditions, flags to set, second flags.
-  std::vector<std::vector<std::int16_t>>* lists[3] = {&s.processConditions, &s.processSetFlags,
-                                                      &s.processSecondFlags};
+  std::vector<std::vector<std::int16_t>>* lists[3] = {&s.processConditions, &s.processSetFlags, &s.processSecondFlags};
   for (std::size_t l = 0; l < 3; ++l) {
     lists[l]->resize(first + static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {

@@ -221,8 +221,7 @@ void drawStep(CScreenStage& s) {
       MenuText(s, "こじんたいぷのえいきょう↑　　いっかたいぷのえいきょう↑", 104, 192);
       if (mark) MenuText(s, "＞", 88 + 240 * g_statusTendency, 192);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -262,18 +261,10 @@ void CScreenStage::RunEdit() {
 
   // 5. The step.
   switch (step) {
-    case EditStepMenu:
-      runMenu(*this, pad);
-      break;
-    case EditStepCharaChange:
-      runCharaChange(*this, pad);
-      break;
-    case EditStepTendency:
-      runTendency(*this, pad);
-      break;
-    default:
-      step = EditStepMenu;
-      break;
+    case EditStepMenu: runMenu(*this, pad); break;
+    case EditStepCharaChange: runCharaChange(*this, pad); break;
+    case EditStepTendency: runTendency(*this, pad); break;
+    default: step = EditStepMenu; break;
   }
 
   // 6. and 7.

@@ -38,7 +38,8 @@ bool anyJoystickInput(const Keyinput& raw, int joystick) {
 }
 
 bool keyWentDown(const Keyinput& raw, int code) {
-  return code >= 0 && static_cast<std::size_t>(code) < raw.keyPush.size() && raw.keyPush[static_cast<std::size_t>(code)];
+  return code >= 0 && static_cast<std::size_t>(code) < raw.keyPush.size() &&
+         raw.keyPush[static_cast<std::size_t>(code)];
 }
 
 // The code of the first control of joystick d that went down, tested directions first.

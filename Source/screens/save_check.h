@@ -38,10 +38,10 @@ struct SaveCheckInput {
   std::vector<SaveCheckCharaRow> outs;    // OUTDATA
   std::vector<SaveCheckPlayerRow> players;
   std::vector<std::int32_t> effectsOn, effectsOff;
-  std::vector<std::int32_t> settings;    // 12 values (8 in the older layout)
-  std::vector<std::int32_t> mainCharas;  // 1P to 4P
-  std::vector<std::int32_t> area;        // stage, area
-  std::vector<std::int32_t> eventValues; // gambling, home, clear, lowest difficulty, solo
+  std::vector<std::int32_t> settings;     // 12 values (8 in the older layout)
+  std::vector<std::int32_t> mainCharas;   // 1P to 4P
+  std::vector<std::int32_t> area;         // stage, area
+  std::vector<std::int32_t> eventValues;  // gambling, home, clear, lowest difficulty, solo
   std::vector<std::int32_t> mapPointX, mapPointY, mapPointState, eventFlags, processDone, familyProcesses,
       timedProcesses;
   std::vector<std::int32_t> expandEvent;  // the extra tipster switch
@@ -67,28 +67,34 @@ struct CheckStep {
 
 namespace save_check {
 // Step constants of each chain, in the order the chain takes them.
-extern const CheckStep kN1Chara[33];   // character-row steps 2-34
+extern const CheckStep kN1Chara[33];  // character-row steps 2-34
 extern const CheckStep kN1Player[7];
 extern const CheckStep kN1Effects[2];
 extern const CheckStep kN1Settings[12];
 extern const CheckStep kN1Change[4];
 extern const CheckStep kN1Area[2];
-extern const CheckStep kN1Event[12];   // five values, then seven lists
+extern const CheckStep kN1Event[12];  // five values, then seven lists
 extern const CheckStep kN1Expand[1];
 extern const CheckStep kN2Chara[19];
 extern const CheckStep kN2Player[2];
 extern const CheckStep kN2Effects[1];
 extern const CheckStep kN2Settings[5];
 extern const CheckStep kN2Area[1];
-extern const CheckStep kN3[4];         // henchmen, stat 7, stat 8, the final N1 step
+extern const CheckStep kN3[4];  // henchmen, stat 7, stat 8, the final N1 step
 
 // The step forms, in wrapping 32-bit arithmetic.
-inline std::uint32_t AddVm(std::uint32_t n, std::int32_t v, CheckStep s) { return n + static_cast<std::uint32_t>(v) * s.m; }
-inline std::uint32_t AddVa(std::uint32_t n, std::int32_t v, CheckStep s) { return n + static_cast<std::uint32_t>(v) + s.a; }
+inline std::uint32_t AddVm(std::uint32_t n, std::int32_t v, CheckStep s) {
+  return n + static_cast<std::uint32_t>(v) * s.m;
+}
+inline std::uint32_t AddVa(std::uint32_t n, std::int32_t v, CheckStep s) {
+  return n + static_cast<std::uint32_t>(v) + s.a;
+}
 inline std::uint32_t AddVma(std::uint32_t n, std::int32_t v, CheckStep s) {
   return n + static_cast<std::uint32_t>(v) * s.m + s.a;
 }
-inline std::uint32_t TimesVa(std::uint32_t n, std::int32_t v, CheckStep s) { return n * (static_cast<std::uint32_t>(v) + s.a); }
+inline std::uint32_t TimesVa(std::uint32_t n, std::int32_t v, CheckStep s) {
+  return n * (static_cast<std::uint32_t>(v) + s.a);
+}
 inline std::uint32_t TimesVma(std::uint32_t n, std::int32_t v, CheckStep s) {
   return n * (static_cast<std::uint32_t>(v) * s.m + s.a);
 }

@@ -42,9 +42,8 @@ struct TitleEntry {
 };
 
 const TitleEntry kEntries[kTitleEntries] = {
-    {"はじめから", ScreenModeOpening},        {"つづきから", ScreenModeLoad},
-    {"かちぬきはたしあい", ScreenModeDuelSetup}, {"えでぃっと", ScreenModeEdit},
-    {"こんふぃぐ", ScreenModeKeyConfig},
+    {"はじめから", ScreenModeOpening}, {"つづきから", ScreenModeLoad},      {"かちぬきはたしあい", ScreenModeDuelSetup},
+    {"えでぃっと", ScreenModeEdit},    {"こんふぃぐ", ScreenModeKeyConfig},
 };
 
 constexpr int kSaveSlots = 8;
@@ -359,8 +358,7 @@ void CScreenStage::RunTitle() {
         keyPlaceEdit = keyPlace;
         MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

@@ -24,10 +24,10 @@ class Sphere {
   virtual void Draw(HDC dest) = 0;
   virtual void DrawTransparent(HDC dest) = 0;
 
-  HPEN pen = nullptr;                     // made and freed inside one Draw
-  Status* owner = nullptr;                // not owned
-  AttackStatus* attackStatus = nullptr;   // owned
-  WeaponStatus* weaponStatus = nullptr;   // owned
+  HPEN pen = nullptr;                    // made and freed inside one Draw
+  Status* owner = nullptr;               // not owned
+  AttackStatus* attackStatus = nullptr;  // owned
+  WeaponStatus* weaponStatus = nullptr;  // owned
   double offsetX = 0;
   double offsetY = 0;
   double offsetZ = 0;

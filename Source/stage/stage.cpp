@@ -50,14 +50,11 @@ void Stage::ApplyObjectAction(int row, int objectRow, MoveObjectState& state) co
       state.moveY = moveParams[1][i] / 100.0;
       state.moveZ = moveParams[2][i] / 100.0;
       break;
-    case MoveActionGraphic:
-      state.graphic = moveParams[0][i];
-      break;
+    case MoveActionGraphic: state.graphic = moveParams[0][i]; break;
     case MoveActionReset:
       if (objectRow >= 0 && objectRow < static_cast<int>(moveObjectKind.size())) state = MoveObjectStart(objectRow);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -11,8 +11,8 @@ class Inputconvert;
 class Status;
 
 // Grid units: a column is 16 world units of x, a grid row 4 of y, a height level 2 of z.
-constexpr int PointSlotCount = 4;        // points per STANDPOINT, BOSSPOINT and SHOP row
-constexpr int DuelStandPointCount = 8;   // fighters of a versus match
+constexpr int PointSlotCount = 4;       // points per STANDPOINT, BOSSPOINT and SHOP row
+constexpr int DuelStandPointCount = 8;  // fighters of a versus match
 
 // Zone types of AREACHANGE, SHOP and WARP rows.
 constexpr std::uint8_t ZoneBox = 0;
@@ -140,9 +140,8 @@ class Stage {
 
   // --- character against terrain ---
   // Probes the character's footprint displaced by (dx, dy) at its own height.
-  void TestMoveStep(double dx, double dy, std::int32_t* highColumn, std::int32_t* standColumn,
-                    std::int32_t* standSlope, double* groundZ, double* standZ, double* floorValue,
-                    std::uint8_t* level, Status* s);
+  void TestMoveStep(double dx, double dy, std::int32_t* highColumn, std::int32_t* standColumn, std::int32_t* standSlope,
+                    double* groundZ, double* standZ, double* floorValue, std::uint8_t* level, Status* s);
   // Cuts the character's velocity to what the terrain allows and records where it stands.
   void MoveChara(Status* s, std::int16_t waterCurrent);
 

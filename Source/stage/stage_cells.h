@@ -19,9 +19,7 @@ inline std::int32_t Trunc(double v) {
 }
 
 // Column of a world x: trunc(v / 16) + outsideLeft, one less left of x = 0.
-inline std::int32_t Column(double v, std::int32_t outsideLeft) {
-  return Trunc(v / 16) + outsideLeft - (v < 0 ? 1 : 0);
-}
+inline std::int32_t Column(double v, std::int32_t outsideLeft) { return Trunc(v / 16) + outsideLeft - (v < 0 ? 1 : 0); }
 
 // Row of a depth y, without the guard for depths behind the far edge.
 inline std::int32_t RowUnguarded(double y, std::int32_t mapDepth) { return mapDepth - 1 - Trunc((406 - y) / 4); }

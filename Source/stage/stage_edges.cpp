@@ -58,8 +58,8 @@ void Stage::EdgeSurfacesLeftBy(std::int32_t col, std::int32_t row, double y, dou
   alongX(*this, col - n, col, row, y, z2, z1, bodyHeight, first, second, floor1, floor2);
 }
 
-void Stage::EdgeSurfacesNear(std::int32_t col, std::int32_t row, double x, double z1, double offset,
-                             double bodyHeight, double z2, double* first, double* second) const {
+void Stage::EdgeSurfacesNear(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                             double z2, double* first, double* second) const {
   inDepth(*this, col, row, row + 1, x, offset, z1, z2, bodyHeight, first, second);
 }
 
@@ -73,7 +73,7 @@ void Stage::EdgeSurfacesNearBy(std::int32_t col, std::int32_t row, double x, dou
   inDepth(*this, col, row, row + n, x, offset, z1, z2, bodyHeight, first, second);
 }
 
-void Stage::EdgeSurfacesFarBy(std::int32_t col, std::int32_t row, double x, double z1, double offset,
-                              double bodyHeight, double z2, double* first, double* second, std::int32_t n) const {
+void Stage::EdgeSurfacesFarBy(std::int32_t col, std::int32_t row, double x, double z1, double offset, double bodyHeight,
+                              double z2, double* first, double* second, std::int32_t n) const {
   inDepth(*this, col, row - n, row, x, offset, z2, z1, bodyHeight, first, second);
 }

@@ -72,8 +72,8 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
                                           s->attackType == -114 || s->attackType == 117) &&
                                          onGround(s))) {
     s->reboundOn = 0;
-    const bool springAhead = (s->facing == 1 && floorAt(k.nR) == 25 && tall(k.nR)) ||
-                             (s->facing == 0 && floorAt(k.nL) == 25 && tall(k.nL));
+    const bool springAhead =
+        (s->facing == 1 && floorAt(k.nR) == 25 && tall(k.nR)) || (s->facing == 0 && floorAt(k.nL) == 25 && tall(k.nL));
     if (springAhead) {
       s->facing = flip(s->facing);
       s->hitDirection = flip(s->hitDirection);

@@ -82,8 +82,12 @@ void Stage::ApplyFloorHazards(Status* s) {
   const std::int32_t cR = Column(s->x + 2 * w, outsideLeft);
   const bool backward = (s->charaType == CharaTypeHuman && s->facing == 0) || (s->charaType >= 2 && s->facing == 1);
   const std::int32_t step = backward ? -1 : 1;
-  const WallCells k{Column(s->x - 0.01, outsideLeft) - 1, Column(s->x + 2 * w + 0.01, outsideLeft) + 1,
-                    cL + step, cM + step, cR + step, StageCells::RowUnguarded(s->y, mapDepth)};
+  const WallCells k{Column(s->x - 0.01, outsideLeft) - 1,
+                    Column(s->x + 2 * w + 0.01, outsideLeft) + 1,
+                    cL + step,
+                    cM + step,
+                    cR + step,
+                    StageCells::RowUnguarded(s->y, mapDepth)};
   verticalSlack = 0;
   s->areaA = Column(s->x - 0.01, outsideLeft);
   bool nextInside = k.nL >= 0 && k.nR < mapWidth;
@@ -103,8 +107,8 @@ void Stage::ApplyFloorHazards(Status* s) {
       hazardFloor(s, f);
     }
   }
-  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == 0 && s->moveX == 0 &&
-                   s->moveY == 0 && s->moveZ == 0;
+  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == 0 &&
+                   s->moveX == 0 && s->moveY == 0 && s->moveZ == 0;
   // 5. Undersides of the air objects over the columns ahead.
   AirUndersides(*this, s, k.nL, k.nR, k.r);
 }

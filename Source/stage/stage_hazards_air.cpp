@@ -12,13 +12,11 @@ namespace StageHazard {
 namespace {
 
 bool fighterInPlay(const Status* s) {
-  return s->charaType == CharaTypeHuman && s->hitType != 25 && s->hitType != 26 && s->hitType != 27 &&
-         !s->defeated && !s->fellOut && !s->suspended;
+  return s->charaType == CharaTypeHuman && s->hitType != 25 && s->hitType != 26 && s->hitType != 27 && !s->defeated &&
+         !s->fellOut && !s->suspended;
 }
 
-bool carried(const Status* s) {
-  return s->charaType == CharaTypeHuman && s->holdType > 0 && s->holdStatus != nullptr;
-}
+bool carried(const Status* s) { return s->charaType == CharaTypeHuman && s->holdType > 0 && s->holdStatus != nullptr; }
 
 void hurtHead(Status* s, double b, double h) {
   s->z = b - h - 2.0003;

@@ -29,8 +29,8 @@ void Context::CopyPrevious() {
 
 Probe Context::Test(double dx, double dy) {
   Probe p;
-  st.TestMoveStep(dx, dy, &p.highColumn, &p.standColumn, &p.standSlope, &p.groundZ, &p.standZ, &p.floorValue,
-                  &p.level, s);
+  st.TestMoveStep(dx, dy, &p.highColumn, &p.standColumn, &p.standSlope, &p.groundZ, &p.standZ, &p.floorValue, &p.level,
+                  s);
   return p;
 }
 

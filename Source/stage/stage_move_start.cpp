@@ -17,8 +17,7 @@ bool freeCell(const Stage& st, std::int32_t row, std::int32_t col, double z) {
   return 2.0 * line[static_cast<std::size_t>(col)] <= z;
 }
 
-bool freeColumns(const Stage& st, std::int32_t row, std::int32_t from, std::int32_t to, std::int32_t shift,
-                 double z) {
+bool freeColumns(const Stage& st, std::int32_t row, std::int32_t from, std::int32_t to, std::int32_t shift, double z) {
   for (std::int32_t c = from; c < to; ++c)
     if (!freeCell(st, row, c + shift, z)) return false;
   return true;
@@ -26,11 +25,21 @@ bool freeColumns(const Stage& st, std::int32_t row, std::int32_t from, std::int3
 
 bool flipsFacing(const Status* s) {
   switch (s->hitType) {
-    case 0: case 27: case 28: case 29: case 30: case 31: case 39: case 42: case 46: case 47:
-    case 79: case 80: case 81: case 82:
-      return true;
-    default:
-      return s->charaType < 11;
+    case 0:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 39:
+    case 42:
+    case 46:
+    case 47:
+    case 79:
+    case 80:
+    case 81:
+    case 82: return true;
+    default: return s->charaType < 11;
   }
 }
 
@@ -103,8 +112,7 @@ void escape(Context& m) {
     if ((frontOk = freeColumns(st, m.row + kFront, m.cL, m.cR, 0, z))) break;
   }
   if (backOk || frontOk) {
-    s->y = kBack < kFront ? 406 - 4.0 * (st.mapDepth - (m.row - kBack))
-                          : 406 - 4.0 * (st.mapDepth - (m.row + kFront));
+    s->y = kBack < kFront ? 406 - 4.0 * (st.mapDepth - (m.row - kBack)) : 406 - 4.0 * (st.mapDepth - (m.row + kFront));
   }
 }
 

@@ -11,8 +11,7 @@
 namespace {
 
 // Cell (row, slot) of a point table, or false when either lies outside it.
-bool pointOf(const Grid16& cols, const Grid16& rows, const Grid16& heights, int row, int slot, int* c, int* r,
-             int* v) {
+bool pointOf(const Grid16& cols, const Grid16& rows, const Grid16& heights, int row, int slot, int* c, int* r, int* v) {
   if (row < 0 || slot < 0 || slot >= PointSlotCount) return false;
   const auto i = static_cast<std::size_t>(row);
   const auto k = static_cast<std::size_t>(slot);

@@ -37,8 +37,8 @@ bool atSideEdge(const Stage& st, const Status* s, const Zone& zn, short xHold, b
   const double right = (zn.col2 - st.outsideLeft + 1) * 16.0 + 0.1;
   const double x0 = s->x;
   const double x1 = s->x + 2.0 * s->footWidth;
-  const bool side = (x0 <= left && left <= x1 && (anyPad || xHold > 0)) ||
-                    (x0 <= right && right <= x1 && (anyPad || xHold < 0));
+  const bool side =
+      (x0 <= left && left <= x1 && (anyPad || xHold > 0)) || (x0 <= right && right <= x1 && (anyPad || xHold < 0));
   return side && zn.row1 <= s->areaYA && s->areaYA <= zn.row2 && inHeights(zn, s->z);
 }
 
@@ -47,8 +47,8 @@ bool atDepthEdge(const Stage& st, const Status* s, const Zone& zn, short yHold, 
   const double far = 410 - (st.mapDepth - zn.row1 + 1) * 4.0;
   const double near = 410 - (st.mapDepth - zn.row2) * 4.0;
   const double y = s->y;
-  const bool depth = (far - 0.1 <= y && y <= far && (anyPad || yHold > 0)) ||
-                     (near <= y && y <= near + 0.1 && (anyPad || yHold < 0));
+  const bool depth =
+      (far - 0.1 <= y && y <= far && (anyPad || yHold > 0)) || (near <= y && y <= near + 0.1 && (anyPad || yHold < 0));
   return zn.col1 <= s->areaXMA && s->areaXMA <= zn.col2 && depth && inHeights(zn, s->z);
 }
 
@@ -86,8 +86,8 @@ void Stage::CheckExits(Status* s, Inputconvert* pad) {
   }
   // 3. Exits; type 1 is tested from the side first, then in depth; type 2 never exits.
   for (std::size_t i = 0; i < areaChangeType.size(); ++i) {
-    const Zone zn = zoneOf(areaChangeCol1, areaChangeRow1, areaChangeHeight1, areaChangeCol2, areaChangeRow2,
-                           areaChangeHeight2, i);
+    const Zone zn =
+        zoneOf(areaChangeCol1, areaChangeRow1, areaChangeHeight1, areaChangeCol2, areaChangeRow2, areaChangeHeight2, i);
     const int type = areaChangeType[i];
     bool hit = type == ZoneBox && inBox(s, zn);
     if (type == ZoneDepthEdge) {
@@ -133,8 +133,8 @@ void Stage::CheckWarp(Status* s, Inputconvert* pad) {
 void Stage::CheckDeleteArea(Status* s) {
   s->shadowOn = 1;
   for (std::size_t i = 0; i < deleteAreaCol1.size(); ++i) {
-    const Zone zn = zoneOf(deleteAreaCol1, deleteAreaRow1, deleteAreaHeight1, deleteAreaCol2, deleteAreaRow2,
-                           deleteAreaHeight2, i);
+    const Zone zn =
+        zoneOf(deleteAreaCol1, deleteAreaRow1, deleteAreaHeight1, deleteAreaCol2, deleteAreaRow2, deleteAreaHeight2, i);
     if (!(s->areaXLA >= zn.col1 && s->areaXRA <= zn.col2 && zn.row1 <= s->areaYA && s->areaYA <= zn.row2)) continue;
     s->shadowOn = 0;
     if (!inHeights(zn, s->z)) continue;

@@ -4,26 +4,20 @@
 #include <limits>
 
 #include "platform/files.h"
-#include "screen/section_file.h"
 #include "screen/game_state.h"
+#include "screen/section_file.h"
 
 const std::int8_t GrowthTablePersonal[CalculateStatus::kLevelCount][CalculateStatus::kRankCount] = {
-    {-13, -10, -8, -6, -5, -4, -3, -1, 1, 9},
-    {-11, -8, -6, -4, -3, -2, -1, 1, 3, 11},
-    {-10, -7, -5, -3, -2, -1, 0, 2, 4, 12},
-    {-9, -6, -4, -2, -1, 0, 1, 3, 5, 13},
-    {-8, -5, -3, -1, 0, 1, 2, 4, 6, 14},
-    {-7, -4, -2, 0, 1, 2, 3, 5, 7, 15},
+    {-13, -10, -8, -6, -5, -4, -3, -1, 1, 9}, {-11, -8, -6, -4, -3, -2, -1, 1, 3, 11},
+    {-10, -7, -5, -3, -2, -1, 0, 2, 4, 12},   {-9, -6, -4, -2, -1, 0, 1, 3, 5, 13},
+    {-8, -5, -3, -1, 0, 1, 2, 4, 6, 14},      {-7, -4, -2, 0, 1, 2, 3, 5, 7, 15},
     {-5, -2, 0, 2, 3, 4, 5, 7, 9, 17},
 };
 
 const std::int8_t GrowthTableFamily[CalculateStatus::kLevelCount][CalculateStatus::kRankCount] = {
-    {-13, -11, -9, -8, -7, -6, -5, -4, -2, 5},
-    {-11, -9, -7, -6, -5, -4, -3, -2, 0, 7},
-    {-9, -7, -5, -4, -3, -2, -1, 0, 2, 9},
-    {-7, -5, -3, -2, -1, 0, 1, 2, 4, 11},
-    {-5, -3, -1, 0, 1, 2, 3, 4, 6, 13},
-    {-3, -1, 1, 2, 3, 4, 5, 6, 8, 15},
+    {-13, -11, -9, -8, -7, -6, -5, -4, -2, 5}, {-11, -9, -7, -6, -5, -4, -3, -2, 0, 7},
+    {-9, -7, -5, -4, -3, -2, -1, 0, 2, 9},     {-7, -5, -3, -2, -1, 0, 1, 2, 4, 11},
+    {-5, -3, -1, 0, 1, 2, 3, 4, 6, 13},        {-3, -1, 1, 2, 3, 4, 5, 6, 8, 15},
     {-1, 1, 3, 4, 5, 6, 7, 8, 10, 17},
 };
 
@@ -68,13 +62,14 @@ int Grow(const std::int8_t (&table)[CalculateStatus::kLevelCount][CalculateStatu
   // dropped below 0.
   std::int64_t scaled = static_cast<std::int64_t>(16 + table[level][rank]) * base;
   std::int64_t value = scaled >= 0 ? (scaled + 8) / 16 : -((-scaled) / 16);
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-CalculateStatus::CalculateStatus() : CalculateStatus(plat::ReadFileBytes(kPersonalPath), plat::ReadFileBytes(kFamilyPath)) {}
+CalculateStatus::CalculateStatus()
+    : CalculateStatus(plat::ReadFileBytes(kPersonalPath), plat::ReadFileBytes(kFamilyPath)) {}
 
 CalculateStatus::CalculateStatus(const std::optional<std::string>& personalFile,
                                  const std::optional<std::string>& familyFile) {
@@ -112,6 +107,8 @@ int CalculateStatus::GetStatus(int base, int personalType, int familyType, int s
   return tendency == StatusTendencyPersonal ? GrowPersonal(base, rank, level) : GrowFamily(base, rank, level);
 }
 
-int CalculateStatus::GrowPersonal(int base, int rank, int level) { return Grow(GrowthTablePersonal, base, rank, level); }
+int CalculateStatus::GrowPersonal(int base, int rank, int level) {
+  return Grow(GrowthTablePersonal, base, rank, level);
+}
 
 int CalculateStatus::GrowFamily(int base, int rank, int level) { return Grow(GrowthTableFamily, base, rank, level); }

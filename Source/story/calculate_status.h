@@ -21,8 +21,8 @@ constexpr int PersonalTypeCount = 20;
 class CalculateStatus {
  public:
   static constexpr int kStatCount = 10;
-  static constexpr int kRankCount = 10;   // personal ranks 0-9
-  static constexpr int kLevelCount = 7;   // family levels 0-6
+  static constexpr int kRankCount = 10;  // personal ranks 0-9
+  static constexpr int kLevelCount = 7;  // family levels 0-6
   using Row = std::array<std::int32_t, kStatCount>;
 
   static constexpr const char* kPersonalPath = "Datas/personalstatus.txt";

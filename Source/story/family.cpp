@@ -7,11 +7,10 @@
 Family::Family(int id, std::vector<std::int16_t> members, std::vector<std::uint8_t> column1, int periodLevel,
                int familyRow, std::vector<std::uint8_t> dataBytes, std::string name,
                std::vector<std::string> memberNames, int moveMode, std::vector<std::int32_t> column5,
-               std::vector<std::int32_t> column6, std::vector<std::int32_t> column7,
-               std::vector<std::int32_t> column8, std::vector<std::int32_t> column9,
-               std::vector<std::int32_t> column10, std::int32_t column11, std::vector<std::int32_t> column12,
-               std::vector<std::int32_t> column13, std::vector<std::int32_t> column14, StringChara* font,
-               Speech* speech, int bossMusic, int process)
+               std::vector<std::int32_t> column6, std::vector<std::int32_t> column7, std::vector<std::int32_t> column8,
+               std::vector<std::int32_t> column9, std::vector<std::int32_t> column10, std::int32_t column11,
+               std::vector<std::int32_t> column12, std::vector<std::int32_t> column13,
+               std::vector<std::int32_t> column14, StringChara* font, Speech* speech, int bossMusic, int process)
     : memberCharas(std::move(members)),
       typeColumn1(std::move(column1)),
       dataBytes(std::move(dataBytes)),

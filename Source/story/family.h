@@ -29,15 +29,15 @@ class Family {
 
   std::vector<std::int16_t> memberCharas;  // story character ids, the first gave periodLevel and bossMusic
   std::vector<std::uint8_t> typeColumn1;
-  std::vector<std::uint8_t> dataBytes;      // number columns of the named family; empty without one
-  std::string name;                         // empty without a named family
-  std::int32_t moveMode = 0;                // how the map moves the family when a period ends: 0, 1 or 2
+  std::vector<std::uint8_t> dataBytes;  // number columns of the named family; empty without one
+  std::string name;                     // empty without a named family
+  std::int32_t moveMode = 0;            // how the map moves the family when a period ends: 0, 1 or 2
   std::vector<std::string> memberNames;
   std::vector<std::int32_t> typeColumn5, typeColumn6, typeColumn7, typeColumn8, typeColumn9, typeColumn10;
   std::int32_t typeColumn11 = 0;
   std::vector<std::int32_t> typeColumn12, typeColumn13, typeColumn14;
-  std::int32_t id = 0;         // the family type it was made from
-  std::int32_t stage = 0;      // set by the creator
+  std::int32_t id = 0;     // the family type it was made from
+  std::int32_t stage = 0;  // set by the creator
   std::int32_t area = 0;
   std::int32_t encounter = 0;  // 0 not met; 1 met before its talk; 2 met after it
   bool talked = false;
@@ -47,7 +47,7 @@ class Family {
   std::int32_t periodLevel = 0;  // 0-6
   std::int32_t process = 0;      // the scenario process that made it, -1 for a revived family
   bool finished = false;
-  StringChara* font = nullptr;   // not owned
-  Speech* speech = nullptr;      // not owned
-  std::int32_t bossMusic = 0;    // N of "Bgms/Boss%d.wav"
+  StringChara* font = nullptr;  // not owned
+  Speech* speech = nullptr;     // not owned
+  std::int32_t bossMusic = 0;   // N of "Bgms/Boss%d.wav"
 };

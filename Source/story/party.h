@@ -16,9 +16,9 @@ constexpr int LuxuryTimerStart = 481;
 
 class Party {
  public:
-  std::int32_t money = 0;       // carried money
-  std::int32_t savedMoney = 0;  // the carried money, set aside while the luxury runs
-  std::int32_t chips = 0;       // gambling chips
+  std::int32_t money = 0;           // carried money
+  std::int32_t savedMoney = 0;      // the carried money, set aside while the luxury runs
+  std::int32_t chips = 0;           // gambling chips
   std::vector<std::int16_t> items;  // item ids in bag order, at most PartyItemLimit
   std::vector<bool> equipped;       // one flag per entry of items: worn
   std::int32_t deposit = 0;         // money kept at the home base

@@ -64,8 +64,8 @@ HBITMAP CharaGraphic::Make32BitSection(int width, int height) {
   g_bitmapHeader32.biCompression = BI_RGB;
   g_bitmapHeader32.biWidth = width;
   g_bitmapHeader32.biHeight = height;
-  return CreateDIBSection(g_hDC, reinterpret_cast<const BITMAPINFO*>(&g_bitmapHeader32), DIB_RGB_COLORS, &bits,
-                          nullptr, 0);
+  return CreateDIBSection(g_hDC, reinterpret_cast<const BITMAPINFO*>(&g_bitmapHeader32), DIB_RGB_COLORS, &bits, nullptr,
+                          0);
 }
 
 HDC CharaGraphic::MakeFilled(COLORREF color, int width, int height, HBITMAP* bitmap) {
@@ -145,7 +145,8 @@ ConsumptionGraphic::ConsumptionGraphic(COLORREF first, COLORREF second, HDC* sou
 ConsumptionGraphic::~ConsumptionGraphic() { FreeDC(sheetDC, sheetBitmap); }
 
 DamageGraphic::DamageGraphic() {
-  auto* loaded = static_cast<HBITMAP>(LoadImageA(nullptr, "Graphics/damagepoint.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  auto* loaded =
+      static_cast<HBITMAP>(LoadImageA(nullptr, "Graphics/damagepoint.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
   BITMAP info = {};
   if (loaded) GetObjectA(Obj(loaded), sizeof(BITMAP), &info);
   const bool ok = loaded && info.bmWidth > 0 && info.bmHeight > 0;

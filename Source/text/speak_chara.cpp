@@ -10,9 +10,7 @@ constexpr int kUpperRow = 416;
 constexpr int kLowerRow = 448;
 constexpr int kIndent = 96;
 
-bool Complete(std::int32_t shown, const std::string& line) {
-  return static_cast<std::uint32_t>(shown) >= line.size();
-}
+bool Complete(std::int32_t shown, const std::string& line) { return static_cast<std::uint32_t>(shown) >= line.size(); }
 
 // The first shown + 2 bytes of the line, or all of it when it is shorter.
 std::string Shown(std::int32_t shown, const std::string& line) {

@@ -12,8 +12,8 @@ class Speech {
   explicit Speech(std::string fileName);
   ~Speech() = default;
 
-  std::vector<std::string> texts;           // index = line number
-  std::vector<int> flaggedLines;            // ascending line numbers whose flag reads 1
+  std::vector<std::string> texts;  // index = line number
+  std::vector<int> flaggedLines;   // ascending line numbers whose flag reads 1
 
  private:
   std::vector<std::string> rawLines;  // the lines as read, while loading

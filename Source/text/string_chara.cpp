@@ -19,9 +19,10 @@ std::vector<FontGlyphEntry> BuildTable() {
       t.push_back({FontGlyphKey(text + i), static_cast<std::int16_t>(firstCell + static_cast<int>(i / 2)),
                    static_cast<std::int16_t>(mark)});
   };
-  addKana("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみ"
-          "むめもやゆよらりるれろわをん",
-          0, 0);
+  addKana(
+      "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみ"
+      "むめもやゆよらりるれろわをん",
+      0, 0);
   addKana("ぁぃぅぇぉっゃゅょ", 46, 0);
   addKana("がぎぐげござじずぜぞだぢづでど", 5, DakutenCell);
   addKana("ばびぶべぼ", 25, DakutenCell);
@@ -34,10 +35,10 @@ std::vector<FontGlyphEntry> BuildTable() {
   }
   std::vector<std::uint16_t> rest = {0x8149, 0x8163, 0x8148, 0x9053, Key('^', '2'), 0x95B6};
   for (int c = 0; c < 26; ++c) rest.push_back(static_cast<std::uint16_t>(0x8260 + c));  // Ａ to Ｚ
-  const std::uint16_t tail[] = {0x8169, 0x816A, 0x8193, 0x8143, 0x8144, Key('1', 'P'), Key('2', 'P'),
-                                Key('3', 'P'), Key('4', 'P'), Key('C', 'o'), Key('c', 'o'), 0x8184,
-                                0x81C9, 0x81AA, 0x81AB, 0x81A9, 0x81A8, Key('L', 'V'), 0x8162,
-                                0x8150, 0x817B, 0x8145, 0x8146, 0x819D, 0x819B, 0x81A3, 0x817E};
+  const std::uint16_t tail[] = {
+      0x8169,        0x816A,        0x8193, 0x8143, 0x8144, Key('1', 'P'), Key('2', 'P'), Key('3', 'P'), Key('4', 'P'),
+      Key('C', 'o'), Key('c', 'o'), 0x8184, 0x81C9, 0x81AA, 0x81AB,        0x81A9,        0x81A8,        Key('L', 'V'),
+      0x8162,        0x8150,        0x817B, 0x8145, 0x8146, 0x819D,        0x819B,        0x81A3,        0x817E};
   rest.insert(rest.end(), std::begin(tail), std::end(tail));
   for (std::size_t i = 0; i < rest.size(); ++i) t.push_back({rest[i], static_cast<std::int16_t>(71 + i), 0});
   return t;

@@ -9,11 +9,11 @@
 #include "platform/win32.h"
 
 // Cells of the glyph sheet with a role of their own.
-constexpr int DakutenCell = 55;     // the voiced mark
-constexpr int HandakutenCell = 56;  // the half-voiced mark
-constexpr int GlyphBlankCell = 159; // drawn for text that has no glyph
-constexpr int MinusCell = 57;       // the long-vowel mark, also the minus sign
-constexpr int DigitZeroCell = 61;   // full-width digits 0 to 9 are cells 61 to 70
+constexpr int DakutenCell = 55;      // the voiced mark
+constexpr int HandakutenCell = 56;   // the half-voiced mark
+constexpr int GlyphBlankCell = 159;  // drawn for text that has no glyph
+constexpr int MinusCell = 57;        // the long-vowel mark, also the minus sign
+constexpr int DigitZeroCell = 61;    // full-width digits 0 to 9 are cells 61 to 70
 
 // A glyph: the cell and its mark (0 for none, or DakutenCell / HandakutenCell).
 struct FontGlyph {

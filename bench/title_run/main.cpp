@@ -121,8 +121,7 @@ int startup(const char* self, int runs) {
     int fds[2];
     if (pipe(fds) != 0) return 1;
     const std::string fd = std::to_string(fds[1]);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>("first-frame"), const_cast<char*>(fd.c_str()),
-                    nullptr};
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>("first-frame"), const_cast<char*>(fd.c_str()), nullptr};
     const double start = nowMs(CLOCK_MONOTONIC);
     pid_t child = 0;
     if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 1;

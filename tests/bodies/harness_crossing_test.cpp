@@ -26,11 +26,11 @@ struct Column {
   int height, slope, floor;
 };
 Column StripAt(int c) {
-  if (c == 6) return {0, 2, 0};               // a slope rising 4 toward +x
-  if (c >= 7 && c <= 9) return {2, 0, 0};     // a ledge ending in a step of 4 units down
-  if (c >= 15 && c <= 18) return {0, 0, 2};   // water 32 deep
-  if (c >= 19 && c <= 21) return {0, 0, 22};  // deep water
-  if (c >= 26 && c <= 29) return {-64, 0, 0}; // the pit
+  if (c == 6) return {0, 2, 0};                // a slope rising 4 toward +x
+  if (c >= 7 && c <= 9) return {2, 0, 0};      // a ledge ending in a step of 4 units down
+  if (c >= 15 && c <= 18) return {0, 0, 2};    // water 32 deep
+  if (c >= 19 && c <= 21) return {0, 0, 22};   // deep water
+  if (c >= 26 && c <= 29) return {-64, 0, 0};  // the pit
   return {0, 0, 0};
 }
 
@@ -129,8 +129,8 @@ TEST_F(CrossingTest, FighterCrossesStepSlopeWaterDeepWaterAndPit) {
       const int bottom = f->bodyScreenY + 2 * f->bodyHeight;
       // The cut rows show what lies behind, never the clothes.
       EXPECT_FALSE(Shows(f->bodyScreenX, bottom - f->bodyClip, 2 * f->bodyWidth, f->bodyClip, Rgb(kClothes)));
-      EXPECT_TRUE(Shows(f->bodyScreenX, f->bodyScreenY, 2 * f->bodyWidth, 2 * f->bodyHeight - f->bodyClip,
-                        Rgb(kClothes)));
+      EXPECT_TRUE(
+          Shows(f->bodyScreenX, f->bodyScreenY, 2 * f->bodyWidth, 2 * f->bodyHeight - f->bodyClip, Rgb(kClothes)));
       std::vector<std::uint32_t> drawn;
       for (int y = bottom - f->bodyClip; y < bottom; ++y)
         for (int x = f->bodyScreenX; x < f->bodyScreenX + 2 * f->bodyWidth; ++x) drawn.push_back(h->Pixel(x, y));

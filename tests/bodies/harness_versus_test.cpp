@@ -8,7 +8,7 @@
 namespace {
 
 // Eight clothes colours no other part of the picture uses.
-const unsigned char kClothes[8][3] = {{250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {250, 250, 10},
+const unsigned char kClothes[8][3] = {{250, 10, 10},  {10, 250, 10},  {10, 10, 250},  {250, 250, 10},
                                       {250, 10, 250}, {10, 250, 250}, {250, 130, 10}, {130, 10, 250}};
 
 // Fighters walk toward the middle, drift a little in depth, then turn back.

@@ -63,9 +63,9 @@ TEST(BackAction, TrapSpringsOnlyOnAFighterOverItWhileIdle) {
     int count;
     bool sprung;
   } cases[] = {
-      {84, 300, 0, 0, true},     {116, 332, 5, 0, true},   {117, 310, 0, 0, false}, {83.9, 310, 0, 0, false},
-      {100, 299.5, 0, 0, false}, {100, 332.5, 0, 0, false}, {100, 310, -0.1, 0, false}, {100, 310, 0, 5, false},
-      {100, 310, 0, -1, false},
+      {84, 300, 0, 0, true},      {116, 332, 5, 0, true},    {117, 310, 0, 0, false},
+      {83.9, 310, 0, 0, false},   {100, 299.5, 0, 0, false}, {100, 332.5, 0, 0, false},
+      {100, 310, -0.1, 0, false}, {100, 310, 0, 5, false},   {100, 310, 0, -1, false},
   };
   for (const auto& c : cases) {
     auto b = Object(BackKindTrap);
@@ -101,10 +101,10 @@ TEST(BackPose, TrapShowsFiveFramesByItsCountAndSinksWhileShut) {
   const struct {
     int count, frame;
     bool lowered;
-  } cases[] = {{54, 1, false}, {49, 1, false}, {48, none, false}, {43, none, false}, {42, 2, true},
-               {37, 2, true},  {36, 3, true},  {31, 3, true},     {30, 4, true},     {25, 4, true},
-               {24, 3, true},  {19, 3, true},  {18, 2, true},     {13, 2, true},     {12, none, false},
-               {7, none, false}, {6, 1, false}, {1, 1, false},    {0, 0, false}};
+  } cases[] = {{54, 1, false},   {49, 1, false}, {48, none, false}, {43, none, false}, {42, 2, true},
+               {37, 2, true},    {36, 3, true},  {31, 3, true},     {30, 4, true},     {25, 4, true},
+               {24, 3, true},    {19, 3, true},  {18, 2, true},     {13, 2, true},     {12, none, false},
+               {7, none, false}, {6, 1, false},  {1, 1, false},     {0, 0, false}};
   for (const auto& c : cases) {
     auto b = Object(BackKindTrap);
     b->bodyBaseSourceX = B;

@@ -19,8 +19,8 @@ struct ObjectSheet {
 
 // A scenery sprite of cell (3, 1) units, one frame 3 x 2 units (6 x 4 pixels).
 std::unique_ptr<Back> Sprite(ObjectSheet& s, short drawType, double screenX) {
-  auto b = std::make_unique<Back>(nullptr, &s.picture.dc, &s.mask.dc, &s.picture.info, 8, 3, 1,
-                                  3, 2, drawType, 0.0, 100.0, 10.0, 16.0, 4.0, 8.0);
+  auto b = std::make_unique<Back>(nullptr, &s.picture.dc, &s.mask.dc, &s.picture.info, 8, 3, 1, 3, 2, drawType, 0.0,
+                                  100.0, 10.0, 16.0, 4.0, 8.0);
   b->status->screenX = screenX;
   return b;
 }
@@ -59,7 +59,10 @@ TEST_F(BackDrawTest, AnimatedLayersStepThroughTheirStackedFramesByDraws) {
     short type;
     int (*frame)(int);  // frame shown by the n-th draw
   } cases[] = {{BackDrawLayerSlow, [](int n) { return n % 72 / 24; }},
-               {BackDrawLayerLong, [](int n) { return n % 192 < 64 ? 0 : n % 192 < 96 ? 1 : n % 192 < 160 ? 2 : 1; }},
+               {BackDrawLayerLong, [](int n) { return n % 192 < 64    ? 0
+                                                      : n % 192 < 96  ? 1
+                                                      : n % 192 < 160 ? 2
+                                                                      : 1; }},
                {BackDrawLayerMedium, [](int n) { return n % 24 / 8; }},
                {BackDrawLayerFast, [](int n) { return n % 12 / 4; }}};
   for (const auto& c : cases) {
@@ -116,8 +119,8 @@ TEST_F(BackDrawTest, SpritesClipAtTheLeftEdgeAndFarOnesScrollSlowly) {
     double screenX;
     int x;        // a screen column on row 84
     int sourceX;  // the picture column it shows, or -1 for the screen
-  } cases[] = {{BackDrawSprite, -3, 0, 9},     {BackDrawSprite, -3, 2, 11},   {BackDrawSprite, -3, 3, -1},
-               {BackDrawSprite, -6, 0, -1},    {BackDrawSprite, -0.5, 0, -1}, {BackDrawSprite, -0.5, 1, 7},
+  } cases[] = {{BackDrawSprite, -3, 0, 9},     {BackDrawSprite, -3, 2, 11},     {BackDrawSprite, -3, 3, -1},
+               {BackDrawSprite, -6, 0, -1},    {BackDrawSprite, -0.5, 0, -1},   {BackDrawSprite, -0.5, 1, 7},
                {BackDrawSpriteFar, -24, 0, 9}, {BackDrawSpriteFar, 160, 21, 7}, {BackDrawSpriteFar, 160, 1, -1}};
   for (const auto& c : cases) {
     Clear();

@@ -39,9 +39,7 @@ struct BackPicture {
 };
 
 // A picture pixel's own colour: x and y in the low bytes, their high bits in blue.
-inline COLORREF SourceColour(int x, int y) {
-  return RGB(x & 0xFF, y & 0xFF, 0x80 | ((x >> 8) << 3) | (y >> 8));
-}
+inline COLORREF SourceColour(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 0x80 | ((x >> 8) << 3) | (y >> 8)); }
 
 constexpr COLORREF kScreenColour = RGB(10, 20, 30);
 constexpr COLORREF kFillColour = RGB(5, 5, 5);

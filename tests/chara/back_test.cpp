@@ -28,13 +28,13 @@ struct Pictures {
 };
 
 std::unique_ptr<Back> Scenery(Pictures& p, short drawType, double sizeX = 0, double sizeY = 0, double sizeZ = 0) {
-  return std::make_unique<Back>(nullptr, &p.picture, &p.mask, &p.info, 9, 1, 2, 3, 4, drawType, 10.0, 20.0, 30.0,
-                                sizeX, sizeY, sizeZ);
+  return std::make_unique<Back>(nullptr, &p.picture, &p.mask, &p.info, 9, 1, 2, 3, 4, drawType, 10.0, 20.0, 30.0, sizeX,
+                                sizeY, sizeZ);
 }
 
 std::unique_ptr<Back> Mover(Pictures& p, short kind, short sizeX = 0, short sizeY = 0, short sizeZ = 0) {
-  return std::make_unique<Back>(nullptr, &p.picture, &p.mask, &p.info, 12, kind, 3, 1.0, 2.0, 3.0, sizeX, sizeY,
-                                sizeZ, std::vector<short>{1, 4, 10, 0, 0, 20, 10, 0});
+  return std::make_unique<Back>(nullptr, &p.picture, &p.mask, &p.info, 12, kind, 3, 1.0, 2.0, 3.0, sizeX, sizeY, sizeZ,
+                                std::vector<short>{1, 4, 10, 0, 0, 20, 10, 0});
 }
 
 }  // namespace
@@ -122,9 +122,7 @@ TEST(BackForms, CountMovesTowardZeroAndTheVelocityMovesTheObject) {
   Pictures p;
   auto b = Mover(p, BackKindPlain);
   Status& s = *b->status;
-  const struct {
-    int before, after;
-  } counts[] = {{5, 4}, {1, 0}, {0, 0}, {-1, 0}, {-7, -6}};
+  const struct { int before, after; } counts[] = {{5, 4}, {1, 0}, {0, 0}, {-1, 0}, {-7, -6}};
   for (const auto& c : counts) {
     s.count = c.before;
     b->CountDown();

@@ -58,7 +58,9 @@ TEST_F(BasicMoveTest, KnuckleAndFinisherPhases) {
     std::vector<BasicFrame> f = RunToEnd();
     for (auto [count, take] : c.phases) {
       for (const BasicFrame& x : f)
-        if (x.count == count) EXPECT_EQ(x.takeType, take) << c.attackType << " at " << count;
+        if (x.count == count) {
+          EXPECT_EQ(x.takeType, take) << c.attackType << " at " << count;
+        }
     }
   }
   // The small-weapon finisher swings with its weapon's sound; the demon punch rings before its hit.
@@ -101,7 +103,9 @@ TEST_F(BasicMoveTest, WeaponStrikeBySize) {
     EXPECT_EQ(FirstCount(f, [](const BasicFrame& x) { return x.followUp; }), 1);
     for (auto [count, take] : c.phases) {
       for (const BasicFrame& x : f)
-        if (x.count == count) EXPECT_EQ(x.takeType, take) << c.carryType << " at " << count;
+        if (x.count == count) {
+          EXPECT_EQ(x.takeType, take) << c.carryType << " at " << count;
+        }
     }
     EXPECT_TRUE(h.hitSpheres.empty() && h.guardSpheres.empty());
   }

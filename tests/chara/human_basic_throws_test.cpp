@@ -93,7 +93,9 @@ TEST_F(BasicMoveTest, StunThrowTurnsOnceAndDrops) {
   EXPECT_EQ(FirstCount(f, [](const BasicFrame& x) { return x.hits > 0; }), 28);
   // The second half keeps a box from the frame after the hand-over until its drop.
   for (const BasicFrame& x : f) {
-    if (x.count < 24 && x.count > 0) EXPECT_EQ(x.hits, 1u) << x.count;
+    if (x.count < 24 && x.count > 0) {
+      EXPECT_EQ(x.hits, 1u) << x.count;
+    }
   }
   EXPECT_EQ(s.facing, 1);
   EXPECT_TRUE(h.hitSpheres.empty() && h.guardSpheres.empty());

@@ -27,7 +27,7 @@ inline Human* MakeFighter(const FighterArgs& a = FighterArgs()) {
   short v = a.stat;
   return new Human(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "fighter", a.pad, a.playerNumber, a.side, 3,
-                   2, true, 7, false, 120, 100.0, 300.0, 0.0, 0.0, 1, v, v, v, v, v, v, v, v, v, v, v, v,
-                   a.techniques, {1, 2}, {3}, {4}, {5}, a.panelIndex);
+                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "fighter", a.pad, a.playerNumber, a.side, 3, 2,
+                   true, 7, false, 120, 100.0, 300.0, 0.0, 0.0, 1, v, v, v, v, v, v, v, v, v, v, v, v, a.techniques,
+                   {1, 2}, {3}, {4}, {5}, a.panelIndex);
 }

@@ -29,14 +29,14 @@ TEST_F(HumanConstruct, DifficultyOffsetAppliesToEnemiesOnly) {
     short expectSpirit;
     short expectLife;
   } cases[] = {
-      {-1, 0, 10, 0, 0, 1},      // 10 - 255 floors at 0, life at 1
-      {1, 0, 10, 10, 20, 20},    // players get no offset
-      {0, 6, 10, 10, 20, 20},    // nor do bystanders
-      {-1, 3, 10, 10, 20, 20},   // the middle setting adds nothing
-      {-1, 6, 10, 74, 148, 148}, // the hardest adds 64 before doubling
-      {-1, 1, 10, 0, 0, 1},      // -16
-      {-1, 9, 10, 74, 148, 148}, // a setting beyond the table counts as the hardest
-      {-1, -2, 10, 0, 0, 1},     // one below it as the easiest
+      {-1, 0, 10, 0, 0, 1},       // 10 - 255 floors at 0, life at 1
+      {1, 0, 10, 10, 20, 20},     // players get no offset
+      {0, 6, 10, 10, 20, 20},     // nor do bystanders
+      {-1, 3, 10, 10, 20, 20},    // the middle setting adds nothing
+      {-1, 6, 10, 74, 148, 148},  // the hardest adds 64 before doubling
+      {-1, 1, 10, 0, 0, 1},       // -16
+      {-1, 9, 10, 74, 148, 148},  // a setting beyond the table counts as the hardest
+      {-1, -2, 10, 0, 0, 1},      // one below it as the easiest
   };
   for (const Case& c : cases) {
     g_difficulty = c.difficulty;
@@ -83,7 +83,7 @@ TEST_F(HumanConstruct, TechniqueListTeachesEntriesAndStopsAtTheWholeSet) {
   } cases[] = {
       {{}, {}, false},
       {{3, 17}, {3, 17}, false},
-      {{3, 255, 170}, {3}, true},  // 255 ends the walk: 170 is never read
+      {{3, 255, 170}, {3}, true},       // 255 ends the walk: 170 is never read
       {{200, 254, 179}, {179}, false},  // 180 to 254 name no technique
   };
   for (const Case& c : cases) {

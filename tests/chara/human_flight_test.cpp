@@ -12,10 +12,10 @@ namespace {
 TEST(HumanFlight, KnockBacksEndByTheirLanding) {
   struct Case {
     short hitType, end;
-  } cases[] = {{HitStrong, HitStumble},  {HitPopUp, HitDown},      {HitBlownBack, HitStumble},
-               {HitBlownUp, HitStumble}, {HitLaunchHigh, HitDown}, {HitBlownFar, HitDown},
-               {HitKnockedOff, HitDown}, {HitHurled, HitDown},     {HitHurledThrough, HitDown},
-               {HitBlownAway, HitStumble}, {HitLariat, HitDown},   {HitSonicThrown, HitDown}};
+  } cases[] = {{HitStrong, HitStumble},    {HitPopUp, HitDown},      {HitBlownBack, HitStumble},
+               {HitBlownUp, HitStumble},   {HitLaunchHigh, HitDown}, {HitBlownFar, HitDown},
+               {HitKnockedOff, HitDown},   {HitHurled, HitDown},     {HitHurledThrough, HitDown},
+               {HitBlownAway, HitStumble}, {HitLariat, HitDown},     {HitSonicThrown, HitDown}};
   for (const Case& c : cases) {
     Reacting r;
     r.s.hitType = c.hitType;

@@ -18,10 +18,10 @@ TEST_F(ForcesTest, AFallEndsExactlyOnTheLandingHeight) {
     double expected;
     bool lands;
   } cases[] = {
-      {3, 0, 0, -5, false, -3, true},         // cut to the height left
-      {20, 0, 0, -5, false, -5.5, false},     // a free fall takes the gravity
-      {20, 0, 0, -5, true, -5.8, false},      // iron falls faster
-      {13.5, 4, 6, -1, false, -1.5, false},   // in water the landing height is ground + floatZ
+      {3, 0, 0, -5, false, -3, true},        // cut to the height left
+      {20, 0, 0, -5, false, -5.5, false},    // a free fall takes the gravity
+      {20, 0, 0, -5, true, -5.8, false},     // iron falls faster
+      {13.5, 4, 6, -1, false, -1.5, false},  // in water the landing height is ground + floatZ
       {10.25, 4, 6, -1, false, -0.25, true},
   };
   for (const auto& c : cases) {
@@ -164,14 +164,12 @@ struct CurrentCase {
 
 TEST_F(ForcesTest, CurrentsBuildTheirPushUpToTheCap) {
   CurrentCase cases[] = {
-      {6, 2, 1, 0, false, 150, 1.0, 0},       // half influence: 0.01 a frame up to 1
-      {6, 2, 0, 0, false, 150, 0, 0},         // no influence
-      {6, 2, 0, HitDown, false, 250, 2.0, 0}, // a downed fighter feels it all
-      {6, 1, 2, 0, true, 150, -1.0, 0},       // reversed
-      {10, 4, 2, 0, false, 150, -4.0, 0},
-      {14, 3, 2, 0, false, 150, 0, 3.0},
-      {18, 3, 2, 0, true, 150, 0, 3.0},
-      {2, 4, 2, 0, false, 10, 0, 0},          // still water builds nothing
+      {6, 2, 1, 0, false, 150, 1.0, 0},        // half influence: 0.01 a frame up to 1
+      {6, 2, 0, 0, false, 150, 0, 0},          // no influence
+      {6, 2, 0, HitDown, false, 250, 2.0, 0},  // a downed fighter feels it all
+      {6, 1, 2, 0, true, 150, -1.0, 0},        // reversed
+      {10, 4, 2, 0, false, 150, -4.0, 0},     {14, 3, 2, 0, false, 150, 0, 3.0},
+      {18, 3, 2, 0, true, 150, 0, 3.0},       {2, 4, 2, 0, false, 10, 0, 0},  // still water builds nothing
   };
   for (const auto& c : cases) {
     s = Status();
@@ -215,8 +213,8 @@ TEST_F(ForcesTest, ConveyorsPushAtOnceAndAJumpClearsThePush) {
     bool reverse;
     double pushX, pushY, moveY;
   } cases[] = {
-      {ResistConveyorRight, false, 1, 0, 0},  {ResistConveyorLeft, false, -1, 0, 0},
-      {ResistConveyorFront, false, 0, 1, 0.5}, {ResistConveyorBack, false, 0, -1, -0.5},
+      {ResistConveyorRight, false, 1, 0, 0},    {ResistConveyorLeft, false, -1, 0, 0},
+      {ResistConveyorFront, false, 0, 1, 0.5},  {ResistConveyorBack, false, 0, -1, -0.5},
       {ResistConveyorFront, true, 0, -1, -0.5}, {ResistConveyorRight, true, -1, 0, 0},
   };
   for (const auto& c : cases) {

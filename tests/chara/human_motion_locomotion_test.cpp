@@ -186,10 +186,10 @@ TEST_F(LocomotionTest, AnAttackLandingOnTheGroundMidJump) {
     short attackType, yHold;
     double moveX0, moveX, moveY;
   } cases[] = {
-      {114, 1, 0, 5.5 * 0.5, 2.75 * 0.5},   // toward the facing when still
+      {114, 1, 0, 5.5 * 0.5, 2.75 * 0.5},  // toward the facing when still
       {-114, 0, -1, -5.5 * 0.5, 0},
-      {117, -1, 0, 0, -2.75 * 0.5},         // 0 stays 0
-      {1, 1, 4, 2, 0},                      // any other attack slides
+      {117, -1, 0, 0, -2.75 * 0.5},  // 0 stays 0
+      {1, 1, 4, 2, 0},               // any other attack slides
   };
   for (const auto& c : cases) {
     s = Status();
@@ -237,13 +237,11 @@ TEST_F(LocomotionTest, SlidingAttacksKeepTheirSpeed) {
     int count;
     double moveX;
   } cases[] = {
-      {1, 0, 0, 2},         // on the ground: slide share
-      {1, 5, 0, 2.75},      // in the air: walks
-      {-257, 0, 0, 2},
-      {11, 5, 0, -2},       // away from the facing anywhere
-      {-151, 5, 12, 2},
-      {-151, 5, 13, -2},    // against hitDirection 1
-      {50, 0, 0, 2.75},     // not a sliding attack
+      {1, 0, 0, 2},                         // on the ground: slide share
+      {1, 5, 0, 2.75},                      // in the air: walks
+      {-257, 0, 0, 2},  {11, 5, 0, -2},     // away from the facing anywhere
+      {-151, 5, 12, 2}, {-151, 5, 13, -2},  // against hitDirection 1
+      {50, 0, 0, 2.75},                     // not a sliding attack
   };
   for (const auto& c : cases) {
     s = Status();

@@ -71,9 +71,9 @@ TEST_F(ReactionTest, ThrownReactionsSetTheNextFallsGravity) {
     bool fluffy, iron;
     double gravity;
   } cases[] = {
-      {13, false, false, 0.5}, {13, true, false, 0.25}, {13, true, true, 0.4}, {14, false, false, 0.05},
-      {14, true, false, 0.025}, {15, false, false, 0.7}, {15, true, false, 0.35}, {16, true, true, 0.35},
-      {68, false, false, 0.1},
+      {13, false, false, 0.5},  {13, true, false, 0.25},  {13, true, true, 0.4},
+      {14, false, false, 0.05}, {14, true, false, 0.025}, {15, false, false, 0.7},
+      {15, true, false, 0.35},  {16, true, true, 0.35},   {68, false, false, 0.1},
   };
   for (const auto& c : cases) {
     s = Status();
@@ -110,15 +110,11 @@ TEST_F(ReactionTest, CountDrivenReactions) {
     short movestate;
     double z, moveX0, moveX;
   } cases[] = {
-      {HitLight, 8, MoveStand, 20, 1, 1.25},
-      {HitLight, 7, MoveStand, 0, 1, 0.5},   // on the ground: slide
-      {HitLight, 7, MoveStand, 20, 1, 1},    // in the air: nothing
-      {77, 8, MoveStand, 20, 1, 1.25},
-      {HitStun, 40, MoveStand, 0, 1, 1.25},
-      {HitStun, 39, MoveStand, 0, 1, 0.5},
-      {HitStun, 40, MoveJump, 20, -2, -1},   // against the knock: halved
-      {HitStun, 40, MoveJump, 20, 2, 2},
-      {HitStumble, 16, MoveStand, 0, 2, 2 * 0.7 * 0.5},
+      {HitLight, 8, MoveStand, 20, 1, 1.25}, {HitLight, 7, MoveStand, 0, 1, 0.5},  // on the ground: slide
+      {HitLight, 7, MoveStand, 20, 1, 1},                                          // in the air: nothing
+      {77, 8, MoveStand, 20, 1, 1.25},       {HitStun, 40, MoveStand, 0, 1, 1.25},
+      {HitStun, 39, MoveStand, 0, 1, 0.5},   {HitStun, 40, MoveJump, 20, -2, -1},  // against the knock: halved
+      {HitStun, 40, MoveJump, 20, 2, 2},     {HitStumble, 16, MoveStand, 0, 2, 2 * 0.7 * 0.5},
       {HitStumble, 15, MoveStand, 0, 2, 2},
   };
   for (const auto& c : cases) {

@@ -26,14 +26,11 @@ TEST_F(TargetTest, TeleportBesideTheTarget) {
     short facing;
     double targetX, targetY, x, y;
   } cases[] = {
-      {0, 500, 360, 545.75, 360},
-      {1, 500, 360, 454.25, 360},
-      {0, 540, 360, 544, 360},   // beyond the right limit: 32 short of it
-      {1, 40, 360, 0, 360},      // at or left of 0
-      {0, 100, 410, 145.75, 401.9},
-      {0, 100, 402, 145.75, 401.9},
-      {0, 100, 329, 145.75, 330.1},
-      {0, 100, 330, 145.75, 330},
+      {0, 500, 360, 545.75, 360},   {1, 500, 360, 454.25, 360},
+      {0, 540, 360, 544, 360},  // beyond the right limit: 32 short of it
+      {1, 40, 360, 0, 360},     // at or left of 0
+      {0, 100, 410, 145.75, 401.9}, {0, 100, 402, 145.75, 401.9},
+      {0, 100, 329, 145.75, 330.1}, {0, 100, 330, 145.75, 330},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -82,11 +79,9 @@ TEST_F(TargetTest, LeapOntoTheTargetInOneFrameWhenItIsNear) {
     double targetX, targetY, targetZ;
     double moveX, moveY, moveZ;
   } cases[] = {
-      {1, 150, 10, 0, 56, 10, 44},
-      {0, 150, 10, 0, 44, 10, 44},
-      {1, 170, 0, 0, 0, 0, 0},      // 70 along x: too far, no leap
-      {1, 100, 61, 0, 0, 0, 0},
-      {1, 100, 0, 37, 0, 0, 0},     // 81 up
+      {1, 150, 10, 0, 56, 10, 44}, {0, 150, 10, 0, 44, 10, 44},
+      {1, 170, 0, 0, 0, 0, 0},                                // 70 along x: too far, no leap
+      {1, 100, 61, 0, 0, 0, 0},    {1, 100, 0, 37, 0, 0, 0},  // 81 up
       {1, 100, 0, 36, 6, 0, 80},
   };
   for (const auto& c : cases) {

@@ -15,8 +15,8 @@ inline std::unique_ptr<Human> MakePoseFighter(int faceSheetWidth, int actionShee
   action.bmWidth = actionSheetWidth;
   const std::vector<unsigned char> colors;
   return std::make_unique<Human>(
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &face, nullptr, &action, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &face, nullptr, &action, nullptr, nullptr, nullptr,
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, "pose", nullptr, 0, 1, 0, 0, true, -1, false, 0, 0.0, 200.0, 0.0, 0.0, 1,
-      10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, std::vector<unsigned char>{}, colors, colors, colors, colors, 0);
+      nullptr, nullptr, nullptr, "pose", nullptr, 0, 1, 0, 0, true, -1, false, 0, 0.0, 200.0, 0.0, 0.0, 1, 10, 10, 10,
+      10, 10, 10, 10, 10, 10, 10, 10, 10, std::vector<unsigned char>{}, colors, colors, colors, colors, 0);
 }

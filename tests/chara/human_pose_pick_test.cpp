@@ -43,7 +43,10 @@ void runCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) EXPECT_EQ(picked(stateOf(c)), c.poses) << c.what;
 }
 
-void fromFront(Status& s) { s.hitDirection = 1; s.facing = 1; }
+void fromFront(Status& s) {
+  s.hitDirection = 1;
+  s.facing = 1;
+}
 void rising(Status& s) { s.moveZ = 1; }
 void skidding(Status& s) { s.runTime = 3; }
 void landed(Status& s) { s.attackLanded = true; }
@@ -52,9 +55,20 @@ void released(Status& s) { s.chargeReleased = true; }
 void charged(Status& s) { s.preserveCount = 1; }
 void kungFu(Status& s) { s.skillKungFu = true; }
 void ironCutter(Status& s) { s.skillIronCutter = true; }
-void lowSpin(Status& s) { s.z = 3; s.topographyZ = 0; s.moveZ = 0; }
-void highSpin(Status& s) { s.z = 4; s.topographyZ = 0; s.moveZ = 0; }
-void airborne(Status& s) { s.z = 5; s.topographyZ = 1; }
+void lowSpin(Status& s) {
+  s.z = 3;
+  s.topographyZ = 0;
+  s.moveZ = 0;
+}
+void highSpin(Status& s) {
+  s.z = 4;
+  s.topographyZ = 0;
+  s.moveZ = 0;
+}
+void airborne(Status& s) {
+  s.z = 5;
+  s.topographyZ = 1;
+}
 void heldByAnkles(Status& s) { s.holdType = 168; }
 void heldHigh(Status& s) { s.holdType = 61; }
 void heldOddly(Status& s) { s.holdType = 9; }

@@ -39,8 +39,12 @@ TEST(HumanReactionGround, GetUpByTheHeldDirection) {
   struct Case {
     short facing, xHold, yHold, hitType, movestate;
   } cases[] = {
-      {1, 1, 0, HitRollForward, MoveStand}, {0, -1, 0, HitRollForward, MoveStand}, {1, -1, 1, HitRollBack, MoveStand},
-      {0, 1, 0, HitRollBack, MoveStand},    {1, 0, 1, HitRollNear, MoveStand},     {1, 0, -1, HitRollFar, MoveStand},
+      {1, 1, 0, HitRollForward, MoveStand},
+      {0, -1, 0, HitRollForward, MoveStand},
+      {1, -1, 1, HitRollBack, MoveStand},
+      {0, 1, 0, HitRollBack, MoveStand},
+      {1, 0, 1, HitRollNear, MoveStand},
+      {1, 0, -1, HitRollFar, MoveStand},
       {1, 0, 0, 0, MoveLand},
   };
   for (const Case& c : cases) {
@@ -172,8 +176,8 @@ TEST(HumanReactionGround, DazeEndsOnAnyInput) {
 TEST(HumanReactionGround, PoundedAndFlinchKeepOnlyAPlainTake) {
   struct Case {
     short before, after;
-  } cases[] = {{0, 0}, {3, 2}, {6, 6}, {11, 6}, {12, 12}, {19, 19}, {25, 2}, {35, 35},
-               {50, 2}, {72, 72}, {83, 6}, {84, 2}, {142, 2}};
+  } cases[] = {{0, 0},   {3, 2},  {6, 6},   {11, 6}, {12, 12}, {19, 19}, {25, 2},
+               {35, 35}, {50, 2}, {72, 72}, {83, 6}, {84, 2},  {142, 2}};
   for (short hitType : {HitLight, HitPounded}) {
     for (const Case& c : cases) {
       Reacting r;

@@ -75,7 +75,7 @@ TEST(HumanReactionStart, CountsAndStatesOfTheOtherStarts) {
     short hitType;
     int count;
   } cases[] = {{HitStumble, 16}, {HitDefeated, 32}, {HitDefeatedWait, 16}, {HitRollForward, 16},
-               {HitRollFar, 16}, {HitVanish, 270}, {HitDazed, 72}};
+               {HitRollFar, 16}, {HitVanish, 270},  {HitDazed, 72}};
   for (const Case& c : cases) {
     Reacting r;
     Status held;

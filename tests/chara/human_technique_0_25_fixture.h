@@ -50,8 +50,10 @@ class Technique0to25Test : public ::testing::Test {
   bool Frame() { return TechniqueFrame0to25(h); }
   // The next frame's countdown: the count one step toward 0, the one-frame flags cleared.
   void CountDown() {
-    if (s.count > 0) --s.count;
-    else if (s.count < 0) ++s.count;
+    if (s.count > 0)
+      --s.count;
+    else if (s.count < 0)
+      ++s.count;
     s.actionStart = false;
     s.hitThisFrame = false;
   }

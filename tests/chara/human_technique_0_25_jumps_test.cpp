@@ -110,8 +110,11 @@ TEST_F(Technique0to25Test, TorpedoPressJumpsOnTheGroundAndEndsInTheAir) {
 TEST_F(Technique0to25Test, TorpedoLandingReturnsToItsGroundState) {
   struct Case {
     short attackType, from, to;
-  } cases[] = {{114, MoveRunLand, MoveRun}, {114, MoveLand, MoveStand}, {114, MoveRunJump, MoveRun},
-               {117, MoveRunLand, MoveRunLand}, {117, MoveJump, MoveStand}};
+  } cases[] = {{114, MoveRunLand, MoveRun},
+               {114, MoveLand, MoveStand},
+               {114, MoveRunJump, MoveRun},
+               {117, MoveRunLand, MoveRunLand},
+               {117, MoveJump, MoveStand}};
   for (const Case& c : cases) {
     s.z = 0;
     Start(c.attackType);

@@ -31,8 +31,10 @@ class Technique26to57Test : public ::testing::Test {
   }
 
   void Frame() {
-    if (s.count > 0) --s.count;
-    else if (s.count < 0) ++s.count;
+    if (s.count > 0)
+      --s.count;
+    else if (s.count < 0)
+      ++s.count;
     s.actionStart = false;
     TechniqueFrame26to57(*h);
   }
@@ -55,10 +57,10 @@ TEST_F(Technique26to57Test, StartRowsSetTheirCountsAndJumps) {
     bool launched;
   };
   const Case cases[] = {
-      {126, 4, MoveStand, MoveJump, true},     {127, 8, MoveRun, MoveRunJump, true},
+      {126, 4, MoveStand, MoveJump, true},      {127, 8, MoveRun, MoveRunJump, true},
       {130, 8, MoveRunLand, MoveRunJump, true}, {128, 8, MoveJump, MoveJump, false},
-      {133, 16, MoveStand, MoveStand, true},   {139, 98, MoveStand, MoveStand, false},
-      {153, 16, MoveRun, MoveJump, true},      {-153, 8, MoveStand, MoveStand, false},
+      {133, 16, MoveStand, MoveStand, true},    {139, 98, MoveStand, MoveStand, false},
+      {153, 16, MoveRun, MoveJump, true},       {-153, 8, MoveStand, MoveStand, false},
       {157, 36, MoveRun, MoveRunJump, true},
   };
   for (const Case& c : cases) {

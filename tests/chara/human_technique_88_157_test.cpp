@@ -8,19 +8,20 @@ namespace {
 class Technique88to157 : public TechniqueFrameTest {};
 
 TEST_F(Technique88to157, StartRowsSetTheirCountsAndLeaveOtherMovesAlone) {
-  struct Case { int attackType; int count; };
-  const Case cases[] = {{188, 12}, {193, 0},   {194, 8},  {195, 30},  {198, 40}, {200, 62},
-                        {201, 20}, {206, 16},  {208, 20}, {-208, 8},  {209, 6},  {251, 47},
-                        {252, 17}, {255, 24},  {256, 8},  {257, 16},  {-257, 96}};
+  struct Case {
+    int attackType;
+    int count;
+  };
+  const Case cases[] = {{188, 12}, {193, 0},  {194, 8},  {195, 30}, {198, 40}, {200, 62},
+                        {201, 20}, {206, 16}, {208, 20}, {-208, 8}, {209, 6},  {251, 47},
+                        {252, 17}, {255, 24}, {256, 8},  {257, 16}, {-257, 96}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attackType);
     EXPECT_TRUE(TechniqueStartRow88to157(*h, c.attackType));
     EXPECT_EQ(s.count, c.count);
   }
-  for (int other : {187, 189, 250, 210, 258, -100, 5})
-    EXPECT_FALSE(TechniqueStartRow88to157(*h, other)) << other;
-  for (int other : {188, 193, 208, 251, 257, 6, 210})
-    EXPECT_FALSE(WeaponShotStartRow(*h, other)) << other;
+  for (int other : {187, 189, 250, 210, 258, -100, 5}) EXPECT_FALSE(TechniqueStartRow88to157(*h, other)) << other;
+  for (int other : {188, 193, 208, 251, 257, 6, 210}) EXPECT_FALSE(WeaponShotStartRow(*h, other)) << other;
 }
 
 TEST_F(Technique88to157, SpinThrustTakesOffAndEndsOnlyOnTheLanding) {
@@ -78,7 +79,9 @@ TEST_F(Technique88to157, HumanStampLastsThirtyTwoFrames) {
   while (s.attackType != 0 && frames < 60) {
     Frame();
     ++frames;
-    if (s.count == 32) { EXPECT_EQ(h->hitSpheres.size(), 1u); }
+    if (s.count == 32) {
+      EXPECT_EQ(h->hitSpheres.size(), 1u);
+    }
     if (s.count == 10) {
       EXPECT_EQ(s.takeType, 138);
       Air();
@@ -106,7 +109,11 @@ TEST_F(Technique88to157, HurricaneOnTheGroundRunsItsFullLength) {
 }
 
 TEST_F(Technique88to157, StealthStrikeAndHeavyBlowsReturnToTheIdleGrip) {
-  struct Case { int attackType; int hitAt; short takeAtHit; };
+  struct Case {
+    int attackType;
+    int hitAt;
+    short takeAtHit;
+  };
   for (const Case& c : {Case{201, 12, 158}, Case{206, 8, 58}, Case{255, 16, 58}}) {
     SCOPED_TRACE(c.attackType);
     Reset();

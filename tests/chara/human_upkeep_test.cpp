@@ -54,8 +54,8 @@ TEST_F(HumanUpkeep, CountDownClearsTheFrameAndMovesTheTimers) {
   for (int v : {s.exitStage, s.exitArea, s.exitPoint}) EXPECT_EQ(v, -1);
   EXPECT_EQ(s.exitFacility, -1);
   EXPECT_EQ(s.exitFacilityParam, -1);
-  EXPECT_EQ(s.count, -2);  // a negative count climbs toward 0
-  EXPECT_EQ(s.runTime, 0); // cleared on any frame that is not a run
+  EXPECT_EQ(s.count, -2);   // a negative count climbs toward 0
+  EXPECT_EQ(s.runTime, 0);  // cleared on any frame that is not a run
   EXPECT_EQ(s.splashCount, 4);
   EXPECT_EQ(s.tapWindowX, -15);
   EXPECT_EQ(s.tapWindowY, 15);
@@ -75,7 +75,7 @@ TEST_F(HumanUpkeep, CountDownClearsTheFrameAndMovesTheTimers) {
 TEST_F(HumanUpkeep, TouchHandsTheMoneyToAPlayerWhoseBoxOverlaps) {
   struct Case {
     const char* what;
-    double dx;            // the picker's x offset; boxes are 32 wide
+    double dx;  // the picker's x offset; boxes are 32 wide
     short side;
     bool doubleMoney;
     bool duel;
@@ -144,10 +144,8 @@ TEST_F(HumanUpkeep, DropIntoWaterSplashesOnce) {
     double previousZ, z, moveZ;
     int expectSplash;
   } cases[] = {
-      {"drops through", 5, MoveJump, 20, 17, -4, 26},
-      {"starts below", 5, MoveJump, 15, 15, -4, 0},
-      {"ends on the line", 5, MoveJump, 20, 18, -2, 0},
-      {"deep water never", ResistDeepWater, MoveJump, 20, 17, -4, 0},
+      {"drops through", 5, MoveJump, 20, 17, -4, 26},   {"starts below", 5, MoveJump, 15, 15, -4, 0},
+      {"ends on the line", 5, MoveJump, 20, 18, -2, 0}, {"deep water never", ResistDeepWater, MoveJump, 20, 17, -4, 0},
       {"not airborne", 5, MoveStand, 20, 17, -4, 0},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,8 @@ struct ShotCase {
 
 TEST_F(WeaponShot, WindsUpThreatensReleasesAndEndsSeventeenFramesLater) {
   const ShotCase cases[] = {
-      {189, 4, 109, 3}, {190, 14, 110, 20}, {191, 11, 90, 20},  {199, 2, 141, 3},
-      {207, 12, 183, 20}, {249, 6, 165, 3}, {253, 17, 174, 20}, {254, 10, 175, 3},
+      {189, 4, 109, 3},   {190, 14, 110, 20}, {191, 11, 90, 20},  {199, 2, 141, 3},
+      {207, 12, 183, 20}, {249, 6, 165, 3},   {253, 17, 174, 20}, {254, 10, 175, 3},
   };
   for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.attackType);
@@ -32,8 +32,12 @@ TEST_F(WeaponShot, WindsUpThreatensReleasesAndEndsSeventeenFramesLater) {
     while (s.attackType != 0 && frames < 40) {
       Frame();
       ++frames;
-      if (s.count == 15) { EXPECT_EQ(h->guardSpheres.size(), 1u); }
-      if (s.count == 12) { EXPECT_EQ(s.takeType, c.takeAt12); }
+      if (s.count == 15) {
+        EXPECT_EQ(h->guardSpheres.size(), 1u);
+      }
+      if (s.count == 12) {
+        EXPECT_EQ(s.takeType, c.takeAt12);
+      }
       if (s.count == 8) {
         EXPECT_EQ(s.takeType, c.release);
         EXPECT_EQ(s.runTime, 4);
@@ -41,16 +45,20 @@ TEST_F(WeaponShot, WindsUpThreatensReleasesAndEndsSeventeenFramesLater) {
     }
     EXPECT_EQ(frames, 16);
     EXPECT_TRUE(h->guardSpheres.empty());
-    EXPECT_EQ(s.takeType, c.release);  // kept until the upkeep clears it
+    EXPECT_EQ(s.takeType, c.release);    // kept until the upkeep clears it
     EXPECT_TRUE(h->hitSpheres.empty());  // the flying thing carries the blow
     s.takeStatus = nullptr;
   }
 }
 
 TEST_F(WeaponShot, AimRequestsComeOnlyInTheStartFrameAndForgetTheOldPoint) {
-  struct Case { int attackType; bool full; bool ground; };
-  const Case cases[] = {{189, true, false}, {191, false, true}, {204, true, false}, {190, false, false},
-                        {202, false, false}, {247, false, true}};
+  struct Case {
+    int attackType;
+    bool full;
+    bool ground;
+  };
+  const Case cases[] = {{189, true, false},  {191, false, true},  {204, true, false},
+                        {190, false, false}, {202, false, false}, {247, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attackType);
     Reset();
@@ -94,7 +102,11 @@ TEST_F(WeaponShot, ALostThingStillRunsTheShotToItsEnd) {
 
 // Letting the charged shot go early turns it into the plain throw of the held thing.
 TEST_F(WeaponShot, ChargedShotLetGoEarlyBecomesAThrow) {
-  struct Case { int letGoAt; short attackType; int countAfter; };
+  struct Case {
+    int letGoAt;
+    short attackType;
+    int countAfter;
+  };
   const Case cases[] = {{24, 6, 17}, {18, 6, 17}, {17, 6, 17}, {12, 6, 12}, {8, 6, 8}, {7, 250, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letGoAt);

@@ -28,8 +28,10 @@ class TechniqueFrameTest : public ::testing::Test {
     if (!WeaponShotFrame(*h)) TechniqueFrame88to157(*h);
   }
   void Frame() {
-    if (s.count > 0) --s.count;
-    else if (s.count < 0) ++s.count;
+    if (s.count > 0)
+      --s.count;
+    else if (s.count < 0)
+      ++s.count;
     s.actionStart = false;
     s.aimRequest = false;
     s.aimLinkRequest = false;

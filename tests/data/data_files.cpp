@@ -63,7 +63,9 @@ static uint32_t U32(const std::string& b, size_t o) {
   return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8 | uint32_t(uint8_t(b[o + 2])) << 16 |
          uint32_t(uint8_t(b[o + 3])) << 24;
 }
-static uint32_t U16(const std::string& b, size_t o) { return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8; }
+static uint32_t U16(const std::string& b, size_t o) {
+  return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8;
+}
 
 Bmp ParseBmp(const std::string& b) {
   Bmp r;
@@ -148,16 +150,16 @@ std::vector<int16_t> WaveSamples(const std::string& bytes, const Wave& w) {
 
 const std::vector<std::string>& EffectSoundNames() {
   static const std::vector<std::string> names = {
-      "punch", "kick", "hit1", "hit2", "hit3", "guard", "weapon01", "weapon02", "weapon03", "catch0",
-      "down0", "weapon04", "weapon05", "weapon06", "weapon07", "jump", "weapon08", "weapon09",
-      "weapon10", "weapon11", "weapon12", "water", "start", "select", "special00", "special01",
-      "hit4", "special02", "special03", "special04", "special05", "special06", "remove", "out",
-      "special07", "coin0", "coin1", "up", "transfer", "weapon13", "special08", "special09",
-      "special10", "hit5", "special11", "bet", "special12", "special13", "down1", "special14",
-      "special15", "special16", "special17", "special18", "special19", "hit6", "explosion",
-      "special20", "special21", "special22", "special23", "special24", "special25", "hit7", "gong",
-      "catch1", "hit8", "launcher", "trap0", "hit9", "count", "timeout", "special26", "weapon14",
-      "weapon15", "special27", "weapon16"};
+      "punch",     "kick",      "hit1",      "hit2",      "hit3",      "guard",     "weapon01",  "weapon02",
+      "weapon03",  "catch0",    "down0",     "weapon04",  "weapon05",  "weapon06",  "weapon07",  "jump",
+      "weapon08",  "weapon09",  "weapon10",  "weapon11",  "weapon12",  "water",     "start",     "select",
+      "special00", "special01", "hit4",      "special02", "special03", "special04", "special05", "special06",
+      "remove",    "out",       "special07", "coin0",     "coin1",     "up",        "transfer",  "weapon13",
+      "special08", "special09", "special10", "hit5",      "special11", "bet",       "special12", "special13",
+      "down1",     "special14", "special15", "special16", "special17", "special18", "special19", "hit6",
+      "explosion", "special20", "special21", "special22", "special23", "special24", "special25", "hit7",
+      "gong",      "catch1",    "hit8",      "launcher",  "trap0",     "hit9",      "count",     "timeout",
+      "special26", "weapon14",  "weapon15",  "special27", "weapon16"};
   return names;
 }
 

@@ -8,8 +8,8 @@ namespace datatest {
 
 std::string GamePath(const std::string& rel);
 bool Exists(const std::string& rel);
-std::string ReadAll(const std::string& rel);       // empty when missing
-std::vector<std::string> Lines(const std::string& bytes);  // cut at CR LF
+std::string ReadAll(const std::string& rel);                       // empty when missing
+std::vector<std::string> Lines(const std::string& bytes);          // cut at CR LF
 std::vector<std::string> Split(const std::string& row, char sep);  // every piece, label first
 // Rows of a section by the last-marker rule; empty when missing or misplaced.
 std::vector<std::string> SectionRows(const std::vector<std::string>& lines, const std::string& name);

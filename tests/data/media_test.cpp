@@ -12,9 +12,9 @@ TEST(DataMedia, PicturesHaveTheirSizesAndTheFixedPaletteEntries) {
   const struct {
     const char* file;
     int w, h;
-  } sheets[] = {{"face.bmp", 64, 256},          {"followerface.bmp", 64, 256}, {"girlface.bmp", 64, 96},
+  } sheets[] = {{"face.bmp", 64, 256},           {"followerface.bmp", 64, 256},  {"girlface.bmp", 64, 96},
                 {"generalgirlface.bmp", 64, 96}, {"charaaction.bmp", 128, 1536}, {"system.bmp", 32, 16},
-                {"weapon.bmp", 128, 64},         {"map.bmp", 320, 240},        {"qelvorntei.bmp", 117, 37},
+                {"weapon.bmp", 128, 64},         {"map.bmp", 320, 240},          {"qelvorntei.bmp", 117, 37},
                 {"indoor.bmp", 192, 144},        {"subcharacter.bmp", 128, 360}, {"naming.bmp", 320, 160},
                 {"title.bmp", 320, 160},         {"specialspecial.bmp", 90, 24}, {"string.bmp", 256, 40},
                 {"damagepoint.bmp", 80, 8}};
@@ -70,7 +70,8 @@ TEST(DataMedia, StagesConnectAndCarryTheirPictures) {
   EXPECT_EQ(stages, 10);
   auto check = [&](const std::string& base, bool duel) {
     auto lines = Lines(ReadAll("Stages/" + base + ".txt"));
-    for (const char* s : {"HEIGHT", "SLOPE", "FLOOR", "COUNTRYNAME", "INTRODUCE", "FIELDTYPE", "STANDPOINT", "DUELSTANDPOINT"})
+    for (const char* s :
+         {"HEIGHT", "SLOPE", "FLOOR", "COUNTRYNAME", "INTRODUCE", "FIELDTYPE", "STANDPOINT", "DUELSTANDPOINT"})
       EXPECT_TRUE(HasSection(lines, s)) << base << " " << s;
     auto height = SectionRows(lines, "HEIGHT");
     ASSERT_FALSE(height.empty());
@@ -105,7 +106,8 @@ TEST(DataMedia, StagesConnectAndCarryTheirPictures) {
     for (int a = 0; a < areas[size_t(s)]; ++a) check("Stage" + std::to_string(s) + "-" + std::to_string(a), false);
   }
   int duels = 0;
-  for (; Exists("Stages/DuelStage" + std::to_string(duels) + ".txt"); ++duels) check("DuelStage" + std::to_string(duels), true);
+  for (; Exists("Stages/DuelStage" + std::to_string(duels) + ".txt"); ++duels)
+    check("DuelStage" + std::to_string(duels), true);
   EXPECT_GE(duels, 3);
 }
 
@@ -113,7 +115,8 @@ TEST(DataMedia, EveryVoicedLineHasASpokenVoice) {
   const struct {
     const char* table;
     const char* prefix;
-  } voiced[] = {{"Speech/qelvorntei.txt", "qelvtei"}, {"Speech/serifu.txt", "serifu"}, {"Speech/eventserifu.txt", "event"}};
+  } voiced[] = {
+      {"Speech/qelvorntei.txt", "qelvtei"}, {"Speech/serifu.txt", "serifu"}, {"Speech/eventserifu.txt", "event"}};
   for (const auto& v : voiced) {
     auto table = Lines(ReadAll(v.table));
     size_t lines = table.size();

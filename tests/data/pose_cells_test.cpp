@@ -74,10 +74,26 @@ Rect FaceCell(const PosePart& p, int turn, bool* mirrored) {
   if (turn == 1 || turn == 3) std::swap(w, h);
   int cx, cy, copyWidth;  // the rectangle in the (file-size) turned copy with its mirror half
   switch (turn) {
-    case 1: cx = p.sourceY; cy = w0 - fx - h; copyWidth = 2 * h0; break;
-    case 2: cx = w0 - fx - w; cy = h0 - p.sourceY - h; copyWidth = 2 * w0; break;
-    case 3: cx = h0 - p.sourceY - w; cy = fx; copyWidth = 2 * h0; break;
-    default: cx = fx; cy = p.sourceY; copyWidth = 2 * w0; break;
+    case 1:
+      cx = p.sourceY;
+      cy = w0 - fx - h;
+      copyWidth = 2 * h0;
+      break;
+    case 2:
+      cx = w0 - fx - w;
+      cy = h0 - p.sourceY - h;
+      copyWidth = 2 * w0;
+      break;
+    case 3:
+      cx = h0 - p.sourceY - w;
+      cy = fx;
+      copyWidth = 2 * h0;
+      break;
+    default:
+      cx = fx;
+      cy = p.sourceY;
+      copyWidth = 2 * w0;
+      break;
   }
   *mirrored = cx >= copyWidth / 2;
   if (*mirrored) cx = copyWidth - cx - w;
@@ -138,7 +154,9 @@ TEST_F(PoseCells, EverySelectablePoseHasADrawnRow) {
   for (int pose : SelectablePoses()) {
     const PosePrimaryRow* row = Row(pose);
     ASSERT_NE(row, nullptr) << pose;
-    if (pose != -1) EXPECT_TRUE(row->face.width > 0 || row->body.width > 0) << pose;
+    if (pose != -1) {
+      EXPECT_TRUE(row->face.width > 0 || row->body.width > 0) << pose;
+    }
   }
   const PosePrimaryRow* hidden = Row(-1);
   EXPECT_TRUE(hidden->face.width == 0 && hidden->body.width == 0 && hidden->turn == 0);
@@ -146,9 +164,7 @@ TEST_F(PoseCells, EverySelectablePoseHasADrawnRow) {
 
 TEST_F(PoseCells, TurnsMirrorsAndTwinsAreTheOnesOfTheTable) {
   const std::map<int, std::set<int>> turns = {
-      {1, {142, 166, 197, 198}},
-      {2, {65, 105, 141, 168, 171, 179, 180, 206, 207, 223, 246, 253}},
-      {3, {140, 167}}};
+      {1, {142, 166, 197, 198}}, {2, {65, 105, 141, 168, 171, 179, 180, 206, 207, 223, 246, 253}}, {3, {140, 167}}};
   const std::set<int> mirroredFaces = {127, 160, 161, 188, 222, 255};
   const std::set<int> mirroredBodies = {118, 160, 161, 162, 188, 189, 221, 222, 223, 253};
   for (const PosePrimaryRow& r : PosePrimaryRows) {
@@ -169,14 +185,14 @@ TEST_F(PoseCells, TurnsMirrorsAndTwinsAreTheOnesOfTheTable) {
 // shadow and projectile sprites (the ripple and the shadow are given in prepared pixels).
 std::vector<Rect> FixedActionCells() {
   std::vector<Rect> cells = {
-      {89, 176, 9, 15},   {98, 176, 8, 16},   {96, 321, 8, 4},    {96, 319, 16, 6},   {96, 313, 23, 6},
-      {120, 321, 6, 4},   {112, 321, 14, 4},  {104, 319, 22, 6},  {38, 429, 40, 16},  {120, 32, 8, 8},
-      {120, 24, 4, 8},    {117, 569, 9, 4},   {29, 1016, 8, 8},   {116, 325, 7, 7},   {123, 325, 5, 5},
-      {116, 337, 3, 3},   {116, 332, 4, 5},   {116, 325, 6, 7},   {116, 337, 2, 3},   {116, 340, 8, 8},
-      {120, 332, 8, 8},   {110, 422, 15, 15}, {110, 422, 8, 15},  {96, 453, 30, 4},   {96, 457, 30, 4},
-      {82, 1026, 44, 28}, {0, 1045, 32, 22},  {82, 155, 20, 20},  {0, 686, 16, 8},    {24, 797, 16, 8},
-      {0, 694, 16, 9},    {64, 535, 16, 9},   {60, 774, 8, 16},   {51, 828, 8, 16},   {114, 649, 10, 16},
-      {117, 573, 10, 16}, {16, 972, 8, 16},   {30, 761, 8, 8},    {116, 520, 11, 24}, {97, 875, 11, 24},
+      {89, 176, 9, 15},   {98, 176, 8, 16},   {96, 321, 8, 4},   {96, 319, 16, 6},   {96, 313, 23, 6},
+      {120, 321, 6, 4},   {112, 321, 14, 4},  {104, 319, 22, 6}, {38, 429, 40, 16},  {120, 32, 8, 8},
+      {120, 24, 4, 8},    {117, 569, 9, 4},   {29, 1016, 8, 8},  {116, 325, 7, 7},   {123, 325, 5, 5},
+      {116, 337, 3, 3},   {116, 332, 4, 5},   {116, 325, 6, 7},  {116, 337, 2, 3},   {116, 340, 8, 8},
+      {120, 332, 8, 8},   {110, 422, 15, 15}, {110, 422, 8, 15}, {96, 453, 30, 4},   {96, 457, 30, 4},
+      {82, 1026, 44, 28}, {0, 1045, 32, 22},  {82, 155, 20, 20}, {0, 686, 16, 8},    {24, 797, 16, 8},
+      {0, 694, 16, 9},    {64, 535, 16, 9},   {60, 774, 8, 16},  {51, 828, 8, 16},   {114, 649, 10, 16},
+      {117, 573, 10, 16}, {16, 972, 8, 16},   {30, 761, 8, 8},   {116, 520, 11, 24}, {97, 875, 11, 24},
       {106, 176, 8, 4},   {106, 180, 3, 3}};
   for (Rect prepared : {Rect{212, 366, 16, 12}, Rect{228, 366, 16, 12}, Rect{212, 378, 8, 10}, Rect{178, 384, 32, 8}})
     cells.push_back({prepared.x / 2, prepared.y / 2, prepared.w / 2, prepared.h / 2});

@@ -30,7 +30,8 @@ std::vector<Area> AllAreas() {
   };
   for (int no = 0; Exists(StageFileName(no, 0, false, false)); ++no)
     for (int sub = 0; add(no, sub, false, false); ++sub) add(no, sub, false, true);
-  for (int no = 0; add(no, 0, true, false); ++no) {}
+  for (int no = 0; add(no, 0, true, false); ++no) {
+  }
   return out;
 }
 
@@ -39,7 +40,9 @@ const std::vector<Area>& Areas() {
   return areas;
 }
 
-bool InGrid(const Stage& st, int col, int row) { return col >= 0 && col < st.mapWidth && row >= 0 && row < st.mapDepth; }
+bool InGrid(const Stage& st, int col, int row) {
+  return col >= 0 && col < st.mapWidth && row >= 0 && row < st.mapDepth;
+}
 
 // Floor types of the main grid and of every air object.
 std::set<int> Floors(const Stage& st, bool air) {
@@ -125,7 +128,8 @@ TEST(DataStages, ObjectCellsLieInTheObjectPicture) {
       if (g < 0 || g >= int(st.moveGraphicSrcX.size())) continue;
       size_t r = size_t(g);
       int frames = st.moveObjectKind[k] == 5 ? 5 : 1;
-      EXPECT_TRUE(inside(st.moveGraphicSrcX[r], st.moveGraphicSrcY[r], st.moveGraphicWidth[r], st.moveGraphicHeight[r], frames))
+      EXPECT_TRUE(
+          inside(st.moveGraphicSrcX[r], st.moveGraphicSrcY[r], st.moveGraphicWidth[r], st.moveGraphicHeight[r], frames))
           << a.base << " MOVEOBJECT " << k;
     }
   }
@@ -134,8 +138,8 @@ TEST(DataStages, ObjectCellsLieInTheObjectPicture) {
 TEST(DataStages, EveryFrameAnObjectShowsIsPainted) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
-    HANDLE loaded = LoadImageA(nullptr, GamePath("Stages/" + a.base + "_Object.bmp").c_str(), IMAGE_BITMAP, 0, 0,
-                               LR_LOADFROMFILE);
+    HANDLE loaded =
+        LoadImageA(nullptr, GamePath("Stages/" + a.base + "_Object.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
     ASSERT_NE(loaded, nullptr) << a.base;
     const GdiBitmap& sheet = *static_cast<GdiBitmap*>(loaded);
     for (size_t i = 0; i < st.objectDrawType.size(); ++i) {

@@ -44,9 +44,9 @@ std::vector<long> List(const std::string& s) {
 TEST(DataTables, TextFilesAreCp932WithCrLf) {
   // The shipped tables of Datas/ (the game writes others there: saves, totals, versus settings).
   std::vector<std::string> files = {"system.txt", "Data/Config.dat"};
-  for (const char* t : {"colordata", "comstyledata", "config", "duelcharadata", "duelcharadata2", "duelhandi",
-                        "duelsetting", "eventdata", "familydata", "familystatus", "palette", "personalstatus", "scenario",
-                        "storycharadata"})
+  for (const char* t :
+       {"colordata", "comstyledata", "config", "duelcharadata", "duelcharadata2", "duelhandi", "duelsetting",
+        "eventdata", "familydata", "familystatus", "palette", "personalstatus", "scenario", "storycharadata"})
     files.push_back(std::string("Datas/") + t + ".txt");
   for (const char* folder : {"Speech", "Stages", "Bgms"})
     for (const auto& e : std::filesystem::directory_iterator(GamePath(folder)))
@@ -73,7 +73,8 @@ TEST(DataTables, TextFilesAreCp932WithCrLf) {
 
 TEST(DataTables, StartUpSettingsOpenAWindow) {
   auto lines = FileLines("system.txt");
-  for (const char* s : {"SCREENMODE", "WINDOWSIZE", "DRAW", "FPS", "3DSOUND"}) ASSERT_EQ(SectionRows(lines, s).size(), 1u) << s;
+  for (const char* s : {"SCREENMODE", "WINDOWSIZE", "DRAW", "FPS", "3DSOUND"})
+    ASSERT_EQ(SectionRows(lines, s).size(), 1u) << s;
   EXPECT_EQ(Fields(SectionRows(lines, "SCREENMODE")[0]), std::vector<std::string>{"1"});
   EXPECT_EQ(Fields(SectionRows(lines, "WINDOWSIZE")[0]), (std::vector<std::string>{"1280", "960"}));
   EXPECT_EQ(Fields(SectionRows(lines, "FPS")[0]), (std::vector<std::string>{"1", "60"}));
@@ -95,8 +96,8 @@ TEST(DataTables, KeyPlacementHasTheGameWrittenForm) {
 TEST(DataTables, PaletteDefinesFreeEntriesWithoutReservedColours) {
   auto rows = SectionRows(FileLines("Datas/palette.txt"), "PALETTEDATA");
   ASSERT_EQ(rows.size(), 248u);
-  const std::set<std::vector<long>> reserved = {{250, 0, 250}, {250, 250, 250}, {4, 4, 4},   {250, 120, 100},
-                                                {200, 200, 200}, {0, 200, 200}, {0, 0, 0}, {255, 255, 255}};
+  const std::set<std::vector<long>> reserved = {{250, 0, 250},   {250, 250, 250}, {4, 4, 4}, {250, 120, 100},
+                                                {200, 200, 200}, {0, 200, 200},   {0, 0, 0}, {255, 255, 255}};
   for (auto& r : rows) {
     auto f = Fields(r);
     ASSERT_EQ(f.size(), 3u);
@@ -115,17 +116,27 @@ struct TableShape {
 
 TEST(DataTables, SectionsHoldRowsOfTheirColumnCounts) {
   const TableShape shapes[] = {
-      {"Datas/storycharadata.txt", "CHARADATA", 16, 6},      {"Datas/storycharadata.txt", "NEUTRALCHARADATA", 7, 2},
-      {"Datas/familydata.txt", "FAMILYDATA", 11, 1},         {"Datas/comstyledata.txt", "COMSTYLEDATA", 59, 1},
-      {"Datas/duelcharadata.txt", "CHARADATA", 15, 1},       {"Datas/duelcharadata2.txt", "CHARADATA", 20, 1},
-      {"Datas/scenario.txt", "PROCESS", 5, 1},               {"Datas/scenario.txt", "EXTRAPROCESS", 6, 1},
-      {"Datas/eventdata.txt", "PARTYDIRECTJOINDATA", 2, 1},  {"Datas/eventdata.txt", "EVENTTALKDATA", 3, 1},
-      {"Datas/eventdata.txt", "HOMETALKDATA", 2, 1},         {"Datas/eventdata.txt", "PARTYJOINDATA", 1, 1},
-      {"Datas/eventdata.txt", "PARTYLEAVEDATA", 1, 1},       {"Datas/eventdata.txt", "PARTYCOMEBACKDATA", 1, 1},
-      {"Datas/eventdata.txt", "SHOPCHANGE", 1, 1},           {"Datas/eventdata.txt", "MAPCHANGE", 3, 1},
-      {"Datas/eventdata.txt", "SHOPEVENT", 3, 1},            {"Datas/eventdata.txt", "ITEMEVENT", 1, 1},
+      {"Datas/storycharadata.txt", "CHARADATA", 16, 6},
+      {"Datas/storycharadata.txt", "NEUTRALCHARADATA", 7, 2},
+      {"Datas/familydata.txt", "FAMILYDATA", 11, 1},
+      {"Datas/comstyledata.txt", "COMSTYLEDATA", 59, 1},
+      {"Datas/duelcharadata.txt", "CHARADATA", 15, 1},
+      {"Datas/duelcharadata2.txt", "CHARADATA", 20, 1},
+      {"Datas/scenario.txt", "PROCESS", 5, 1},
+      {"Datas/scenario.txt", "EXTRAPROCESS", 6, 1},
+      {"Datas/eventdata.txt", "PARTYDIRECTJOINDATA", 2, 1},
+      {"Datas/eventdata.txt", "EVENTTALKDATA", 3, 1},
+      {"Datas/eventdata.txt", "HOMETALKDATA", 2, 1},
+      {"Datas/eventdata.txt", "PARTYJOINDATA", 1, 1},
+      {"Datas/eventdata.txt", "PARTYLEAVEDATA", 1, 1},
+      {"Datas/eventdata.txt", "PARTYCOMEBACKDATA", 1, 1},
+      {"Datas/eventdata.txt", "SHOPCHANGE", 1, 1},
+      {"Datas/eventdata.txt", "MAPCHANGE", 3, 1},
+      {"Datas/eventdata.txt", "SHOPEVENT", 3, 1},
+      {"Datas/eventdata.txt", "ITEMEVENT", 1, 1},
       {"Datas/eventdata.txt", "SPECIALEVENT", 1, 1},
-      {"Datas/duelsetting.txt", "SETTINGDATA", 12, 1},      {"Datas/duelhandi.txt", "HANDIDATA", 64, 1},
+      {"Datas/duelsetting.txt", "SETTINGDATA", 12, 1},
+      {"Datas/duelhandi.txt", "HANDIDATA", 64, 1},
   };
   for (const auto& s : shapes) {
     auto rows = SectionRows(FileLines(s.file), s.section);
@@ -220,7 +231,10 @@ TEST(DataTables, DialogueTablesHoldTheAddressedLinesInTheFontsGlyphs) {
   const struct {
     const char* file;
     size_t minLines;
-  } tables[] = {{"Speech/qelvorntei.txt", 2}, {"Speech/serifu.txt", 36}, {"Speech/eventserifu.txt", 35}, {"Speech/shopserifu.txt", 140}};
+  } tables[] = {{"Speech/qelvorntei.txt", 2},
+                {"Speech/serifu.txt", 36},
+                {"Speech/eventserifu.txt", 35},
+                {"Speech/shopserifu.txt", 140}};
   for (const auto& t : tables) {
     auto lines = Lines(ReadAll(t.file));
     EXPECT_GE(lines.size(), t.minLines) << t.file;

@@ -54,7 +54,9 @@ inline int RunProgram(std::function<void(int)> script) {
 inline std::string SystemText(int windowMode, int drawMode) {
   return "#SCREENMODESTART#\r\nmode," + std::to_string(windowMode) +
          ",\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,640,480,\r\n#WINDOWSIZEEND#\r\n"
-         "#DRAWSTART#\r\ndraw," + std::to_string(drawMode) + ",0,\r\n#DRAWEND#\r\n"
+         "#DRAWSTART#\r\ndraw," +
+         std::to_string(drawMode) +
+         ",0,\r\n#DRAWEND#\r\n"
          "#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
 }
 

@@ -1,7 +1,7 @@
 // Starts the real program in this process, headless: WinMain with the engine library,
 // the frame loop on the title, scripted keys, then the close.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -118,10 +118,8 @@ TEST(GameStart, EscapeOrTheCloseCommandEndsEveryKindOfWindow) {
     int windowMode, drawMode;
     bool command;  // Ctrl+F7 (close through the screen) instead of ESC
   } cases[] = {
-      {"Direct3D window, ESC", 1, 0, false},
-      {"Direct3D full screen, ESC", 0, 0, false},
-      {"plain full screen, ESC", 0, 1, false},
-      {"plain window, close command", 1, 1, true},
+      {"Direct3D window, ESC", 1, 0, false},          {"Direct3D full screen, ESC", 0, 0, false},
+      {"plain full screen, ESC", 0, 1, false},        {"plain window, close command", 1, 1, true},
       {"Direct3D window, close command", 1, 0, true},
   };
   for (const auto& c : cases) {

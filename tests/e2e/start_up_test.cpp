@@ -105,7 +105,8 @@ TEST(StartUp, WithoutTheDataTheGameSaysWhereItLookedAndFails) {
     fs::copy_file(fs::path(VANTORILE_GAME_DIR) / file, lonely / file);
   }
   fs::path elsewhere = EmptyFolder("start_up_nowhere");
-  CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + (lonely / "vantorile").string() + "'"));
+  CommandResult run =
+      RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + (lonely / "vantorile").string() + "'"));
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("cannot find system.txt in " + elsewhere.string()), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(lonely.string()), std::string::npos) << run.output;

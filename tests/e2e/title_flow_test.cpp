@@ -30,8 +30,8 @@ using e2e::ReadFile;
 using e2e::RunProgram;
 
 struct Seen {
-  int titleCursorAfterPad = -1;       // after the joystick's down
-  int titleCursorAfterKeys = -1;      // after three taps of 2P's down
+  int titleCursorAfterPad = -1;   // after the joystick's down
+  int titleCursorAfterKeys = -1;  // after three taps of 2P's down
   int modeAfterConfirm = 0;
   bool musicInKeyConfig = false;
   int columnChosen = -1;
@@ -52,9 +52,8 @@ struct Seen {
 TEST(TitleFlow, JoystickAndKeyboardDriveTheTitleIntoTheKeyConfigurationAndBack) {
   // The tables are copied but not the key placement, so the defaults for the attached
   // pads apply.
-  e2e::GameFolder folder("e2e_title_flow", e2e::SystemText(1, 0), [](const std::string& table) {
-    return table != "config.txt" && table.rfind("Save", 0) != 0;
-  });
+  e2e::GameFolder folder("e2e_title_flow", e2e::SystemText(1, 0),
+                         [](const std::string& table) { return table != "config.txt" && table.rfind("Save", 0) != 0; });
   plat::headless::reset();
   plat::headless::SetJoystickCount(1);  // 1P: the joystick; 2P: W Z A S X D C F R
   fs::path png = folder.dir() / "title.png";

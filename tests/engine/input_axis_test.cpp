@@ -10,8 +10,8 @@ namespace {
 
 struct AxisCase {
   const char* name;
-  std::vector<int> values;  // successive x-axis positions
-  int right, left;          // J_RIGHT / J_LEFT held afterwards
+  std::vector<int> values;                       // successive x-axis positions
+  int right, left;                               // J_RIGHT / J_LEFT held afterwards
   int rightPush, rightPull, leftPush, leftPull;  // edges of the last record
   int state;
 };
@@ -83,7 +83,8 @@ TEST(InputAxis, JoystickRecordsByOffset) {
   for (DWORD ofs : {DIJOFS_BUTTON(16), DIJOFS_BUTTON(127), DIJOFS_POV0, DIJOFS_Z, DIJOFS_RX})
     HandleJoystickRecord(k, 0, record(ofs, 9000));
   for (int code = -4; code <= 15; ++code)
-    for (int j = 0; j < 2; ++j) EXPECT_EQ(k.JoystickInput(code, InputHold, j), before.JoystickInput(code, InputHold, j));
+    for (int j = 0; j < 2; ++j)
+      EXPECT_EQ(k.JoystickInput(code, InputHold, j), before.JoystickInput(code, InputHold, j));
   g_joystickAxisX.clear();
   g_joystickAxisY.clear();
 }

@@ -82,8 +82,9 @@ TEST(Keyinput, JoystickCodesNameTheDirections) {
   const struct {
     const char* name;
     int code;
-  } cases[] = {{"J_UP", JoyCodeUp}, {"J_DOWN", JoyCodeDown}, {"J_LEFT", JoyCodeLeft}, {"J_RIGHT", JoyCodeRight},
-               {"J_B0", 0},         {"J_B15", 15}};
+  } cases[] = {
+      {"J_UP", JoyCodeUp}, {"J_DOWN", JoyCodeDown}, {"J_LEFT", JoyCodeLeft}, {"J_RIGHT", JoyCodeRight}, {"J_B0", 0},
+      {"J_B15", 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     k.ToggleJoystick(c.name, 0);

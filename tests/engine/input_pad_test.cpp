@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::vector<short> kKeyboardRow = {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_NOCONVERT,
+const std::vector<short> kKeyboardRow = {DIK_UP,    DIK_DOWN,   DIK_LEFT,   DIK_RIGHT, DIK_NOCONVERT,
                                          DIK_SPACE, DIK_RSHIFT, DIK_RETURN, DIK_YEN};
 const std::vector<short> kJoystickRow = {JoyCodeUp, JoyCodeDown, JoyCodeLeft, JoyCodeRight, 0, 1, 2, 3, 4};
 
@@ -16,8 +16,8 @@ struct Pad {
   short xHold, xPush, xPull, yHold, punchHold, punchPush, kickHold, kickPush, startHold, startPush, selectHold;
 };
 Pad Read(const Inputconvert& p) {
-  return {p.xHold, p.xPush, p.xPull, p.yHold, p.punchHold, p.punchPush, p.kickHold, p.kickPush,
-          p.startHold, p.startPush, p.selectHold};
+  return {p.xHold,    p.xPush,    p.xPull,     p.yHold,     p.punchHold, p.punchPush,
+          p.kickHold, p.kickPush, p.startHold, p.startPush, p.selectHold};
 }
 bool operator==(const Pad& a, const Pad& b) {
   return a.xHold == b.xHold && a.xPush == b.xPush && a.xPull == b.xPull && a.yHold == b.yHold &&

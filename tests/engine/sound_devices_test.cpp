@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 #include "engine/audio.h"
 #include "engine/effect_sound.h"

@@ -11,9 +11,7 @@ namespace {
 using namespace wavetest;
 
 TEST(WaveFile, ReadsPcmFormats) {
-  const struct {
-    int channels, bits, rate;
-  } cases[] = {{1, 8, 11025}, {1, 16, 22050}, {2, 8, 8000}, {2, 16, 44100}};
+  const struct { int channels, bits, rate; } cases[] = {{1, 8, 11025}, {1, 16, 22050}, {2, 8, 8000}, {2, 16, 44100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.channels << "ch " << c.bits << "bit");
     CWaveFile w;

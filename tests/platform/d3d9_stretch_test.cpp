@@ -38,17 +38,17 @@ TEST(D3D9Stretch, EveryScaleSamplesThePixelCentres) {
     RECT from;
     RECT to;
   } cases[] = {
-      {{0, 0, 4, 3}, {0, 0, 8, 6}},        // exactly 2x, even and odd sides
-      {{1, 1, 6, 4}, {3, 2, 13, 8}},       // exactly 2x from and to inner rectangles
-      {{0, 0, 7, 5}, {5, 7, 12, 12}},      // 1:1, odd
-      {{2, 0, 6, 4}, {0, 0, 4, 4}},        // 1:1, even
-      {{0, 0, 5, 4}, {1, 1, 4, 3}},        // down
-      {{0, 0, 6, 4}, {0, 0, 4, 3}},        // down, even to odd
-      {{0, 0, 3, 2}, {0, 0, 7, 5}},        // up by a fraction
-      {{1, 2, 6, 7}, {10, 10, 21, 19}},    // up, odd to odd
-      {{0, 0, 8, 6}, {0, 0, 16, 13}},      // twice the width, not the height
-      {{0, 0, 8, 6}, {0, 0, 17, 12}},      // twice the height, not the width
-      {{0, 0, 16, 12}, {0, 0, 64, 48}},    // 4x
+      {{0, 0, 4, 3}, {0, 0, 8, 6}},      // exactly 2x, even and odd sides
+      {{1, 1, 6, 4}, {3, 2, 13, 8}},     // exactly 2x from and to inner rectangles
+      {{0, 0, 7, 5}, {5, 7, 12, 12}},    // 1:1, odd
+      {{2, 0, 6, 4}, {0, 0, 4, 4}},      // 1:1, even
+      {{0, 0, 5, 4}, {1, 1, 4, 3}},      // down
+      {{0, 0, 6, 4}, {0, 0, 4, 3}},      // down, even to odd
+      {{0, 0, 3, 2}, {0, 0, 7, 5}},      // up by a fraction
+      {{1, 2, 6, 7}, {10, 10, 21, 19}},  // up, odd to odd
+      {{0, 0, 8, 6}, {0, 0, 16, 13}},    // twice the width, not the height
+      {{0, 0, 8, 6}, {0, 0, 17, 12}},    // twice the height, not the width
+      {{0, 0, 16, 12}, {0, 0, 64, 48}},  // 4x
   };
   for (const Case& c : cases) {
     Device d;

@@ -218,9 +218,9 @@ TEST(GdiBlit, MirrorWithNegativeSourceWidthInTheSameDc) {
 
 TEST(GdiBlit, DoublingIntoAnEightBitSectionTakesTheNearestColour) {
   Surface file(CreateCompatibleBitmap(nullptr, 3, 1));  // a loaded picture
-  file.set(0, 0, px(200, 0, 0));  // exact: entry 1
-  file.set(1, 0, px(10, 10, 10));  // exact twice: the lower entry, 4
-  file.set(2, 0, px(0, 198, 203));  // nearest: the key entry
+  file.set(0, 0, px(200, 0, 0));                        // exact: entry 1
+  file.set(1, 0, px(10, 10, 10));                       // exact twice: the lower entry, 4
+  file.set(2, 0, px(0, 198, 203));                      // nearest: the key entry
   Surface sheet(dib(6, 2, 8, palette()));
   ASSERT_TRUE(StretchBlt(sheet.dc, 0, 0, 6, 2, file.dc, 0, 0, 3, 1, SRCCOPY));
   const std::uint32_t want[3] = {1, 4, 253};
@@ -401,11 +401,11 @@ TEST(GdiBlit, BlitsClipAtEveryEdge) {
             for (int yy = 0; yy < dh; ++yy)
               for (int xx = 0; xx < dw; ++xx) {
                 const int u = xx - x + sx, v = yy - y + sy;
-                const bool inside = xx >= x && xx < x + 3 && yy >= y && yy < y + 3 && u >= 0 && u < sw && v >= 0 &&
-                                    v < sh;
+                const bool inside =
+                    xx >= x && xx < x + 3 && yy >= y && yy < y + 3 && u >= 0 && u < sw && v >= 0 && v < sh;
                 ASSERT_EQ(dst.at(xx, yy), inside ? src.at(u, v) : blank)
-                    << "bpp " << bpp << " at " << x << "," << y << " from " << sx << "," << sy << " pixel " << xx
-                    << "," << yy;
+                    << "bpp " << bpp << " at " << x << "," << y << " from " << sx << "," << sy << " pixel " << xx << ","
+                    << yy;
               }
           }
   }
@@ -475,7 +475,8 @@ const DWORD kRops[] = {SRCCOPY, SRCPAINT, SRCAND, NOTSRCCOPY, MERGEPAINT, SRCINV
 TEST(GdiBlit, OneBitSourcesMatchPixelByPixelAtEveryAlignment) {
   Surface mono(dib(40, 3, 1, {quad(1, 2, 3), quad(250, 240, 230)}));
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 40; ++x) mono.set(x, y, (x >= 8 && x < 16) ? 1 : (x >= 16 && x < 24) ? 0 : (x * 7 + y) % 3 == 0);
+    for (int x = 0; x < 40; ++x)
+      mono.set(x, y, (x >= 8 && x < 16) ? 1 : (x >= 16 && x < 24) ? 0 : (x * 7 + y) % 3 == 0);
   const std::uint32_t colours[2] = {px(1, 2, 3), px(250, 240, 230)};
   Surface back(dib(48, 3, 32));
   Surface bits(dib(48, 3, 1, kMonoTable));

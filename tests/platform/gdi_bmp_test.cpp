@@ -28,8 +28,8 @@ void put32(std::string& s, std::size_t at, std::uint32_t v) {
 }
 
 // A BMP file: 40-byte header, `palette` (0x00RRGGBB each), then `data` as given.
-std::string makeBmp(int width, int height, int bpp, std::uint32_t compression, const std::vector<std::uint32_t>& palette,
-                    const std::string& data) {
+std::string makeBmp(int width, int height, int bpp, std::uint32_t compression,
+                    const std::vector<std::uint32_t>& palette, const std::string& data) {
   std::string f(54, '\0');
   f[0] = 'B';
   f[1] = 'M';
@@ -62,9 +62,7 @@ std::string bytes(std::initializer_list<int> v) {
 const std::vector<std::uint32_t> kPalette4 = {px(0, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)};
 
 // 3 x 2, 8 bits, bottom-up: rows of 3 indices padded to 4 bytes.
-std::string good8() {
-  return makeBmp(3, 2, 8, BI_RGB, kPalette4, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
-}
+std::string good8() { return makeBmp(3, 2, 8, BI_RGB, kPalette4, bytes({1, 2, 3, 0, 0, 1, 2, 0})); }
 
 std::string writeTemp(const std::string& name, const std::string& content) {
   std::filesystem::create_directories(VANTORILE_TEST_TMP_DIR);
@@ -90,7 +88,7 @@ TEST(GdiBmp, LoadsAnEightBitFileAsAScreenFormatBitmap) {
   EXPECT_EQ(rec.bmHeight, 2);
   EXPECT_EQ(rec.bmBitsPixel, 32);
   // The file's last row is the picture's top row.
-  const std::vector<std::uint32_t> want = {px(0, 0, 0), px(255, 0, 0), px(0, 255, 0),
+  const std::vector<std::uint32_t> want = {px(0, 0, 0),   px(255, 0, 0), px(0, 255, 0),
                                            px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)};
   EXPECT_EQ(pixelsOf(bm), want);
   DeleteObject(bm);
@@ -112,14 +110,18 @@ TEST(GdiBmp, DecodesEveryDepthAndRowOrder) {
     std::string file;
     std::vector<std::uint32_t> want;  // top-down
   } cases[] = {
-      {"24-bit top-down", makeBmp(2, -2, 24, BI_RGB, {}, bytes({3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 0, 0, 0, 0, 0})),
+      {"24-bit top-down",
+       makeBmp(2, -2, 24, BI_RGB, {}, bytes({3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 0, 0, 0, 0, 0})),
        {px(1, 2, 3), px(4, 5, 6), px(7, 8, 9), px(0, 0, 0)}},
       {"32-bit", makeBmp(1, 2, 32, BI_RGB, {}, bytes({1, 2, 3, 0, 4, 5, 6, 0})), {px(6, 5, 4), px(3, 2, 1)}},
-      {"1-bit", makeBmp(10, 1, 1, BI_RGB, {px(0, 0, 0), px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
+      {"1-bit",
+       makeBmp(10, 1, 1, BI_RGB, {px(0, 0, 0), px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
        {px(255, 255, 255), 0, px(255, 255, 255), 0, 0, 0, 0, 0, 0, px(255, 255, 255)}},
-      {"4-bit", makeBmp(3, 1, 4, BI_RGB, kPalette4, bytes({0x12, 0x30, 0, 0})),
+      {"4-bit",
+       makeBmp(3, 1, 4, BI_RGB, kPalette4, bytes({0x12, 0x30, 0, 0})),
        {px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)}},
-      {"index past a short table reads black", makeBmp(2, 1, 8, BI_RGB, {px(9, 9, 9)}, bytes({0, 7, 0, 0})),
+      {"index past a short table reads black",
+       makeBmp(2, 1, 8, BI_RGB, {px(9, 9, 9)}, bytes({0, 7, 0, 0})),
        {px(9, 9, 9), 0}},
       // RLE8: a run of 2, a literal of 3 (padded), end of line; then a move right by 1 and
       // up by 0, a run of 1, end of picture. The bottom row is the file's first.
@@ -128,7 +130,8 @@ TEST(GdiBmp, DecodesEveryDepthAndRowOrder) {
        {px(0, 0, 0), px(0, 255, 0), px(0, 0, 0), px(0, 0, 0), px(0, 0, 0),  //
         px(255, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255), px(255, 0, 0)}},
       // RLE4: a run of 3 alternating 1 and 2, a literal of 3 (3, 1, 2), end of picture.
-      {"RLE4", makeBmp(6, 1, 4, BI_RLE4, kPalette4, bytes({3, 0x12, 0, 3, 0x31, 0x20, 0, 1})),
+      {"RLE4",
+       makeBmp(6, 1, 4, BI_RLE4, kPalette4, bytes({3, 0x12, 0, 3, 0x31, 0x20, 0, 1})),
        {px(255, 0, 0), px(0, 255, 0), px(255, 0, 0), px(0, 0, 255), px(255, 0, 0), px(0, 255, 0)}},
   };
   for (const Case& c : cases) {
@@ -197,8 +200,8 @@ TEST(GdiBmp, RunsPastThePictureAreDroppedNotWritten) {
 TEST(GdiBmp, DamagedBytesNeverReadOutOfBounds) {
   // Deterministic damage to every header byte and a few data bytes of good files;
   // each must decode or be refused, nothing else (the sanitizers watch the reads).
-  const std::string files[] = {good8(), makeBmp(5, 2, 8, BI_RLE8, kPalette4,
-                                                bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}))};
+  const std::string files[] = {
+      good8(), makeBmp(5, 2, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}))};
   const std::uint8_t values[] = {0x00, 0x01, 0x02, 0x7F, 0x80, 0xFF};
   for (const std::string& good : files)
     for (std::size_t at = 0; at < good.size(); ++at)

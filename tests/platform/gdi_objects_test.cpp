@@ -199,8 +199,8 @@ TEST(GdiObjects, DibSectionRejectsBadHeaders) {
     int width;
     int height;
     DWORD compression;
-  } cases[] = {{24, 4, 4, BI_RGB}, {8, 0, 4, BI_RGB}, {8, 4, 0, BI_RGB}, {8, -4, 4, BI_RGB},
-               {8, 4, 4, BI_RLE8}, {32, 100000, 100000, BI_RGB}};
+  } cases[] = {{24, 4, 4, BI_RGB}, {8, 0, 4, BI_RGB},  {8, 4, 0, BI_RGB},
+               {8, -4, 4, BI_RGB}, {8, 4, 4, BI_RLE8}, {32, 100000, 100000, BI_RGB}};
   for (const Case& c : cases) {
     info.bmiHeader.biBitCount = static_cast<WORD>(c.bpp);
     info.bmiHeader.biWidth = c.width;
@@ -265,7 +265,7 @@ TEST(GdiObjects, RectangleOutlineStaysInsideTheExclusiveCorner) {
   struct {
     int x, y;
     std::uint32_t want;
-  } probes[] = {{159, 200, bg},  {160, 200, edge}, {161, 200, edge}, {162, 200, fill}, {479, 200, edge},
+  } probes[] = {{159, 200, bg},   {160, 200, edge}, {161, 200, edge}, {162, 200, fill}, {479, 200, edge},
                 {480, 200, edge}, {481, 200, bg},   {300, 159, bg},   {300, 160, edge}, {300, 161, edge},
                 {300, 162, fill}, {300, 319, edge}, {300, 320, edge}, {300, 321, bg},   {478, 318, fill}};
   for (const auto& p : probes) EXPECT_EQ(s.at(p.x, p.y), p.want) << p.x << "," << p.y;

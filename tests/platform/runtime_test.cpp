@@ -27,7 +27,7 @@ TEST(Cp932Literals, CompileToShiftJisBytes) {
     const char* literal;
     const char* bytes;
   } cases[] = {
-      {"ー", "81 5B"}, {"Ⅱ", "87 55"}, {"心", "90 53"}, {"文", "95 B6"},
+      {"ー", "81 5B"}, {"Ⅱ", "87 55"},  {"心", "90 53"}, {"文", "95 B6"},
       {"０", "82 4F"}, {"ソ", "83 5C"}, {"あ", "82 A0"}, {"A", "41"},
   };
   for (const Case& c : cases) EXPECT_EQ(Hex(c.literal), c.bytes) << c.bytes;

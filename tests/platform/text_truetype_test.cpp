@@ -149,7 +149,7 @@ TEST(TextTrueType, VerticalAtFaceColumnLiesLeftOfXAndRunsDown) {
   EXPECT_GE(k.left, 70);
   EXPECT_GE(k.top, 10);
   EXPECT_LT(k.bottom, 10 + 3 * 30);
-  EXPECT_GT(k.bottom, 10 + 2 * 30);  // the third character is below the first two
+  EXPECT_GT(k.bottom, 10 + 2 * 30);                         // the third character is below the first two
   EXPECT_GT(k.bottom - k.top, 3 * (k.right - k.left) / 2);  // a column, not a row
 }
 

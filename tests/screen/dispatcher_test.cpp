@@ -10,8 +10,8 @@
 #include "engine/keyinput.h"
 #include "engine/settings.h"
 #include "platform/timing.h"
-#include "screen/game_state.h"
 #include "screen/frame_fixture.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
 namespace fs = std::filesystem;
@@ -158,7 +158,7 @@ TEST_F(Dispatcher, FrameRateCountsTheLastWholeSecond) {
   screen_->screenMode = 15;
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(screen_->fpsShown, 0);  // the first second shows 0
-  clock_.advance(2000);              // a long frame closes one period only
+  clock_.advance(2000);             // a long frame closes one period only
   Frame();
   EXPECT_EQ(screen_->fpsShown, 10);
   Frame();

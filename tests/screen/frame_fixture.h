@@ -26,8 +26,8 @@ class FrameFixture : public ::testing::Test {
     namespace fs = std::filesystem;
     old_ = fs::current_path();
     // One folder per test: ctest runs the tests side by side.
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / folder_ /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path dir =
+        fs::path(VANTORILE_TEST_TMP_DIR) / folder_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir / "Datas");
     fs::current_path(dir);

@@ -15,9 +15,9 @@
 #include "screen/screen_stage.h"
 #include "story/item_list.h"
 #include "text/chara_graphic.h"
+#include "text/pixel_of.h"
 #include "text/speech.h"
 #include "text/string_chara.h"
-#include "text/pixel_of.h"
 
 namespace {
 
@@ -103,10 +103,14 @@ TEST_F(DataSetScreen, SheetsHaveTheirPreparedSizes) {
     int bits;
   };
   const Doubled doubled[] = {
-      {"Graphics/map.bmp", s.mapInfo, 32},         {"Graphics/qelvorntei.bmp", s.qelvornteiInfo, 8},
-      {"Graphics/indoor.bmp", s.indoorInfo, 32},   {"Graphics/subcharacter.bmp", s.subCharacterInfo, 8},
-      {"Graphics/naming.bmp", s.namingInfo, 8},    {"Graphics/title.bmp", s.titleInfo, 8},
-      {"Graphics/specialspecial.bmp", s.specialSheetInfo, 8}, {"Graphics/string.bmp", s.glyphSheetInfo, 8},
+      {"Graphics/map.bmp", s.mapInfo, 32},
+      {"Graphics/qelvorntei.bmp", s.qelvornteiInfo, 8},
+      {"Graphics/indoor.bmp", s.indoorInfo, 32},
+      {"Graphics/subcharacter.bmp", s.subCharacterInfo, 8},
+      {"Graphics/naming.bmp", s.namingInfo, 8},
+      {"Graphics/title.bmp", s.titleInfo, 8},
+      {"Graphics/specialspecial.bmp", s.specialSheetInfo, 8},
+      {"Graphics/string.bmp", s.glyphSheetInfo, 8},
   };
   for (const Doubled& d : doubled) {
     const BITMAP file = PictureSize(d.file);
@@ -202,9 +206,15 @@ TEST_F(DataSetScreen, DialogueTablesVoicesAndLists) {
 TEST(DataSetScreenLifetime, DeletingTheScreenFreesTheSheets) {
   g_drawMode = 1;
   auto* screen = new CScreenStage();
-  std::vector<HBITMAP> bitmaps = {screen->charaActionBitmap, screen->charaActionMaskBitmap, screen->faceBitmap,
-                                  screen->faceTurn270Bitmap,  screen->faceTurn270MaskBitmap, screen->glyphMaskBitmap,
-                                  screen->weaponMaskBitmap,   screen->workBitmap,            screen->mapBitmap,
+  std::vector<HBITMAP> bitmaps = {screen->charaActionBitmap,
+                                  screen->charaActionMaskBitmap,
+                                  screen->faceBitmap,
+                                  screen->faceTurn270Bitmap,
+                                  screen->faceTurn270MaskBitmap,
+                                  screen->glyphMaskBitmap,
+                                  screen->weaponMaskBitmap,
+                                  screen->workBitmap,
+                                  screen->mapBitmap,
                                   screen->faceGraphics[9]->sheetBitmap,
                                   screen->weaponGraphic->sheetBitmap,
                                   screen->consumptionGraphics[10]->sheetBitmap};
@@ -245,7 +255,7 @@ TEST_F(DataSetScreen, TurnedFacesKeepTheFacePixels) {
   for (int y = 0; y < H; y += 3) {
     for (int x = 0; x < W; x += 3) {
       const COLORREF c = PixelOf(s.faceDC, x, y);
-      ASSERT_EQ(PixelOf(s.faceTurn90DC, y, W - 1 - x), c) << x << "," << y;   // top edge up the left side
+      ASSERT_EQ(PixelOf(s.faceTurn90DC, y, W - 1 - x), c) << x << "," << y;  // top edge up the left side
       ASSERT_EQ(PixelOf(s.faceTurn180DC, W - 1 - x, H - 1 - y), c) << x << "," << y;
       ASSERT_EQ(PixelOf(s.faceTurn270DC, H - 1 - y, x), c) << x << "," << y;  // top edge down the right side
     }

@@ -34,8 +34,8 @@ std::vector<std::vector<int>> Rows(int n) {
 }
 
 void ExpectFixedEntries(const RGBQUAD* colors) {
-  const Rgb fixed[8] = {{250, 0, 250}, {250, 250, 250}, {4, 4, 4},   {250, 120, 100},
-                        {200, 200, 200}, {0, 200, 200}, {0, 0, 0}, {255, 255, 255}};
+  const Rgb fixed[8] = {{250, 0, 250},   {250, 250, 250}, {4, 4, 4}, {250, 120, 100},
+                        {200, 200, 200}, {0, 200, 200},   {0, 0, 0}, {255, 255, 255}};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Of(colors[248 + i]), fixed[i]) << "entry " << 248 + i;
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "WinMain.h"
+#include "engine/effect_sound.h"
 #include "engine/settings.h"
+#include "engine/sound_globals.h"
 #include "platform/d3d9.h"
 #include "platform/display.h"
 #include "platform/gdi_objects.h"
@@ -18,8 +20,6 @@
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 #include "screen/test_folder.h"
-#include "engine/effect_sound.h"
-#include "engine/sound_globals.h"
 #include "text/string_chara.h"
 
 namespace {
@@ -188,7 +188,7 @@ TEST_F(SurfaceSize, FollowsTheDisplayAspect) {
     int w, h, scaling, surfaceW, surfaceH, zoom;
   };
   const Case cases[] = {
-      {1024, 768, 0, 640, 480, 2},    {1280, 720, 2, 853, 480, 2}, {1280, 720, 0, 1280, 720, 3},
+      {1024, 768, 0, 640, 480, 2},    {1280, 720, 2, 853, 480, 2},  {1280, 720, 0, 1280, 720, 3},
       {1280, 1024, 0, 1280, 1024, 4}, {1366, 768, 1, 1366, 768, 3}, {800, 600, 1, 640, 480, 2},
   };
   for (const Case& c : cases) {

@@ -81,8 +81,9 @@ TEST(KeyPlacement, DamagedFilesBecomeEightFullSlots) {
       {"empty file", ""},
       {"short device line and rows",
        "#JOYSTICKPLACESTART#\r\n, -1, -1,\r\n#JOYSTICKPLACEEND#\r\n#KEYPLACESTART#\r\n, 1, 2,\r\n#KEYPLACEEND#"},
-      {"rows too long", "#JOYSTICKPLACESTART#\r\n, -1,\r\n#JOYSTICKPLACEEND#\r\n#KEYPLACESTART#\r\n"
-                        ", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,\r\n#KEYPLACEEND#"},
+      {"rows too long",
+       "#JOYSTICKPLACESTART#\r\n, -1,\r\n#JOYSTICKPLACEEND#\r\n#KEYPLACESTART#\r\n"
+       ", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,\r\n#KEYPLACEEND#"},
       {"device line without closing comma", "#JOYSTICKPLACESTART#\r\n, -1, -1\r\n#JOYSTICKPLACEEND#"},
   };
   for (const auto& c : cases) {

@@ -11,8 +11,8 @@
 #include "engine/settings.h"
 #include "platform/timing.h"
 #include "platform/user32.h"
-#include "screen/game_state.h"
 #include "screen/frame_fixture.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
 namespace fs = std::filesystem;

@@ -22,10 +22,14 @@ TEST(SectionFile, SectionRowsFollowTheLastMarkers) {
       {"plain", {"comment", "#ADATASTART#", "x,1,", "x,2,", "#ADATAEND#"}, {"x,1,", "x,2,"}},
       {"second start marker wins", {"#ADATASTART#", "old,", "#ADATASTART#", "new,", "#ADATAEND#"}, {"new,"}},
       {"end before start gives no rows", {"#ADATAEND#", "x,", "#ADATASTART#", "y,"}, {}},
-      {"missing start: the first line stands for it", {"first", "second,", "third,", "#ADATAEND#"}, {"second,", "third,"}},
+      {"missing start: the first line stands for it",
+       {"first", "second,", "third,", "#ADATAEND#"},
+       {"second,", "third,"}},
       {"no markers: empty", {"a", "b", "c"}, {}},
       {"marker with a trailing blank is a row", {"#ADATASTART#", "#ADATAEND# ", "#ADATAEND#"}, {"#ADATAEND# "}},
-      {"empty lines and other markers are rows", {"#ADATASTART#", "", "#BDATASTART#", "#ADATAEND#"}, {"", "#BDATASTART#"}},
+      {"empty lines and other markers are rows",
+       {"#ADATASTART#", "", "#BDATASTART#", "#ADATAEND#"},
+       {"", "#BDATASTART#"}},
       {"start marker without end", {"#ADATASTART#", "x,1,"}, {}},
   };
   for (const auto& c : cases) {
@@ -64,11 +68,7 @@ TEST(SectionFile, ListKinds) {
     std::vector<std::int32_t> skipEmpty;
     std::vector<std::int32_t> dropLast;
   } cases[] = {
-      {"-3-4-", {3, 4}, {3, 4}},
-      {"3-4", {4}, {}},
-      {"7", {7}, {}},
-      {"", {}, {}},
-      {"--5-", {5}, {0, 5}},
+      {"-3-4-", {3, 4}, {3, 4}}, {"3-4", {4}, {}}, {"7", {7}, {}}, {"", {}, {}}, {"--5-", {5}, {0, 5}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SectionFile::SkipEmptyList(c.text), c.skipEmpty) << c.text;

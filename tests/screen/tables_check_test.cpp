@@ -16,7 +16,6 @@
 #include "screen/tables_load.h"
 #include "screen/test_folder.h"
 
-
 namespace {
 
 class TablesCheck : public ::testing::Test {
@@ -50,20 +49,17 @@ void WriteTalkLines() {
 }  // namespace
 
 TEST_F(TablesCheck, RowNumbersOfTheCastNameExistingRows) {
-  Write("Datas/colordata.txt", {"#CLOTHESCOLORDATASTART#", "c,1,2,3,", "c,9,", "#CLOTHESCOLORDATAEND#",
-                                "#SKINCOLORDATASTART#", "s,4,5,6,", "#SKINCOLORDATAEND#", "#LINECOLORDATASTART#",
-                                "l,7,8,9,", "#LINECOLORDATAEND#"});
+  Write("Datas/colordata.txt",
+        {"#CLOTHESCOLORDATASTART#", "c,1,2,3,", "c,9,", "#CLOTHESCOLORDATAEND#", "#SKINCOLORDATASTART#", "s,4,5,6,",
+         "#SKINCOLORDATAEND#", "#LINECOLORDATASTART#", "l,7,8,9,", "#LINECOLORDATAEND#"});
   Write("Datas/comstyledata.txt", {"#COMSTYLEDATASTART#", "s0,まっすぐ,1,", "#COMSTYLEDATAEND#"});
   Write("Datas/storycharadata.txt", {"#CHARADATASTART#", "c0,a,0,60,0,3,0,1,300,1,0,0,0,0,-0-,-,-,",
-                                     "c1,b,1,55,5,3,7,9,200,2,0,0,0,0,-1-150-255-,-2-41-,-40-,",
-                                     "#CHARADATAEND#", "#NEUTRALCHARADATASTART#", "n0,c,3,0,0,0,0,5,",
-                                     "#NEUTRALCHARADATAEND#"});
+                                     "c1,b,1,55,5,3,7,9,200,2,0,0,0,0,-1-150-255-,-2-41-,-40-,", "#CHARADATAEND#",
+                                     "#NEUTRALCHARADATASTART#", "n0,c,3,0,0,0,0,5,", "#NEUTRALCHARADATAEND#"});
   Write("Datas/familydata.txt", {"#FAMILYDATASTART#", "f0,d,40,2,4,50,0,0,0,0,-,-e-,", "#FAMILYDATAEND#"});
-  Write("Datas/duelcharadata.txt",
-        {"#CHARADATASTART#", "d0,a,0,60,0,3,3,0,300,0,0,0,2,0,-200-,-,", "#CHARADATAEND#"});
-  Write("Datas/duelcharadata2.txt", {"#CHARADATASTART#",
-                                     "d,b,1,2,3,4,5,6,7,8,9,10,11,12,5,5,5,5,17,-1-,-0-39-41-,",
-                                     "#CHARADATAEND#"});
+  Write("Datas/duelcharadata.txt", {"#CHARADATASTART#", "d0,a,0,60,0,3,3,0,300,0,0,0,2,0,-200-,-,", "#CHARADATAEND#"});
+  Write("Datas/duelcharadata2.txt",
+        {"#CHARADATASTART#", "d,b,1,2,3,4,5,6,7,8,9,10,11,12,5,5,5,5,17,-1-,-0-39-41-,", "#CHARADATAEND#"});
   CScreenStage& s = Build();
 
   // Every colour table has its rows of three values; the missing eye table has black.
@@ -114,29 +110,41 @@ TEST_F(TablesCheck, EventRowsAndProcessesNameWhatExists) {
          "c2,c,0,0,0,0,0,0,0,0,0,0,0,0,-,-,-,", "#CHARADATAEND#", "#NEUTRALCHARADATASTART#", "n0,d,0,0,0,0,0,0,",
          "#NEUTRALCHARADATAEND#"});
   Write("Datas/familydata.txt", {"#FAMILYDATASTART#", "f0,e,40,2,0,50,0,0,0,0,-,-g-,", "#FAMILYDATAEND#"});
-  Write("Datas/eventdata.txt",
-        {"#FAMILYTYPEDATASTART#",
-         "t0,-0-99-1-,-0-1-0-,5,0,1,-100-101-102-,-990-,-,-,",
-         "t1,-99-,-1-,0,0,1,-,-,-,-,",
-         "#FAMILYTYPEDATAEND#",
-         "#PARTYJOINDATASTART#", "j,-0-77-2-,", "#PARTYJOINDATAEND#",
-         "#PARTYDIRECTJOINDATASTART#", "d,1,30,", "d,1,900,", "#PARTYDIRECTJOINDATAEND#",
-         "#EVENTTALKDATASTART#", "v,9,1,-100-5001-,", "#EVENTTALKDATAEND#",
-         "#HOMETALKDATASTART#", "h,99,-10-700-,", "#HOMETALKDATAEND#",
-         "#PARTYLEAVEDATASTART#", "l,88,", "#PARTYLEAVEDATAEND#",
-         "#ITEMEVENTSTART#", "i,600,", "#ITEMEVENTEND#"});
+  Write("Datas/eventdata.txt", {"#FAMILYTYPEDATASTART#",
+                                "t0,-0-99-1-,-0-1-0-,5,0,1,-100-101-102-,-990-,-,-,",
+                                "t1,-99-,-1-,0,0,1,-,-,-,-,",
+                                "#FAMILYTYPEDATAEND#",
+                                "#PARTYJOINDATASTART#",
+                                "j,-0-77-2-,",
+                                "#PARTYJOINDATAEND#",
+                                "#PARTYDIRECTJOINDATASTART#",
+                                "d,1,30,",
+                                "d,1,900,",
+                                "#PARTYDIRECTJOINDATAEND#",
+                                "#EVENTTALKDATASTART#",
+                                "v,9,1,-100-5001-,",
+                                "#EVENTTALKDATAEND#",
+                                "#HOMETALKDATASTART#",
+                                "h,99,-10-700-,",
+                                "#HOMETALKDATAEND#",
+                                "#PARTYLEAVEDATASTART#",
+                                "l,88,",
+                                "#PARTYLEAVEDATAEND#",
+                                "#ITEMEVENTSTART#",
+                                "i,600,",
+                                "#ITEMEVENTEND#"});
   Write("Datas/scenario.txt", {"#PROCESSSTART#",
-                               "p0,-,0,0,-1-,-,",       // family type 0: kept
-                               "p1,-,0,1,-2-,-,",       // family type without members
-                               "p2,-,3,1,-,-,",         // direct join with a line that does not exist
-                               "p3,-,6,0,-,-,",         // leaving character that does not exist
-                               "p4,-,17,0,-,-,",        // item beyond the item table
-                               "p5,-,9,40,-,-,",        // process number beyond the record
-                               "p6,-,40,0,-,-,",        // no such kind
+                               "p0,-,0,0,-1-,-,",         // family type 0: kept
+                               "p1,-,0,1,-2-,-,",         // family type without members
+                               "p2,-,3,1,-,-,",           // direct join with a line that does not exist
+                               "p3,-,6,0,-,-,",           // leaving character that does not exist
+                               "p4,-,17,0,-,-,",          // item beyond the item table
+                               "p5,-,9,40,-,-,",          // process number beyond the record
+                               "p6,-,40,0,-,-,",          // no such kind
                                "p7,-40000-,13,0,-8-,-,",  // a flag the list cannot hold
                                "p8,-,13,0,-3-40000-5-,-,",
-                               "p9,-,2,0,-,-,",         // event talk: kept
-                               "p10,-,1,3,-,-,",        // party join row 3 of one
+                               "p9,-,2,0,-,-,",   // event talk: kept
+                               "p10,-,1,3,-,-,",  // party join row 3 of one
                                "#PROCESSEND#"});
   CScreenStage& s = Build();
 
@@ -156,8 +164,8 @@ TEST_F(TablesCheck, EventRowsAndProcessesNameWhatExists) {
   EXPECT_EQ(s.homeTalkData[0], -1);
   EXPECT_EQ(s.homeTalkLists[0], (Ints{10}));
 
-  const Ints expected = {ProcessKindFamilies, ProcessKindNone, ProcessKindNone, ProcessKindNone,
-                         ProcessKindNone,     ProcessKindNone, ProcessKindNone, ProcessKindNone,
+  const Ints expected = {ProcessKindFamilies,       ProcessKindNone,      ProcessKindNone, ProcessKindNone,
+                         ProcessKindNone,           ProcessKindNone,      ProcessKindNone, ProcessKindNone,
                          ProcessKindGamblingSwitch, ProcessKindEventTalk, ProcessKindNone};
   EXPECT_EQ(Ints(s.processKinds.begin(), s.processKinds.end()), expected);
   // A process that names nothing is left without action, its lists as read; one with a
@@ -169,10 +177,9 @@ TEST_F(TablesCheck, EventRowsAndProcessesNameWhatExists) {
 }
 
 TEST_F(TablesCheck, WithoutTalkLinesNoCodeIsKept) {
-  Write("Datas/storycharadata.txt",
-        {"#CHARADATASTART#", "c0,a,0,0,0,0,0,0,0,0,0,0,0,0,-,-,-,", "#CHARADATAEND#"});
-  Write("Datas/eventdata.txt", {"#FAMILYTYPEDATASTART#", "t0,-0-,-0-,0,0,1,-10-,-20-,-30-,-40-,",
-                                "#FAMILYTYPEDATAEND#", "#HOMETALKDATASTART#", "h,-1,-1-2-,", "#HOMETALKDATAEND#"});
+  Write("Datas/storycharadata.txt", {"#CHARADATASTART#", "c0,a,0,0,0,0,0,0,0,0,0,0,0,0,-,-,-,", "#CHARADATAEND#"});
+  Write("Datas/eventdata.txt", {"#FAMILYTYPEDATASTART#", "t0,-0-,-0-,0,0,1,-10-,-20-,-30-,-40-,", "#FAMILYTYPEDATAEND#",
+                                "#HOMETALKDATASTART#", "h,-1,-1-2-,", "#HOMETALKDATAEND#"});
   CScreenStage& s = Build();
   EXPECT_TRUE(s.familyTypeColumn5[0].empty());
   EXPECT_TRUE(s.familyTypeColumn8[0].empty());

@@ -16,7 +16,6 @@
 #include "screen/tables_load.h"
 #include "screen/test_folder.h"
 
-
 namespace {
 
 class TablesReaders : public ::testing::Test {
@@ -111,8 +110,9 @@ TEST_F(TablesReaders, CatalogueAreaNumbersAndOddStageFiles) {
   // last comma reads 0. A short row leaves the directions it lacks without a neighbour.
   Write("Stages/Stage1-0.txt", {"first", "c,0,0,", "#COUNTRYNAMESTART#", "name,に,", "#COUNTRYNAMEEND#"});
   // The name's end marker is the last line and has no CR LF: the section has no rows.
-  WriteRaw("Stages/Stage2-0.txt", "#CONNECTSTART#\r\nc,1,1,1,1,\r\n#CONNECTEND#\r\n#COUNTRYNAMESTART#\r\n"
-                                  "name,さん,\r\n#COUNTRYNAMEEND#");
+  WriteRaw("Stages/Stage2-0.txt",
+           "#CONNECTSTART#\r\nc,1,1,1,1,\r\n#CONNECTEND#\r\n#COUNTRYNAMESTART#\r\n"
+           "name,さん,\r\n#COUNTRYNAMEEND#");
   Tables::LoadStageCatalogue(s());
 
   EXPECT_EQ(s().areaCounts, (Ints{13, 1, 1}));
@@ -217,7 +217,8 @@ TEST_F(TablesReaders, FamiliesAndFightingStyles) {
                                                           "f2,みじかい,1,2,",
                                                       }));
   std::string style = "s0,まっすぐ";
-  for (int c = 0; c < 58; ++c) style += c == 0 ? ",1A" : c == 1 ? ",1a" : c == 2 ? ",0x1A" : c == 3 ? ",FFFF" : c == 4 ? ",-2" : ",3";
+  for (int c = 0; c < 58; ++c)
+    style += c == 0 ? ",1A" : c == 1 ? ",1a" : c == 2 ? ",0x1A" : c == 3 ? ",FFFF" : c == 4 ? ",-2" : ",3";
   style += ",";
   Write("Datas/comstyledata.txt", Section("COMSTYLEDATA", {style, "s1,みじかい,1,2,"}));
   Tables::LoadFamilyAndStyleTables(s());
@@ -438,9 +439,9 @@ TEST_F(TablesReaders, SecondVersusTableSplitsOnlyAtCrLf) {
 }
 
 TEST_F(TablesReaders, VersusSettingsAreReadAndKeptInRange) {
-  Write("Datas/duelsetting.txt", {"/Difficulty/SpeakSpeed/AccelType/Influence/WeaponMaxNum/PartyHit", "",
-                                  "#SETTINGDATASTART#", ", 3, 2, 2, 1, 8, 2, 1, 0, 2, 3, 4, 0,",
-                                  ", 5,,,,,,,,,,,,", "#SETTINGDATAEND#"});
+  Write("Datas/duelsetting.txt",
+        {"/Difficulty/SpeakSpeed/AccelType/Influence/WeaponMaxNum/PartyHit", "", "#SETTINGDATASTART#",
+         ", 3, 2, 2, 1, 8, 2, 1, 0, 2, 3, 4, 0,", ", 5,,,,,,,,,,,,", "#SETTINGDATAEND#"});
   Write("Datas/duelhandi.txt", Section("HANDIDATA", {", 1, 0, 1,,, 1,"}));
   Tables::LoadDuelSettings(s());
   EXPECT_EQ(g_duelDifficulty, 5);

@@ -124,10 +124,10 @@ TEST_F(TablesTotals, DamagedFilesAreRefusedWithoutHarm) {
   std::string shortEnding = cleared;
   shortEnding.replace(shortEnding.find(", 5, 3,"), 7, ", 5");
   const std::string cases[] = {
-      "",                                          // empty
-      "12345#TOTALSWITCHSTART#",                   // no complete line
-      cleared.substr(0, cleared.size() - 2),       // the last end marker lacks its CR LF
-      shortEnding,                                 // an ending row with one value
+      "",                                                          // empty
+      "12345#TOTALSWITCHSTART#",                                   // no complete line
+      cleared.substr(0, cleared.size() - 2),                       // the last end marker lacks its CR LF
+      shortEnding,                                                 // an ending row with one value
       std::string("1\n2") + cleared.substr(cleared.find("\r\n")),  // LF inside the check line
   };
   for (const std::string& bytes : cases) {

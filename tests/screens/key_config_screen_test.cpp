@@ -116,7 +116,7 @@ TEST_F(KeyConfig, KeyboardColumnTakesEveryKeyThatWentDownInOrder) {
   Keys({22});
   Keys({24});
   ASSERT_EQ(screen->cursor, 6);  // "すたーと"
-  Keys({46, 44, 45});             // "すたーと", "Ｂ" and "Ａ" in ascending order
+  Keys({46, 44, 45});            // "すたーと", "Ｂ" and "Ａ" in ascending order
   EXPECT_EQ(screen->cursor, 9);
   EXPECT_EQ(screen->keyPlace[2], before);  // nothing in force before the last row
   Keys({57, 2});                           // "Ａ＋Ｂ": only the lowest

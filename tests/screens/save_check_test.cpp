@@ -81,7 +81,8 @@ TEST(SaveCheckTest, WorkedExampleOfOnePlayerRowWithWrap) {
     const char* line;
   } cases[] = {
       {5, {-1712788556, -190301148, -19593895}, "-1712788556-190301148-19593895"},
-      {std::numeric_limits<std::int32_t>::max(), {-1269448672, -343177824, 1217035637},
+      {std::numeric_limits<std::int32_t>::max(),
+       {-1269448672, -343177824, 1217035637},
        "-1269448672-3431778241217035637"},
   };
   for (const auto& c : cases) {
@@ -100,7 +101,7 @@ TEST(SaveCheckTest, NameEntersTwoBytesAtATime) {
   SaveCheckInput a;
   a.charas = {Chara("ぶんぞうA", 1)};  // odd length: the last piece is one byte
   SaveCheckInput b = a;
-  b.charas[0].name = "ぶんぞうB";      // a one-byte piece adds nothing either way
+  b.charas[0].name = "ぶんぞうB";  // a one-byte piece adds nothing either way
   EXPECT_EQ(Check(a).n1, Check(b).n1);
   // The second number counts the bytes of the name.
   SaveCheckInput shorter = a;

@@ -44,14 +44,32 @@ TEST(TextConvertTest, KeyNames) {
     unsigned char kind;
     const char* name;
   } cases[] = {
-      {-1, KeyNameDevice, "ＫＢ"},    {0, KeyNameDevice, "Ｊ１"},     {7, KeyNameDevice, "Ｊ８"},
-      {8, KeyNameDevice, ""},         {-2, KeyNameDevice, ""},        {-1, KeyNameJoystick, "　↑"},
-      {-4, KeyNameJoystick, "　→"},  {-5, KeyNameJoystick, ""},      {0, KeyNameJoystick, "　０"},
-      {10, KeyNameJoystick, "１０"},  {14, KeyNameJoystick, "１４"},  {15, KeyNameJoystick, ""},
-      {0, KeyNameKeyboard, ""},       {1, KeyNameKeyboard, "ＥＳ"},   {68, KeyNameKeyboard, "１０"},
-      {74, KeyNameKeyboard, "Ｎー"},  {112, KeyNameKeyboard, "かな"}, {145, KeyNameKeyboard, "\x81\x40" "co"},
-      {200, KeyNameKeyboard, "　↑"}, {221, KeyNameKeyboard, "ＡＰ"}, {222, KeyNameKeyboard, ""},
-      {-1, KeyNameKeyboard, ""},      {1, 3, ""},                     {-1, 255, ""},
+      {-1, KeyNameDevice, "ＫＢ"},
+      {0, KeyNameDevice, "Ｊ１"},
+      {7, KeyNameDevice, "Ｊ８"},
+      {8, KeyNameDevice, ""},
+      {-2, KeyNameDevice, ""},
+      {-1, KeyNameJoystick, "　↑"},
+      {-4, KeyNameJoystick, "　→"},
+      {-5, KeyNameJoystick, ""},
+      {0, KeyNameJoystick, "　０"},
+      {10, KeyNameJoystick, "１０"},
+      {14, KeyNameJoystick, "１４"},
+      {15, KeyNameJoystick, ""},
+      {0, KeyNameKeyboard, ""},
+      {1, KeyNameKeyboard, "ＥＳ"},
+      {68, KeyNameKeyboard, "１０"},
+      {74, KeyNameKeyboard, "Ｎー"},
+      {112, KeyNameKeyboard, "かな"},
+      {145, KeyNameKeyboard,
+       "\x81\x40"
+       "co"},
+      {200, KeyNameKeyboard, "　↑"},
+      {221, KeyNameKeyboard, "ＡＰ"},
+      {222, KeyNameKeyboard, ""},
+      {-1, KeyNameKeyboard, ""},
+      {1, 3, ""},
+      {-1, 255, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(tc.GetKeyName(c.code, c.kind), c.name) << c.code << " kind " << int(c.kind);
   int named = 0;
@@ -72,7 +90,9 @@ TEST(TextConvertTest, MixTableCoversExactlyTheFontsGlyphs) {
     EXPECT_EQ(std::string(e.code).size(), 2u) << e.code;
     EXPECT_GT(e.constant, 0u);
     EXPECT_LE(e.constant, 0x7FFFFFFFu);
-    if (e.kind == TextConvert::MixKind::kMultiply) EXPECT_EQ(e.constant % 2, 1u) << e.code;  // no lost bits
+    if (e.kind == TextConvert::MixKind::kMultiply) {  // no lost bits
+      EXPECT_EQ(e.constant % 2, 1u) << e.code;
+    }
     codes.insert(FontGlyphKey(e.code));
   }
   std::set<std::uint16_t> glyphs;

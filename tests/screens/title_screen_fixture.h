@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "WinMain.h"
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
 #include "engine/input_devices.h"
@@ -25,7 +26,6 @@
 #include "screen/screen_stage.h"
 #include "text/glyph_sheet.h"
 #include "text/string_chara.h"
-#include "WinMain.h"
 
 namespace menutest {
 
@@ -45,7 +45,8 @@ class MenuScreenTest : public ::testing::Test {
   void SetUp() override {
     old_ = fs::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / "menu_screens" / (std::string(info->test_suite_name()) + "_" + info->name());
+    dir_ =
+        fs::path(VANTORILE_TEST_TMP_DIR) / "menu_screens" / (std::string(info->test_suite_name()) + "_" + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "Datas");
     for (const char* entry : {"Bgms", "Data", "Graphics", "Sounds", "Speech", "Stages"}) {

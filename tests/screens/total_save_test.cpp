@@ -163,9 +163,9 @@ TEST(TotalSaveReadTest, DamagedShapesAreRefused) {
   noEndingRow.erase(noEndingRow.find(", 3, 0,\r\n"), 9);
   std::string cases[] = {
       "",
-      "123",                              // no complete line
-      good.substr(0, good.size() - 2),    // the last line loses its CR LF: no ENDINGDATA end
-      " " + good,                         // a blank before the check line
+      "123",                            // no complete line
+      good.substr(0, good.size() - 2),  // the last line loses its CR LF: no ENDINGDATA end
+      " " + good,                       // a blank before the check line
       "+" + good,
       good.substr(0, good.find("\r\n")) + "\n" + Body(good),  // LF alone does not end a line
       shortRow,
@@ -195,8 +195,8 @@ TEST(SaveReadingRulesTest, LinesEndOnlyAtCrLf) {
 }
 
 TEST(SaveReadingRulesTest, Sections) {
-  std::vector<std::string> lines = {"check", "#AEND#", "#ASTART#", "r1", "r2", "#AEND#", "#BSTART# ", "x", "#BEND#",
-                                    "#CSTART#", "y"};
+  std::vector<std::string> lines = {"check",     "#AEND#", "#ASTART#", "r1",       "r2", "#AEND#",
+                                    "#BSTART# ", "x",      "#BEND#",   "#CSTART#", "y"};
   SectionRows a = FindSection(lines, "A");  // the last marker counts
   EXPECT_TRUE(a.startFound && a.endFound);
   EXPECT_EQ(a.first, 3u);

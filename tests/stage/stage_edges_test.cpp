@@ -100,8 +100,8 @@ TEST_F(StageEdges, StepsInDepthTakeTheXOffset) {
 TEST(FloorValue, WaterDepthByFloorType) {
   struct Case {
     int floor, depth;
-  } cases[] = {{0, 0}, {1, 16}, {5, 16}, {17, 16}, {22, 16}, {2, 32}, {18, 32}, {3, 48}, {19, 48},
-               {4, 64}, {20, 64}, {21, 0}, {23, 0}, {-1, 0}, {33, 0}};
+  } cases[] = {{0, 0},   {1, 16}, {5, 16},  {17, 16}, {22, 16}, {2, 32}, {18, 32}, {3, 48},
+               {19, 48}, {4, 64}, {20, 64}, {21, 0},  {23, 0},  {-1, 0}, {33, 0}};
   for (const Case& c : cases) EXPECT_EQ(FloorValue(c.floor), c.depth) << c.floor;
 }
 

@@ -95,8 +95,7 @@ TEST_F(StageLoadTest, TheLastMarkerLineWinsAndMarkersMustMatchExactly) {
 }
 
 TEST_F(StageLoadTest, SlopeAndFloorCarryTheLocatorOver) {
-  WriteStage({"#HEIGHTSTART#", "a,1,2,", "a,3,4,", "#HEIGHTEND#", "#SLOPESTART#", "a,5,6,", "a,7,8,",
-              "#SLOPEEND#"});
+  WriteStage({"#HEIGHTSTART#", "a,1,2,", "a,3,4,", "#HEIGHTEND#", "#SLOPESTART#", "a,5,6,", "a,7,8,", "#SLOPEEND#"});
   Stage stage(1, 0, false, false);
   EXPECT_EQ(stage.slopeMap, (Grid16{{5, 6}, {7, 8}}));
   EXPECT_EQ(stage.floorMap, stage.slopeMap);  // no FLOOR markers: the SLOPE rows again
@@ -116,8 +115,8 @@ TEST_F(StageLoadTest, AnEndMarkerAloneTakesTheLinesFromLineOne) {
 TEST_F(StageLoadTest, GridRowsDropTheValueAfterTheirLastComma) {
   std::string row0 = "a,";
   for (int i = 0; i < 40; ++i) row0 += "1,";
-  WriteStage({"#HEIGHTSTART#", row0, "b,1,2,3", "c", "#HEIGHTEND#", "#OUTSIDELEFTSTART#", "o,FFFF,",
-              "#OUTSIDELEFTEND#"});
+  WriteStage(
+      {"#HEIGHTSTART#", row0, "b,1,2,3", "c", "#HEIGHTEND#", "#OUTSIDELEFTSTART#", "o,FFFF,", "#OUTSIDELEFTEND#"});
   Stage stage(1, 0, false, false);
   EXPECT_EQ(stage.mapWidth, 40);
   EXPECT_EQ(stage.mapDepth, 3);
@@ -147,8 +146,8 @@ TEST_F(StageLoadTest, NumbersAreHexadecimalWithTheirOwnRules) {
 }
 
 TEST_F(StageLoadTest, ShortRowsWrapToTheirLabel) {
-  WriteStage({"#DELETEAREASTART#", "C,1,2,3,", "C,1,2,3", "#DELETEAREAEND#",
-              "#WARPSTART#", "", "nocomma", "#WARPEND#"});
+  WriteStage(
+      {"#DELETEAREASTART#", "C,1,2,3,", "C,1,2,3", "#DELETEAREAEND#", "#WARPSTART#", "", "nocomma", "#WARPEND#"});
   Stage stage(1, 0, false, false);
   // With the closing comma: the empty value, then the label, then the values again.
   EXPECT_EQ(stage.deleteAreaCol2[0], 0);
@@ -166,8 +165,8 @@ TEST_F(StageLoadTest, ShortRowsWrapToTheirLabel) {
 }
 
 TEST_F(StageLoadTest, ZoneTypesKeepTheirLowEightBits) {
-  WriteStage({"#WARPSTART#", "a,1,2,3,4,5,6,102,7,8,9,", "b,1,2,3,4,5,6,", "#WARPEND#",
-              "#AREACHANGESTART#", "a,1,2,3,4,5,6,7,8,9,100,", "L,1,2,3,4,5,6,", "#AREACHANGEEND#"});
+  WriteStage({"#WARPSTART#", "a,1,2,3,4,5,6,102,7,8,9,", "b,1,2,3,4,5,6,", "#WARPEND#", "#AREACHANGESTART#",
+              "a,1,2,3,4,5,6,7,8,9,100,", "L,1,2,3,4,5,6,", "#AREACHANGEEND#"});
   Stage stage(1, 0, false, false);
   EXPECT_EQ(stage.warpType[0], ZoneSideEdge);
   EXPECT_EQ(stage.warpDestCol[0], 7);

@@ -34,8 +34,8 @@ class StageGridTest : public StageFolderTest {
   }
 
   // An air object of `width` x `depth` cells, all of one height, slope and floor.
-  static void AddAirObject(Stage& st, int col, int row, int base, int width, int depth, int height = 0,
-                           int slope = 0, int floor = 0) {
+  static void AddAirObject(Stage& st, int col, int row, int base, int width, int depth, int height = 0, int slope = 0,
+                           int floor = 0) {
     auto grid = [&](int v) { return Grid16(depth, std::vector<std::int16_t>(width, static_cast<std::int16_t>(v))); };
     st.airObjectCol.push_back(static_cast<std::int16_t>(col));
     st.airObjectRow.push_back(static_cast<std::int16_t>(row));

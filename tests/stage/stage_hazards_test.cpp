@@ -32,8 +32,8 @@ TEST_F(StageHazards, HurtingWallsBySideAndFloor) {
     short hitType, hitDirection;
     int count, base;
   } cases[] = {
-      {6, 27, 64, 1, 8, 7},         // right of the box: 48 + 32 + 0.01 lies in column 5
-      {1, 27, 64, 0, 8, 7},         // left of it: 47.99 lies in column 2
+      {6, 27, 64, 1, 8, 7},  // right of the box: 48 + 32 + 0.01 lies in column 5
+      {1, 27, 64, 0, 8, 7},  // left of it: 47.99 lies in column 2
       {6, 26, 61, 1, 0, 5},
       {1, 28, HitStrong, 0, 0, 5},
   };

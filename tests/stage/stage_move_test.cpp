@@ -50,9 +50,9 @@ TEST_F(StageMove, StepsStopWalkersButNotJumpersOrWaders) {
     bool blocked;
     double moveX;  // NaN: not looked at
   } cases[] = {
-      {MoveWalk, 0, 0, true, 2},    // the right edge of the footprint stops on the boundary
-      {MoveJump, 5, 0, false, 3},   // feet above the step after this frame
-      {MoveJump, 3, 0, true, 2},    // feet still below it
+      {MoveWalk, 0, 0, true, 2},              // the right edge of the footprint stops on the boundary
+      {MoveJump, 5, 0, false, 3},             // feet above the step after this frame
+      {MoveJump, 3, 0, true, 2},              // feet still below it
       {MoveWalk, 0, 1, false, std::nan("")},  // water of depth 16 lets a walker climb 4
   };
   for (const Case& c : cases) {

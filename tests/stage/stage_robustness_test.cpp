@@ -32,9 +32,8 @@ void ExpectWellFormed(const Stage& s) {
       for (const auto& row : *g) ASSERT_EQ(row.size(), h[0].size());
     }
   }
-  for (const Grid16* g : {&s.standPointCol, &s.standPointRow, &s.standPointHeight, &s.bossPointCol,
-                          &s.bossPointRow, &s.bossPointHeight, &s.shopPointCol, &s.shopPointRow,
-                          &s.shopPointHeight})
+  for (const Grid16* g : {&s.standPointCol, &s.standPointRow, &s.standPointHeight, &s.bossPointCol, &s.bossPointRow,
+                          &s.bossPointHeight, &s.shopPointCol, &s.shopPointRow, &s.shopPointHeight})
     for (const auto& entry : *g) ASSERT_EQ(entry.size(), static_cast<std::size_t>(PointSlotCount));
   ASSERT_EQ(s.standPointCol.size(), s.standPointHeight.size());
   ASSERT_EQ(s.shopPointCol.size(), s.shopCol1.size());
@@ -88,11 +87,15 @@ TEST_F(StageRobustnessTest, HandWrittenStageLoadsWhole) {
 }
 
 TEST_F(StageRobustnessTest, DamagedFilesLoadIntoWellFormedTables) {
-  const char* sections[] = {"HEIGHT", "SLOPE", "FLOOR", "OUTSIDELEFT", "ANITYPE", "AIROBJECTCOORDINATE",
-                            "AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR", "OBJECTDATA",
-                            "AREACHANGE", "STANDPOINT", "COUNTRYNAME", "FIELDTYPE", "WEAPONTYPE",
-                            "WEAPONPOINT", "FOLLOWERAREA", "DELETEAREA", "BOSSPOINT", "SHOP", "WARP",
-                            "DUELSTANDPOINT", "TIME", "MOVEGRAPHIC", "MOVESOUND", "MOVEOBJECT", "MOVE"};
+  const char* sections[] = {"HEIGHT",          "SLOPE",          "FLOOR",
+                            "OUTSIDELEFT",     "ANITYPE",        "AIROBJECTCOORDINATE",
+                            "AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR",
+                            "OBJECTDATA",      "AREACHANGE",     "STANDPOINT",
+                            "COUNTRYNAME",     "FIELDTYPE",      "WEAPONTYPE",
+                            "WEAPONPOINT",     "FOLLOWERAREA",   "DELETEAREA",
+                            "BOSSPOINT",       "SHOP",           "WARP",
+                            "DUELSTANDPOINT",  "TIME",           "MOVEGRAPHIC",
+                            "MOVESOUND",       "MOVEOBJECT",     "MOVE"};
   const char* cells[] = {"", "1", "FFFF", "-1", "7fffffff", "-99999999999", "x", "0x", "../x", "Sounds/a.wav"};
   std::mt19937 gen(7);
   for (int round = 0; round < 40; ++round) {

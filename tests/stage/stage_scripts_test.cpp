@@ -119,13 +119,13 @@ TEST_F(StageScripts, MovingObjectActions) {
 
 TEST_F(StageScripts, RowsNamingWhatTheStageLacksAreSkipped) {
   AddTimer(4, 0, true);
-  AddRow(3, 0, 0, MoveActionVelocity, {100});        // no such timer
+  AddRow(3, 0, 0, MoveActionVelocity, {100});  // no such timer
   AddRow(-1, 0, 0, MoveActionVelocity, {100});
-  AddRow(0, 0, 5, MoveActionVelocity, {100});        // no such object
-  AddRow(0, 0, 0, MoveActionSound, {3});             // no such sound
-  AddRow(0, 0, 4, MoveActionShiftAirObject, {1});    // no such air object
+  AddRow(0, 0, 5, MoveActionVelocity, {100});      // no such object
+  AddRow(0, 0, 0, MoveActionSound, {3});           // no such sound
+  AddRow(0, 0, 4, MoveActionShiftAirObject, {1});  // no such air object
   AddRow(0, 0, 4, MoveActionSetTerrain, {0, 0, 1, 1, 9});
-  AddRow(0, 0, 0, 9, {});                            // no such action
+  AddRow(0, 0, 0, 9, {});  // no such action
   st->RunMoveScripts();
   EXPECT_EQ(object.moveX, 0);
   EXPECT_EQ(st->airObjectCol[0], 1);

@@ -40,7 +40,8 @@ TEST_F(StageSectionTest, InterleavedBlocksLoadLikeGroupedOnes) {
     std::vector<std::string> lines;
     AppendSection(lines, "AIROBJECTCOORDINATE", {"a,1,2,3,", "b,4,5,6,"});
     for (const std::string& kind : order)
-      AppendSection(lines, "AIROBJECT" + kind.substr(0, kind.size() - 1), {"r," + kind.substr(kind.size() - 1) + ",2,"});
+      AppendSection(lines, "AIROBJECT" + kind.substr(0, kind.size() - 1),
+                    {"r," + kind.substr(kind.size() - 1) + ",2,"});
     WriteStage(lines);
     Stage s(1, 0, false, false);
     return std::vector<std::vector<Grid16>>{s.airObjectHeightMaps, s.airObjectSlopeMaps, s.airObjectFloorMaps};
@@ -62,9 +63,9 @@ TEST_F(StageSectionTest, AirObjectWithoutHeightCellsIsDroppedAndScriptsFollow) {
   ASSERT_EQ(stage.airObjectCol.size(), 1u);
   EXPECT_EQ(stage.airObjectCol[0], 2);
   EXPECT_EQ(stage.airObjectHeightMaps[0], (Grid16{{3}}));
-  EXPECT_EQ(stage.moveTarget[0], 0);               // was object 1
-  EXPECT_GE(stage.moveTarget[1], 1);               // named the dropped object: out of range
-  EXPECT_EQ(stage.moveTarget[2], -1);              // the main grids stay the main grids
+  EXPECT_EQ(stage.moveTarget[0], 0);   // was object 1
+  EXPECT_GE(stage.moveTarget[1], 1);   // named the dropped object: out of range
+  EXPECT_EQ(stage.moveTarget[2], -1);  // the main grids stay the main grids
 }
 
 TEST_F(StageSectionTest, NoAirSectionsGiveNoAirObjects) {
@@ -90,8 +91,8 @@ TEST_F(StageSectionTest, PointRowsHoldFourSlotsWhateverTheyHold) {
 }
 
 TEST_F(StageSectionTest, CountryNameJoinsItsRowsAndFieldTypeReadsOneLine) {
-  WriteStage({"#COUNTRYNAMESTART#", "n,東の,", "n, 国 ,x,", "", "#COUNTRYNAMEEND#", "#FIELDTYPESTART#",
-              "f,1,7,100,0,", "f,0,0,0,0,", "#FIELDTYPEEND#"});
+  WriteStage({"#COUNTRYNAMESTART#", "n,東の,", "n, 国 ,x,", "", "#COUNTRYNAMEEND#", "#FIELDTYPESTART#", "f,1,7,100,0,",
+              "f,0,0,0,0,", "#FIELDTYPEEND#"});
   Stage stage(1, 0, false, false);
   EXPECT_EQ(stage.countryName, "東の 国 ");
   EXPECT_EQ(stage.weaponPoolSet, 1);
@@ -141,8 +142,8 @@ TEST_F(StageSectionTest, DuelStandPointsScanOneLineForEightFighters) {
 }
 
 TEST_F(StageSectionTest, FollowerAreaAndWeaponRows) {
-  WriteStage({"#FOLLOWERAREASTART#", "a,1,2,3,4,5,", "E,1,2,3,", "#FOLLOWERAREAEND#", "#WEAPONTYPESTART#", "2",
-              "a,1,", "#WEAPONTYPEEND#", "#WEAPONPOINTSTART#", "a,3,4,5,", "#WEAPONPOINTEND#"});
+  WriteStage({"#FOLLOWERAREASTART#", "a,1,2,3,4,5,", "E,1,2,3,", "#FOLLOWERAREAEND#", "#WEAPONTYPESTART#", "2", "a,1,",
+              "#WEAPONTYPEEND#", "#WEAPONPOINTSTART#", "a,3,4,5,", "#WEAPONPOINTEND#"});
   Stage stage(1, 0, false, false);
   EXPECT_EQ(stage.followerAreaHeight, (Row{3, 3}));
   EXPECT_EQ(stage.followerAreaCol2, (Row{4, 0}));
@@ -152,8 +153,7 @@ TEST_F(StageSectionTest, FollowerAreaAndWeaponRows) {
 }
 
 TEST_F(StageSectionTest, TimersDrawRandomStartsInRowOrder) {
-  WriteStage({"#TIMESTART#", "t,60,-1,1,", "t,60,65535,0,", "t,0,-1,ff,", "t,-5,-1,0,", "t,1e,3,-1,",
-              "#TIMEEND#"});
+  WriteStage({"#TIMESTART#", "t,60,-1,1,", "t,60,65535,0,", "t,0,-1,ff,", "t,-5,-1,0,", "t,1e,3,-1,", "#TIMEEND#"});
   plat::SeedRand(1234);
   int r0 = plat::Rand();
   plat::Rand();  // the third row's draw
@@ -189,8 +189,7 @@ TEST_F(StageSectionTest, MoveObjectsAndScriptRows) {
   for (int i = 0; i < 3; ++i) row += "0,";
   AppendSection(lines, "HEIGHT", std::vector<std::string>(20, row));
   AppendSection(lines, "OUTSIDELEFT", {"o,2,"});
-  AppendSection(lines, "MOVEOBJECT",
-                {"a,-1,3,2,13,a,1,2,3,1,2,3,4,5,6,7,8,", "b,ff,0,3,0,0,0,0,0"});
+  AppendSection(lines, "MOVEOBJECT", {"a,-1,3,2,13,a,1,2,3,1,2,3,4,5,6,7,8,", "b,ff,0,3,0,0,0,0,0"});
   AppendSection(lines, "MOVE", {"m,1,30,a,0,150,-50,0,0,0,0,0,", "m,1,1e,1,104,1,2,3,4,5,6,7,"});
   AppendSection(lines, "MOVEGRAPHIC", {"g,1,2,3,4,2,-1,A,", "g,10000,0,0,0,10000,10000,10000,"});
   WriteStage(lines);
@@ -235,10 +234,17 @@ TEST(StageSoundPath, OnlyRelativePathsInsideTheGameFolder) {
     const char* path;
     bool safe;
   } cases[] = {
-      {"Sounds/door.wav", true},   {"door.wav", true},         {"Sounds/a..b.wav", true},
-      {"", false},                 {"/etc/passwd", false},     {"../x.wav", false},
-      {"Sounds/../../x", false},   {"Sounds\\..\\x", false},   {"C:\\x.wav", false},
-      {"\\\\host\\x.wav", false},  {"..", false},
+      {"Sounds/door.wav", true},
+      {"door.wav", true},
+      {"Sounds/a..b.wav", true},
+      {"", false},
+      {"/etc/passwd", false},
+      {"../x.wav", false},
+      {"Sounds/../../x", false},
+      {"Sounds\\..\\x", false},
+      {"C:\\x.wav", false},
+      {"\\\\host\\x.wav", false},
+      {"..", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsSafeStageSoundPath(c.path), c.safe) << c.path;
 }
@@ -252,9 +258,9 @@ TEST(StageWeaponPool, PoolsByPoolSetAndClass) {
 }
 
 TEST_F(StageSectionTest, StageWeaponsByPlayAndLimit) {
-  WriteStage({"#FIELDTYPESTART#", "f,1,0,0,0,", "#FIELDTYPEEND#", "#WEAPONTYPESTART#", "a,0,", "a,1,", "a,7,",
-              "a,2,", "a,0,", "#WEAPONTYPEEND#", "#WEAPONPOINTSTART#", "p,1,1,1,", "p,1,1,1,", "p,1,1,1,",
-              "p,1,1,1,", "#WEAPONPOINTEND#"});
+  WriteStage({"#FIELDTYPESTART#", "f,1,0,0,0,", "#FIELDTYPEEND#", "#WEAPONTYPESTART#", "a,0,", "a,1,", "a,7,", "a,2,",
+              "a,0,", "#WEAPONTYPEEND#", "#WEAPONPOINTSTART#", "p,1,1,1,", "p,1,1,1,", "p,1,1,1,", "p,1,1,1,",
+              "#WEAPONPOINTEND#"});
   Stage stage(1, 0, false, false);
 
   plat::SeedRand(5);
@@ -293,12 +299,13 @@ TEST_F(StageSectionTest, MovingObjectsAreBroughtForwardToTimerZerosStart) {
   AppendSection(lines, "HEIGHT", std::vector<std::string>(10, "a,0,0,"));
   AppendSection(lines, "TIME", {"t,100,4,1,", "t,100,50,1,"});
   AppendSection(lines, "MOVEOBJECT", {"o,1,2,3,4,0,5,6,7,0,0,0,0,0,0,0,0,", "p,1,0,0,0,0,1,1,1,"});
-  AppendSection(lines, "MOVE", {"m,1,0,0,0,100,-50,0,0,0,0,0,",  // any timer counts
-                                "m,0,1,1,0,900,0,0,0,0,0,0,",     // another object
-                                "m,0,2,0,1,7,0,0,0,0,0,0,",       // picture row 7
-                                "m,0,2,0,2,0,0,0,0,0,0,0,",       // a sound: skipped here
-                                "m,0,3,0,3,0,0,0,0,0,0,0,",       // reset
-                                "m,0,3,0,0,0,0,200,0,0,0,0,"});   // then rising
+  AppendSection(lines, "MOVE",
+                {"m,1,0,0,0,100,-50,0,0,0,0,0,",  // any timer counts
+                 "m,0,1,1,0,900,0,0,0,0,0,0,",    // another object
+                 "m,0,2,0,1,7,0,0,0,0,0,0,",      // picture row 7
+                 "m,0,2,0,2,0,0,0,0,0,0,0,",      // a sound: skipped here
+                 "m,0,3,0,3,0,0,0,0,0,0,0,",      // reset
+                 "m,0,3,0,0,0,0,200,0,0,0,0,"});  // then rising
   WriteStage(lines);
   Stage stage(1, 0, false, false);
   MoveObjectState start = stage.MoveObjectStart(0);

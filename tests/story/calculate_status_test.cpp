@@ -32,14 +32,14 @@ TEST(CalculateStatusTest, GrowthFormula) {
   } cases[] = {
       {0, 9, 6, StatusTendencyPersonal, 0},
       {0, 0, 0, StatusTendencyFamily, 0},
-      {37, 5, 3, StatusTendencyPersonal, 37},    // the middle leaves the base as it is
+      {37, 5, 3, StatusTendencyPersonal, 37},  // the middle leaves the base as it is
       {37, 5, 3, StatusTendencyFamily, 37},
-      {8, 7, 0, StatusTendencyPersonal, 8},      // 7.5: a half goes upward
-      {18, 9, 3, StatusTendencyPersonal, 33},    // 32.625
-      {18, 9, 3, StatusTendencyFamily, 30},      // 30.375
-      {-8, 7, 0, StatusTendencyPersonal, -7},    // -7.5: the fraction is dropped
-      {16, 0, 0, StatusTendencyPersonal, 3},     // the smallest factor, 3/16
-      {16, 9, 6, StatusTendencyFamily, 33},      // the largest, 33/16
+      {8, 7, 0, StatusTendencyPersonal, 8},    // 7.5: a half goes upward
+      {18, 9, 3, StatusTendencyPersonal, 33},  // 32.625
+      {18, 9, 3, StatusTendencyFamily, 30},    // 30.375
+      {-8, 7, 0, StatusTendencyPersonal, -7},  // -7.5: the fraction is dropped
+      {16, 0, 0, StatusTendencyPersonal, 3},   // the smallest factor, 3/16
+      {16, 9, 6, StatusTendencyFamily, 33},    // the largest, 33/16
       {std::numeric_limits<int>::max(), 9, 6, StatusTendencyPersonal, std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
@@ -62,7 +62,7 @@ TEST(CalculateStatusTest, PersonalFileRows) {
   CalculateStatus calc(Fixture("personal_edge.txt"), std::nullopt);
   // The first line looks like a row of nines and is still the header.
   EXPECT_EQ(calc.personalTable[0], (Row{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
-  EXPECT_EQ(calc.personalTable[1], (Row{}));                               // empty line
+  EXPECT_EQ(calc.personalTable[1], (Row{}));                              // empty line
   EXPECT_EQ(calc.personalTable[2], (Row{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));  // surplus fields ignored
   EXPECT_EQ(calc.personalTable[3], (Row{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));  // tenth rank not closed
   EXPECT_EQ(calc.personalTable[4], (Row{3, 0, -2, 0, 4, 5, 6, 7, 8, 9}));

@@ -9,13 +9,12 @@
 namespace {
 
 std::unique_ptr<Family> MakeFamily(int periodLevel, int familyRow = -1) {
-  return std::make_unique<Family>(7, std::vector<std::int16_t>{4, 9}, std::vector<std::uint8_t>{1, 2}, periodLevel,
-                                  familyRow, std::vector<std::uint8_t>{}, "", std::vector<std::string>{}, 2,
-                                  std::vector<std::int32_t>{5}, std::vector<std::int32_t>{6},
-                                  std::vector<std::int32_t>{}, std::vector<std::int32_t>{8},
-                                  std::vector<std::int32_t>{9}, std::vector<std::int32_t>{10}, 11,
-                                  std::vector<std::int32_t>{12}, std::vector<std::int32_t>{13},
-                                  std::vector<std::int32_t>{14, 15}, nullptr, nullptr, 3, 21);
+  return std::make_unique<Family>(
+      7, std::vector<std::int16_t>{4, 9}, std::vector<std::uint8_t>{1, 2}, periodLevel, familyRow,
+      std::vector<std::uint8_t>{}, "", std::vector<std::string>{}, 2, std::vector<std::int32_t>{5},
+      std::vector<std::int32_t>{6}, std::vector<std::int32_t>{}, std::vector<std::int32_t>{8},
+      std::vector<std::int32_t>{9}, std::vector<std::int32_t>{10}, 11, std::vector<std::int32_t>{12},
+      std::vector<std::int32_t>{13}, std::vector<std::int32_t>{14, 15}, nullptr, nullptr, 3, 21);
 }
 
 // The frames (counted from 1) in which the flag is raised during the first `frames` ticks.

@@ -133,11 +133,11 @@ bool BodyHarness::LoadStage(int stageNo, int subNo, bool duel, const std::string
   }
   for (std::size_t r = 0; r < stage->moveObjectKind.size(); ++r) {
     std::vector<short> data(stage->moveObjectExtra[r].begin(), stage->moveObjectExtra[r].end());
-    auto* mover = new Back(draw, &objectDC_, &objectMaskDC_, &objectInfo_, static_cast<int>(r) + 10,
-                           stage->moveObjectKind[r], stage->moveObjectGraphic[r], stage->moveObjectX[r],
-                           stage->moveObjectY[r], stage->moveObjectZ[r],
-                           static_cast<short>(stage->moveObjectSizeX[r]), static_cast<short>(stage->moveObjectSizeY[r]),
-                           static_cast<short>(stage->moveObjectSizeZ[r]), data);
+    auto* mover =
+        new Back(draw, &objectDC_, &objectMaskDC_, &objectInfo_, static_cast<int>(r) + 10, stage->moveObjectKind[r],
+                 stage->moveObjectGraphic[r], stage->moveObjectX[r], stage->moveObjectY[r], stage->moveObjectZ[r],
+                 static_cast<short>(stage->moveObjectSizeX[r]), static_cast<short>(stage->moveObjectSizeY[r]),
+                 static_cast<short>(stage->moveObjectSizeZ[r]), data);
     objects.push_back(mover);
   }
   for (Back* b : objects) screen->charas.push_back(b);
@@ -155,16 +155,16 @@ Human* BodyHarness::AddFighter(const FighterSpec& spec) {
   FaceGraphic* const* faces = s.faceGraphics.data();
   const short v = spec.stat;
   std::vector<unsigned char> clothes(spec.clothes, spec.clothes + 3);
-  auto* h = new Human(&s.backBufferDC, &faces[0]->sheetDC, &s.faceMaskDC, &faces[4]->sheetDC, &s.followerFaceMaskDC,
-                      &s.charaActionDC, &s.charaActionMaskDC, &faces[0]->sheetInfo, &faces[4]->sheetInfo,
-                      &s.charaActionInfo, &faces[1]->sheetDC, &s.faceTurn90MaskDC, &faces[1]->sheetInfo,
-                      &faces[2]->sheetDC, &s.faceTurn180MaskDC, &faces[2]->sheetInfo, &faces[3]->sheetDC,
-                      &s.faceTurn270MaskDC, &faces[3]->sheetInfo, &faces[5]->sheetDC, &s.followerFaceTurn90MaskDC,
-                      &faces[5]->sheetInfo, &faces[6]->sheetDC, &s.followerFaceTurn180MaskDC, &faces[6]->sheetInfo,
-                      &faces[7]->sheetDC, &s.followerFaceTurn270MaskDC, &faces[7]->sheetInfo, "fighter", nullptr, 0,
-                      spec.side, 0, static_cast<int>(fighters.size()) % 4, true, 0, false, 0, 0, 0, 0, 0, 1, v, v, v,
-                      v, v, v, v, v, spec.spirit, spec.spirit, spec.life, spec.life, {}, clothes, {230, 190, 150},
-                      {20, 20, 20}, {0, 0, 0}, static_cast<short>(spec.side - 1));
+  auto* h =
+      new Human(&s.backBufferDC, &faces[0]->sheetDC, &s.faceMaskDC, &faces[4]->sheetDC, &s.followerFaceMaskDC,
+                &s.charaActionDC, &s.charaActionMaskDC, &faces[0]->sheetInfo, &faces[4]->sheetInfo, &s.charaActionInfo,
+                &faces[1]->sheetDC, &s.faceTurn90MaskDC, &faces[1]->sheetInfo, &faces[2]->sheetDC, &s.faceTurn180MaskDC,
+                &faces[2]->sheetInfo, &faces[3]->sheetDC, &s.faceTurn270MaskDC, &faces[3]->sheetInfo,
+                &faces[5]->sheetDC, &s.followerFaceTurn90MaskDC, &faces[5]->sheetInfo, &faces[6]->sheetDC,
+                &s.followerFaceTurn180MaskDC, &faces[6]->sheetInfo, &faces[7]->sheetDC, &s.followerFaceTurn270MaskDC,
+                &faces[7]->sheetInfo, "fighter", nullptr, 0, spec.side, 0, static_cast<int>(fighters.size()) % 4, true,
+                0, false, 0, 0, 0, 0, 0, 1, v, v, v, v, v, v, v, v, spec.spirit, spec.spirit, spec.life, spec.life, {},
+                clothes, {230, 190, 150}, {20, 20, 20}, {0, 0, 0}, static_cast<short>(spec.side - 1));
   HDC* gauge = &s.consumptionGraphics.front()->sheetDC;
   HDC* gaugeOver = &s.consumptionGraphics.back()->sheetDC;
   h->SetGaugeGraphics(gauge, gaugeOver, &s.systemInfo, &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC,

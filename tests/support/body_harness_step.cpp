@@ -41,8 +41,10 @@ void StandInAction(Human& h) {
   const Inputconvert& pad = *h.inputconvert;
   h.walkSpeed = s.speed / 60.0 + 1.75;
   h.jumpSpeed = s.spring / 60.0 + 8;
-  if ((pad.xHold == 1 || pad.xPush == 1 || pad.backXHold == -1) && s.facing == 0) s.facing = 1;
-  else if ((pad.xHold == -1 || pad.xPush == -1 || pad.backXHold == 1) && s.facing == 1) s.facing = 0;
+  if ((pad.xHold == 1 || pad.xPush == 1 || pad.backXHold == -1) && s.facing == 0)
+    s.facing = 1;
+  else if ((pad.xHold == -1 || pad.xPush == -1 || pad.backXHold == 1) && s.facing == 1)
+    s.facing = 0;
   if (s.attackType == 0 && s.hitType != 64 && s.hitType != 65 && s.hitType != 70 && s.hitType != 72) {
     s.attackConnected = false;
     s.attackLanded = false;
@@ -57,8 +59,7 @@ void StandInAction(Human& h) {
     h.SetMoveState(MoveStand);
   } else if (s.movestate == MoveWalk || s.movestate == MoveDepthWalk) {
     s.movestate = walk;
-  } else if ((s.movestate == MoveJump || s.movestate == MoveRunJump) && !s.actionStart && s.moveZ <= 0 &&
-             OnGround(s)) {
+  } else if ((s.movestate == MoveJump || s.movestate == MoveRunJump) && !s.actionStart && s.moveZ <= 0 && OnGround(s)) {
     h.SetMoveState(s.movestate == MoveJump ? MoveLand : MoveRunLand);
   } else if ((s.movestate == MoveLand || s.movestate == MoveRunLand) && s.count == 0) {
     h.SetMoveState(MoveStand);

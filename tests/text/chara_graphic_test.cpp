@@ -48,7 +48,8 @@ class CharaGraphicTest : public ::testing::Test {
     block_.bmiHeader = {40, 0, 0, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
     for (RGBQUAD& q : block_.bmiColors) q = {128, 0, 128, 0};
     const COLORREF named[] = {kRed, kGreen, kBlue, kYellow, kOther};
-    for (int i = 0; i < 5; ++i) block_.bmiColors[i] = {GetBValue(named[i]), GetGValue(named[i]), GetRValue(named[i]), 0};
+    for (int i = 0; i < 5; ++i)
+      block_.bmiColors[i] = {GetBValue(named[i]), GetGValue(named[i]), GetRValue(named[i]), 0};
     block_.bmiColors[252] = {200, 200, 200, 0};
     block_.bmiColors[253] = {200, 200, 0, 0};
     block_.bmiColors[254] = {0, 0, 0, 0};
@@ -76,7 +77,8 @@ TEST_F(CharaGraphicTest, FaceSheetIsDoubledWithItsMirrorBeside) {
   EXPECT_EQ(PixelOf(face.sheetDC, 5, 3), kRed);
   EXPECT_EQ(PixelOf(face.sheetDC, 2, 0), kGreen);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(PixelOf(face.sheetDC, 6 + x, y), PixelOf(face.sheetDC, 5 - x, y)) << x << "," << y;
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(PixelOf(face.sheetDC, 6 + x, y), PixelOf(face.sheetDC, 5 - x, y)) << x << "," << y;
 }
 
 TEST_F(CharaGraphicTest, PanelTakesItsTwoColoursInPlaceOfTheKeys) {
@@ -109,7 +111,8 @@ TEST_F(CharaGraphicTest, WeaponSheetHoldsTurnedAndMirroredCells) {
   // Four quadrants: red, green above blue, yellow.
   std::vector<COLORREF> pixels(16);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) pixels[static_cast<std::size_t>(y * 4 + x)] = y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kYellow);
+    for (int x = 0; x < 4; ++x)
+      pixels[static_cast<std::size_t>(y * 4 + x)] = y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kYellow);
   Picture source(4, 4, pixels);
   WeaponGraphic weapon(&source.dc, &source.info);
   EXPECT_EQ(weapon.cellInfo.bmWidth, 8);
@@ -123,9 +126,9 @@ TEST_F(CharaGraphicTest, WeaponSheetHoldsTurnedAndMirroredCells) {
                                  PixelOf(weapon.sheetDC, 2, y + 5), PixelOf(weapon.sheetDC, 5, y + 5)};
   };
   EXPECT_EQ(quadrants(0), (std::vector<COLORREF>{kRed, kGreen, kBlue, kYellow}));
-  EXPECT_EQ(quadrants(1), (std::vector<COLORREF>{kGreen, kYellow, kRed, kBlue}));   // a quarter counter-clockwise
-  EXPECT_EQ(quadrants(2), (std::vector<COLORREF>{kYellow, kBlue, kGreen, kRed}));   // a half
-  EXPECT_EQ(quadrants(3), (std::vector<COLORREF>{kBlue, kRed, kYellow, kGreen}));   // a quarter clockwise
+  EXPECT_EQ(quadrants(1), (std::vector<COLORREF>{kGreen, kYellow, kRed, kBlue}));  // a quarter counter-clockwise
+  EXPECT_EQ(quadrants(2), (std::vector<COLORREF>{kYellow, kBlue, kGreen, kRed}));  // a half
+  EXPECT_EQ(quadrants(3), (std::vector<COLORREF>{kBlue, kRed, kYellow, kGreen}));  // a quarter clockwise
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 8; ++x) ASSERT_EQ(PixelOf(weapon.sheetDC, 8 + x, y), PixelOf(weapon.sheetDC, 7 - x, y));
 
@@ -161,7 +164,8 @@ void WriteBmp(const std::string& path, int w, int h, const std::vector<COLORREF>
       data[at + 1] = GetGValue(c);
       data[at + 2] = GetRValue(c);
     }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 class DamageGraphicTest : public CharaGraphicTest {

@@ -21,8 +21,7 @@ class GlyphSheet {
     info.bmiHeader.biHeight = 160;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 8;
-    for (int n = 0; n < 160; ++n)
-      info.bmiColors[n] = RGBQUAD{static_cast<BYTE>(200 - n), 100, static_cast<BYTE>(n), 0};
+    for (int n = 0; n < 160; ++n) info.bmiColors[n] = RGBQUAD{static_cast<BYTE>(200 - n), 100, static_cast<BYTE>(n), 0};
     info.bmiColors[g_clothesColorIndex] = RGBQUAD{200, 200, 200, 0};
     info.bmiColors[g_keyColorIndex] = RGBQUAD{255, 255, 255, 0};
     void* bits = nullptr;

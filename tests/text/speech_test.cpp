@@ -13,8 +13,7 @@ class SpeechTest : public ::testing::Test {
   std::string Write(const std::string& bytes) {
     std::filesystem::create_directories(VANTORILE_TEST_TMP_DIR);
     path_ = std::string(VANTORILE_TEST_TMP_DIR) + "/speech_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()) +
-            ".txt";
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path_, std::ios::binary) << bytes;
     return path_;
   }
@@ -28,15 +27,16 @@ using Lines = std::vector<std::string>;
 using Flags = std::vector<int>;
 
 TEST_F(SpeechTest, FieldsAreLabelTextAndFlag) {
-  Speech speech(Write("l,あいう,1,\n"       // 0: flagged
-                      "l,えお,0,\n"         // 1
-                      "l,no second comma\n"  // 2: empty text
-                      "l,T,1\n"              // 3: no third comma: the text, not flagged
-                      ",,\n"                 // 4
-                      "no comma at all\n"    // 5
-                      "a,b,c,d,e,\n"         // 6: the rest is ignored
-                      "\n"                   // 7: an empty line keeps its number
-                      "l,last,1,"));         // 8: no LF at the end
+  Speech speech(
+      Write("l,あいう,1,\n"        // 0: flagged
+            "l,えお,0,\n"          // 1
+            "l,no second comma\n"  // 2: empty text
+            "l,T,1\n"              // 3: no third comma: the text, not flagged
+            ",,\n"                 // 4
+            "no comma at all\n"    // 5
+            "a,b,c,d,e,\n"         // 6: the rest is ignored
+            "\n"                   // 7: an empty line keeps its number
+            "l,last,1,"));         // 8: no LF at the end
   EXPECT_EQ(speech.texts, (Lines{"あいう", "えお", "", "T", "", "", "b", "", "last"}));
   EXPECT_EQ(speech.flaggedLines, (Flags{0, 8}));
 }

@@ -20,7 +20,9 @@ struct Indexed {
   uint8_t& at(int x, int y) { return pixels[size_t(y) * width + x]; }
   uint8_t get(int x, int y) const { return pixels[size_t(y) * width + x]; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  void set(int x, int y, uint8_t c) { if (inside(x, y)) at(x, y) = c; }
+  void set(int x, int y, uint8_t c) {
+    if (inside(x, y)) at(x, y) = c;
+  }
   void fill(int x, int y, int w, int h, uint8_t c);
   void frame(int x, int y, int w, int h, uint8_t c);
   void disc(int cx, int cy, int r, uint8_t c);
@@ -37,7 +39,9 @@ struct Truecolor {
   Rgb& at(int x, int y) { return pixels[size_t(y) * width + x]; }
   const Rgb& get(int x, int y) const { return pixels[size_t(y) * width + x]; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  void set(int x, int y, Rgb c) { if (inside(x, y)) at(x, y) = c; }
+  void set(int x, int y, Rgb c) {
+    if (inside(x, y)) at(x, y) = c;
+  }
   void fill(int x, int y, int w, int h, Rgb c);
 };
 

@@ -19,8 +19,8 @@ constexpr uint8_t kBlack = 254;
 constexpr uint8_t kWhite = 255;
 constexpr int kFreeEntries = 248;  // rows 0..247 of palette.txt
 
-const std::vector<Rgb>& Palette();          // all 256 entries
-Rgb FixedColor(uint8_t index);              // entries 248..255
+const std::vector<Rgb>& Palette();  // all 256 entries
+Rgb FixedColor(uint8_t index);      // entries 248..255
 // Nearest of the free entries 0..247 (never a reserved one).
 uint8_t Pal(int r, int g, int b);
 inline uint8_t Pal(Rgb c) { return Pal(c.r, c.g, c.b); }

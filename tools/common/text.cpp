@@ -41,16 +41,16 @@ std::string WithCrLf(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '\r') continue;
-    if (c == '\n') out += "\r\n";
-    else out += c;
+    if (c == '\n')
+      out += "\r\n";
+    else
+      out += c;
   }
   if (!out.empty() && (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0)) out += "\r\n";
   return out;
 }
 
-std::string GameText(const std::string& utf8, const std::string& where) {
-  return WithCrLf(ToCp932(utf8, where));
-}
+std::string GameText(const std::string& utf8, const std::string& where) { return WithCrLf(ToCp932(utf8, where)); }
 
 void WriteText(const std::string& path, const std::string& bytes) {
   WriteFileIfChanged(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));

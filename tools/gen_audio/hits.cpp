@@ -73,13 +73,9 @@ Buffer Weapon(int k) {
   Buffer b = Swish(0.08 + 0.005 * (k % 5), 500 + 60 * (k % 4), 3000 + 200 * (k % 3), seed);
   long at = Samples(0.06);
   switch (k % 5) {
-    case 0:
-      Mix(b, Clang(900 + 70 * k, 0.45, seed + 1), at, 0.8f);
-      break;  // blade on blade
-    case 1:
-      Mix(b, WoodKnock(180 + 12 * k, 0.25, seed + 1), at, 0.9f);
-      break;  // staff or plank
-    case 2:   // stone and pebble
+    case 0: Mix(b, Clang(900 + 70 * k, 0.45, seed + 1), at, 0.8f); break;      // blade on blade
+    case 1: Mix(b, WoodKnock(180 + 12 * k, 0.25, seed + 1), at, 0.9f); break;  // staff or plank
+    case 2:                                                                    // stone and pebble
       Mix(b, Hit({700 + 20.0 * k, 420, 0.12, 40, 2500, 8000, 80, 0.9}, seed + 1), at, 0.8f);
       break;
     case 3:  // chain: rattling links

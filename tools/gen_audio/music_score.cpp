@@ -41,14 +41,10 @@ struct Score {
   Buffer LeadNote(int midi, double beats, uint32_t seed) {
     double sec = std::min(beats * beat, kMaxNoteSeconds);
     switch (style.lead) {
-      case Lead::Koto:
-        return Pluck(Midi(midi), std::min(sec * 2, kMaxNoteSeconds), 0.7, seed);
-      case Lead::Shamisen:
-        return Shamisen(Midi(midi), std::min(sec * 1.5, kMaxNoteSeconds), seed);
-      case Lead::Shakuhachi:
-        return Flute(Midi(midi - 12), sec * 0.95, seed);
-      default:
-        return Flute(Midi(midi), sec * 0.9, seed);
+      case Lead::Koto: return Pluck(Midi(midi), std::min(sec * 2, kMaxNoteSeconds), 0.7, seed);
+      case Lead::Shamisen: return Shamisen(Midi(midi), std::min(sec * 1.5, kMaxNoteSeconds), seed);
+      case Lead::Shakuhachi: return Flute(Midi(midi - 12), sec * 0.95, seed);
+      default: return Flute(Midi(midi), sec * 0.9, seed);
     }
   }
 

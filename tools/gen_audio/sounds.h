@@ -8,4 +8,4 @@
 namespace gen {
 // The effect sounds under Sounds/, by file name (without folder).
 std::vector<std::pair<std::string, Buffer>> EffectSounds();
-}
+}  // namespace gen

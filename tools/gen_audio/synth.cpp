@@ -68,9 +68,7 @@ void HighPass(Buffer& b, double cutoff) {
   }
 }
 
-Buffer Tone(double freq, double seconds, double decay, int shape) {
-  return Sweep(freq, freq, seconds, decay, shape);
-}
+Buffer Tone(double freq, double seconds, double decay, int shape) { return Sweep(freq, freq, seconds, decay, shape); }
 
 Buffer Sweep(double f0, double f1, double seconds, double decay, int shape) {
   int n = Samples(seconds);
@@ -143,7 +141,8 @@ Buffer Bell(double freq, double seconds) {
   const double amps[5] = {1.0, 0.5, 0.35, 0.2, 0.12};
   for (int i = 0; i < n; ++i) {
     double t = double(i) / kSampleRate, s = 0;
-    for (int k = 0; k < 5; ++k) s += amps[k] * std::sin(2 * kPi * freq * ratios[k] * t) * std::exp(-t * (0.8 + k * 0.9));
+    for (int k = 0; k < 5; ++k)
+      s += amps[k] * std::sin(2 * kPi * freq * ratios[k] * t) * std::exp(-t * (0.8 + k * 0.9));
     b[size_t(i)] = float(s * std::min(1.0, i / 30.0) * 0.5);
   }
   return b;

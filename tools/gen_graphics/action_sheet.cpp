@@ -20,8 +20,11 @@ struct FaceAnchor {
   const char* cell;
   CellPoint at;
 };
-const FaceAnchor kFaceAnchors[] = {{"FaceFront", {8, 8}}, {"FacePained", {8, 8}}, {"FaceShout", {8, 8}},
-                                   {"FaceTop", {4, 4}},   {"FacePainedFront", {4, 4}}};
+const FaceAnchor kFaceAnchors[] = {{"FaceFront", {8, 8}},
+                                   {"FacePained", {8, 8}},
+                                   {"FaceShout", {8, 8}},
+                                   {"FaceTop", {4, 4}},
+                                   {"FacePainedFront", {4, 4}}};
 
 void Star(Indexed& img, const CellDesc& c, uint8_t color) {
   int cx = c.x + c.w / 2, cy = c.y + c.h / 2;
@@ -50,8 +53,10 @@ void Arc(Indexed& img, const CellDesc& c, uint8_t color, bool vertical) {
     double t = (k + 0.5) / n, bulge = std::sin(t * 3.14159265) * ((vertical ? c.w : c.h) - 2);
     int a = k, b = int(bulge);
     for (int j = 0; j <= 1; ++j) {
-      if (vertical) img.set(c.x + std::min(c.w - 1, b + j), c.y + a, j ? kEye : color);
-      else img.set(c.x + a, c.y + c.h - 1 - std::min(c.h - 1, b + j), j ? kEye : color);
+      if (vertical)
+        img.set(c.x + std::min(c.w - 1, b + j), c.y + a, j ? kEye : color);
+      else
+        img.set(c.x + a, c.y + c.h - 1 - std::min(c.h - 1, b + j), j ? kEye : color);
     }
   }
 }

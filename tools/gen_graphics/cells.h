@@ -8,7 +8,7 @@ namespace gen {
 struct SheetDesc {
   const char* file;  // name under Graphics/
   int width, height;
-  bool truecolor;    // 24-bit (screen-format sheets) or 8-bit with the sprite palette
+  bool truecolor;  // 24-bit (screen-format sheets) or 8-bit with the sprite palette
 };
 
 struct CellDesc {

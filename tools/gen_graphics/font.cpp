@@ -15,20 +15,20 @@ namespace {
 
 const char* const kCells[160] = {
     // row 0
-    "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す", "せ", "そ", "た",
-    "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "へ", "ほ", "ま", "み",
+    "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て",
+    "と", "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "へ", "ほ", "ま", "み",
     // row 1
-    "む", "め", "も", "や", "ゆ", "よ", "ら", "り", "る", "れ", "ろ", "わ", "を", "ん", "ぁ", "ぃ",
-    "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "゛", "゜", "ー", "「", "Ⅱ", "／", "０", "１", "２",
+    "む", "め", "も", "や", "ゆ", "よ", "ら", "り", "る", "れ", "ろ", "わ", "を", "ん", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+    "っ", "ゃ", "ゅ", "ょ", "゛", "゜", "ー", "「", "Ⅱ", "／", "０", "１", "２",
     // row 2
-    "３", "４", "５", "６", "７", "８", "９", "！", "…", "？", "心", "^2", "文", "Ａ", "Ｂ", "Ｃ",
-    "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ", "Ｊ", "Ｋ", "Ｌ", "Ｍ", "Ｎ", "Ｏ", "Ｐ", "Ｑ", "Ｒ", "Ｓ",
+    "３", "４", "５", "６", "７", "８", "９", "！", "…", "？", "心", "^2", "文", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ",
+    "Ｇ", "Ｈ", "Ｉ", "Ｊ", "Ｋ", "Ｌ", "Ｍ", "Ｎ", "Ｏ", "Ｐ", "Ｑ", "Ｒ", "Ｓ",
     // row 3
-    "Ｔ", "Ｕ", "Ｖ", "Ｗ", "Ｘ", "Ｙ", "Ｚ", "（", "）", "％", "，", "．", "1P", "2P", "3P", "4P",
-    "Co", "co", "＞", "∨", "↑", "↓", "←", "→", "LV", "｜", "￣", "＋", "・", "：", "◎", "○",
+    "Ｔ", "Ｕ", "Ｖ", "Ｗ", "Ｘ", "Ｙ", "Ｚ", "（", "）", "％", "，", "．", "1P", "2P", "3P", "4P", "Co", "co", "＞",
+    "∨", "↑", "↓", "←", "→", "LV", "｜", "￣", "＋", "・", "：", "◎", "○",
     // row 4
-    "▲", "×", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+    "▲", "×", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    "", "", "", ""};
 
 // Decodes one UTF-8 code point at s[i], advancing i.
 char32_t NextCodePoint(const std::string& s, size_t& i) {
@@ -65,8 +65,7 @@ struct Face {
     for (unsigned row = 0; row < bm.rows; ++row)
       for (unsigned col = 0; col < bm.width; ++col) {
         const unsigned char* line = bm.buffer + int(row) * bm.pitch;
-        bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (line[col >> 3] & (0x80 >> (col & 7))) != 0
-                                                      : line[col] >= 128;
+        bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (line[col >> 3] & (0x80 >> (col & 7))) != 0 : line[col] >= 128;
         if (!on) continue;
         int x = penX + left + int(col), y = baseline - top + int(row);
         if (x >= 0 && x < kGlyphCell && y >= 0 && y < kGlyphCell) img.set(cellX + x, cellY + y, kClothes);
@@ -136,8 +135,8 @@ Indexed RenderGlyphSheet(const std::string& fontPath) {
   return img;
 }
 
-bool DrawBigGlyph(Indexed& img, int x, int y, int w, int h, const std::string& fontPath, char32_t cp,
-                  int pixelSize, uint8_t color) {
+bool DrawBigGlyph(Indexed& img, int x, int y, int w, int h, const std::string& fontPath, char32_t cp, int pixelSize,
+                  uint8_t color) {
   FT_Library lib = nullptr;
   FT_Face face = nullptr;
   if (FT_Init_FreeType(&lib)) return false;
@@ -150,8 +149,9 @@ bool DrawBigGlyph(Indexed& img, int x, int y, int w, int h, const std::string& f
       int ox = x + (w - int(bm.width)) / 2, oy = y + (h - int(bm.rows)) / 2;
       for (unsigned r = 0; r < bm.rows; ++r)
         for (unsigned c = 0; c < bm.width; ++c) {
-          unsigned char v = bm.pixel_mode == FT_PIXEL_MODE_GRAY ? bm.buffer[int(r) * bm.pitch + int(c)]
-                                                                  : ((bm.buffer[int(r) * bm.pitch + int(c >> 3)] >> (7 - (c & 7))) & 1) * 255;
+          unsigned char v = bm.pixel_mode == FT_PIXEL_MODE_GRAY
+                                ? bm.buffer[int(r) * bm.pitch + int(c)]
+                                : ((bm.buffer[int(r) * bm.pitch + int(c >> 3)] >> (7 - (c & 7))) & 1) * 255;
           if (v >= 72) img.set(ox + int(c), oy + int(r), color);
         }
       ok = true;

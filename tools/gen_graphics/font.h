@@ -23,7 +23,7 @@ Indexed RenderGlyphSheet(const std::string& fontPath);
 // Draws one character of a TrueType font at pixelSize, centred in the cell, in colour; false
 // when the font or the glyph is missing. Light anti-aliased coverage counts as ink, so thin
 // brush strokes survive at small sizes.
-bool DrawBigGlyph(Indexed& img, int x, int y, int w, int h, const std::string& fontPath, char32_t cp,
-                  int pixelSize, uint8_t color);
+bool DrawBigGlyph(Indexed& img, int x, int y, int w, int h, const std::string& fontPath, char32_t cp, int pixelSize,
+                  uint8_t color);
 
 }  // namespace gen

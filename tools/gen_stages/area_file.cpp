@@ -10,8 +10,10 @@ namespace {
 
 std::string Hex(int v) {
   char b[16];
-  if (v < 0) std::snprintf(b, sizeof b, "-%X", -v);
-  else std::snprintf(b, sizeof b, "%X", v);
+  if (v < 0)
+    std::snprintf(b, sizeof b, "-%X", -v);
+  else
+    std::snprintf(b, sizeof b, "%X", v);
   return b;
 }
 
@@ -27,7 +29,8 @@ void Section(std::string& out, const std::string& name, const std::string& rows)
 
 void GridSection(std::string& out, const char* name, const Grid& g) {
   std::string rows;
-  for (int r = 0; r < g.d; ++r) rows += Row("r" + std::to_string(r), std::vector<int>(g.v.begin() + r * g.w, g.v.begin() + (r + 1) * g.w));
+  for (int r = 0; r < g.d; ++r)
+    rows += Row("r" + std::to_string(r), std::vector<int>(g.v.begin() + r * g.w, g.v.begin() + (r + 1) * g.w));
   Section(out, name, rows);
 }
 
@@ -38,9 +41,10 @@ std::string PropRow(const Prop& p) {
     Cell cell;
     int sx, sy, sz;
   };
-  static const Look looks[8] = {{"tree", kTree, 2, 1, 24},     {"lantern", kLantern, 1, 1, 8}, {"castle", kCastle, 1, 1, 8},
-                                {"post", {0, 0, 0, 0}, 1, 2, 24}, {"reeds", kReeds, 1, 1, 8},    {"wheel", kWheel, 1, 2, 24},
-                                {"banner", kFlag, 1, 1, 24},    {"stonelamp", kBrazier, 1, 1, 8}};
+  static const Look looks[8] = {{"tree", kTree, 2, 1, 24},    {"lantern", kLantern, 1, 1, 8},
+                                {"castle", kCastle, 1, 1, 8}, {"post", {0, 0, 0, 0}, 1, 2, 24},
+                                {"reeds", kReeds, 1, 1, 8},   {"wheel", kWheel, 1, 2, 24},
+                                {"banner", kFlag, 1, 1, 24},  {"stonelamp", kBrazier, 1, 1, 8}};
   const Look& l = looks[p.drawType & 7];
   return Row(l.label, {l.cell.x, l.cell.y, l.cell.w, l.cell.h, p.drawType, p.col, p.row, 0, l.sx, l.sy, l.sz});
 }
@@ -52,7 +56,8 @@ const int kMoverSize[5][3] = {{2, 1, 8}, {1, 2, 8}, {2, 2, 2}, {2, 2, 32}, {2, 1
 
 void MoverSections(std::string& s, const AreaDesc& a) {
   std::string graphics, objects;
-  for (int k = 0; k < 5; ++k) graphics += Row(kMoverNames[k], {kMoverCells[k].x, kMoverCells[k].y, kMoverCells[k].w, kMoverCells[k].h, 0, 0, 0});
+  for (int k = 0; k < 5; ++k)
+    graphics += Row(kMoverNames[k], {kMoverCells[k].x, kMoverCells[k].y, kMoverCells[k].w, kMoverCells[k].h, 0, 0, 0});
   // The cart comes first, so the move script's target 0 is always the cart.
   if (a.cart) objects += Row("cart", {1, 0, 4, a.depth - 2, 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
   for (const Mover& m : a.movers) {
@@ -70,8 +75,11 @@ void MoverSections(std::string& s, const AreaDesc& a) {
   }
   Section(s, "MOVEOBJECT", objects);
   if (a.cart)
-    Section(s, "MOVE", "go,0,0,0,0,100,0,0,0,0,0,0,\n" "back,0,120,0,0,-100,0,0,0,0,0,0,\n" "rumble,0,1,0,2,0,0,0,0,0,0,0,\n"
-                       "reset,0,239,0,3,0,0,0,0,0,0,0,\n");
+    Section(s, "MOVE",
+            "go,0,0,0,0,100,0,0,0,0,0,0,\n"
+            "back,0,120,0,0,-100,0,0,0,0,0,0,\n"
+            "rumble,0,1,0,2,0,0,0,0,0,0,0,\n"
+            "reset,0,239,0,3,0,0,0,0,0,0,0,\n");
 }
 
 std::vector<int> DuelPoints(const AreaDesc& a) {
@@ -90,7 +98,9 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   Section(s, "INTRODUCE", "intro," + a.intro + ",\n");
   // Field: weapon pool set, field type (font and gauge colour), boss area, passers-by.
   bool bossArea = a.stage >= 0 && a.area == a.areaCount - 1 && a.areaCount > 1;
-  Section(s, "FIELDTYPE", Row("field", {a.stage >= 0 ? a.stage % 2 : 0, a.stage >= 0 ? a.stage : 0, bossArea ? 1 : 0, a.stage >= 0 ? 1 : 0}));
+  Section(s, "FIELDTYPE",
+          Row("field",
+              {a.stage >= 0 ? a.stage % 2 : 0, a.stage >= 0 ? a.stage : 0, bossArea ? 1 : 0, a.stage >= 0 ? 1 : 0}));
   Section(s, "OUTSIDELEFT", Row("left", {0}));
   Section(s, "ANITYPE", Row("background", {a.aniType}));
   GridSection(s, "HEIGHT", t.height);
@@ -98,7 +108,8 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   GridSection(s, "FLOOR", t.floor);
   if (!t.air.empty()) {
     std::string coords;
-    for (const AirSlab& slab : t.air) coords += Row(slab.base > 20 ? "roof" : "bridge", {slab.col, slab.row, slab.base});
+    for (const AirSlab& slab : t.air)
+      coords += Row(slab.base > 20 ? "roof" : "bridge", {slab.col, slab.row, slab.base});
     Section(s, "AIROBJECTCOORDINATE", coords);
     // One block of each kind per air object, in the order of their coordinates.
     for (const AirSlab& slab : t.air) GridSection(s, "AIROBJECTHEIGHT", slab.height);
@@ -118,8 +129,10 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   }
   Section(s, "AREACHANGE", exits);
   // Stand points: 0 the start, 1 entering from the left, 2 entering from the right.
-  Section(s, "STANDPOINT", Row("start", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) + Row("fromLeft", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
-                               Row("fromRight", {W - 5, 10, 0, W - 5, 14, 0, W - 4, 18, 0, W - 4, 7, 0}));
+  Section(s, "STANDPOINT",
+          Row("start", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
+              Row("fromLeft", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
+              Row("fromRight", {W - 5, 10, 0, W - 5, 14, 0, W - 4, 18, 0, W - 4, 7, 0}));
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
@@ -139,8 +152,9 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
 
 void WriteArea(const std::string& dir, const AreaDesc& a) {
   Terrain t = BuildTerrain(a);
-  std::string base = a.stage >= 0 ? "Stage" + std::to_string(a.stage) + "-" + std::to_string(a.area) + (a.variant ? "s" : "")
-                                  : "DuelStage" + std::to_string(a.area);
+  std::string base = a.stage >= 0
+                         ? "Stage" + std::to_string(a.stage) + "-" + std::to_string(a.area) + (a.variant ? "s" : "")
+                         : "DuelStage" + std::to_string(a.area);
   std::string path = dir + "/Stages/" + base;
   MakeParentDirs(path + ".txt");
   WriteText(path + ".txt", GameText(AreaText(a, t), base));

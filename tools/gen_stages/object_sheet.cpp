@@ -19,7 +19,8 @@ void Tree(Truecolor& img) {
   img.fill(13, 28, 6, 20, kWood);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 32; ++x)
-      if ((x - 16) * (x - 16) + (y - 14) * (y - 14) * 2 < 220) img.at(x, y) = (x + y) % 5 ? Rgb{62, 110, 60} : Rgb{30, 70, 40};
+      if ((x - 16) * (x - 16) + (y - 14) * (y - 14) * 2 < 220)
+        img.at(x, y) = (x + y) % 5 ? Rgb{62, 110, 60} : Rgb{30, 70, 40};
 }
 
 void Lantern(Truecolor& img) {
@@ -38,7 +39,8 @@ void Cart(Truecolor& img) {
 // A castle on a far hill, pale with distance.
 void Castle(Truecolor& img) {
   const Cell c = kCastle;
-  for (int x = 0; x < c.w; ++x) img.fill(c.x + x, c.y + 18 + std::abs(x - 16) / 4, 1, 6 - std::abs(x - 16) / 4, {150, 160, 180});
+  for (int x = 0; x < c.w; ++x)
+    img.fill(c.x + x, c.y + 18 + std::abs(x - 16) / 4, 1, 6 - std::abs(x - 16) / 4, {150, 160, 180});
   img.fill(c.x + 10, c.y + 8, 12, 10, {230, 230, 236});
   img.fill(c.x + 7, c.y + 5, 18, 3, {110, 120, 150});
   img.fill(c.x + 12, c.y + 1, 8, 4, {110, 120, 150});
@@ -71,7 +73,8 @@ void Brazier(Truecolor& img) {
 void Reeds(Truecolor& img) {
   for (int f = 0; f < 3; ++f)
     for (int k = 0; k < 3; ++k)
-      for (int y = 0; y < 16; ++y) img.set(kReeds.x + f * kReeds.w + 1 + 3 * k + (16 - y) * f / 10, kReeds.y + y, {70, 120, 50});
+      for (int y = 0; y < 16; ++y)
+        img.set(kReeds.x + f * kReeds.w + 1 + 3 * k + (16 - y) * f / 10, kReeds.y + y, {70, 120, 50});
 }
 
 void Wheel(Truecolor& img) {
@@ -89,7 +92,8 @@ void Wheel(Truecolor& img) {
 
 void Fire(Truecolor& img) {
   img.fill(kFire.x + 2, kFire.y + 10, 12, 6, {60, 60, 60});
-  for (int y = 0; y < 10; ++y) img.fill(kFire.x + 8 - y / 2, kFire.y + y, y + 1, 1, y < 4 ? Rgb{255, 220, 80} : Rgb{240, 100, 30});
+  for (int y = 0; y < 10; ++y)
+    img.fill(kFire.x + 8 - y / 2, kFire.y + y, y + 1, 1, y < 4 ? Rgb{255, 220, 80} : Rgb{240, 100, 30});
 }
 
 void Whirl(Truecolor& img) {

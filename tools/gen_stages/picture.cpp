@@ -21,9 +21,14 @@ Rgb FloorColour(int f, Rgb ground, int c, int r, int u, int frame) {
     case 23: return (u + r) % 7 ? Rgb{244, 244, 250} : Rgb{214, 220, 236};
     case 24: return (u * 3 + r) % 5 ? Rgb{226, 196, 120} : Rgb{200, 170, 100};
     case 25: return {130, 130, 136};
-    case 26: case 27: case 28: return (u + r) % 4 ? Rgb{170, 40, 30} : Rgb{240, 200, 60};
+    case 26:
+    case 27:
+    case 28: return (u + r) % 4 ? Rgb{170, 40, 30} : Rgb{240, 200, 60};
     case 33: return (u + r) % 3 ? Rgb{110, 60, 130} : Rgb{60, 30, 70};
-    case 29: case 30: case 31: case 32: {
+    case 29:
+    case 30:
+    case 31:
+    case 32: {
       int phase = f == 29 ? u - 2 * frame : f == 30 ? u + 2 * frame : u + r + 2 * frame;
       return ((phase % 4) + 4) % 4 == 0 ? Rgb{60, 60, 60} : Rgb{110, 110, 110};
     }
@@ -73,7 +78,8 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
     }
     int nearY = rowNear(s.row + d - 1) - top0;
     img.fill(s.col * 16, nearY, w * 16, 4, {92, 58, 34});
-    for (int c = s.col; c <= s.col + w; c += std::max(1, w / 2)) img.fill(c * 16 - 2, nearY, 4, 2 * s.base, {92, 58, 34});
+    for (int c = s.col; c <= s.col + w; c += std::max(1, w / 2))
+      img.fill(c * 16 - 2, nearY, 4, 2 * s.base, {92, 58, 34});
   }
   return img;
 }

@@ -19,7 +19,8 @@ struct Grid {
 struct AirSlab {
   int col = 0, row = 0, base = 0;
   Grid height, slope, floor;
-  AirSlab(int c, int r, int b, int w, int d) : col(c), row(r), base(b), height(w, d, 2), slope(w, d, 0), floor(w, d, 0) {}
+  AirSlab(int c, int r, int b, int w, int d)
+      : col(c), row(r), base(b), height(w, d, 2), slope(w, d, 0), floor(w, d, 0) {}
 };
 
 struct Terrain {

@@ -6,20 +6,26 @@ namespace gen {
 
 namespace {
 
-const char* const kNames[10] = {"えどばし", "あさくさ", "うえの", "おうじ", "かんだ",
+const char* const kNames[10] = {"えどばし",   "あさくさ",   "うえの",   "おうじ",   "かんだ",
                                 "にほんばし", "いけぶくろ", "いたばし", "しながわ", "しんじゅく"};
-const char* const kIntros[10] = {
-    "まちの　まんなかの　にぎやかな　はし", "おてらと　みせの　ならぶ　まち", "さくらの　きれいな　おかの　うえ",
-    "たきの　ある　いなかみち", "ものしりの　あつまる　まち", "あきんどの　いきかう　おおどおり",
-    "ふるい　やしろの　ある　もり", "なかせんどうの　しゅくばまち", "うみの　みえる　みなと", "おにびしいっかの　ねじろ"};
-const int kConnect[10][4] = {{1, -1, 5, -1}, {2, 0, 4, -1}, {3, 1, -1, -1}, {-1, 2, -1, -1}, {6, 5, -1, 1},
+const char* const kIntros[10] = {"まちの　まんなかの　にぎやかな　はし",
+                                 "おてらと　みせの　ならぶ　まち",
+                                 "さくらの　きれいな　おかの　うえ",
+                                 "たきの　ある　いなかみち",
+                                 "ものしりの　あつまる　まち",
+                                 "あきんどの　いきかう　おおどおり",
+                                 "ふるい　やしろの　ある　もり",
+                                 "なかせんどうの　しゅくばまち",
+                                 "うみの　みえる　みなと",
+                                 "おにびしいっかの　ねじろ"};
+const int kConnect[10][4] = {{1, -1, 5, -1}, {2, 0, 4, -1},  {3, 1, -1, -1}, {-1, 2, -1, -1}, {6, 5, -1, 1},
                              {4, 8, 9, 0},   {-1, 4, 7, -1}, {-1, 9, -1, 6}, {5, -1, -1, -1}, {7, -1, -1, 5}};
 const int kAreas[10] = {3, 2, 1, 2, 1, 1, 2, 1, 1, 1};
 // What each stage adds to the common layout: its background layer, the current of its
 // water, the piece of ground in its patch, and its roof.
 const int kAniType[10] = {-1, -5, -2, -3, -1, -6, -4, -1, -3, -6};
 const int kCurrent[10] = {6, 2, 14, 10, 18, 2, 7, 2, 9, 2};
-const Patch kPatch[10] = {Patch::None, Patch::DepthHill, Patch::Snow, Patch::Ice, Patch::Conveyors,
+const Patch kPatch[10] = {Patch::None, Patch::DepthHill, Patch::Snow, Patch::Ice,  Patch::Conveyors,
                           Patch::Sand, Patch::DepthHill, Patch::None, Patch::Sand, Patch::Hazards};
 
 // Scenery and moving objects of stage s in an area of width W.
@@ -50,10 +56,12 @@ AreaDesc Sampler() {
   x.sampler = x.water = x.pit = x.bridge = x.cart = x.awning = true;
   x.aniType = -5;
   x.props = {{2, 1, 0}, {3, 57, 2}, {4, 17, 15}, {5, 34, 16}, {6, 56, 4}, {7, 48, 4}};
-  x.movers = {{2, 46, 7, {}}, {3, 28, 17, {0, 60, 12, 0, 0, 0, 0, 0}}, {4, 60, 3, {1, 4, 10, 0, 0, 20, 10, 0}}, {5, 20, 12, {}}};
+  x.movers = {{2, 46, 7, {}},
+              {3, 28, 17, {0, 60, 12, 0, 0, 0, 0, 0}},
+              {4, 60, 3, {1, 4, 10, 0, 0, 20, 10, 0}},
+              {5, 20, 12, {}}};
   return x;
 }
-
 
 }  // namespace
 
@@ -85,7 +93,8 @@ std::vector<AreaDesc> World() {
       w.push_back(x);
     }
   // The changed layout of Uenohara (stage 2): the same hill at night, its yard turned to water.
-  AreaDesc night = w[size_t(std::find_if(w.begin(), w.end(), [](const AreaDesc& x) { return x.stage == 2; }) - w.begin())];
+  AreaDesc night =
+      w[size_t(std::find_if(w.begin(), w.end(), [](const AreaDesc& x) { return x.stage == 2; }) - w.begin())];
   night.variant = true;
   night.theme = 3;
   night.intro = "よるの　おかに　あやしい　かげ";

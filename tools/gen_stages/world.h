@@ -21,20 +21,20 @@ struct Prop {
 };
 
 struct AreaDesc {
-  int stage = 0, area = 0;   // stage -1: a versus stage numbered by area
+  int stage = 0, area = 0;  // stage -1: a versus stage numbered by area
   int width = 48, depth = 24;
-  std::string name, intro;   // UTF-8
+  std::string name, intro;            // UTF-8
   int connect[4] = {-1, -1, -1, -1};  // up, down, left, right (area 0 only)
   int areaCount = 1;
-  int theme = 0;             // picture colours
-  bool variant = false;     // the "s" layout of the area, chosen through the map change entries
+  int theme = 0;         // picture colours
+  bool variant = false;  // the "s" layout of the area, chosen through the map change entries
   bool water = false, pit = false, bridge = false, cart = false, shopHome = false, shop = false, warp = false;
-  int aniType = -1;          // the background layer's draw type, -1 still to -6
-  int currentFloor = 2;      // floor type of the shallow water
-  bool sampler = false;      // the versus stage that carries every floor, layer and object kind
+  int aniType = -1;      // the background layer's draw type, -1 still to -6
+  int currentFloor = 2;  // floor type of the shallow water
+  bool sampler = false;  // the versus stage that carries every floor, layer and object kind
   Patch patch = Patch::None;
-  bool awning = false;       // a low roof whose underside catches (35) and hurts (36)
-  std::vector<Prop> props;   // scenery beside the tree and the lantern
+  bool awning = false;      // a low roof whose underside catches (35) and hurts (36)
+  std::vector<Prop> props;  // scenery beside the tree and the lantern
   std::vector<Mover> movers;
 };
 

@@ -1,7 +1,7 @@
 // gen_voices GAME_DIR NARRATOR.txt TALK.txt EVENT.txt
 // Speaks every line of the three voiced dialogue tables (UTF-8 sources) with espeak-ng's Japanese
-// voice, in each speaker's own variant and pitch (gen_voices/cast.cpp), and writes "Sounds/qelvtei%d.wav", "Sounds/serifu%d.wav" and "Sounds/event%d.wav" as
-// mono 16-bit PCM at the data set's rate.
+// voice, in each speaker's own variant and pitch (gen_voices/cast.cpp), and writes "Sounds/qelvtei%d.wav",
+// "Sounds/serifu%d.wav" and "Sounds/event%d.wav" as mono 16-bit PCM at the data set's rate.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +77,8 @@ uint32_t U32(const std::string& b, size_t o) {
 
 // Reads a PCM 16-bit WAVE (any channel count and rate) as mono samples at gen::kSampleRate.
 std::vector<float> DecodeWave(const std::string& b) {
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE")) throw std::runtime_error("speech is not a WAVE file");
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE"))
+    throw std::runtime_error("speech is not a WAVE file");
   int channels = 1, rate = gen::kSampleRate, bits = 16;
   size_t p = 12;
   while (p + 8 <= b.size()) {
@@ -93,7 +94,8 @@ std::vector<float> DecodeWave(const std::string& b) {
       std::vector<float> mono;
       for (size_t q = body; q + 2 * size_t(channels) <= end; q += 2 * size_t(channels)) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += float(int16_t(uint8_t(b[q + 2 * c]) | uint8_t(b[q + 2 * c + 1]) << 8)) / 32768.0f;
+        for (int c = 0; c < channels; ++c)
+          sum += float(int16_t(uint8_t(b[q + 2 * c]) | uint8_t(b[q + 2 * c + 1]) << 8)) / 32768.0f;
         mono.push_back(sum / float(channels));
       }
       if (rate == gen::kSampleRate) return mono;
@@ -119,8 +121,8 @@ std::vector<float> Speak(const std::string& text, const gen::VoiceSetting& voice
     t << (text.empty() ? std::string("…") : text);
   }
   std::string pitch = std::to_string(voice.pitch), speed = std::to_string(voice.speed);
-  const char* argv[] = {"espeak-ng", "-v", voice.voice.c_str(), "-p", pitch.c_str(), "-s", speed.c_str(),
-                        "-f", textFile.c_str(), "-w", waveFile.c_str(), nullptr};
+  const char* argv[] = {"espeak-ng",   "-v", voice.voice.c_str(), "-p", pitch.c_str(),    "-s",
+                        speed.c_str(), "-f", textFile.c_str(),    "-w", waveFile.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
     throw std::runtime_error("espeak-ng could not be started (install the Debian package espeak-ng)");

@@ -202,7 +202,8 @@ class HeadlessDisplay final : public Display {
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
     if (frame.width != width) {
       columns_.resize(static_cast<std::size_t>(frame.width));
-      for (int x = 0; x < frame.width; ++x) columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / frame.width);
+      for (int x = 0; x < frame.width; ++x)
+        columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / frame.width);
     }
     for (int y = 0; y < frame.height; ++y) {
       const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / frame.height);

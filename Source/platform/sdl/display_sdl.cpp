@@ -77,8 +77,8 @@ class SdlDisplay final : public Display {
     want.h = height;
     SDL_DisplayMode got{};
     const int index = SDL_GetWindowDisplayIndex(window_);
-    if (width > 0 && height > 0 && SDL_GetClosestDisplayMode(index < 0 ? 0 : index, &want, &got) &&
-        got.w == width && got.h == height && SDL_SetWindowDisplayMode(window_, &got) == 0 &&
+    if (width > 0 && height > 0 && SDL_GetClosestDisplayMode(index < 0 ? 0 : index, &want, &got) && got.w == width &&
+        got.h == height && SDL_SetWindowDisplayMode(window_, &got) == 0 &&
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) {
       return;
     }

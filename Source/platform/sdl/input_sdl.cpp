@@ -198,8 +198,7 @@ class SdlInput : public plat::InputBackend {
           if (!closeSent_) Add(out, plat::InputEventKind::Close, 0, 0, 0);
           closeSent_ = true;
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }
