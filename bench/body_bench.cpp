@@ -47,9 +47,9 @@ harness::BodyHarness& Versus() {
     auto* made = new harness::BodyHarness();
     made->LoadStage(2, 0, true, "Stages/DuelStage2");
     for (short side = 1; side <= 8; ++side) {
-      harness::FighterSpec spec;
-      spec.side = side;
-      made->AddFighter(spec);
+      harness::FighterSetup setup;
+      setup.side = side;
+      made->AddFighter(setup);
     }
     // Walking fighters: a few frames of play put them in their walk.
     made->beforeAction = [](harness::BodyHarness& hh, int) {

@@ -98,10 +98,10 @@ class CrossingTest : public HarnessTest {
 
 TEST_F(CrossingTest, FighterCrossesStepSlopeWaterDeepWaterAndPit) {
   ASSERT_TRUE(loaded_);
-  harness::FighterSpec spec;
-  spec.life = 5;  // the gauges are kept at twice the stat: life 10
-  for (int k = 0; k < 3; ++k) spec.clothes[k] = kClothes[k];
-  Human* f = h->AddFighter(spec);
+  harness::FighterSetup setup;
+  setup.life = 5;  // the gauges are kept at twice the stat: life 10
+  for (int k = 0; k < 3; ++k) setup.clothes[k] = kClothes[k];
+  Human* f = h->AddFighter(setup);
   ASSERT_NE(f, nullptr);
   Status& s = *f->status;
   ASSERT_DOUBLE_EQ(s.x, 32);

@@ -36,7 +36,7 @@ TEST_F(HarnessTest, TrapSpringsOnAFighterWithAHitBoxOfThreeFrames) {
   ASSERT_TRUE(h->LoadStage(2, 0, true, "Stages/DuelStage2"));
   Back* trap = FirstOfKind(*h, BackKindTrap);
   ASSERT_NE(trap, nullptr);
-  Human* f = h->AddFighter(harness::FighterSpec());
+  Human* f = h->AddFighter(harness::FighterSetup());
   ASSERT_NE(f, nullptr);
   // The fighter stands on the trap, at its left edge on its near boundary.
   f->status->x = trap->status->x;

@@ -27,10 +27,10 @@ void Walk(harness::BodyHarness& hh, int frame) {
 TEST_F(HarnessTest, EightFightersWalkTheVersusStage) {
   ASSERT_TRUE(h->LoadStage(2, 0, true, "Stages/DuelStage2"));
   for (short side = 1; side <= 8; ++side) {
-    harness::FighterSpec spec;
-    spec.side = side;
-    for (int k = 0; k < 3; ++k) spec.clothes[k] = kClothes[side - 1][k];
-    ASSERT_NE(h->AddFighter(spec), nullptr);
+    harness::FighterSetup setup;
+    setup.side = side;
+    for (int k = 0; k < 3; ++k) setup.clothes[k] = kClothes[side - 1][k];
+    ASSERT_NE(h->AddFighter(setup), nullptr);
   }
   const Stage& st = *h->stage;
   h->beforeAction = Walk;

@@ -149,12 +149,12 @@ bool BodyHarness::LoadStage(int stageNo, int subNo, bool duel, const std::string
   return true;
 }
 
-Human* BodyHarness::AddFighter(const FighterSpec& spec) {
+Human* BodyHarness::AddFighter(const FighterSetup& setup) {
   if (!stage || fighters.size() >= 8) return nullptr;
   CScreenStage& s = *screen;
   FaceGraphic* const* faces = s.faceGraphics.data();
-  const short v = spec.stat;
-  std::vector<unsigned char> clothes(spec.clothes, spec.clothes + 3);
+  const short v = setup.stat;
+  std::vector<unsigned char> clothes(setup.clothes, setup.clothes + 3);
   auto* h =
       new Human(&s.backBufferDC, &faces[0]->sheetDC, &s.faceMaskDC, &faces[4]->sheetDC, &s.followerFaceMaskDC,
                 &s.charaActionDC, &s.charaActionMaskDC, &faces[0]->sheetInfo, &faces[4]->sheetInfo, &s.charaActionInfo,
@@ -162,9 +162,9 @@ Human* BodyHarness::AddFighter(const FighterSpec& spec) {
                 &faces[2]->sheetInfo, &faces[3]->sheetDC, &s.faceTurn270MaskDC, &faces[3]->sheetInfo,
                 &faces[5]->sheetDC, &s.followerFaceTurn90MaskDC, &faces[5]->sheetInfo, &faces[6]->sheetDC,
                 &s.followerFaceTurn180MaskDC, &faces[6]->sheetInfo, &faces[7]->sheetDC, &s.followerFaceTurn270MaskDC,
-                &faces[7]->sheetInfo, "fighter", nullptr, 0, spec.side, 0, static_cast<int>(fighters.size()) % 4, true,
-                0, false, 0, 0, 0, 0, 0, 1, v, v, v, v, v, v, v, v, spec.spirit, spec.spirit, spec.life, spec.life, {},
-                clothes, {230, 190, 150}, {20, 20, 20}, {0, 0, 0}, static_cast<short>(spec.side - 1));
+                &faces[7]->sheetInfo, "fighter", nullptr, 0, setup.side, 0, static_cast<int>(fighters.size()) % 4, true,
+                0, false, 0, 0, 0, 0, 0, 1, v, v, v, v, v, v, v, v, setup.spirit, setup.spirit, setup.life, setup.life,
+                {}, clothes, {230, 190, 150}, {20, 20, 20}, {0, 0, 0}, static_cast<short>(setup.side - 1));
   HDC* gauge = &s.consumptionGraphics.front()->sheetDC;
   HDC* gaugeOver = &s.consumptionGraphics.back()->sheetDC;
   h->SetGaugeGraphics(gauge, gaugeOver, &s.systemInfo, &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC,

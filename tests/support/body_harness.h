@@ -19,7 +19,7 @@ class Stage;
 namespace harness {
 
 // One fighter: its versus side (1-8, also its stand point), clothes colour and stats.
-struct FighterSpec {
+struct FighterSetup {
   short side = 1;
   unsigned char clothes[3] = {200, 0, 0};
   short stat = 10;  // the eight stats
@@ -40,7 +40,7 @@ class BodyHarness {
   // empty or missing the layer is a plain grey picture and there are no object pictures.
   bool LoadStage(int stageNo, int subNo, bool duel, const std::string& pictureBase);
   // Puts up a fighter at its duel stand point (side - 1); at most eight.
-  Human* AddFighter(const FighterSpec& spec);
+  Human* AddFighter(const FighterSetup& setup);
 
   // Runs `frames` frames of play.
   void Step(int frames);
