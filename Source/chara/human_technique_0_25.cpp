@@ -73,30 +73,11 @@ constexpr StartRow kStartRows[] = {
 }  // namespace
 
 namespace Technique0to25 {
-void GuardIfNone(Human& h, int type) {
-  if (h.guardSpheres.empty()) TimelineGuard(h, type);
-}
-
-void HitIfNone(Human& h) {
-  if (h.hitSpheres.empty()) TimelineHit(h);
-}
-
 void HitIfAirborne(Human& h) {
   if (Airborne(*h.status)) HitIfNone(h);
 }
 
-void ClearAll(Human& h) {
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
-}
-
 void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
-
-bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
-
-bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
-
-bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
 
 const Row* FindRow(std::span<const Row> rows, int count) {
   for (const Row& r : rows) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include "chara/human_timeline.h"
 
 class Human;
 class Inputconvert;
@@ -11,15 +12,15 @@ class Status;
 namespace Technique0to25 {
 // Timeline events beyond the shared ones: a zone or box only when the fighter has none,
 // a box only in the air, both lists cleared (zones first), the turn about.
-void GuardIfNone(Human& h, int type);
-void HitIfNone(Human& h);
+using Timeline::GuardIfNone;
+using Timeline::HitIfNone;
 void HitIfAirborne(Human& h);
-void ClearAll(Human& h);
+using Timeline::ClearAll;
 void Flip(Status& s);
 
-bool Airborne(const Status& s);  // above the ground
-bool OnGround(const Status& s);  // exactly on it
-bool Landed(const Status& s);    // on it, and not taking off this frame
+using Timeline::Airborne;
+using Timeline::Landed;
+using Timeline::OnGround;
 bool BothPress(const Inputconvert* pad);
 
 // A timeline row: the events of one count. Count 0 stands for every count at or below 0.

@@ -86,26 +86,11 @@ bool restartsQuietly(const Status& s, int attackType) {
 }  // namespace
 
 namespace Technique26to57 {
-void HitIfNone(Human& h) {
-  if (h.hitSpheres.empty()) TimelineHit(h);
-}
-
 void HitIfAirborne(Human& h) {
   if (Airborne(*h.status)) HitIfNone(h);
 }
 
-void ClearAll(Human& h) {
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
-}
-
 void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
-
-bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
-
-bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
-
-bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
 
 bool LandsFromJump(const Status& s) {
   return s.z - s.topographyZ + s.moveZ == 0 && (s.movestate == MoveJump || s.movestate == MoveRunJump);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include "chara/human_timeline.h"
 
 class Human;
 class Status;
@@ -33,14 +34,14 @@ struct Row {
   short runTime = 0;
 };
 
-void HitIfNone(Human& h);
+using Timeline::HitIfNone;
 void HitIfAirborne(Human& h);
-void ClearAll(Human& h);
+using Timeline::ClearAll;
 void Flip(Status& s);
-bool Airborne(const Status& s);
-bool OnGround(const Status& s);
+using Timeline::Airborne;
+using Timeline::OnGround;
 // On the ground and not launched this frame.
-bool Landed(const Status& s);
+using Timeline::Landed;
 // Lands this frame from a jump: the next step of the height meets the ground.
 bool LandsFromJump(const Status& s);
 void End(Status& s);

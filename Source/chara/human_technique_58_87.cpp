@@ -44,19 +44,6 @@ const StartRow* findStartRow(int attackType) {
 }  // namespace
 
 namespace Technique58to87 {
-void HitIfNone(Human& h) {
-  if (h.hitSpheres.empty()) TimelineHit(h);
-}
-
-void GuardIfNone(Human& h, int type) {
-  if (h.guardSpheres.empty()) TimelineGuard(h, type);
-}
-
-void ClearBoxes(Human& h) {
-  TimelineClearGuards(h);
-  TimelineClearHits(h);
-}
-
 void Turn(Status& s) { s.facing = static_cast<short>(1 - s.facing); }
 
 void ClearAim(Status& s) {
@@ -66,12 +53,6 @@ void ClearAim(Status& s) {
 }
 
 bool AimEmpty(const Status& s) { return s.targetX == 0 && s.targetY == 0 && s.targetZ == 0; }
-
-bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
-
-bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
-
-bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
 
 void TakeOff(Status& s) { s.movestate = s.movestate == MoveRun || s.movestate == MoveRunLand ? MoveRunJump : MoveJump; }
 

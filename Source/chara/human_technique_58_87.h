@@ -2,24 +2,26 @@
 // timelines share. Only the technique files of this group include it.
 #pragma once
 
+#include "chara/human_timeline.h"
+
 class Human;
 class Status;
 
 namespace Technique58to87 {
 // A box or zone made only when the fighter has none of that kind.
-void HitIfNone(Human& h);
-void GuardIfNone(Human& h, int type);
+using Timeline::GuardIfNone;
+using Timeline::HitIfNone;
 // Both kinds of box cleared, threat zones first.
-void ClearBoxes(Human& h);
+using Timeline::ClearAll;
 // About face.
 void Turn(Status& s);
 // The aim point emptied (its ground height is left); the play tick or a hit fills it again.
 void ClearAim(Status& s);
 bool AimEmpty(const Status& s);
 
-bool Airborne(const Status& s);  // above the ground under it
-bool OnGround(const Status& s);  // exactly on it; a float in water does not count
-bool Landed(const Status& s);    // on it, and not taking off this frame
+using Timeline::Airborne;
+using Timeline::Landed;
+using Timeline::OnGround;
 // Leaves the ground without the jump sound: a run goes on as a running jump.
 void TakeOff(Status& s);
 // Turns toward the pad's held or pressed side, if it points behind.

@@ -17,7 +17,7 @@ constexpr int kSpinCycle = 16;  // frames of one turn of かいてんあたっ�
 
 void endOnLanding(Human& h) {
   h.status->attackType = AttackNone;
-  ClearBoxes(h);
+  ClearAll(h);
 }
 
 // とりぷるあくせる: the grip is let go every frame, whatever was held.
@@ -133,12 +133,12 @@ void risingKickFrame(Human& h) {
   } else if (s.count == hitAt) {
     if (Airborne(s)) HitIfNone(h);
   } else if (s.count == 18 && !meteor) {
-    ClearBoxes(h);
+    ClearAll(h);
   } else if (s.count == 1) {
     s.kickFollowUp = true;
   } else if (s.count <= 0) {
     s.attackType = AttackNone;
-    if (meteor) ClearBoxes(h);
+    if (meteor) ClearAll(h);
   }
 }
 }  // namespace

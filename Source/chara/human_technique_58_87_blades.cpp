@@ -20,7 +20,7 @@ void closeWeaponStrike(Human& h, bool clearBoxes) {
   } else if (s.count <= 0) {
     s.attackType = AttackNone;
     s.takeType = kTakeIdle;
-    if (clearBoxes) ClearBoxes(h);
+    if (clearBoxes) ClearAll(h);
   }
 }
 
@@ -39,7 +39,7 @@ void dashSlashFrame(Human& h) {
       break;
     case 10: s.takeType = 50; break;
     case 8: s.takeType = 133; break;
-    case 6: ClearBoxes(h); break;
+    case 6: ClearAll(h); break;
     default: closeWeaponStrike(h, false); break;
   }
 }
@@ -124,7 +124,7 @@ void spearDiveFrame(Human& h) {
   s.attackType = AttackNone;
   s.weaponFollowUp = true;
   s.takeType = kTakeIdle;
-  ClearBoxes(h);
+  ClearAll(h);
 }
 }  // namespace
 

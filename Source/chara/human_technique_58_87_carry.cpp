@@ -50,7 +50,7 @@ void dribbleFrame(Human& h) {
       if (s.count > 0) break;
       s.attackType = AttackNone;
       s.takeType = kTakeIdle;
-      ClearBoxes(h);
+      ClearAll(h);
       break;
   }
 }
@@ -133,7 +133,7 @@ void wheelFrame(Human& h) {
       break;
     case 32:
       s.takeType = 103;
-      ClearBoxes(h);
+      ClearAll(h);
       TimelineSound(h, SoundWeapon01);
       break;
     case 3: s.followUpReady = true; break;

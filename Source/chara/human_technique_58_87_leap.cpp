@@ -33,7 +33,7 @@ void diveFrame(Human& h, bool knuckles) {
   }
   if (OnGround(s)) {
     endFist(s, knuckles);
-    ClearBoxes(h);
+    ClearAll(h);
     ClearAim(s);
   }
   s.targetOnHit = true;

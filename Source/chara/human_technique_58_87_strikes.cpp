@@ -21,7 +21,7 @@ void closeStrike(Human& h, bool& followUp, bool turnAtEnd) {
   } else if (s.count <= 0) {
     s.attackType = AttackNone;
     if (turnAtEnd) Turn(s);
-    ClearBoxes(h);
+    ClearAll(h);
   }
 }
 
@@ -121,7 +121,7 @@ void throughFrame(Human& h) {
   } else if (s.count <= 0) {
     s.attackType = AttackNone;
     s.punchFollowUp = true;
-    ClearBoxes(h);
+    ClearAll(h);
   }
 }
 

@@ -196,10 +196,6 @@ void glideChop(Human& h, Status& s) {
 }
 }  // namespace
 
-void Technique88to157::HitIfNone(Human& h) {
-  if (h.hitSpheres.empty()) TimelineHit(h);
-}
-
 bool TechniqueStartRow88to157(Human& h, int attackType) {
   Status& s = *h.status;
   for (const Row& r : kRows) {

@@ -38,3 +38,24 @@ void TimelineCriticalRoll(Status& s, bool boostCounts) {
   s.techniqueFlag = true;
   s.effectCount = kSparkFrames;
 }
+
+namespace Timeline {
+void HitIfNone(Human& h) {
+  if (h.hitSpheres.empty()) TimelineHit(h);
+}
+
+void GuardIfNone(Human& h, int type) {
+  if (h.guardSpheres.empty()) TimelineGuard(h, type);
+}
+
+void ClearAll(Human& h) {
+  TimelineClearGuards(h);
+  TimelineClearHits(h);
+}
+
+bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
+
+bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
+
+bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
+}  // namespace Timeline

@@ -21,3 +21,13 @@ double TimelineForward(const Status& s, double v);
 // while the boost without a stat is on, when `boostCounts`) hits half again as hard and
 // shows its sparks.
 void TimelineCriticalRoll(Status& s, bool boostCounts = true);
+
+// Small tests and events every technique family shares.
+namespace Timeline {
+void HitIfNone(Human& h);              // an attack box, unless one stands
+void GuardIfNone(Human& h, int type);  // a threat zone, unless one stands
+void ClearAll(Human& h);               // threat zones first, then attack boxes
+bool Airborne(const Status& s);        // above the ground
+bool OnGround(const Status& s);        // exactly on it; floating in water does not count
+bool Landed(const Status& s);          // on it, and not taking off this frame
+}  // namespace Timeline
