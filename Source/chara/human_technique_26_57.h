@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+
 #include "chara/human_timeline.h"
 
 class Human;
