@@ -4,14 +4,18 @@
 
 #include <array>
 #include <bitset>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/data_files.h"
+#include "platform/files.h"
 #include "platform/gdi_objects.h"
 #include "stage/stage.h"
 
 using namespace datatest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -89,4 +93,21 @@ TEST(DataStageScenes, NoTwoBackgroundsLookAlike) {
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j)
       EXPECT_GE(int((all[i].frames[0] ^ all[j].frames[0]).count()), kApart) << all[i].name << " and " << all[j].name;
+}
+
+// The stage generator run again into a folder of its own writes the stages of the built set,
+// byte for byte.
+TEST(DataStageScenes, ASecondRunWritesTheSameBytes) {
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "stage_scenes" / "second_run";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string command = std::string("\"") + VANTORILE_GEN_STAGES + "\" \"" + dir.string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int compared = 0;
+  for (const auto& e : fs::directory_iterator(dir / "Stages")) {
+    std::string name = "Stages/" + e.path().filename().string();
+    EXPECT_TRUE(plat::ReadFileBytes(e.path().string()) == plat::ReadFileBytes(GamePath(name))) << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 30);
 }
