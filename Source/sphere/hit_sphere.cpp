@@ -22,3 +22,5 @@ void HitSphere::Update() {}
 void HitSphere::Draw(HDC) {}
 
 void HitSphere::DrawTransparent(HDC dest) { Draw(dest); }
+
+void HitSphere::SweepAside(Status*) {}

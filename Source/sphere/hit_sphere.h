@@ -16,6 +16,12 @@ class HitSphere final : public Sphere {
   void Draw(HDC dest) override;
   void DrawTransparent(HDC dest) override;
 
+  // One landed hit: the damage and gauges, then the reaction the target enters.
+  void ComputeDamage(Status* target);
+  void ApplyReaction(Status* target);
+  // The whirlwind push of a spinning box.
+  void SweepAside(Status* target);
+
   double frontLeft = 0;  // world x of the front part's left end
   double backLeft = 0;   // world x of the back part's left end
   double frontHalfWidth = 0;

@@ -51,3 +51,7 @@ void HoldSphere::Update() {}
 void HoldSphere::Draw(HDC) {}
 
 void HoldSphere::DrawTransparent(HDC dest) { Draw(dest); }
+
+void HoldSphere::TryTake(HoldSphere*, Status*, HoldSphere*, const std::vector<HitSphere*>&, BaseSphere*) {}
+
+void HoldSphere::SyncHold(HoldSphere*) {}

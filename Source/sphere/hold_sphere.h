@@ -1,7 +1,12 @@
 // A pick-up zone: where a downed or stunned body or a loose object can be taken.
 #pragma once
 
+#include <vector>
+
 #include "sphere/sphere.h"
+
+class BaseSphere;
+class HitSphere;
 
 constexpr int HoldBandCount = 4;
 
@@ -16,6 +21,13 @@ class HoldSphere final : public Sphere {
   void Update() override;
   void Draw(HDC dest) override;
   void DrawTransparent(HDC dest) override;
+
+  // The take test of one zone against one candidate taker; heldZone is the zone of what
+  // the candidate holds now (null when nothing).
+  static void TryTake(HoldSphere* zone, Status* candidate, HoldSphere* heldZone,
+                      const std::vector<HitSphere*>& ownerHitSpheres, BaseSphere* ownerBase);
+  // Keeps holder and held in step and carries out drops and throws.
+  static void SyncHold(HoldSphere* zone);
 
   Status* taker = nullptr;  // not owned: who holds the owner
   double bandOffsetZ[HoldBandCount] = {};

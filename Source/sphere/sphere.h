@@ -1,5 +1,5 @@
 // The collision box every contact in a fight goes through. A character owns its boxes
-// in lists typed by kind, and deletes each one as its kind, so no destructor is virtual.
+// in lists typed by kind.
 #pragma once
 
 #include "platform/win32.h"
@@ -16,6 +16,7 @@ class Sphere {
  public:
   Sphere(const Sphere&) = delete;
   Sphere& operator=(const Sphere&) = delete;
+  virtual ~Sphere();
 
   // Tests the box against one character and applies the kind's effect.
   virtual void Collide(Status* other) = 0;
@@ -40,5 +41,4 @@ class Sphere {
 
  protected:
   explicit Sphere(Status* o) : owner(o) {}
-  ~Sphere();
 };
