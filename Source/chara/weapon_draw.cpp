@@ -1,0 +1,4 @@
+// Drawing a loose object.
+#include "chara/weapon.h"
+
+void Weapon::Draw(HDC) {}

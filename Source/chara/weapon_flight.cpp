@@ -1,0 +1,4 @@
+// The flights of thrown shot states.
+#include "chara/weapon.h"
+
+bool Weapon::ShotFlight() { return false; }
