@@ -1,6 +1,6 @@
 // A stage in play without the play screen: the screen object built from the game folder,
 // a loaded stage with its background layer and scenery, and up to eight fighters stepped
-// through the frame order of in-stage play (no collisions; a small stand-in for the action).
+// through the frame order of in-stage play, collision passes included.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +54,8 @@ class BodyHarness {
 
   // Runs every frame before the stand-in action; writes pads or state.
   std::function<void(BodyHarness&, int frame)> beforeAction;
-  // Skips the stand-in action (the benchmarks time the body update alone).
-  bool standInAction = true;
+  // Runs a small stand-in before each fighter's own action (off: the action alone).
+  bool standInAction = false;
 
   CScreenStage* screen = nullptr;  // owned
   Stage* stage = nullptr;          // owned by the screen's `stage` while loaded
@@ -68,6 +68,7 @@ class BodyHarness {
   void FreeStage();
   void BuildPictures(const std::string& pictureBase);
   void Frame();
+  void TryTakes();
   void UpdateTargets();
   void CopyMoveGraphics();
 
