@@ -14,6 +14,7 @@ class Back;
 class CScreenStage;
 class Chara;
 class Human;
+class Inputconvert;
 class Stage;
 
 namespace harness {
@@ -25,6 +26,8 @@ struct FighterSetup {
   short stat = 10;  // the eight stats
   short life = 16;
   short spirit = 16;
+  std::vector<unsigned char> techniques;  // the character table's list (255: the whole set)
+  bool player = false;                    // a player's fighter: its pad (the harness's) turns presses into commands
 };
 
 class BodyHarness {
@@ -56,6 +59,8 @@ class BodyHarness {
   std::function<void(BodyHarness&, int frame)> beforeAction;
   // Runs a small stand-in before each fighter's own action (off: the action alone).
   bool standInAction = false;
+  // Time spent in the characters' actions, summed over every frame run.
+  double actionSeconds = 0;
 
   CScreenStage* screen = nullptr;  // owned
   Stage* stage = nullptr;          // owned by the screen's `stage` while loaded
@@ -65,6 +70,7 @@ class BodyHarness {
   int frame = 0;
 
  private:
+  std::vector<Inputconvert*> pads_;  // the players' pads, owned
   void FreeStage();
   void BuildPictures(const std::string& pictureBase);
   void Frame();

@@ -1,5 +1,7 @@
 // One frame of play in the order the play tick keeps, collision passes included, and the
 // stand-in for the fighters' action that body tests may still ask for.
+#include <time.h>
+
 #include <cmath>
 
 #include "chara/back.h"
@@ -22,6 +24,12 @@ namespace {
 
 // The current-cycle counter wraps at these lengths for the current settings 0 to 4.
 constexpr int kCycleLength[5] = {66, 30, 24, 18, 12};
+
+double Seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
 
@@ -162,8 +170,10 @@ void BodyHarness::Frame() {
   if (beforeAction) beforeAction(*this, frame);
   if (standInAction)
     for (Human* h : fighters) StandInAction(*h);
+  const double actionStart = Seconds();
   for (Chara* c : charas)
     if (!c->status->fellOut && !c->status->defeated) c->Action();
+  actionSeconds += Seconds() - actionStart;
   for (Chara* c : charas)
     if (c->holdSphere) HoldSphere::SyncHold(c->holdSphere);
   for (Chara* c : charas) {
