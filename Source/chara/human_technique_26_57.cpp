@@ -86,41 +86,11 @@ bool restartsQuietly(const Status& s, int attackType) {
 }  // namespace
 
 namespace Technique26to57 {
-void HitIfAirborne(Human& h) {
-  if (Airborne(*h.status)) HitIfNone(h);
-}
-
-void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
-
 bool LandsFromJump(const Status& s) {
   return s.z - s.topographyZ + s.moveZ == 0 && (s.movestate == MoveJump || s.movestate == MoveRunJump);
 }
 
 void End(Status& s) { s.attackType = AttackNone; }
-
-bool RunTimeline(Human& h, std::span<const Row> rows) {
-  Status& s = *h.status;
-  const Row* row = nullptr;
-  for (const Row& r : rows) {
-    if (r.count == s.count || (r.count == 0 && s.count <= 0)) row = &r;
-  }
-  if (!row) return false;
-  unsigned e = row->events;
-  if (e & EventFlip) Flip(s);
-  if (e & EventClearGuards) TimelineClearGuards(h);
-  if (e & EventClearHits) TimelineClearHits(h);
-  if (row->runTime > 0) s.runTime = row->runTime;
-  if (e & EventGuard) TimelineGuard(h, row->guard);
-  if (e & EventHit) TimelineHit(h);
-  if (row->take >= 0 && (!(e & EventTakeIfHolding) || s.takeType != 0)) s.takeType = row->take;
-  if (e & EventChainOpen) s.followUpReady = true;
-  if (e & EventPunchFollowUp) s.punchFollowUp = true;
-  if (e & EventKickFollowUp) s.kickFollowUp = true;
-  if (e & EventWeaponFollowUp) s.weaponFollowUp = true;
-  if (e & EventEnd) End(s);
-  if (row->sound >= 0) TimelineSound(h, row->sound);
-  return true;
-}
 }  // namespace Technique26to57
 
 bool TechniqueStartRow26to57(Human& h, int attackType) {

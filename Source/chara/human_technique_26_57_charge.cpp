@@ -37,7 +37,7 @@ constexpr Row kChargeStrike[] = {
     {.count = 3, .events = EventChainOpen},
 };
 constexpr Row kKnuckleChargeStrike[] = {
-    {.count = 24, .events = EventGuard, .take = 39, .guard = 8, .sound = SoundSpecial05},
+    {.count = 24, .events = EventGuard, .guard = 8, .take = 39, .sound = SoundSpecial05},
     {.count = 20, .take = 117},
     {.count = 18, .take = 118, .runTime = 4},
     {.count = 16, .events = EventHit, .take = 41},
@@ -90,7 +90,7 @@ constexpr Row kAuraStrike[] = {
     {.count = 3, .events = EventChainOpen},
 };
 constexpr Row kKnuckleAuraStrike[] = {
-    {.count = 24, .events = EventGuard, .take = 124, .guard = 10, .sound = SoundPunch},
+    {.count = 24, .events = EventGuard, .guard = 10, .take = 124, .sound = SoundPunch},
     {.count = 20, .take = 125},
     {.count = 18, .take = 126, .runTime = 4},
     {.count = 16, .take = 127},

@@ -11,7 +11,7 @@ using namespace Technique26to57;
 
 // だいしゃりんなげ: the swing repeats its rows 8 to 1 while the fighter rises.
 constexpr Row kWheelSwing[] = {
-    {.count = 16, .events = EventGuard, .take = 73, .guard = 4, .sound = SoundWeapon01},
+    {.count = 16, .events = EventGuard, .guard = 4, .take = 73, .sound = SoundWeapon01},
     {.count = 14, .take = 74},
     {.count = 12, .events = EventHit, .take = 75},
     {.count = 10, .take = 76},

@@ -33,7 +33,7 @@ constexpr Row kMachChop[] = {
     {.count = 14, .events = EventGuard, .guard = 4},
     {.count = 12, .sound = SoundPunch},
     {.count = 10, .events = EventHit},
-    {.count = 8, .events = EventClearHits, .sound = SoundPunch, .runTime = 4},
+    {.count = 8, .events = EventClearHits, .runTime = 4, .sound = SoundPunch},
     {.count = 6, .events = EventHit},
     {.count = 4, .events = EventClearHits, .sound = SoundPunch},
     {.count = 2, .events = EventHit},
@@ -42,20 +42,20 @@ constexpr Row kMachChop[] = {
 
 // ぶーめらんなげ: the carried thing is thrown; a small weapon winds up once more first.
 constexpr Row kBoomerangSmall[] = {
-    {.count = 16, .events = EventGuard, .take = 3, .guard = 8},
+    {.count = 16, .events = EventGuard, .guard = 8, .take = 3},
     {.count = 12, .take = 20},
     {.count = 8, .take = 29, .runTime = 4},
     {.count = 0, .events = EventEnd | EventClearGuards},
 };
 constexpr Row kBoomerangLarge[] = {
-    {.count = 16, .events = EventGuard, .take = 3, .guard = 8},
+    {.count = 16, .events = EventGuard, .guard = 8, .take = 3},
     {.count = 8, .take = 29, .runTime = 4},
     {.count = 0, .events = EventEnd | EventClearGuards},
 };
 
 // どすくらっしゅ: two cuts with the long sword.
 constexpr Row kDosuCrush[] = {
-    {.count = 24, .events = EventGuard, .take = 46, .guard = 8},
+    {.count = 24, .events = EventGuard, .guard = 8, .take = 46},
     {.count = 22, .take = 47},
     {.count = 20, .take = 48},
     {.count = 18, .take = 49},
@@ -75,7 +75,7 @@ constexpr Row kDosuCrush[] = {
 // きあいだ
 constexpr Row kKiaiDa[] = {
     {.count = 40, .take = 56},
-    {.count = 24, .events = EventGuard, .take = 57, .guard = 8, .sound = SoundSpecial07},
+    {.count = 24, .events = EventGuard, .guard = 8, .take = 57, .sound = SoundSpecial07},
     {.count = 16, .events = EventHit, .take = 58, .runTime = 4},
     {.count = 3, .events = EventChainOpen},
     {.count = 0, .events = kEndAll, .take = 2},
@@ -102,7 +102,7 @@ constexpr Row kJumpUpper[] = {
     {.count = 0, .events = kEndAll},
 };
 constexpr Row kKnuckleUpper[] = {
-    {.count = 21, .events = EventGuard, .take = 42, .guard = 4, .sound = SoundWeapon01},
+    {.count = 21, .events = EventGuard, .guard = 4, .take = 42, .sound = SoundWeapon01},
     {.count = 17, .events = EventHit, .take = 43, .runTime = 4},
     {.count = 13, .take = 45},
     {.count = 3, .events = EventChainOpen},
@@ -113,7 +113,7 @@ constexpr Row kKnuckleUpper[] = {
 // つばめがえし: open to a follow-up from its first frame; the hold states only while holding.
 constexpr unsigned kHeld = EventTakeIfHolding;
 constexpr Row kSwallowCut[] = {
-    {.count = 28, .events = EventChainOpen | EventGuard | kHeld, .take = 80, .guard = 8},
+    {.count = 28, .events = EventChainOpen | EventGuard | kHeld, .guard = 8, .take = 80},
     {.count = 20, .events = EventHit | kHeld, .take = 188},
     {.count = 16, .events = kHeld, .take = 189},
     {.count = 12, .events = kHeld, .take = 190},

@@ -58,4 +58,44 @@ bool Airborne(const Status& s) { return s.z - s.topographyZ > 0; }
 bool OnGround(const Status& s) { return s.z - s.topographyZ == 0; }
 
 bool Landed(const Status& s) { return OnGround(s) && !s.actionStart; }
+
+void HitIfAirborne(Human& h) {
+  if (Airborne(*h.status)) HitIfNone(h);
+}
+
+void Flip(Status& s) { s.facing = static_cast<short>(s.facing == 0 ? 1 : 0); }
+
+const Row* FindRow(std::span<const Row> rows, int count) {
+  for (const Row& r : rows) {
+    if (r.count == count || (r.count == 0 && count <= 0)) return &r;
+  }
+  return nullptr;
+}
+
+void RunRow(Human& h, const Row& row) {
+  Status& s = *h.status;
+  unsigned e = row.events;
+  if (e & EventClearGuards) TimelineClearGuards(h);
+  if (e & EventClearHits) TimelineClearHits(h);
+  if (e & EventFlip) Flip(s);
+  if (e & EventGuard) TimelineGuard(h, row.guard);
+  if (e & EventGuardIfNone) GuardIfNone(h, row.guard);
+  if (e & EventHit) TimelineHit(h);
+  if (e & EventHitIfNone) HitIfNone(h);
+  if (e & EventHitIfAirborne) HitIfAirborne(h);
+  if (row.take >= 0 && (!(e & EventTakeIfHolding) || s.takeType != 0)) s.takeType = static_cast<short>(row.take);
+  if (row.runTime > 0) s.runTime = row.runTime;
+  if (e & EventChainOpen) s.followUpReady = true;
+  if (e & EventPunchFollowUp) s.punchFollowUp = true;
+  if (e & EventKickFollowUp) s.kickFollowUp = true;
+  if (e & EventWeaponFollowUp) s.weaponFollowUp = true;
+  if (e & EventEnd) s.attackType = AttackNone;
+  if (row.sound >= 0) TimelineSound(h, row.sound);
+}
+
+bool RunTimeline(Human& h, std::span<const Row> rows) {
+  const Row* row = FindRow(rows, h.status->count);
+  if (row) RunRow(h, *row);
+  return row != nullptr;
+}
 }  // namespace Timeline

@@ -15,7 +15,7 @@ TEST_F(ActionSounds, JumpSoundsExceptInTheMovesThatJumpOnTheirOwn) {
     short attackType;
     short hitType;
     bool sound;
-  } cases[] = {{0, 0, true}, {1, 0, true}, {106, 0, false}, {117, 0, false}, {133, 0, false},
+  } cases[] = {{0, 0, true},    {1, 0, true},    {106, 0, false}, {117, 0, false},       {133, 0, false},
                {159, 0, false}, {251, 0, false}, {252, 0, false}, {0, HitStumble, false}};
   for (const Case& c : cases) {
     h->ResetState();
@@ -36,7 +36,6 @@ TEST_F(ActionSounds, BothButtonsJumpWithItsSound) {
   Frame();
   EXPECT_EQ(s->movestate, MoveJump);
   EXPECT_TRUE(sounds.Heard(SoundJump));
-
 }
 
 // A guard begun while the last one still runs stays quiet until its last two frames.
