@@ -57,5 +57,7 @@ bool SharesSwingRow(int attackType);
 void ChargePose136(const Status& s, PosePicks& out);
 void ChargePose139(const Status& s, PosePicks& out);
 void StrikePose171(const Status& s, PosePicks& out);
+// The spin of technique 115, bare-handed and (as -115) with a carried weapon.
+void SpinPose115(const Status& s, PosePicks& out);
 
 }  // namespace PoseRules

@@ -38,6 +38,19 @@ void PoseRules::StrikePose171(const Status& s, PosePicks& out) {
     BySpan(out, s.count, {{1, Up, 221}, {Down, 0, 220}});
 }
 
+void PoseRules::SpinPose115(const Status& s, PosePicks& out) {
+  BySpan(out, s.count,
+         {{25, Up, 4},
+          {23, 24, 5},
+          {21, 22, 6},
+          {19, 20, 4},
+          {17, 18, 5},
+          {15, 16, 6},
+          {9, 14, 12},
+          {7, 8, 13},
+          {1, 6, 14}});
+}
+
 bool PoseRules::BareTechniquePose(const Status& s, bool hitSpheresEmpty, PosePicks& out) {
   const int c = s.count;
   switch (s.attackType) {
@@ -104,18 +117,7 @@ bool PoseRules::BareTechniquePose(const Status& s, bool hitSpheresEmpty, PosePic
               {1, 2, 160}});
       break;
     case 114: ByRemainder(out, c, 4, {{0, 0, 222}, {1, 2, 223}, {3, 3, 222}}); break;
-    case 115:
-      BySpan(out, c,
-             {{25, Up, 4},
-              {23, 24, 5},
-              {21, 22, 6},
-              {19, 20, 4},
-              {17, 18, 5},
-              {15, 16, 6},
-              {9, 14, 12},
-              {7, 8, 13},
-              {1, 6, 14}});
-      break;
+    case 115: SpinPose115(s, out); break;
     case 116:
       BySpan(out, c,
              {{23, Up, 7}, {21, 22, 8}, {19, 20, 9}, {17, 18, 7}, {15, 16, 8}, {13, 14, 9}, {7, 12, 12}, {1, 6, 15}});

@@ -47,18 +47,7 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 61},
               {1, 2, 62}});
       break;
-    case -115:
-      BySpan(out, c,
-             {{25, Up, 4},
-              {23, 24, 5},
-              {21, 22, 6},
-              {19, 20, 4},
-              {17, 18, 5},
-              {15, 16, 6},
-              {9, 14, 12},
-              {7, 8, 13},
-              {1, 6, 14}});
-      break;
+    case -115: PoseRules::SpinPose115(s, out); break;
     case 119:
       BySpan(out, c,
              {{29, Up, 0},

@@ -118,6 +118,19 @@ void funkyKick(Human& h, Status& s) {
     endWith(h);
 }
 
+// The last frames of a strike with what is carried: the chain, the weapon's follow-up,
+// the end with the thing still in hand.
+void closeWeaponStrike(Human& h, Status& s) {
+  if (s.count == 3) {
+    s.followUpReady = true;
+  } else if (s.count == 1) {
+    s.weaponFollowUp = true;
+  } else if (s.count <= 0) {
+    endWith(h);
+    s.takeType = kTakeHolding;
+  }
+}
+
 // 201: stand, dash four frames, strike standing.
 void stealthStrike(Human& h, Status& s) {
   if (s.count == 20) {
@@ -132,14 +145,8 @@ void stealthStrike(Human& h, Status& s) {
     s.takeType = 158;
   } else if (s.count == 10)
     s.takeType = 159;
-  else if (s.count == 3)
-    s.followUpReady = true;
-  else if (s.count == 1)
-    s.weaponFollowUp = true;
-  else if (s.count <= 0) {
-    endWith(h);
-    s.takeType = kTakeHolding;
-  }
+  else
+    closeWeaponStrike(h, s);
 }
 
 // 206 and 255: the heavy blow; 255 winds up eight frames longer.
@@ -158,14 +165,8 @@ void heavyBlow(Human& h, Status& s) {
     s.runTime = 4;
     TimelineHit(h);
     s.takeType = 58;
-  } else if (s.count == 3)
-    s.followUpReady = true;
-  else if (s.count == 1)
-    s.weaponFollowUp = true;
-  else if (s.count <= 0) {
-    endWith(h);
-    s.takeType = kTakeHolding;
-  }
+  } else
+    closeWeaponStrike(h, s);
 }
 
 // 209: the body press hits from count 0 until the landing.
