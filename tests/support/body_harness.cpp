@@ -9,6 +9,7 @@
 #include "chara/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "engine/inputconvert.h"
 #include "engine/settings.h"
 #include "platform/gdi_objects.h"
@@ -82,6 +83,7 @@ void BodyHarness::FreeStage() {
   layer = nullptr;
   fighters.clear();
   objects.clear();
+  weapons.clear();
   FreePicture(layerDC_, layerBitmap_);
   FreePicture(objectDC_, objectBitmap_);
   FreePicture(objectMaskDC_, objectMaskBitmap_);
@@ -179,6 +181,22 @@ Human* BodyHarness::AddFighter(const FighterSetup& setup) {
   // Fighters come before the scenery in the list, as the screens put them.
   screen->charas.insert(screen->charas.begin() + static_cast<std::ptrdiff_t>(fighters.size() - 1), h);
   return h;
+}
+
+Weapon* BodyHarness::AddWeapon(short kind, double x, double y) {
+  if (!stage || !screen->weaponGraphic) return nullptr;
+  CScreenStage& s = *screen;
+  const int index = static_cast<int>(screen->charas.size());
+  auto* w = new Weapon(&s.weaponGraphic->sheetDC, &s.weaponMaskDC, &s.weaponGraphic->sheetBitmap, &s.weaponSizeRecord,
+                       index, kind, x, y, 0, 0, 0);
+  w->EnterStage(stage->mapWidth, stage->mapDepth);
+  w->status->outsideLeft = stage->outsideLeft;
+  // On the ground under it: one stage movement settles the height.
+  stage->MoveChara(w->status, 0);
+  w->status->z = w->status->topographyZ;
+  weapons.push_back(w);
+  screen->charas.insert(screen->charas.begin() + static_cast<std::ptrdiff_t>(fighters.size() + weapons.size() - 1), w);
+  return w;
 }
 
 }  // namespace harness

@@ -16,6 +16,7 @@ class Chara;
 class Human;
 class Inputconvert;
 class Stage;
+class Weapon;
 
 namespace harness {
 
@@ -45,11 +46,16 @@ class BodyHarness {
   // Puts up a fighter at its duel stand point (side - 1); at most eight.
   Human* AddFighter(const FighterSetup& setup);
 
+  // Lays a loose object of `kind` on the ground at (x, y); it comes after the fighters.
+  Weapon* AddWeapon(short kind, double x, double y);
+
   // Runs `frames` frames of play.
   void Step(int frames);
-  // The layer, then every character nearest last, into the back buffer, seen from cameraX
-  // (the middle of the fighters when negative).
+  // The layer, then every character nearest last and the damage numbers, into the back
+  // buffer, seen from cameraX (the middle of the fighters when negative); with `showBoxes`
+  // the outlines of every attack box, threat zone, finishing zone and take zone too.
   void Draw(double cameraX = -1);
+  bool showBoxes = false;
   bool WritePng(const std::string& path) const;
   // The back buffer pixel as 0x00RRGGBB.
   std::uint32_t Pixel(int x, int y) const;
@@ -67,6 +73,7 @@ class BodyHarness {
   Back* layer = nullptr;           // the screen's `scenery`
   std::vector<Human*> fighters;    // also in the screen's `charas`, which owns them
   std::vector<Back*> objects;      // likewise: scenery rows, then moving objects
+  std::vector<Weapon*> weapons;    // likewise
   int frame = 0;
 
  private:

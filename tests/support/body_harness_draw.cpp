@@ -11,6 +11,11 @@
 #include "chara/status.h"
 #include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
+#include "sphere/damage_chara.h"
+#include "sphere/finish_sphere.h"
+#include "sphere/guard_sphere.h"
+#include "sphere/hit_sphere.h"
+#include "sphere/hold_sphere.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
 
@@ -32,6 +37,15 @@ void BodyHarness::Draw(double cameraX) {
   HDC dest = screen->backBufferDC;
   layer->Draw(dest);
   for (Chara* c : order) c->Draw(dest);
+  for (Chara* c : order)
+    for (DamageChara* d : c->damageCharas) d->Draw(dest);
+  if (!showBoxes) return;
+  for (Chara* c : order) {
+    for (HitSphere* b : c->hitSpheres) b->Draw(dest);
+    for (GuardSphere* b : c->guardSpheres) b->Draw(dest);
+    if (c->finishSphere) c->finishSphere->Draw(dest);
+    if (c->holdSphere) c->holdSphere->Draw(dest);
+  }
 }
 
 std::uint32_t BodyHarness::Pixel(int x, int y) const {
