@@ -67,6 +67,9 @@ class BodyHarness {
   bool standInAction = false;
   // Time spent in the characters' actions, summed over every frame run.
   double actionSeconds = 0;
+  // Time spent in the collision passes (hits, touches, zones, takes, holds, standing and
+  // the box updates), likewise.
+  double collisionSeconds = 0;
 
   CScreenStage* screen = nullptr;  // owned
   Stage* stage = nullptr;          // owned by the screen's `stage` while loaded

@@ -151,6 +151,7 @@ void BodyHarness::Frame() {
   stage->RunMoveScripts();
   CopyMoveGraphics();
   // A box's hit may add or remove boxes and characters: every list is walked by index.
+  double passStart = Seconds();
   for (std::size_t i = 0; i < charas.size(); ++i)
     for (std::size_t b = 0; b < charas[i]->hitSpheres.size(); ++b)
       for (std::size_t j = 0; j < charas.size() && b < charas[i]->hitSpheres.size(); ++j)
@@ -166,6 +167,7 @@ void BodyHarness::Frame() {
     for (std::size_t j = 0; j < charas.size() && charas[i]->finishSphere; ++j)
       charas[i]->finishSphere->Collide(charas[j]->status);
   TryTakes();
+  collisionSeconds += Seconds() - passStart;
   UpdateTargets();
   if (beforeAction) beforeAction(*this, frame);
   if (standInAction)
@@ -174,8 +176,10 @@ void BodyHarness::Frame() {
   for (Chara* c : charas)
     if (!c->status->fellOut && !c->status->defeated) c->Action();
   actionSeconds += Seconds() - actionStart;
+  passStart = Seconds();
   for (Chara* c : charas)
     if (c->holdSphere) HoldSphere::SyncHold(c->holdSphere);
+  collisionSeconds += Seconds() - passStart;
   for (Chara* c : charas) {
     const bool out = c->status->fellOut || c->status->defeated;
     if (!out) c->SetBodyBox();
@@ -185,9 +189,11 @@ void BodyHarness::Frame() {
     }
     if (!out) c->ApplyForces();
   }
+  passStart = Seconds();
   for (std::size_t i = 0; i < charas.size(); ++i)
     for (std::size_t j = 0; j < charas.size() && charas[i]->baseSphere; ++j)
       charas[i]->baseSphere->Collide(charas[j]->status);
+  collisionSeconds += Seconds() - passStart;
   const auto current = static_cast<std::int16_t>(screen->waterCurrent);
   for (Chara* c : charas) {
     if (c->status->scenery != 0) continue;
@@ -201,7 +207,9 @@ void BodyHarness::Frame() {
   for (Chara* c : charas) c->SetWaterCurrent(current, currentCycle_, influence);
   for (Chara* c : charas) c->Move();
   for (Chara* c : charas) c->ChoosePose();
+  passStart = Seconds();
   UpdateSpheres(charas);
+  collisionSeconds += Seconds() - passStart;
   for (Chara* c : charas) {
     if (c->status->scenery != 0) continue;
     stage->CheckExits(c->status, c->inputconvert);
