@@ -417,4 +417,7 @@ class Status {
   bool techniqueOnce = false;   // one-shot event of the current technique
   bool hitMark = false;         // set by a hit's reaction, read by the damage
   bool keepHoldSphere = false;  // this frame the body must keep its pick-up zone
+
+  // damage: a loose object that has burst; its box hits everyone in reach and it is never hit.
+  bool bursting = false;
 };
