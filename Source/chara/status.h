@@ -420,4 +420,10 @@ class Status {
 
   // damage: a loose object that has burst; its box hits everyone in reach and it is never hit.
   bool bursting = false;
+
+  // attack-boxes: what the hit code writes that the record had no place for.
+  bool spinning = false;        // objects: turns while it moves (a stump: its tumbling look)
+  bool pendingStagger = false;  // got up with under a quarter of its life; any hit cancels it
+  short takeCount = 0;          // technique progress values, cleared when a hit knocks a fighter over
+  short takeParam = 0;
 };
