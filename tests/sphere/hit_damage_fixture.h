@@ -45,6 +45,14 @@ class DamageTest : public ::testing::Test {
     g_lowestDifficulty = lowest;
   }
 
+  // Seeds the generator and gives whether the next one-in-eight roll comes up.
+  static bool SeedOneInEight(int seed) {
+    plat::SeedRand(seed);
+    bool up = plat::RandBelow(8) == 0;
+    plat::SeedRand(seed);
+    return up;
+  }
+
   // One box of o's current attack lands on t; gives the box's attack power.
   double Hit() {
     HitSphere box(&o);

@@ -225,14 +225,11 @@ TEST_F(DamageTest, ChipShavesAGuardEvenThroughADodge) {
 }
 
 TEST_F(DamageTest, GoddessDodgesOnTheSeededRoll) {
-  t.skillGoddess = true;
   int dodges = 0;
   for (int seed = 0; seed < 64; ++seed) {
     SetUp();
     t.skillGoddess = true;
-    plat::SeedRand(seed);
-    bool expected = plat::RandBelow(8) == 0;
-    plat::SeedRand(seed);
+    bool expected = SeedOneInEight(seed);
     Hit();
     EXPECT_EQ(t.life == 100, expected) << seed;
     EXPECT_EQ(t.effectCount, expected ? 30 : 0) << seed;
@@ -246,9 +243,7 @@ TEST_F(DamageTest, PoisonOnTheSeededRoll) {
   for (int seed = 0; seed < 32; ++seed) {
     SetUp();
     o.thrownPoison = true;
-    plat::SeedRand(seed);
-    bool expected = plat::RandBelow(8) == 0;
-    plat::SeedRand(seed);
+    bool expected = SeedOneInEight(seed);
     Hit();
     EXPECT_EQ(t.poisoned, expected) << seed;
     EXPECT_EQ(t.spirit, expected ? 45 : 50) << seed;
