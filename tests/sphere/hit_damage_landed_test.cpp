@@ -159,6 +159,16 @@ TEST_F(DefeatTest, DamageOfTheBigBangCountsToward154) {
   EXPECT_EQ(o.learnedTechniques[154], 2);
 }
 
+TEST_F(DamageTest, ABlowToExactlyZeroLeavesOneLifeForFourSpirit) {
+  o.punch = 19;  // 2 × 20^0.6 = 12.07
+  t.toughness = 0;
+  t.life = 12;
+  Hit();
+  EXPECT_EQ(t.life, 1);
+  EXPECT_EQ(t.spirit, 46);
+  EXPECT_EQ(o.experience, 0);
+}
+
 TEST_F(DamageTest, FiveLariatsTakenTeach152) {
   o.attackType = 128;
   for (int i = 0; i < 5; ++i) Hit();
