@@ -370,3 +370,133 @@ TEST_F(HitReactions, AnUnbrokenRunOfHitsTeachesATechnique) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cases that set a state outright: bodies swept along, traps and hazards, grabs, and
+// blows on fighters who stumble, are carried or rise.
+TEST_F(HitReactions, StatesSetOutright) {
+  struct Case {
+    const char* name;
+    short ownerKind;
+    short ownerHit;
+    short ownerAttack;
+    short backKind;
+    short before;
+    short want;
+    int wantCount;
+    bool wantHeld;    // the owner now holds the target
+    bool wantCredit;  // the target's hitBy names the owner
+    int sound;
+  } cases[] = {
+      {"swept along", CharaTypeHuman, HitTumbling, 0, -1, HitLight, HitTumbleStruck, 0, false, false, SoundHit8},
+      {"swept while down", CharaTypeHuman, HitTumbleStruck, 0, -1, HitDown, HitDown, 0, false, false, SoundHit8},
+      {"stepped trap", CharaTypeNone, 0, 0, 5, 0, HitTrapSprung, 0, false, false, SoundHit9},
+      {"hazard", CharaTypeNone, 0, 0, 2, 0, HitHazardSplash, 0, false, false, SoundWater},
+      {"seizing throw", CharaTypeHuman, 0, 257, -1, HitLight, HitCarried, 5, true, true, -1},
+      {"seizing throw misses", CharaTypeHuman, 0, 257, -1, HitStumble, HitStumble, 5, false, false, -1},
+      {"stumbling", CharaTypeHuman, 0, 128, -1, HitTumbling, HitTumbling, 5, false, false, SoundHit4},
+      {"caught by a weapon", WeaponChainWeight, WeaponShot56, 0, -1, HitStun, HitCaughtByWeapon, 5, true, false,
+       SoundHit3},
+      {"skewered", WeaponBambooSpear, WeaponShot78, 0, -1, 0, HitSkewered, 5, true, false, SoundHit3},
+      {"carried", CharaTypeHuman, 0, -28, -1, HitCarried, HitCarried, 5, false, false, SoundHit5},
+      {"rising", CharaTypeHuman, 0, 1, -1, HitRolled, HitDown, 8, false, false, SoundHit3},
+  };
+  for (const Case& c : cases) {
+    Status o = c.ownerKind == CharaTypeHuman ? ReactionFighter() : ReactionObject(c.ownerKind);
+    o.hitType = c.ownerHit;
+    o.attackType = c.ownerAttack;
+    o.backKind = c.backKind;
+    o.attackLanded = true;
+    Status pebble = ReactionObject(WeaponPebble);
+    Status t = ReactionFighter();
+    t.hitType = c.before;
+    t.count = 5;
+    t.takeStatus = &pebble;
+    t.takeType = 2;
+    pebble.holdStatus = &t;
+    t.keepDown = true;
+    LandHit(o, t);
+    EXPECT_EQ(t.hitType, c.want) << c.name;
+    EXPECT_EQ(t.count, c.wantCount) << c.name;
+    EXPECT_EQ(o.takeStatus == &t && t.holdStatus == &o, c.wantHeld) << c.name;
+    EXPECT_EQ(t.hitBy == &o, c.wantCredit) << c.name;
+    EXPECT_EQ(Played(), c.sound < 0 ? Slots{} : Slots{c.sound}) << c.name;
+  }
+}
+
+TEST_F(HitReactions, SweptAndGrabbedTargetsLetGo) {
+  Status swept = ReactionFighter();
+  swept.hitType = HitTumbling;
+  Status t = ReactionFighter();
+  Status pebble = ReactionObject(WeaponPebble);
+  t.takeStatus = &pebble;
+  t.takeType = 2;
+  t.carryType = WeaponPebble;
+  t.holdType = 4;
+  LandHit(swept, t);
+  EXPECT_EQ(t.takeStatus, nullptr);
+  EXPECT_EQ(t.carryType, 0);
+  EXPECT_EQ(t.holdType, 0);
+  EXPECT_EQ(t.holdStatus, &swept);
+  EXPECT_TRUE(t.actionStart);
+
+  Status spear = ReactionObject(WeaponBambooSpear);
+  spear.hitType = WeaponShot78;
+  Status thrower = ReactionFighter();
+  spear.holdStatus = &thrower;
+  Status u = ReactionFighter();
+  u.takeStatus = &pebble;
+  pebble.holdStatus = &u;
+  pebble.holdType = 2;
+  u.z = 10;
+  LandHit(spear, u);
+  EXPECT_EQ(u.hitBy, &thrower);  // an object credits its thrower
+  EXPECT_EQ(u.takeStatus, nullptr);
+  EXPECT_EQ(pebble.holdStatus, nullptr);
+  EXPECT_EQ(pebble.holdType, 0);
+  EXPECT_EQ(u.z, 12);
+  EXPECT_EQ(spear.takeType, 176);
+  EXPECT_EQ(u.holdType, 176);
+  EXPECT_EQ(spear.carryType, CharaTypeHuman);
+  EXPECT_TRUE(u.keepDown && u.keepHoldSphere);
+  EXPECT_EQ(u.angryCount, 1);
+  Played();
+}
+
+// The carried thing sounds first; then the blow; then the list's own.
+TEST(HitReactionSounds, ListsTakeTheFirstRowThatApplies) {
+  using HitReaction::List;
+  struct Case {
+    List list;
+    short carry;
+    short attack;
+    short ownerHit;
+    short ownerKind;
+    int want;
+  } cases[] = {
+      {List::Launched, WeaponDoorPlank, 0, 0, CharaTypeHuman, SoundHit3},
+      {List::Stumbling, WeaponDoorPlank, 118, 0, CharaTypeHuman, SoundWeapon02},
+      {List::Down, WeaponCart, 19, 0, CharaTypeHuman, SoundHit2},
+      {List::Stumbling, WeaponCart, 19, 0, CharaTypeHuman, SoundHit3},
+      {List::Carried, 0, 194, 0, CharaTypeHuman, SoundWeapon03},
+      {List::Carried, 0, 0, HitTumbling, CharaTypeHuman, SoundHit8},
+      {List::Rising, WeaponLongSword, 0, 0, CharaTypeHuman, SoundWeapon08},
+      {List::Moving, 0, 128, 0, CharaTypeHuman, SoundHit1},
+      {List::Moving, 0, 146, 0, CharaTypeHuman, SoundHit4},
+      {List::Flying, 0, 128, 0, CharaTypeHuman, SoundHit4},
+      {List::Flying, 0, 146, 0, WeaponBomb, SoundHit6},
+      {List::Stunned, 0, 0, 0, WeaponFirework, SoundHit6},
+      {List::Light, 0, 146, 0, CharaTypeHuman, SoundHit1},
+      {List::Light, WeaponIronDart, 134, 0, CharaTypeHuman, SoundHit1},
+  };
+  for (const Case& c : cases) {
+    Status o = ReactionObject(c.ownerKind);
+    o.carryType = c.carry;
+    o.attackType = c.attack;
+    o.hitType = c.ownerHit;
+    EXPECT_EQ(HitReaction::ListSound(c.list, o), c.want) << static_cast<int>(c.list) << " " << c.attack;
+  }
+}
+
+}  // namespace

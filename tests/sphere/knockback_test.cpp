@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "hit_reaction_fixture.h"
+#include "screen/game_state.h"
 #include "stage/stage.h"
 
 namespace {
@@ -185,6 +187,49 @@ TEST_F(KnockbackHits, MultiHitTechniquesCountOnce) {
   LandHit(o, t);
   EXPECT_EQ(t.angryCount, 1);
   EXPECT_EQ(t.pressCount, 1);
+}
+
+// The charging punch: a full charge blasts and, four times on enemies, teaches
+// ばくてんくびなげ; a charge just short of it knocks over without touching the balance.
+TEST_F(KnockbackHits, TheChargingPunch) {
+  g_duelActive = 0;
+  o.attackType = 139;
+  o.side = 1;
+  t.side = -1;
+  double full = Knockback::ChargeLevel(o, false);
+  EXPECT_DOUBLE_EQ(full, 20 * 1.1 + 10 * 0.4 + 10 * 0.2);
+  o.chargePower = full + 0.2;
+  for (int i = 0; i < 3; ++i) LandHit(o, t);
+  EXPECT_EQ(t.hitType, HitBlownBack);
+  EXPECT_EQ(o.specialPoint[7], 3);
+  EXPECT_EQ(o.learnedTechniques[151], 0);
+  Played();
+  LandHit(o, t);
+  EXPECT_EQ(o.learnedTechniques[151], 2);
+  Slots played = Played();
+  EXPECT_NE(std::find(played.begin(), played.end(), SoundHit5), played.end());
+
+  Status u = ReactionFighter(20);
+  o.chargePower = full;
+  LandHit(o, u);
+  EXPECT_EQ(u.hitType, HitPopUp);
+  EXPECT_EQ(u.stunThreshold, 1000);
+}
+
+// A throw that hurls: the victim turns to face the thrower and carries its stats.
+TEST_F(KnockbackHits, HurlingThrowsCarryTheThrowersStats) {
+  o.attackType = 179;
+  o.facing = 0;
+  o.movestate = MoveRun;
+  o.weaponThrow = 31;
+  LandHit(o, t);
+  EXPECT_EQ(t.hitType, HitHurled);
+  EXPECT_EQ(t.facing, 1);
+  EXPECT_EQ(t.hitDirection, 1);
+  EXPECT_EQ(t.actionPhase, MoveRun);
+  EXPECT_EQ(t.throwerStats[3], 31);
+  EXPECT_EQ(t.holdStatus, &o);
+  EXPECT_EQ(t.hitBy, &o);
 }
 
 }  // namespace
