@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chara/weapon_states.h"
+#include "engine/audio.h"
 #include "hit_reaction_fixture.h"
 #include "screen/game_state.h"
 #include "stage/stage.h"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/audio.h"
 #include "hit_reaction_fixture.h"
 #include "screen/game_state.h"
 #include "stage/stage.h"
