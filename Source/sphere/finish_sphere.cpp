@@ -3,6 +3,15 @@
 
 #include "chara/status.h"
 
+namespace {
+// The box reaches 30 pixels behind the owner's x and 64 ahead, 16 below its feet and 80 above.
+void place(FinishSphere& f, const Status& o) {
+  f.worldX = o.x - 2 * f.offsetX;
+  f.worldY = o.y + 2 * f.offsetY;
+  f.worldZ = o.z + 2 * f.offsetZ;
+}
+}  // namespace
+
 FinishSphere::FinishSphere(Status* o) : Sphere(o) {
   offsetX = 15;
   offsetY = 0;
@@ -10,14 +19,21 @@ FinishSphere::FinishSphere(Status* o) : Sphere(o) {
   halfX = 47;
   halfY = 8;
   halfZ = 48;
-  worldX = o->x - 2 * offsetX;
-  worldY = o->y + 2 * offsetY;
-  worldZ = o->z + 2 * offsetZ;
+  place(*this, *o);
 }
 
-void FinishSphere::Collide(Status*) {}
+// Anyone else overlapping the box may finish the owner this frame; the body is taken from its x.
+void FinishSphere::Collide(Status* t) {
+  if (!t || t == owner) return;
+  bool x = worldX + 2 * halfX > t->x && worldX < t->x + 2 * t->boxWidth;
+  bool y = worldY + halfY > t->y - t->boxDepth && worldY - halfY < t->y + t->boxDepth;
+  bool z = worldZ + 2 * halfZ > t->z && worldZ < t->z + 2 * t->boxHeight;
+  if (x && y && z) t->finishable = true;
+}
 
-void FinishSphere::Update() {}
+void FinishSphere::Update() {
+  if (owner) place(*this, *owner);
+}
 
 void FinishSphere::Draw(HDC) {}
 
