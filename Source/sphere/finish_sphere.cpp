@@ -25,16 +25,18 @@ FinishSphere::FinishSphere(Status* o) : Sphere(o) {
 // Anyone else overlapping the box may finish the owner this frame; the body is taken from its x.
 void FinishSphere::Collide(Status* t) {
   if (!t || t == owner) return;
-  bool x = worldX + 2 * halfX > t->x && worldX < t->x + 2 * t->boxWidth;
-  bool y = worldY + halfY > t->y - t->boxDepth && worldY - halfY < t->y + t->boxDepth;
-  bool z = worldZ + 2 * halfZ > t->z && worldZ < t->z + 2 * t->boxHeight;
-  if (x && y && z) t->finishable = true;
+  BoxSpan body = BodySpan(*t);
+  body.left = t->x;
+  body.right = t->x + 2 * t->boxWidth;
+  if (BoxesMeet(Span(), body)) t->finishable = true;
 }
 
 void FinishSphere::Update() {
   if (owner) place(*this, *owner);
 }
 
-void FinishSphere::Draw(HDC) {}
+void FinishSphere::Draw(HDC dest) {
+  DrawOutline(dest, RGB(255, 255, 255), worldX, 2 * halfX, OutlineTop(), OutlineBottom());
+}
 
 void FinishSphere::DrawTransparent(HDC dest) { Draw(dest); }

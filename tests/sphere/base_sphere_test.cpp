@@ -161,12 +161,12 @@ TEST(BaseSphere, ASpinningStumpSeatsWalkersButNotRunners) {
   runner.movestate = MoveRun;
   rock.movestate = MoveWalk;
   base.riders = {&walker, &runner, &rock};
-  stump.stumpFlag = true;
+  stump.spinning = true;
   base.Update();
   EXPECT_EQ(walker.movestate, MoveSit);
   EXPECT_EQ(runner.movestate, MoveRun);
   EXPECT_EQ(rock.movestate, MoveWalk);
-  stump.stumpFlag = false;
+  stump.spinning = false;
   base.Update();
   EXPECT_EQ(walker.movestate, MoveStand);
   base.riders.clear();

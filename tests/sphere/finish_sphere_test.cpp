@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/human_draw_fixture.h"
 #include "chara/status.h"
 
 namespace {
@@ -57,4 +58,17 @@ TEST(FinishSphere, FollowsTheOwner) {
   Status t = body(233, 60, 0);
   zone.Collide(&t);
   EXPECT_TRUE(t.finishable);
+}
+
+TEST(FinishSphere, DrawsAWhiteOutline) {
+  drawtest::Surface screen(320, 240, 32);
+  Status owner = body(100, 50, 0);
+  owner.screenX = 100;
+  FinishSphere zone(&owner);
+  zone.Draw(screen.dc);  // Rectangle(71, -29, 164, 66)
+  const std::uint32_t white = drawtest::Px(255, 255, 255);
+  EXPECT_EQ(screen.At(100, 64), white);
+  EXPECT_EQ(screen.At(71, 30), white);
+  EXPECT_EQ(screen.At(163, 30), white);
+  EXPECT_EQ(screen.At(100, 30), drawtest::kBackground);
 }
