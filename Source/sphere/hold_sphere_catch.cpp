@@ -10,22 +10,11 @@
 #include "stage/stage.h"
 
 namespace {
-// What a catcher lets fall turns as a dropped thing does; the plank and firework keep theirs.
+// What a catcher lets fall turns as a thrown thing does, but the firework keeps its frame
+// and the iron dart lies flat.
 void dropFrame(Status& p) {
-  switch (p.charaType) {
-    case WeaponBucket:
-    case WeaponRock: HoldRandomFrame(p, 4); return;
-    case WeaponStump:
-    case WeaponBomb:
-      p.spinning = true;
-      HoldRandomFrame(p, 4);
-      return;
-    case WeaponLongSword:
-    case WeaponBambooSpear: HoldRandomFrame(p, 8); return;
-    case WeaponIronDart: p.objectFrame = 0; return;
-    case WeaponChainWeight: HoldRandomFrame(p, 5); return;
-    default: return;
-  }
+  if (p.charaType == WeaponIronDart) p.objectFrame = 0;
+  if (p.charaType != WeaponIronDart && p.charaType != WeaponFirework) HoldThrowDraw(p, false);
 }
 
 void letFall(Status& t, HoldSphere* heldZone) {

@@ -1,6 +1,7 @@
 // The links of a hold, the turning rule and the holder's situations.
 #include <cstdlib>
 
+#include "chara/real_convert.h"
 #include "chara/status.h"
 #include "screen/game_state.h"
 #include "sphere/hold_sphere.h"
@@ -22,7 +23,7 @@ void HoldRandomFrame(Status& c, int frames) {
   c.objectFrame = static_cast<unsigned char>(roll * frames / 32768);
 }
 
-void HoldResetHops(Status& c) { c.objectCount = 0; }
+void HoldResetHops(Status& c) { c.comboStep = 0; }
 
 bool HoldDefeatedFighter(const Status& c) {
   return c.charaType == CharaTypeHuman && (c.hitType == HitDefeated || c.hitType == HitDefeatedWait || c.defeated);
@@ -36,7 +37,7 @@ void HoldLink(HoldSphere& zone, Status& taker, Status& owner) {
 
 void HoldDuelPoint(Status& taker) {
   if (!g_duelActive) return;
-  taker.duelScore = static_cast<short>(taker.duelScore + 1);
+  taker.duelScore = ClampShort(static_cast<long long>(taker.duelScore) + 1);
   taker.duelScoreChange = 1;
   taker.duelScoreTimer = 32;
 }
