@@ -40,4 +40,15 @@ class HoldSphere final : public Sphere {
   double holdOffsetZ = 0;
   bool reseat = true;
   bool takerOnOwner = false;
+  // The seat's x offset for a holder facing left, kept from the last kind that gave one;
+  // the hold mirrors and centres it afresh every frame.
+  double seatOffsetX = 0;
+
+ private:
+  // Puts the zone's front edge ahead of the owner; axis: the owner's mirror distance.
+  void PlaceZone(double axis);
+  // Rebuilds the take zone from the owner's kind, facing, position and motion.
+  void FollowOwner();
+  // The held body bobs with its holder's body sprite.
+  void Bob(const Status& taker);
 };
