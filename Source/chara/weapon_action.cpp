@@ -52,7 +52,7 @@ void Weapon::Action() {
   // 3. A burnt-down fuse bursts wherever the object is, in a holder's hands too.
   const double h = WeaponHeight(s);
   if (s.skillKnuckle && s.regenTimer <= 0) {
-    if (s.hitType != WeaponBroken && !s.objectMark) SetState(WeaponBroken);
+    if (s.hitType != WeaponBroken && !s.bursting) SetState(WeaponBroken);
     KeepGuard(8);
     KeepHit();
     if (s.count <= 1) s.removed = true;
@@ -75,7 +75,7 @@ void Weapon::Action() {
   // 7. A resting object bobs on the water.
   if (s.floatZ >= 0 && !s.flying && s.floatCount == 0 && s.hitType != WeaponCarried) s.floatCount = 16;
   // 8. Spin.
-  if (s.stumpFlag && s.hitType != WeaponCut && s.hitType != WeaponCutAlt && s.hitType != WeaponShattered) {
+  if (s.spinning && s.hitType != WeaponCut && s.hitType != WeaponCutAlt && s.hitType != WeaponShattered) {
     spin(s, spinTick);
   }
   // 9. The rule of the state it is in now.

@@ -30,7 +30,7 @@ void lieFree(Status& s) {
   const bool moving = s.moveX != 0 || s.moveY != 0;
   if (s.charaType == WeaponBomb && std::fabs(WeaponHeight(s)) <= 0.0001 && !s.onBase && moving && s.groundSlope != 0) {
     s.hitType = WeaponBounce;
-    s.stumpFlag = true;
+    s.spinning = true;
   }
 }
 
@@ -46,7 +46,7 @@ bool Weapon::StateRule() {
       return true;
     case WeaponLying: lieFree(s); return true;
     case WeaponCarried:
-      if (!s.holdStatus && !s.objectMark) s.hitType = WeaponLying;
+      if (!s.holdStatus && !s.bursting) s.hitType = WeaponLying;
       s.attackConnected = false;
       s.objectFree = true;
       return true;
@@ -109,7 +109,7 @@ void Weapon::BecomePebble() {
   Status& s = *status;
   s.charaType = WeaponPebble;
   s.objectFrame = 0;
-  s.stumpFlag = false;
+  s.spinning = false;
   s.regenTimer = 0;
   s.skillKnuckle = false;
   s.boxX = 0;

@@ -105,7 +105,7 @@ TEST(WeaponAction, FuseBurnsDownInTheHoldersHandsAndTheBurstRemovesIt) {
   }
   EXPECT_EQ(frame, 3);
   EXPECT_EQ(s.holdStatus, nullptr);
-  EXPECT_TRUE(s.objectMark);
+  EXPECT_TRUE(s.bursting);
   EXPECT_EQ(bomb->guardSpheres.size(), 1u);
   EXPECT_EQ(bomb->hitSpheres.size(), 1u);
   int burst = 0;
@@ -231,7 +231,7 @@ TEST(WeaponAction, SpinTurnsOnceEveryFifthFrameTheWayItTravels) {
     auto w = MakeWeapon(WeaponRock, 1, 50);
     Status& s = *w->status;
     s.hitType = WeaponShot40;  // turns nothing of its own in the air
-    s.stumpFlag = true;
+    s.spinning = true;
     s.moveX = moveX;
     std::vector<int> frames;
     for (int i = 0; i < 20; ++i) {

@@ -182,7 +182,7 @@ TEST(WeaponPhysics, SpinningStumpAndBombRollDownhill) {
   for (const Case& c : cases) {
     auto w = InState(c.kind, WeaponBounce);
     Status& s = *w->status;
-    s.stumpFlag = c.spinning;
+    s.spinning = c.spinning;
     s.groundSlope = c.slope;
     w->ApplyForces();
     EXPECT_DOUBLE_EQ(s.moveX, c.moveX) << c.kind << " slope " << c.slope;
@@ -274,7 +274,7 @@ TEST(WeaponPhysics, BattedObjectsLeapByKindAndBurstingOnesStopDead) {
     EXPECT_EQ(w->status->moveZ, c.moveZ) << c.kind;
   }
   auto bomb = InState(WeaponBomb, WeaponBroken, 20);
-  bomb->status->objectMark = true;
+  bomb->status->bursting = true;
   bomb->status->moveX = 4;
   bomb->ApplyForces();
   EXPECT_EQ(bomb->status->moveX, 0);
