@@ -8,6 +8,7 @@
 #include "harness_fixture.h"
 #include "platform/random.h"
 #include "screen/screen_stage.h"
+#include "sphere/hold_sphere.h"
 
 namespace {
 
@@ -53,4 +54,32 @@ TEST_F(HarnessTest, StageWeaponsSettleOnTheirGroundAndAThrownOneComesToRest) {
   EXPECT_EQ(s.hitType, WeaponLying);
   EXPECT_NE(s.x, startX);
   EXPECT_TRUE(thrown.hitSpheres.empty());
+}
+
+TEST_F(HarnessTest, AskedForWeaponIsMadeAtTheFighterAndPutInItsHands) {
+  ASSERT_TRUE(h->LoadStage(2, 0, true, ""));
+  Human* f = h->AddFighter(harness::FighterSetup());
+  ASSERT_NE(f, nullptr);
+  Status& holder = *f->status;
+  const std::size_t before = h->screen->charas.size();
+  holder.wantedWeapon = 99;  // no such kind: nothing is made
+  EXPECT_EQ(WeaponHandOver(*h->screen, holder), nullptr);
+  EXPECT_EQ(h->screen->charas.size(), before);
+  EXPECT_EQ(holder.takeStatus, nullptr);
+
+  holder.wantedWeapon = WeaponLongSword;
+  Weapon* w = WeaponHandOver(*h->screen, holder);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(h->screen->charas.back(), w);
+  const Status& s = *w->status;
+  EXPECT_EQ(s.charaIndex, 5);
+  EXPECT_EQ(s.x, holder.x);
+  EXPECT_EQ(s.hitType, WeaponCarried);
+  EXPECT_EQ(s.holdStatus, &holder);
+  EXPECT_EQ(w->holdSphere->taker, &holder);
+  EXPECT_EQ(holder.takeStatus, &s);
+  EXPECT_EQ(holder.takeType, TakeHolding);
+  EXPECT_EQ(holder.carryType, WeaponLongSword);
+  // The harness frees the fighter first: let go, or the zone would write into it.
+  w->holdSphere->taker = nullptr;
 }
