@@ -73,6 +73,9 @@ class Weapon : public Chara {
   bool StateRule();
   void ShotRule();
   void ShotRuleLate();
+  // One more hop of a seeking shot: while fewer than 7, it waits `wait` frames and seeks
+  // anew; the 7th ends it in a bounce.
+  void NextHop(int wait);
   // Turns a shattered object into a pebble.
   void BecomePebble();
   // The flight rule of a thrown shot state: sets this frame's velocities and gravity.

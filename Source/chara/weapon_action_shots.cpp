@@ -21,6 +21,19 @@ unsigned char driveFrame(int t) {
 
 }  // namespace
 
+void Weapon::NextHop(int wait) {
+  Status& s = *status;
+  ++s.comboStep;
+  if (s.comboStep < 7) {
+    s.reactionCount = wait;
+    RenewGuard(32);
+    Seek();
+  } else {
+    SetState(WeaponBounce);
+    s.comboStep = 0;
+  }
+}
+
 void Weapon::ShotRule() {
   Status& s = *status;
   const short kind = s.charaType;
@@ -99,17 +112,7 @@ void Weapon::ShotRule() {
     case WeaponShot39:
       KeepGuard(32);
       KeepHit();
-      if (t < 1) {
-        ++s.comboStep;
-        if (s.comboStep < 7) {
-          s.reactionCount = 64;
-          RenewGuard(32);
-          Seek();
-        } else {
-          SetState(WeaponBounce);
-          s.comboStep = 0;
-        }
-      }
+      if (t < 1) NextHop(64);
       break;
     case WeaponShot40:
       if (grounded) s.actionStart = true;  // it hops on

@@ -132,17 +132,7 @@ void Weapon::ShotRuleLate() {
       KeepGuard(32);
       KeepHit();
       if (std::fabs(h) <= 0.001) {
-        if (t < 1) {
-          ++s.comboStep;
-          if (s.comboStep < 7) {
-            s.reactionCount = 17;
-            RenewGuard(32);
-            Seek();
-          } else {
-            SetState(WeaponBounce);
-            s.comboStep = 0;
-          }
-        }
+        if (t < 1) NextHop(17);
         if (s.reactionCount == 2) {
           RenewGuard(32);
           Seek();

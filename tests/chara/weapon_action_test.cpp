@@ -281,6 +281,26 @@ TEST(WeaponAction, ShotStatesKeepTheirBoxesAndAskForAims) {
   EXPECT_TRUE(w->hitSpheres.empty());
 }
 
+TEST(WeaponAction, SeekingShotHopsSixTimesThenBounces) {
+  auto w = MakeWeapon(WeaponRock, 0, 30);
+  Status& s = *w->status;
+  s.hitType = WeaponShot39;
+  int calls = 0;
+  while (s.hitType == WeaponShot39 && calls < 20) {
+    s.reactionCount = 0;
+    s.aimLinkRequest = false;
+    w->Action();
+    ++calls;
+    if (calls == 1) {
+      EXPECT_EQ(s.reactionCount, 64);
+      EXPECT_TRUE(s.aimLinkRequest);
+    }
+  }
+  EXPECT_EQ(calls, 7);
+  EXPECT_EQ(s.hitType, WeaponBounce);
+  EXPECT_EQ(s.comboStep, 0);
+}
+
 TEST(WeaponAction, VanishingAndCutObjectsRemoveThemselvesWhenTheirTimerEnds) {
   for (short state : {WeaponVanishing, WeaponCut, WeaponCutAlt}) {
     auto w = MakeWeapon(WeaponCart);

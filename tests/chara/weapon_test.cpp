@@ -147,26 +147,26 @@ TEST_F(WeaponSounds, BreakingDropsEveryBoxAndBurstsOnce) {
 
 TEST_F(WeaponSounds, FallingThroughTheWaterSplashesOrSinksWithAThud) {
   Load({SoundWater, SoundDown0});
-  auto shallow = MakeWeapon(WeaponRock, 0, 22);
-  Status& s = *shallow->status;
-  s.waterDepth = 20;
-  s.flying = true;
-  s.previousZ = 22;
-  s.moveZ = -4;
-  shallow->Move();
-  EXPECT_EQ(s.splashCount, 26);
-  EXPECT_EQ(s.z, 18);
+  // Falling from 22 to 18 through a surface at 20.
+  auto dropped = [](short resist) {
+    auto w = MakeWeapon(WeaponRock, 0, 22);
+    Status& s = *w->status;
+    s.waterDepth = 20;
+    s.flying = true;
+    s.previousZ = 22;
+    s.moveZ = -4;
+    s.resistType = resist;
+    w->Move();
+    return w;
+  };
+  auto shallow = dropped(ResistNone);
+  EXPECT_EQ(shallow->status->splashCount, 26);
+  EXPECT_EQ(shallow->status->z, 18);
   EXPECT_TRUE(Played(SoundWater));
   EXPECT_FALSE(PlayedTwice(SoundWater));
   EXPECT_FALSE(Played(SoundDown0));
-  auto deep = MakeWeapon(WeaponRock, 0, 22);
-  Status& d = *deep->status;
-  d.waterDepth = 20;
-  d.flying = true;
-  d.previousZ = 22;
-  d.moveZ = -4;
-  d.resistType = ResistDeepWater;
-  deep->Move();
+  auto deep = dropped(ResistDeepWater);
+  const Status& d = *deep->status;
   EXPECT_EQ(d.splashCount, 0);
   EXPECT_TRUE(Played(SoundDown0));
 }
