@@ -50,9 +50,7 @@ void spinAttackFrame(Human& h) {
     if (h.hitSpheres.empty()) {
       TimelineHit(h);
       TimelineHit(h);
-      HitSphere* second = h.hitSpheres.back();
-      if (!second->attackStatus) second->attackStatus = new AttackStatus;
-      second->attackStatus->secondBox = true;
+      if (AttackStatus* second = h.hitSpheres.back()->attackStatus) second->variant = 1;
     }
     TimelineSound(h, SoundSpecial03);
   }

@@ -417,4 +417,13 @@ class Status {
   bool techniqueOnce = false;   // one-shot event of the current technique
   bool hitMark = false;         // set by a hit's reaction, read by the damage
   bool keepHoldSphere = false;  // this frame the body must keep its pick-up zone
+
+  // damage: a loose object that has burst; its box hits everyone in reach and it is never hit.
+  bool bursting = false;
+
+  // attack-boxes: what the hit code writes that the record had no place for.
+  bool spinning = false;        // objects: turns while it moves (a stump: its tumbling look)
+  bool pendingStagger = false;  // got up with under a quarter of its life; any hit cancels it
+  short takeCount = 0;          // technique progress values, cleared when a hit knocks a fighter over
+  short takeParam = 0;
 };

@@ -61,9 +61,10 @@ TEST_F(Technique58Test, SpinAttackTurnsTwoOppositeBoxes) {
   while (s.count > 48) Next();
   EXPECT_EQ(s.preserveCount, 16);
   ASSERT_EQ(h.hitSpheres.size(), 2u);
-  EXPECT_TRUE(h.hitSpheres[0]->attackStatus == nullptr || !h.hitSpheres[0]->attackStatus->secondBox);
+  ASSERT_NE(h.hitSpheres[0]->attackStatus, nullptr);
   ASSERT_NE(h.hitSpheres[1]->attackStatus, nullptr);
-  EXPECT_TRUE(h.hitSpheres[1]->attackStatus->secondBox);
+  EXPECT_EQ(h.hitSpheres[0]->attackStatus->variant, 0);
+  EXPECT_EQ(h.hitSpheres[1]->attackStatus->variant, 1);
   EXPECT_EQ(h.guardSpheres.size(), 1u);
   EXPECT_EQ(Busy(SoundSpecial03), 1);
   Next();
