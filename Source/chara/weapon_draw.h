@@ -2,6 +2,8 @@
 // pair, the list of extra sprites and the effects drawn after the object itself.
 #pragma once
 
+#include <cstddef>
+
 #include "chara/weapon.h"
 
 namespace WeaponDraw {
@@ -17,8 +19,13 @@ void Pair(const Weapon& w, HDC dest, int x, int y, int cx, int cy, int sx, int s
 double GroundRow(const Status& s);
 double SurfaceRow(const Status& s);
 
-// Appends one entry (dx, dy, x, y, w, h) of the list, in sheet pixels.
+// One entry of the list: a cell (x, y, w, h) placed at (dx, dy), all in sheet pixels.
+struct Fragment {
+  int dx, dy, x, y, w, h;
+};
 void AddFragment(Weapon& w, int dx, int dy, int x, int y, int cw, int ch);
+Fragment FragmentAt(const Weapon& w, std::size_t i);
+void ClearFragments(Weapon& w);
 
 // Draws the list placed about drawX, mirrored for facing 1, or at the water surface
 // and never mirrored; then empties it.

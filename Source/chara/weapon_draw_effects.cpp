@@ -57,22 +57,29 @@ void AddFragment(Weapon& w, int dx, int dy, int x, int y, int cw, int ch) {
   for (int i = 0; i < WeaponFragmentListCount; ++i) w.fragmentLists[i].push_back(values[i]);
 }
 
+Fragment FragmentAt(const Weapon& w, std::size_t i) {
+  const auto& f = w.fragmentLists;
+  return {f[0][i], f[1][i], f[2][i], f[3][i], f[4][i], f[5][i]};
+}
+
+void ClearFragments(Weapon& w) {
+  for (auto& list : w.fragmentLists) list.clear();
+}
+
 void DrainFragments(Weapon& w, HDC dest) {
   const Status& s = *w.status;
   const double g = GroundRow(s);
-  const std::size_t n = w.fragmentLists[0].size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int dx = w.fragmentLists[0][i], dy = w.fragmentLists[1][i], x = w.fragmentLists[2][i];
-    const int y = w.fragmentLists[3][i], cw = w.fragmentLists[4][i], ch = w.fragmentLists[5][i];
-    const int top = Pixel(g - 2.0 * dy);
+  for (std::size_t i = 0; i < w.fragmentLists[0].size(); ++i) {
+    const Fragment f = FragmentAt(w, i);
+    const int top = Pixel(g - 2.0 * f.dy);
     if (s.facing == 0) {
-      Pair(w, dest, Pixel(w.drawX + 2.0 * (dx - cw)), top, 2 * cw, 2 * ch, 2 * x, 2 * y);
+      Pair(w, dest, Pixel(w.drawX + 2.0 * (f.dx - f.w)), top, 2 * f.w, 2 * f.h, 2 * f.x, 2 * f.y);
     } else {
-      Pair(w, dest, Pixel(w.drawX + 2.0 * s.footWidth - 2.0 * dx), top, 2 * cw, 2 * ch,
-           2 * w.sheetInfo.bmWidth - 2 * (x + cw), 2 * y);
+      Pair(w, dest, Pixel(w.drawX + 2.0 * s.footWidth - 2.0 * f.dx), top, 2 * f.w, 2 * f.h,
+           2 * w.sheetInfo.bmWidth - 2 * (f.x + f.w), 2 * f.y);
     }
   }
-  for (auto& list : w.fragmentLists) list.clear();
+  ClearFragments(w);
 }
 
 void Burst(Weapon& w, HDC dest) {

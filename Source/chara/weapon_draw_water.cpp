@@ -25,13 +25,11 @@ constexpr Drop kSplash[4][4] = {
 void DrainSplash(Weapon& w, HDC dest) {
   const Status& s = *w.status;
   const double surface = SurfaceRow(s);
-  const std::size_t n = w.fragmentLists[0].size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int dx = w.fragmentLists[0][i], dy = w.fragmentLists[1][i], x = w.fragmentLists[2][i];
-    const int y = w.fragmentLists[3][i], cw = w.fragmentLists[4][i], ch = w.fragmentLists[5][i];
-    Pair(w, dest, Pixel(s.screenX + 2.0 * dx), Pixel(surface - 2.0 * dy), 2 * cw, 2 * ch, 2 * x, 2 * y);
+  for (std::size_t i = 0; i < w.fragmentLists[0].size(); ++i) {
+    const Fragment f = FragmentAt(w, i);
+    Pair(w, dest, Pixel(s.screenX + 2.0 * f.dx), Pixel(surface - 2.0 * f.dy), 2 * f.w, 2 * f.h, 2 * f.x, 2 * f.y);
   }
-  for (auto& list : w.fragmentLists) list.clear();
+  ClearFragments(w);
 }
 
 void Splash(Weapon& w, HDC dest) {

@@ -9,6 +9,20 @@
 namespace WeaponPose {
 namespace {
 
+// The six fields of the main sprite and of the spark, in the order of a Cell.
+using CellFields = int Weapon::*const[6];
+constexpr CellFields kSpriteFields = {&Weapon::spriteX,      &Weapon::spriteY,       &Weapon::spriteWidth,
+                                      &Weapon::spriteHeight, &Weapon::spriteOffsetX, &Weapon::spriteOffsetY};
+constexpr CellFields kSparkFields = {&Weapon::sparkX,      &Weapon::sparkY,       &Weapon::sparkWidth,
+                                     &Weapon::sparkHeight, &Weapon::sparkOffsetX, &Weapon::sparkOffsetY};
+
+Cell cellOf(const Weapon& w, const CellFields& f) { return {w.*f[0], w.*f[1], w.*f[2], w.*f[3], w.*f[4], w.*f[5]}; }
+
+void putCell(Weapon& w, const CellFields& f, const Cell& c) {
+  const int values[6] = {c.x, c.y, c.w, c.h, c.ox, c.oy};
+  for (int i = 0; i < 6; ++i) w.*f[i] = values[i];
+}
+
 Cell baseCell(const Status& s) {
   switch (s.charaType) {
     case WeaponDoorPlank: return {0, 0, 24, 8, 0, 4};
@@ -88,31 +102,10 @@ Cell Turned(const Cell& c, Turn turn, int W, int H) {
   return t;
 }
 
-Cell Sprite(const Weapon& w) {
-  return {w.spriteX, w.spriteY, w.spriteWidth, w.spriteHeight, w.spriteOffsetX, w.spriteOffsetY};
-}
-
-Cell Spark(const Weapon& w) {
-  return {w.sparkX, w.sparkY, w.sparkWidth, w.sparkHeight, w.sparkOffsetX, w.sparkOffsetY};
-}
-
-void SetSprite(Weapon& w, const Cell& c) {
-  w.spriteX = c.x;
-  w.spriteY = c.y;
-  w.spriteWidth = c.w;
-  w.spriteHeight = c.h;
-  w.spriteOffsetX = c.ox;
-  w.spriteOffsetY = c.oy;
-}
-
-void SetSpark(Weapon& w, const Cell& c) {
-  w.sparkX = c.x;
-  w.sparkY = c.y;
-  w.sparkWidth = c.w;
-  w.sparkHeight = c.h;
-  w.sparkOffsetX = c.ox;
-  w.sparkOffsetY = c.oy;
-}
+Cell Sprite(const Weapon& w) { return cellOf(w, kSpriteFields); }
+Cell Spark(const Weapon& w) { return cellOf(w, kSparkFields); }
+void SetSprite(Weapon& w, const Cell& c) { putCell(w, kSpriteFields, c); }
+void SetSpark(Weapon& w, const Cell& c) { putCell(w, kSparkFields, c); }
 
 double AboveGround(const Status& s) { return s.z - s.topographyZ - s.floatZ; }
 
