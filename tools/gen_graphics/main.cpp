@@ -16,6 +16,7 @@
 #include "gen_graphics/map.h"
 #include "gen_graphics/puppet.h"
 #include "gen_graphics/side_characters.h"
+#include "gen_graphics/weapon_sheet.h"
 
 namespace gen {
 namespace {
@@ -48,76 +49,6 @@ Indexed System() {
   seg("GaugeSpirit");
   seg("GaugeLifeTwoRow");
   seg("GaugeSpiritTwoRow");
-  return img;
-}
-
-Indexed Weapons() {
-  Indexed img = NewSheet("weapon.bmp");
-  auto cell = [&](const char* n) { return Cell("weapon.bmp", n); };
-  uint8_t wood = Pal(166, 118, 70), woodDark = Pal(92, 58, 34), iron = Pal(96, 96, 96), steel = Pal(184, 184, 184);
-  uint8_t bamboo = Pal(110, 150, 80), stone = Pal(128, 128, 128), fire = Pal(240, 200, 60);
-  auto box = [&](const CellDesc& c, int inset, uint8_t fill) {
-    img.fill(c.x + inset, c.y + inset, c.w - 2 * inset, c.h - 2 * inset, fill);
-    img.frame(c.x + inset, c.y + inset, c.w - 2 * inset, c.h - 2 * inset, kLine);
-  };
-  CellDesc c = cell("WeaponDoorPlank");
-  box(c, 0, wood);
-  img.line(c.x + 8, c.y + 1, c.x + 8, c.y + 6, woodDark);
-  img.line(c.x + 16, c.y + 1, c.x + 16, c.y + 6, woodDark);
-  c = cell("WeaponBucket");
-  img.fill(c.x + 3, c.y + 5, 10, 10, wood);
-  img.frame(c.x + 3, c.y + 5, 10, 10, kLine);
-  img.line(c.x + 3, c.y + 9, c.x + 12, c.y + 9, iron);
-  img.line(c.x + 4, c.y + 5, c.x + 8, c.y + 1, kLine);
-  img.line(c.x + 8, c.y + 1, c.x + 11, c.y + 5, kLine);
-  c = cell("WeaponStumpUpright");
-  img.fill(c.x + 3, c.y + 2, 10, 14, woodDark);
-  img.frame(c.x + 3, c.y + 2, 10, 14, kLine);
-  img.fill(c.x + 4, c.y + 2, 8, 2, wood);
-  c = cell("WeaponStumpLying");
-  img.fill(c.x + 1, c.y + 1, 14, 6, woodDark);
-  img.frame(c.x + 1, c.y + 1, 14, 6, kLine);
-  img.fill(c.x + 13, c.y + 2, 1, 4, wood);
-  c = cell("WeaponRock");
-  img.disc(c.x + 8, c.y + 9, 6, stone);
-  img.set(c.x + 6, c.y + 6, Pal(184, 184, 184));
-  c = cell("WeaponCart");
-  img.fill(c.x + 1, c.y + 2, 22, 6, wood);
-  img.frame(c.x + 1, c.y + 2, 22, 6, kLine);
-  img.disc(c.x + 6, c.y + 10, 3, woodDark);
-  img.disc(c.x + 17, c.y + 10, 3, woodDark);
-  c = cell("WeaponCartTurned");
-  img.fill(c.x + 1, c.y + 2, 22, 6, wood);
-  img.frame(c.x + 1, c.y + 2, 22, 6, kLine);
-  img.disc(c.x + 6, c.y + 10, 3, wood);
-  img.disc(c.x + 17, c.y + 10, 3, wood);
-  c = cell("WeaponPebble");
-  img.disc(c.x + 4, c.y + 5, 2, stone);
-  c = cell("WeaponLongSword");
-  img.line(c.x + 4, c.y + 0, c.x + 4, c.y + 11, steel, 2);
-  img.fill(c.x + 1, c.y + 11, 7, 1, fire);
-  img.line(c.x + 4, c.y + 12, c.x + 4, c.y + 15, kLine, 2);
-  c = cell("WeaponBambooSpear");
-  img.line(c.x + 6, c.y + 0, c.x + 6, c.y + 21, bamboo, 2);
-  for (int k = 4; k < 22; k += 5) img.set(c.x + 6, c.y + k, Pal(62, 110, 60));
-  c = cell("WeaponIronDart");
-  img.line(c.x + 1, c.y + 4, c.x + 7, c.y + 4, steel);
-  img.line(c.x + 5, c.y + 2, c.x + 7, c.y + 4, steel);
-  img.line(c.x + 5, c.y + 6, c.x + 7, c.y + 4, steel);
-  c = cell("WeaponChainWeight");
-  for (int k = 0; k < 10; k += 2) img.set(c.x + 2 + k, c.y + 2 + k / 2, iron);
-  img.disc(c.x + 11, c.y + 11, 3, iron);
-  c = cell("WeaponBomb");
-  img.disc(c.x + 4, c.y + 4, 3, Pal(34, 34, 34));
-  img.set(c.x + 3, c.y + 3, stone);
-  c = cell("WeaponFirework");
-  img.fill(c.x + 2, c.y + 1, 4, 7, Pal(176, 40, 36));
-  img.frame(c.x + 2, c.y + 1, 4, 7, kLine);
-  for (const char* s : {"FuseSparkA", "FuseSparkC", "FuseSparkB"}) {
-    c = cell(s);
-    img.fill(c.x, c.y, c.w, c.h, fire);
-    img.set(c.x + c.w / 2, c.y + c.h / 2, Pal(255, 255, 204));
-  }
   return img;
 }
 
@@ -298,7 +229,7 @@ int main(int argc, char** argv) {
     Save(dir, "generalgirlface.bmp", GirlFaces("generalgirlface.bmp", 3));
     Save(dir, "charaaction.bmp", CharaAction(necksFile));
     Save(dir, "system.bmp", System());
-    Save(dir, "weapon.bmp", Weapons());
+    Save(dir, "weapon.bmp", WeaponSheet());
     Save24(dir, "map.bmp", Map(Sheet("map.bmp").width, Sheet("map.bmp").height));
     Save(dir, "qelvorntei.bmp", Narrator());
     Save24(dir, "indoor.bmp", Indoor());
