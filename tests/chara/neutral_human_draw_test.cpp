@@ -192,4 +192,20 @@ TEST(NeutralHumanDraw, RecoloursActionAndFaceSheetsOnlyInTheFiveEntries) {
   EXPECT_EQ(b.At(100, 280), Px(200, 10, 10));
 }
 
+bool PenNear(const Bystander& b, int x, int y, std::uint32_t colour) {
+  for (int dx = -1; dx <= 1; ++dx)
+    if (b.At(x + dx, y) == colour) return true;
+  return false;
+}
+
+TEST(NeutralHumanDraw, BodyBoxShowsHeightInGreyAndDepthInWhite) {
+  Bystander b(BystanderLayoutGirl);
+  b.n->DrawBodyBox(b.screen.dc);
+  // Left edge at screenX + 1, from 64 pixels above the ground line (grey) and 16 (white).
+  EXPECT_TRUE(PenNear(b, 101, 250, Px(127, 127, 127)));
+  EXPECT_TRUE(PenNear(b, 101, 292, Px(255, 255, 255)));
+  EXPECT_TRUE(PenNear(b, 132, 250, Px(127, 127, 127)));
+  EXPECT_EQ(b.At(116, 270), kBackground);  // hollow
+}
+
 }  // namespace
