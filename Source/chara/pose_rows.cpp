@@ -14,7 +14,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {5, 0, {32, 0, 16, 8, 0, 1, false}, {42, 589, 24, 24, -4, 0, false}},     // BodyJab
     {6, 0, {32, 0, 16, 8, 2, 1, false}, {98, 589, 24, 24, -4, 0, false}},     // BodyStraight
     {7, 0, {0, 0, 0, 0, 0, 0, false}, {0, 48, 20, 30, 1, 0, false}},          // BodyKickWindUp
-    {8, 0, {32, 0, 16, 8, -6, 0, false}, {0, 592, 24, 24, -4, 0, false}},     // BodyKickFront
+    {8, 0, {32, 0, 16, 8, -6, 0, false}, {0, 1480, 24, 24, -4, 0, false}},    // BodyKickFront
     {9, 0, {32, 0, 16, 8, -5, 1, false}, {66, 592, 24, 24, -4, 0, false}},    // BodyKickHigh
     {10, 0, {0, 0, 16, 8, -3, 3, false}, {99, 40, 24, 30, -4, 0, false}},     // BodyJumpUp
     {11, 0, {0, 0, 16, 8, 1, 2, false}, {0, 138, 24, 30, -4, 0, false}},      // BodyLand
@@ -105,10 +105,10 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {118, 0, {0, 0, 0, 0, 0, 0, false}, {67, 48, 24, 30, -6, 0, true}},       // BodyJumpKick, mirrored
     {119, 0, {32, 0, 16, 8, 4, 1, false}, {48, 905, 24, 24, -4, 0, false}},   // BodyCharge
     {120, 0, {32, 0, 16, 8, 5, 0, false}, {72, 905, 24, 24, -4, 0, false}},   // BodyChargeStep
-    {121, 0, {32, 0, 16, 8, 5, 3, false}, {24, 913, 24, 24, -4, 0, false}},   // BodyChargeLunge
+    {121, 0, {32, 0, 16, 8, 5, 3, false}, {72, 1480, 24, 24, -4, 0, false}},  // BodyChargeLunge
     {122, 0, {32, 0, 16, 8, 5, 1, false}, {64, 394, 32, 24, -8, 0, false}},   // BodyChargePunch
     {123, 0, {32, 0, 16, 8, 1, 6, false}, {0, 224, 24, 30, -4, 0, false}},    // BodyBangRaise
-    {124, 0, {32, 0, 16, 8, 1, 0, false}, {0, 925, 24, 24, -4, 0, false}},    // BodyBangRelease
+    {124, 0, {32, 0, 16, 8, 1, 0, false}, {24, 1480, 24, 24, -4, 0, false}},  // BodyBangRelease
     {125, 0, {32, 0, 16, 8, 4, 5, false}, {104, 372, 24, 16, -4, 0, false}},  // BodySweepTop
     {126, 0, {32, 0, 16, 8, 6, 4, false}, {96, 1438, 32, 16, -8, 0, false}},  // BodySweepLow
     {127, 0, {32, 0, 16, 8, 3, -10, true}, {0, 0, 0, 0, 0, 0, false}},
@@ -122,7 +122,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {135, 0, {32, 0, 16, 8, 2, 1, false}, {78, 418, 32, 24, -8, 0, false}},      // BodyWhirl2
     {136, 0, {32, 0, 16, 8, 1, 1, false}, {0, 424, 32, 24, -8, 0, false}},       // BodyWhirl3
     {137, 0, {32, 0, 16, 8, -1, 6, false}, {48, 224, 24, 30, -4, 0, false}},     // BodyHoldAir
-    {138, 0, {32, 0, 16, 8, 3, 3, false}, {24, 937, 24, 24, -4, 0, false}},      // BodySlamKneel
+    {138, 0, {32, 0, 16, 8, 3, 3, false}, {96, 1480, 24, 24, -4, 0, false}},     // BodySlamKneel
     {139, 0, {32, 0, 16, 8, 4, 2, false}, {48, 953, 24, 24, -4, 0, false}},      // BodySlamStand
     {140, 3, {16, 0, 16, 8, -8, 20, false}, {79, 544, 22, 24, 0, -4, false}},    // BodyThrown1
     {141, 2, {16, 0, 16, 8, 5, 25, false}, {101, 544, 24, 25, -4, -8, false}},   // BodyThrown2
@@ -130,7 +130,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {143, 0, {0, 0, 16, 8, 2, 3, false}, {24, 961, 24, 24, -4, 0, false}},       // BodyFlipLand
     {144, 0, {0, 0, 16, 8, 1, 4, false}, {48, 977, 24, 24, -4, 0, false}},       // BodyFlipFinish
     {145, 0, {32, 0, 16, 8, 2, 1, false}, {24, 985, 24, 24, -4, 0, false}},      // BodyAuraStep
-    {146, 0, {32, 0, 16, 8, 4, 1, false}, {0, 988, 24, 24, -4, 0, false}},       // BodyAuraPull
+    {146, 0, {32, 0, 16, 8, 4, 1, false}, {48, 1480, 24, 24, -4, 0, false}},     // BodyAuraPull
     {147, 0, {32, 0, 16, 8, 4, 1, false}, {32, 445, 32, 24, -8, 0, false}},      // BodyAuraThrust
     {148, 0, {32, 0, 16, 8, 2, 2, false}, {64, 445, 32, 24, -8, 0, false}},      // BodyAuraHold
     {149, 0, {32, 0, 16, 8, 3, 3, false}, {72, 992, 24, 24, -4, 0, false}},      // BodyHeave
@@ -213,14 +213,14 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {226, 0, {32, 0, 16, 8, 2, 1, false}, {72, 1222, 24, 24, -4, 0, false}},     // BodyFlurry3
     {227, 0, {0, 0, 16, 8, -1, 7, false}, {72, 286, 24, 30, -4, 0, false}},      // BodyBounce1
     {228, 0, {0, 0, 16, 8, 0, 2, false}, {0, 314, 24, 30, -4, 0, false}},        // BodyBounce2
-    {229, 0, {0, 0, 16, 8, 1, 3, false}, {96, 1222, 24, 24, -4, 0, false}},      // BodyBounce3
+    {229, 0, {0, 0, 16, 8, 1, 3, false}, {0, 1504, 24, 24, -4, 0, false}},       // BodyBounce3
     {230, 0, {56, 0, 8, 8, 15, 13, false}, {0, 1227, 24, 24, -4, 0, false}},     // BodyHeldLimp
     {231, 0, {16, 0, 16, 8, 3, 6, false}, {0, 709, 24, 24, -4, 0, false}},       // BodyCurl0
     {232, 0, {56, 0, 8, 8, 12, 21, false}, {24, 1241, 24, 24, -4, 0, false}},    // BodyWheel2
     {233, 0, {56, 0, 8, 8, 2, 24, false}, {48, 1241, 24, 24, -4, 0, false}},     // BodyWheel3
     {234, 0, {56, 0, 8, 8, -3, 16, false}, {72, 1246, 24, 24, -4, 0, false}},    // BodyWheel4
     {235, 0, {56, 0, 8, 8, 11, 14, false}, {96, 1454, 32, 16, -8, 0, false}},    // BodyHeldStraight
-    {236, 0, {56, 0, 8, 8, 13, 19, false}, {96, 1246, 24, 24, -4, 0, false}},    // BodyHeldArched
+    {236, 0, {56, 0, 8, 8, 13, 19, false}, {24, 1504, 24, 24, -4, 0, false}},    // BodyHeldArched
     {237, 0, {32, 0, 16, 8, 1, 3, false}, {0, 1251, 24, 24, -4, 0, false}},      // BodyHolderSwing1
     {238, 0, {32, 0, 16, 8, -2, 0, false}, {24, 1265, 24, 24, -4, 0, false}},    // BodyHolderSwing2
     {239, 0, {56, 0, 8, 8, 5, 32, false}, {24, 314, 24, 30, -4, 0, false}},      // BodyHeldDangle

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 constexpr int kSkin = 251, kLine = 250, kEye = 249;
 
 // A face sheet: its band height and rows. Each band holds three 16-wide heads (calm, pained,
-// shouting), a fist and the head seen from above; the women's bands are 12 pixels high.
+// shouting), then a fist and the head seen from above; the women's bands are 12 pixels high
+// and hold a fourth head instead.
 struct FaceSheet {
   const char* file;
   int band, rows;
@@ -40,7 +41,6 @@ TEST(Figures, EveryBandHoldsDrawnHeadsTheMaskKeeps) {
     datatest::IndexedSheet s = datatest::LoadIndexedSheet(f.file);
     ASSERT_EQ(s.height, f.band * f.rows) << f.file;
     ASSERT_GE(s.key, 0) << f.file;
-    int small = f.band == 8 ? 0 : 2;  // the fist and the top head sit lower in the tall bands
     for (int r = 0; r < f.rows; ++r) {
       int y = r * f.band;
       for (int e = 0; e < 3; ++e) {
@@ -50,8 +50,14 @@ TEST(Figures, EveryBandHoldsDrawnHeadsTheMaskKeeps) {
             << f.file << " row " << r << " head " << e;
       }
       EXPECT_TRUE(Holds(s, 0, y, 16, f.band, kEye)) << f.file << " row " << r << ": the calm head shows an eye";
-      EXPECT_GE(s.Painted(48, y + small, 8, 8), 16) << f.file << " row " << r << " fist";
-      EXPECT_GE(s.Painted(56, y + small, 8, 8), 16) << f.file << " row " << r << " head from above";
+      if (f.band == 8) {
+        EXPECT_GE(s.Painted(48, y, 8, 8), 16) << f.file << " row " << r << " fist";
+        EXPECT_GE(s.Painted(56, y, 8, 8), 16) << f.file << " row " << r << " head from above";
+      } else {
+        // The bystanders' fourth head, drawn in their scene poses.
+        EXPECT_GE(s.Painted(48, y, 16, 12), 40) << f.file << " row " << r << " fourth head";
+        EXPECT_TRUE(Holds(s, 48, y, 16, 12, kSkin)) << f.file << " row " << r << " fourth head";
+      }
     }
   }
 }

@@ -266,6 +266,12 @@ const std::vector<BodyPose>& BodyPoses() {
       {"BodyBow", {45, 10, 0, -10, 0, -10, 0, 5, 0, 0}},
       {"BodyHeldHang", {0, 10, 10, -10, 10, 5, 10, -5, 10, 270}},
       {"BodyHeldCurl", {30, 60, 110, 50, 110, 100, 140, 90, 140, 90}},
+      // Bystanders: the head sits on the neck with its bottom row over the body's top row.
+      {"BystanderStand", {0, 10, 10, -10, 10, 0, 0, 0, 0, 0}, {8, 0}},
+      {"BystanderStep1", {0, 25, 10, -25, 10, 25, 5, -20, 10, 0}, {8, 0}},
+      {"BystanderStep2", {0, -20, 10, 20, 10, -20, 10, 25, 5, 0}, {8, 0}},
+      {"BystanderOffer", {10, 80, 10, 20, 60, 0, 0, 0, 0, 0}, {15, 0}},
+      {"BystanderClap", {0, 60, 90, 50, 90, 5, 0, -5, 0, 0}, {15, 0}},
   };
   return p;
 }

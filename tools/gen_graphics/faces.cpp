@@ -52,8 +52,7 @@ Indexed GirlFaces(const std::string& file, int variant) {
     uint8_t hair = HairColor((r * 3 + variant) % 4);  // dark hair, four shades
     int style = r + variant;
     for (int e = 0; e < 3; ++e) DrawGirlHead(img, 16 * e, 12 * r, style, e, hair);
-    DrawFist(img, 48, 12 * r + 2);
-    DrawSmallHead(img, 56, 12 * r + 2, hair, 5);
+    DrawGirlHead(img, 48, 12 * r, style, 1, hair);  // eyes shut: the bystanders' scene poses
   }
   return img;
 }
