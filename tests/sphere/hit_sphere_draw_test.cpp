@@ -18,10 +18,10 @@ TEST_F(HitSphereTest, OutlinesInTheOwnersScreenFrame) {
     int x, y;
     std::uint32_t colour;
   } probes[] = {
-      {26, 160, kBackground}, {27, 160, red},        {28, 160, red},         {29, 160, kBackground},
-      {45, 160, red},         {46, 160, kBackground}, {35, 141, red},         {35, 140, kBackground},
-      {35, 183, red},         {35, 184, kBackground}, {47, 160, yellow},      {65, 160, yellow},
-      {37, 200, blue},        {55, 200, blue},        {45, 193, blue},        {45, 207, blue},
+      {26, 160, kBackground}, {27, 160, red},         {28, 160, red},    {29, 160, kBackground},
+      {45, 160, red},         {46, 160, kBackground}, {35, 141, red},    {35, 140, kBackground},
+      {35, 183, red},         {35, 184, kBackground}, {47, 160, yellow}, {65, 160, yellow},
+      {37, 200, blue},        {55, 200, blue},        {45, 193, blue},   {45, 207, blue},
       {45, 208, kBackground}, {45, 200, kBackground},
   };
   for (const Probe& p : probes) EXPECT_EQ(back.At(p.x, p.y), p.colour) << p.x << "," << p.y;

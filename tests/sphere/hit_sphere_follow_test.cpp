@@ -118,3 +118,20 @@ TEST_F(HitSphereTest, AuraPunchIsLearntOnTheTenthBlow) {
   EXPECT_EQ(owner.learnedTechniques[150], 2);
   EXPECT_EQ(owner.newTechnique, 150);
 }
+
+// びっぐばんぐ's caster is damaged but keeps its stance; anyone else reels.
+TEST_F(HitSphereTest, BigBangCasterTakesDamageWithoutReaction) {
+  for (short stance : {0, 123}) {
+    Status o = owner;
+    Status t = target;
+    o.punch = 50;
+    t.x = 80;
+    t.life = t.lifeMax = 500;
+    t.attackType = stance;
+    HitSphere h(&o);
+    ASSERT_TRUE(h.Strike(&t));
+    EXPECT_GT(t.damage, 0) << stance;
+    EXPECT_EQ(t.hitType != 0, stance == 0) << stance;
+    EXPECT_EQ(t.attackType, stance);
+  }
+}

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "screen/game_state.h"
 #include "sphere/attack_records.h"
-#include "chara/weapon_states.h"
 #include "sphere/hit_sphere_fixture.h"
 #include "stage/stage.h"
 
@@ -155,7 +155,8 @@ TEST_F(HitSphereTest, StateRulesOfTheOrdinaryHit) {
       {"thrower, late", [](Status& o, Status& t) { o.holdStatus = &t, o.hitType = 62, o.count = 172; }, true},
       {"big object on a sword", [](Status& o, Status& t) { o.charaType = WeaponRock, t.charaType = 12; }, false},
       {"sword on a big object", [](Status& o, Status& t) { o.charaType = 12, t.charaType = WeaponRock; }, true},
-            {"dash on a runner-over", [](Status& o, Status& t) { o.attackType = 20, t.hitType = HitRunOver, t.x = 175; }, true},
+      {"dash on a runner-over", [](Status& o, Status& t) { o.attackType = 20, t.hitType = HitRunOver, t.x = 175; },
+       true},
       {"dash on a stander", [](Status& o, Status& t) { o.attackType = 20, t.x = 175; }, false},
   };
   for (const Case& c : cases) {
