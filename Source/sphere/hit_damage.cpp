@@ -2,6 +2,7 @@
 // stands immune, and what the blow does to it.
 #include "sphere/hit_damage.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "chara/real_convert.h"
