@@ -8,12 +8,10 @@
 #include "chara/status.h"
 #include "platform/random.h"
 #include "screen/game_state.h"
+#include "sphere/hit_rules.h"
 
 namespace {
 constexpr double kMostDamage = 32767;  // more than any life a fighter can have
-constexpr int kScoreFrames = 32;
-constexpr int kThrowKillPoints = 10;
-constexpr int kCopiedTechniques = 144;  // 0 to 143
 
 double moverFactor(const Status& s, double damage) {
   const int* t = s.throwerStats;
@@ -25,52 +23,21 @@ double moverFactor(const Status& s, double damage) {
   }
 }
 
-// Spirit pays for the life the throw took beyond 0; what it pays is `drained`.
-int payWithSpirit(Status& s) {
-  int owed = s.life == 0 ? 1 : -s.life;
-  int drained = 0;
-  if (s.spirit - 4 * owed > 0) {
-    s.life = ReactionShort(owed);
-    s.spirit = ReactionShort(s.spirit - 4 * owed);
-    drained = owed;
-  } else if (s.spirit - 2 * owed > 0) {
-    s.life = ReactionShort((s.spirit / 2 - owed) / 2);
-    s.spirit = 0;
-    drained = s.life;
-  } else {
-    s.life = 0;
-    s.spirit = 0;
-  }
-  return drained;
-}
-
 // The thrower of a fatal throw: experience or duel points, and an expert learns what the
 // victim knew.
 void creditThrowKill(const Status& victim, Status& thrower) {
   if (!g_duelActive) {
-    int levels = 0;
-    for (short l : victim.statLevel) levels += l;
     if (victim.side < 0 && thrower.side > 0) {
-      thrower.experience += (levels + 4) / 10;
-      g_lowestDifficulty = std::min(g_lowestDifficulty, g_difficulty);
+      thrower.experience += HitRules::DefeatCredit(victim);
+      HitRules::NoteLowestDifficulty();
       for (std::size_t i : {0u, 4u}) {
         if (i < thrower.specialPoint.size()) thrower.specialPoint[i] = 0;
       }
     }
   } else {
-    thrower.duelScore = ReactionShort(static_cast<long long>(thrower.duelScore) + kThrowKillPoints);
-    thrower.duelScoreChange = kThrowKillPoints;
-    thrower.duelScoreTimer = kScoreFrames;
+    HitRules::AwardDuelDefeat(thrower);
   }
-  if (!thrower.skillMaster) return;
-  unsigned char value = g_duelActive ? 2 : 1;
-  std::size_t n = std::min({static_cast<std::size_t>(kCopiedTechniques), victim.learnedTechniques.size(),
-                            thrower.learnedTechniques.size(), thrower.techniques.size()});
-  for (std::size_t i = 0; i < n; ++i) {
-    if (victim.learnedTechniques[i] == 0 || thrower.learnedTechniques[i] != 0) continue;
-    thrower.techniques[i] = value;
-    thrower.learnedTechniques[i] = value;
-  }
+  if (thrower.skillMaster) HitRules::CopyTechniques(thrower, victim);
 }
 }  // namespace
 
@@ -93,7 +60,7 @@ void ThrowLandingDamage(Human& h, double base, bool mover, bool softApplies, dou
   // 7-9. Life, then spirit for the overflow; a drainer drinks what spirit paid.
   if (!s.invulnerable && (s.life > 0 || s.spirit > 0)) s.life = ReactionShort(s.life - static_cast<long long>(damage));
   if (s.life <= 0) {
-    int drained = payWithSpirit(s);
+    int drained = HitRules::SpiritRule(s);
     if (thrower && thrower->skillDrain) {
       thrower->spirit = ReactionShort(std::min(thrower->spirit + drained, static_cast<int>(thrower->spiritMax)));
     }

@@ -426,4 +426,7 @@ class Status {
   bool pendingStagger = false;  // got up with under a quarter of its life; any hit cancels it
   short takeCount = 0;          // technique progress values, cleared when a hit knocks a fighter over
   short takeParam = 0;
+
+  // reactions: what the latest balance blow took off stunThreshold.
+  int lastImpact = 0;
 };

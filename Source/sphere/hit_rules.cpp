@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kCopiedTechniques = 144;  // techniques 0 to 143
+constexpr int kDefeatPoints = 10;
+constexpr unsigned char kScoreFrames = 32;
 
 bool inTable(const std::vector<unsigned char>& table, int n) { return n >= 0 && n < static_cast<int>(table.size()); }
 }  // namespace
@@ -54,6 +56,12 @@ int DefeatCredit(const Status& d) {
 }
 
 void NoteLowestDifficulty() { g_lowestDifficulty = std::min(g_lowestDifficulty, g_difficulty); }
+
+void AwardDuelDefeat(Status& c) {
+  c.duelScore = ClampShort(c.duelScore + kDefeatPoints);
+  c.duelScoreChange = kDefeatPoints;
+  c.duelScoreTimer = kScoreFrames;
+}
 
 void CopyTechniques(Status& c, const Status& d) {
   unsigned char value = g_duelActive ? 2 : 1;

@@ -18,6 +18,8 @@ int SpiritRule(Status& c);
 int DefeatCredit(const Status& d);
 // The lowest difficulty a defeat was earned at follows the current one down.
 void NoteLowestDifficulty();
+// A defeat in a duel: c gains 10 points, shown for 32 frames.
+void AwardDuelDefeat(Status& c);
 // c copies every technique d has learned and c has not: 1 outside a duel, 2 in one.
 void CopyTechniques(Status& c, const Status& d);
 }  // namespace HitRules

@@ -7,9 +7,9 @@
 
 class HitSphere final : public Sphere {
  public:
-  explicit HitSphere(Status* owner);
   // Builds the attack and weapon records from the owner and places the box.
-  // The destructor clears the owner's thrownNumb and thrownWrath.
+  explicit HitSphere(Status* owner);
+  // Clears the owner's thrownNumb and thrownWrath.
   ~HitSphere();
 
   void Collide(Status* other) override;

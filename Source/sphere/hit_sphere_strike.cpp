@@ -1,6 +1,8 @@
 // One landed hit: the target is listed, turned and credited to the owner, then damaged and
 // set reeling; a thrown object or body that did the hitting recoils.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "chara/real_convert.h"
 #include "chara/status.h"
@@ -11,15 +13,12 @@
 
 namespace {
 
-constexpr int kAuraPunch = 150;        // learnt by landing technique 27 on enemies ten times
-constexpr int kAuraPunchCounter = 6;   // its count in specialPoint
+constexpr int kAuraPunch = 150;         // learnt by landing technique 27 on enemies ten times
+constexpr int kAuraPunchCounter = 6;    // its count in specialPoint
 constexpr int kBarrelRollRestart = 76;  // ±171 restarts its count on its first hit
 
-short& specialPoint(Status& s, int i) {
-  static short spare = 0;
-  if (i < 0 || i >= static_cast<int>(s.specialPoint.size())) return spare = 0;
-  return s.specialPoint[static_cast<std::size_t>(i)];
-}
+// A short record's counters are left alone.
+short* specialPoint(Status& s, std::size_t i) { return i < s.specialPoint.size() ? &s.specialPoint[i] : nullptr; }
 
 }  // namespace
 
@@ -35,9 +34,9 @@ bool HitSphere::HitTarget(Status& t) {
   o.hitThisFrame = true;
   // Blows of technique 27 on enemies teach the aura punch.
   if (!g_duelActive && o.side > 0 && o.charaType == 1 && !HitRules::HasLearned(o, kAuraPunch) && t.side < 0) {
-    short& count = specialPoint(o, kAuraPunchCounter);
-    if (o.attackType == 127) count = ClampShort(count + 1);
-    if (count >= 10) HitRules::LearnTechnique(o, kAuraPunch);
+    short* count = specialPoint(o, kAuraPunchCounter);
+    if (count && o.attackType == 127) *count = ClampShort(*count + 1);
+    if (count && *count >= 10) HitRules::LearnTechnique(o, kAuraPunch);
   }
   if (o.targetOnHit && t.charaType == 1) {
     o.targetX = t.x;
@@ -108,13 +107,16 @@ void HitSphere::ThrownBodyFollowUp(Status& t) {
   }
   // The body hurts itself on the one it struck, by its own speed and its thrower's arm.
   double d = (o.speed + o.throwerStats[3]) * 0.5 + 1.0;
-  d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) / std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
+  d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) /
+      std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
   o.damage = d < 1.0 || !std::isfinite(d) ? 1.0 : d;
-  if (!o.invulnerable && (o.life > 0 || o.spirit > 0)) o.life = ClampShort(static_cast<long long>(o.life) - RealToInt(o.damage));
+  if (!o.invulnerable && (o.life > 0 || o.spirit > 0))
+    o.life = ClampShort(static_cast<long long>(o.life) - RealToInt(o.damage));
   Status* h = o.holdStatus;
   if (o.life <= 0) {
     int k = HitRules::SpiritRule(o);
-    if (h && h->skillDrain) h->spirit = ClampShort(std::min<long long>(static_cast<long long>(h->spirit) + k, h->spiritMax));
+    if (h && h->skillDrain)
+      h->spirit = ClampShort(std::min<long long>(static_cast<long long>(h->spirit) + k, h->spiritMax));
   }
   if (!h || o.life != 0 || o.spirit != 0) return;
   // Defeated by the blow: the thrower takes the credit.
@@ -122,8 +124,8 @@ void HitSphere::ThrownBodyFollowUp(Status& t) {
     if (o.side < 0 && h->side > 0) {
       h->experience += HitRules::DefeatCredit(o);
       HitRules::NoteLowestDifficulty();
-      specialPoint(*h, 0) = 0;
-      specialPoint(*h, 4) = 0;
+      for (std::size_t i : {0u, 4u})
+        if (short* p = specialPoint(*h, i)) *p = 0;
     }
   } else {
     h->duelScore = ClampShort(h->duelScore + 10);

@@ -1,6 +1,7 @@
 // The tables of the project's own data set, as the screen object reads them at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,7 +69,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.charaNames[1], "おりん");
   EXPECT_EQ(s.charaData[9][1], 120);
   EXPECT_EQ(s.charaTechniques[6], (std::vector<std::uint8_t>{255}));
-  EXPECT_EQ(s.charaListC[9], (std::vector<std::uint8_t>{3, 6}));
+  EXPECT_EQ(s.charaListC[9], (std::vector<std::uint8_t>{35, 9}));
   EXPECT_EQ(s.neutralCharaNames.size(), 6u);
   ASSERT_EQ(s.familyNames.size(), 6u);
   EXPECT_EQ(s.familyMemberNames[0].size(), 20u);
@@ -95,7 +96,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.duelCharaNames.size(), 12u);
   EXPECT_EQ(s.duelCharaListB[11], (std::vector<std::int16_t>{9}));
   EXPECT_EQ(s.duelCharaData2[2].size(), 17u);
-  EXPECT_EQ(s.duelCharaListB2[2], (std::vector<std::uint8_t>{2, 3}));
+  EXPECT_EQ(s.duelCharaListB2[2], (std::vector<std::uint8_t>{2, 3, 4, 28}));
   EXPECT_EQ(g_duelDifficulty, 3);
   EXPECT_EQ(g_duelWeaponMax, 8);
   EXPECT_EQ(s.handicapSkills, std::vector<bool>(64, false));
@@ -103,4 +104,46 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.eyeColors.size(), 4u);
   EXPECT_EQ(s.totalSwitches, (std::vector<int>{0}));
   EXPECT_TRUE(fs::exists("Datas/TotalSave.txt"));
+}
+
+// Every learnable technique is known by some character of the cast or the versus rosters,
+// every versus roster has fighters that know them all, and every skill is someone's.
+TEST_F(TablesDataSet, EveryTechniqueAndSkillCanBeReached) {
+  auto screen = std::make_unique<CScreenStage>();
+  CScreenStage& s = *screen;
+  s.LoadDataTables();
+  std::vector<bool> known(LearnableTechniqueCount, false);
+  auto learn = [&](const std::vector<std::vector<std::uint8_t>>& lists, int& fullLists) {
+    for (const auto& list : lists) {
+      for (std::uint8_t t : list) {
+        if (t == TechniqueAll) {
+          ++fullLists;
+          known.assign(known.size(), true);
+        } else if (t < known.size()) {
+          known[t] = true;
+        }
+      }
+    }
+  };
+  int storyFull = 0, duelFull = 0, duelFull2 = 0;
+  learn(s.charaTechniques, storyFull);
+  learn(s.duelCharaListA, duelFull);
+  learn(s.duelCharaListA2, duelFull2);
+  EXPECT_GT(duelFull, 0);
+  EXPECT_GT(duelFull2, 0);
+  for (std::size_t t = 0; t < known.size(); ++t) EXPECT_TRUE(known[t]) << "technique " << t;
+
+  // Story characters learn from fitting lists, not the whole set.
+  std::vector<bool> storyKnown(LearnableTechniqueCount, false);
+  for (const auto& list : s.charaTechniques)
+    for (std::uint8_t t : list)
+      if (t < storyKnown.size()) storyKnown[t] = true;
+  EXPECT_GT(std::count(storyKnown.begin(), storyKnown.end(), true), 20);
+
+  std::vector<bool> skills(HandicapSkillCount, false);
+  for (const auto* lists : {&s.charaListB, &s.charaListC, &s.duelCharaListB2})
+    for (const auto& list : *lists)
+      for (std::uint8_t k : list)
+        if (k < skills.size()) skills[k] = true;
+  for (std::size_t k = 0; k < skills.size(); ++k) EXPECT_TRUE(skills[k]) << "skill " << k;
 }

@@ -9,6 +9,7 @@
 #include "chara/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "engine/inputconvert.h"
 #include "engine/settings.h"
 #include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
@@ -66,6 +67,7 @@ BodyHarness::BodyHarness() {
 BodyHarness::~BodyHarness() {
   FreeStage();
   delete screen;
+  for (Inputconvert* p : pads_) delete p;
 }
 
 // The screen frees what its lists hold; the pictures are the harness's own.
@@ -155,16 +157,17 @@ Human* BodyHarness::AddFighter(const FighterSetup& setup) {
   FaceGraphic* const* faces = s.faceGraphics.data();
   const short v = setup.stat;
   std::vector<unsigned char> clothes(setup.clothes, setup.clothes + 3);
-  auto* h =
-      new Human(&s.backBufferDC, &faces[0]->sheetDC, &s.faceMaskDC, &faces[4]->sheetDC, &s.followerFaceMaskDC,
-                &s.charaActionDC, &s.charaActionMaskDC, &faces[0]->sheetInfo, &faces[4]->sheetInfo, &s.charaActionInfo,
-                &faces[1]->sheetDC, &s.faceTurn90MaskDC, &faces[1]->sheetInfo, &faces[2]->sheetDC, &s.faceTurn180MaskDC,
-                &faces[2]->sheetInfo, &faces[3]->sheetDC, &s.faceTurn270MaskDC, &faces[3]->sheetInfo,
-                &faces[5]->sheetDC, &s.followerFaceTurn90MaskDC, &faces[5]->sheetInfo, &faces[6]->sheetDC,
-                &s.followerFaceTurn180MaskDC, &faces[6]->sheetInfo, &faces[7]->sheetDC, &s.followerFaceTurn270MaskDC,
-                &faces[7]->sheetInfo, "fighter", nullptr, 0, setup.side, 0, static_cast<int>(fighters.size()) % 4, true,
-                0, false, 0, 0, 0, 0, 0, 1, v, v, v, v, v, v, v, v, setup.spirit, setup.spirit, setup.life, setup.life,
-                {}, clothes, {230, 190, 150}, {20, 20, 20}, {0, 0, 0}, static_cast<short>(setup.side - 1));
+  Inputconvert* pad = setup.player ? pads_.emplace_back(new Inputconvert()) : nullptr;
+  auto* h = new Human(
+      &s.backBufferDC, &faces[0]->sheetDC, &s.faceMaskDC, &faces[4]->sheetDC, &s.followerFaceMaskDC, &s.charaActionDC,
+      &s.charaActionMaskDC, &faces[0]->sheetInfo, &faces[4]->sheetInfo, &s.charaActionInfo, &faces[1]->sheetDC,
+      &s.faceTurn90MaskDC, &faces[1]->sheetInfo, &faces[2]->sheetDC, &s.faceTurn180MaskDC, &faces[2]->sheetInfo,
+      &faces[3]->sheetDC, &s.faceTurn270MaskDC, &faces[3]->sheetInfo, &faces[5]->sheetDC, &s.followerFaceTurn90MaskDC,
+      &faces[5]->sheetInfo, &faces[6]->sheetDC, &s.followerFaceTurn180MaskDC, &faces[6]->sheetInfo, &faces[7]->sheetDC,
+      &s.followerFaceTurn270MaskDC, &faces[7]->sheetInfo, "fighter", pad, setup.player ? setup.side : short{0},
+      setup.side, 0, static_cast<int>(fighters.size()) % 4, true, 0, false, 0, 0, 0, 0, 0, 1, v, v, v, v, v, v, v, v,
+      setup.spirit, setup.spirit, setup.life, setup.life, setup.techniques, clothes, {230, 190, 150}, {20, 20, 20},
+      {0, 0, 0}, static_cast<short>(setup.side - 1));
   HDC* gauge = &s.consumptionGraphics.front()->sheetDC;
   HDC* gaugeOver = &s.consumptionGraphics.back()->sheetDC;
   h->SetGaugeGraphics(gauge, gaugeOver, &s.systemInfo, &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC,

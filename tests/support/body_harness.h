@@ -1,6 +1,6 @@
 // A stage in play without the play screen: the screen object built from the game folder,
 // a loaded stage with its background layer and scenery, and up to eight fighters stepped
-// through the frame order of in-stage play (no collisions; a small stand-in for the action).
+// through the frame order of in-stage play, collision passes included.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ class Back;
 class CScreenStage;
 class Chara;
 class Human;
+class Inputconvert;
 class Stage;
 
 namespace harness {
@@ -25,6 +26,8 @@ struct FighterSetup {
   short stat = 10;  // the eight stats
   short life = 16;
   short spirit = 16;
+  std::vector<unsigned char> techniques;  // the character table's list (255: the whole set)
+  bool player = false;                    // a player's fighter: its pad (the harness's) turns presses into commands
 };
 
 class BodyHarness {
@@ -54,8 +57,10 @@ class BodyHarness {
 
   // Runs every frame before the stand-in action; writes pads or state.
   std::function<void(BodyHarness&, int frame)> beforeAction;
-  // Skips the stand-in action (the benchmarks time the body update alone).
-  bool standInAction = true;
+  // Runs a small stand-in before each fighter's own action (off: the action alone).
+  bool standInAction = false;
+  // Time spent in the characters' actions, summed over every frame run.
+  double actionSeconds = 0;
 
   CScreenStage* screen = nullptr;  // owned
   Stage* stage = nullptr;          // owned by the screen's `stage` while loaded
@@ -65,9 +70,11 @@ class BodyHarness {
   int frame = 0;
 
  private:
+  std::vector<Inputconvert*> pads_;  // the players' pads, owned
   void FreeStage();
   void BuildPictures(const std::string& pictureBase);
   void Frame();
+  void TryTakes();
   void UpdateTargets();
   void CopyMoveGraphics();
 

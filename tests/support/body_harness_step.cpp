@@ -1,5 +1,7 @@
-// One frame of play in the order the play tick keeps, with no collision passes, and the
-// stand-in for the fighters' action.
+// One frame of play in the order the play tick keeps, collision passes included, and the
+// stand-in for the fighters' action that body tests may still ask for.
+#include <time.h>
+
 #include <cmath>
 
 #include "chara/back.h"
@@ -23,15 +25,28 @@ namespace {
 // The current-cycle counter wraps at these lengths for the current settings 0 to 4.
 constexpr int kCycleLength[5] = {66, 30, 24, 18, 12};
 
+double Seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
 
-void UpdateSpheres(Chara& c) {
-  for (HitSphere* s : c.hitSpheres) s->Update();
-  for (DamageChara* s : c.damageCharas) s->Update();
-  for (GuardSphere* s : c.guardSpheres) s->Update();
-  if (c.finishSphere) c.finishSphere->Update();
-  if (c.holdSphere) c.holdSphere->Update();
-  if (c.baseSphere) c.baseSphere->Update();
+// Kind by kind over the whole list, each list by index.
+void UpdateSpheres(const std::vector<Chara*>& charas) {
+  for (Chara* c : charas)
+    for (std::size_t b = 0; b < c->hitSpheres.size(); ++b) c->hitSpheres[b]->Update();
+  for (Chara* c : charas)
+    for (std::size_t b = 0; b < c->guardSpheres.size(); ++b) c->guardSpheres[b]->Update();
+  for (Chara* c : charas)
+    for (std::size_t b = 0; b < c->damageCharas.size(); ++b) c->damageCharas[b]->Update();
+  for (Chara* c : charas)
+    if (c->finishSphere) c->finishSphere->Update();
+  for (Chara* c : charas)
+    if (c->holdSphere) c->holdSphere->Update();
+  for (Chara* c : charas)
+    if (c->baseSphere) c->baseSphere->Update();
 }
 
 }  // namespace
@@ -120,6 +135,14 @@ void BodyHarness::UpdateTargets() {
 void BodyHarness::Frame() {
   std::vector<Chara*>& charas = screen->charas;
   for (Chara* c : charas) c->CountDown();
+  for (Chara* c : charas) {
+    const Status& s = *c->status;
+    if (!s.defeated && !s.fellOut && !s.suspended) continue;
+    for (GuardSphere* g : c->guardSpheres) delete g;
+    c->guardSpheres.clear();
+    for (HitSphere* g : c->hitSpheres) delete g;
+    c->hitSpheres.clear();
+  }
   for (Chara* c : charas)
     if (c->status->scenery == 0 && !c->status->defeated) stage->ApplyFloorHazards(c->status);
   stage->moveObjects.clear();
@@ -127,23 +150,44 @@ void BodyHarness::Frame() {
     if (c->status->backKind >= 0) stage->AddMoveObject(c->status);
   stage->RunMoveScripts();
   CopyMoveGraphics();
-  for (Chara* c : charas) {
-    if (!c->status->suspended) continue;
-    for (Human* h : fighters)
-      if (h != c && !h->status->defeated) c->Touch(h->status);
-  }
+  // A box's hit may add or remove boxes and characters: every list is walked by index.
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    for (std::size_t b = 0; b < charas[i]->hitSpheres.size(); ++b)
+      for (std::size_t j = 0; j < charas.size() && b < charas[i]->hitSpheres.size(); ++j)
+        charas[i]->hitSpheres[b]->Collide(charas[j]->status);
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    for (std::size_t j = 0; j < charas.size(); ++j)
+      if (i != j) charas[i]->Touch(charas[j]->status);
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    for (std::size_t b = 0; b < charas[i]->guardSpheres.size(); ++b)
+      for (std::size_t j = 0; j < charas.size() && b < charas[i]->guardSpheres.size(); ++j)
+        charas[i]->guardSpheres[b]->Collide(charas[j]->status);
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    for (std::size_t j = 0; j < charas.size() && charas[i]->finishSphere; ++j)
+      charas[i]->finishSphere->Collide(charas[j]->status);
+  TryTakes();
   UpdateTargets();
   if (beforeAction) beforeAction(*this, frame);
   if (standInAction)
     for (Human* h : fighters) StandInAction(*h);
-  for (Chara* c : charas) c->Action();
+  const double actionStart = Seconds();
+  for (Chara* c : charas)
+    if (!c->status->fellOut && !c->status->defeated) c->Action();
+  actionSeconds += Seconds() - actionStart;
+  for (Chara* c : charas)
+    if (c->holdSphere) HoldSphere::SyncHold(c->holdSphere);
   for (Chara* c : charas) {
-    c->SetBodyBox();
-    if (c->status->scenery != 0) continue;
-    stage->CheckWarp(c->status, c->inputconvert);
-    if (stage->warpTriggered) c->ChangeArea(stage->mapWidth, stage->mapDepth);
+    const bool out = c->status->fellOut || c->status->defeated;
+    if (!out) c->SetBodyBox();
+    if (c->status->scenery == 0) {
+      stage->CheckWarp(c->status, c->inputconvert);
+      if (stage->warpTriggered) c->ChangeArea(stage->mapWidth, stage->mapDepth);
+    }
+    if (!out) c->ApplyForces();
   }
-  for (Chara* c : charas) c->ApplyForces();
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    for (std::size_t j = 0; j < charas.size() && charas[i]->baseSphere; ++j)
+      charas[i]->baseSphere->Collide(charas[j]->status);
   const auto current = static_cast<std::int16_t>(screen->waterCurrent);
   for (Chara* c : charas) {
     if (c->status->scenery != 0) continue;
@@ -157,13 +201,34 @@ void BodyHarness::Frame() {
   for (Chara* c : charas) c->SetWaterCurrent(current, currentCycle_, influence);
   for (Chara* c : charas) c->Move();
   for (Chara* c : charas) c->ChoosePose();
-  for (Chara* c : charas) UpdateSpheres(*c);
+  UpdateSpheres(charas);
   for (Chara* c : charas) {
     if (c->status->scenery != 0) continue;
     stage->CheckExits(c->status, c->inputconvert);
     stage->CheckDeleteArea(c->status);
   }
   ++frame;
+}
+
+// Every take zone against every character: with the zone of what the character holds, or
+// with none when it holds nothing.
+void BodyHarness::TryTakes() {
+  std::vector<Chara*>& charas = screen->charas;
+  for (std::size_t i = 0; i < charas.size(); ++i) {
+    for (std::size_t j = 0; j < charas.size(); ++j) {
+      Chara* owner = charas[i];
+      if (!owner->holdSphere) break;
+      Status* taker = charas[j]->status;
+      const std::vector<HitSphere*> ownerHits = owner->hitSpheres;
+      if (!taker->takeStatus) {
+        HoldSphere::TryTake(owner->holdSphere, taker, nullptr, ownerHits, owner->baseSphere);
+        continue;
+      }
+      for (std::size_t k = 0; k < charas.size(); ++k)
+        if (charas[k]->status == taker->takeStatus && owner->holdSphere)
+          HoldSphere::TryTake(owner->holdSphere, taker, charas[k]->holdSphere, ownerHits, owner->baseSphere);
+    }
+  }
 }
 
 }  // namespace harness

@@ -1,0 +1,101 @@
+// Speed of the fighters' actions: eight fighters who know every technique, driven by pads
+// that walk, run, jump, punch, kick and try the double-press commands in rotation, on the
+// versus stage. Reports the whole fighter frame (the frame of play, collision passes
+// included, per fighter) and the action alone; targets in an optimised build: the action
+// 25 us a fighter-frame or less, the whole fighter frame 75 us or less.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "chara/human.h"
+#include "chara/status.h"
+#include "engine/inputconvert.h"
+#include "support/body_harness.h"
+
+namespace {
+
+// Each fighter cycles through eight 20-frame phases, shifted by its place.
+void Commands(harness::BodyHarness& h, int frame) {
+  for (std::size_t i = 0; i < h.fighters.size(); ++i) {
+    Inputconvert& p = *h.fighters[i]->inputconvert;
+    const Status& s = *h.fighters[i]->status;
+    const short toward = s.x < 600 ? 1 : -1;
+    const int phase = (frame / 20 + static_cast<int>(i)) % 8;
+    const int t = frame % 20;
+    p.xHold = p.xPush = p.yHold = p.yPush = 0;
+    p.punchHold = p.punchPush = p.kickHold = p.kickPush = 0;
+    switch (phase) {
+      case 0: p.xHold = toward; break;
+      case 1: p.yHold = t < 10 ? 1 : -1; break;
+      case 2: p.xHold = p.xPush = t == 0 || t == 2 ? toward : 0; break;
+      case 3: p.punchHold = p.kickHold = p.punchPush = p.kickPush = t == 0 || t == 8; break;
+      case 4: p.punchHold = p.punchPush = t % 6 == 0; break;
+      case 5: p.kickHold = p.kickPush = t % 6 == 0; break;
+      case 6:
+        p.yPush = t == 0 || t == 3 ? 1 : 0;
+        p.punchHold = p.punchPush = t == 4;
+        break;
+      default:
+        p.yPush = t == 0 || t == 3 ? -1 : 0;
+        p.kickHold = p.kickPush = t == 4;
+        break;
+    }
+  }
+}
+
+harness::BodyHarness& Fight() {
+  static harness::BodyHarness* h = [] {
+    setenv("VANTORILE_BACKEND", "headless", 0);
+    std::filesystem::current_path(VANTORILE_GAME_DIR);
+    auto* made = new harness::BodyHarness();
+    made->LoadStage(2, 0, true, "Stages/DuelStage2");
+    for (short side = 1; side <= 8; ++side) {
+      harness::FighterSetup setup;
+      setup.side = side;
+      setup.life = setup.spirit = 999;
+      setup.techniques = {255};
+      setup.player = true;
+      made->AddFighter(setup);
+    }
+    made->beforeAction = Commands;
+    made->Step(60);
+    return made;
+  }();
+  return *h;
+}
+
+void BM_FighterFrame(benchmark::State& state) {
+  harness::BodyHarness& h = Fight();
+  double busy = 0, techniques = 0;
+  for (auto _ : state) {
+    h.Step(1);
+    for (const Human* f : h.fighters) {
+      busy += f->status->attackType != 0 || f->status->hitType != 0;
+      techniques += f->status->attackType >= 100 || f->status->attackType <= -100;
+    }
+  }
+  const double fighterFrames = static_cast<double>(state.iterations()) * static_cast<double>(h.fighters.size());
+  state.counters["per_fighter_frame"] =
+      benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Shares of fighter-frames spent in a move or reaction, and in a technique.
+  state.counters["busy"] = busy / fighterFrames;
+  state.counters["in_technique"] = techniques / fighterFrames;
+}
+BENCHMARK(BM_FighterFrame);
+
+// The same frames, timed over the actions only.
+void BM_Action(benchmark::State& state) {
+  harness::BodyHarness& h = Fight();
+  for (auto _ : state) {
+    const double before = h.actionSeconds;
+    h.Step(1);
+    state.SetIterationTime(h.actionSeconds - before);
+  }
+  const double fighterFrames = static_cast<double>(state.iterations()) * static_cast<double>(h.fighters.size());
+  state.counters["per_fighter_frame"] =
+      benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Action)->UseManualTime();
+
+}  // namespace
