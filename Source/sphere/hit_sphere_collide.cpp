@@ -11,8 +11,7 @@ namespace {
 bool fighterUntouchable(const Status& t) {
   if (t.charaType > 1) return false;
   if (t.charaType != 1) return true;
-  return t.hitType == 25 || t.hitType == 26 || t.hitType == 28 || t.hitType == 29 || t.hitType == 30 ||
-         t.hitType == 31;
+  return t.hitType == 25 || t.hitType == 26 || t.hitType == 28 || t.hitType == 29 || t.hitType == 30 || t.hitType == 31;
 }
 
 bool outOfPlay(const Status& t) { return t.neutral || t.suspended || t.defeated || t.bursting; }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kAuraPunch = 150;        // learnt by landing technique 27 on enemies ten times
-constexpr int kAuraPunchCounter = 6;   // its count in specialPoint
+constexpr int kAuraPunch = 150;         // learnt by landing technique 27 on enemies ten times
+constexpr int kAuraPunchCounter = 6;    // its count in specialPoint
 constexpr int kBarrelRollRestart = 76;  // ±171 restarts its count on its first hit
 
 short& specialPoint(Status& s, int i) {
@@ -108,13 +108,16 @@ void HitSphere::ThrownBodyFollowUp(Status& t) {
   }
   // The body hurts itself on the one it struck, by its own speed and its thrower's arm.
   double d = (o.speed + o.throwerStats[3]) * 0.5 + 1.0;
-  d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) / std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
+  d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) /
+      std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
   o.damage = d < 1.0 || !std::isfinite(d) ? 1.0 : d;
-  if (!o.invulnerable && (o.life > 0 || o.spirit > 0)) o.life = ClampShort(static_cast<long long>(o.life) - RealToInt(o.damage));
+  if (!o.invulnerable && (o.life > 0 || o.spirit > 0))
+    o.life = ClampShort(static_cast<long long>(o.life) - RealToInt(o.damage));
   Status* h = o.holdStatus;
   if (o.life <= 0) {
     int k = HitRules::SpiritRule(o);
-    if (h && h->skillDrain) h->spirit = ClampShort(std::min<long long>(static_cast<long long>(h->spirit) + k, h->spiritMax));
+    if (h && h->skillDrain)
+      h->spirit = ClampShort(std::min<long long>(static_cast<long long>(h->spirit) + k, h->spiritMax));
   }
   if (!h || o.life != 0 || o.spirit != 0) return;
   // Defeated by the blow: the thrower takes the credit.

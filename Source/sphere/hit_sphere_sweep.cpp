@@ -7,7 +7,9 @@
 
 namespace {
 
-bool sweptKind(int kind) { return (kind >= WeaponDoorPlank && kind <= WeaponCart) || (kind >= WeaponPebble && kind <= WeaponFirework); }
+bool sweptKind(int kind) {
+  return (kind >= WeaponDoorPlank && kind <= WeaponCart) || (kind >= WeaponPebble && kind <= WeaponFirework);
+}
 
 }  // namespace
 

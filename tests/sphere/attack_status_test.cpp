@@ -157,8 +157,10 @@ TEST(AttackStatus, AdvanceLeavesUnnamedFramesAlone) {
     int attackType, hitType, variant;
     int count, takeType, preserveCount;
   } cases[] = {
-      {"109 beyond its frames", 109, 0, 0, 29, 0, 0}, {"119 other take", 119, 0, 0, 0, 3, 0},
-      {"170 negative off beat", 170, 0, 0, 0, 0, -3}, {"170 third variant", 170, 0, 2, 0, 0, 1},
+      {"109 beyond its frames", 109, 0, 0, 29, 0, 0},
+      {"119 other take", 119, 0, 0, 0, 3, 0},
+      {"170 negative off beat", 170, 0, 0, 0, 0, -3},
+      {"170 third variant", 170, 0, 2, 0, 0, 1},
       {"plain punch", 1, 0, 0, 3, 0, 0},
   };
   for (const Case& c : cases) {
@@ -170,8 +172,9 @@ TEST(AttackStatus, AdvanceLeavesUnnamedFramesAlone) {
     o.takeType = c.takeType;
     o.preserveCount = c.preserveCount;
     a.Advance();
-    expectBox(a, {before.offsetX, before.offsetY, before.offsetZ, before.frontHalfWidth, before.backHalfWidth,
-                  before.halfY, before.halfZ, true},
+    expectBox(a,
+              {before.offsetX, before.offsetY, before.offsetZ, before.frontHalfWidth, before.backHalfWidth,
+               before.halfY, before.halfZ, true},
               c.what);
   }
 }
