@@ -74,6 +74,34 @@ void Height(Status& s, double v, double lift) {
   s.moveZ = dz * v / d;
 }
 
+void GroundOrForward(Status& s, double v) {
+  if (HasAim(s))
+    Ground(s, v);
+  else
+    Forward(s, v);
+}
+
+void AheadOrForward(Status& s, double v) {
+  if (!HasAim(s) || AimBehind(s))
+    Forward(s, v);
+  else
+    GroundSigned(s, v);
+}
+
+void Plunge(Status& s, double v) {
+  s.gravity = 0.05;
+  if (s.reactionCount == 1) {
+    if (HasAim(s)) {
+      Height(s, v, 48);
+    } else {
+      s.moveX = Mirrored(s, 2 * v / 3);
+      s.moveZ = -v / 3;
+    }
+  }
+  s.moveY = 0;
+  Ceiling(s);
+}
+
 void Ceiling(Status& s) {
   if (s.z + s.moveZ >= 960) s.moveZ = -1;
 }

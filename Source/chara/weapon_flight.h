@@ -25,6 +25,12 @@ void Ground(Status& s, double v);               // G: x and y, |moveX| + |moveY|
 void GroundSigned(Status& s, double v);         // F: as G, x always forward
 void Space(Status& s, double v, double lift);   // A: x, y and z toward the aim raised by lift
 void Height(Status& s, double v, double lift);  // H: x forward, z toward the raised aim
+// G toward an aim, else forward; F toward an aim ahead, else forward.
+void GroundOrForward(Status& s, double v);
+void AheadOrForward(Status& s, double v);
+// The plunge of states 42 and 55: at effectTimer 1 down at the aim raised by 48, or down
+// and forward without one; never sideways, never through the ceiling.
+void Plunge(Status& s, double v);
 // A move that would reach height 960 turns into a slow fall.
 void Ceiling(Status& s);
 // Friction on one axis while grounded, against the floor's current c.

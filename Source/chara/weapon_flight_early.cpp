@@ -104,20 +104,7 @@ void Shot41(Status& s) {
   }
 }
 
-void Shot42(Status& s) {
-  s.gravity = 0.05;
-  if (s.reactionCount == 1) {
-    const double v = Stat(s, T) / 10 + 12;
-    if (HasAim(s)) {
-      Height(s, v, 48);
-    } else {
-      s.moveX = Mirrored(s, 2 * v / 3);
-      s.moveZ = -v / 3;
-    }
-  }
-  s.moveY = 0;
-  Ceiling(s);
-}
+void Shot42(Status& s) { Plunge(s, Stat(s, T) / 10 + 12); }
 
 void Shot46(Status& s) {
   s.gravity = 0.01;
@@ -147,10 +134,7 @@ void Shot47(Status& s) {
   if (s.reactionCount == 17) s.moveX = s.moveY = 0;
   if (s.reactionCount == 1) {
     const double v = Stat(s, T) / 10 + 10;
-    if (HasAim(s))
-      Ground(s, v);
-    else
-      Forward(s, v);
+    GroundOrForward(s, v);
   }
   if (s.reactionCount > 0) s.moveZ = 0;
 }

@@ -19,20 +19,7 @@ void Shot54(Status& s) {
   if (s.reactionCount > 24) s.moveZ = 0;
 }
 
-void Shot55(Status& s) {
-  s.gravity = 0.05;
-  if (s.reactionCount == 1) {
-    const double v = Stat(s, J) / 40 + Stat(s, T) / 10 + 16;
-    if (HasAim(s)) {
-      Height(s, v, 48);
-    } else {
-      s.moveX = Mirrored(s, 2 * v / 3);
-      s.moveZ = -v / 3;
-    }
-  }
-  s.moveY = 0;
-  Ceiling(s);
-}
+void Shot55(Status& s) { Plunge(s, Stat(s, J) / 40 + Stat(s, T) / 10 + 16); }
 
 // A straight dive; once it has hit or its time is up it floats up and slows down.
 void Shot56(Status& s) {
@@ -84,10 +71,7 @@ void Shot59(Status& s) {
     s.moveZ = 8;
   } else if (s.reactionCount > 0 && launch) {
     const double v = Stat(s, P) / 100 + Stat(s, T) / 25 + 6;
-    if (HasAim(s))
-      Ground(s, v);
-    else
-      Forward(s, v);
+    GroundOrForward(s, v);
     s.moveZ = 4;
   }
 }
@@ -208,10 +192,7 @@ void Shot81(Status& s) {
   if (s.reactionCount == 16 || s.reactionCount == 1) {
     double v = Stat(s, M) / 120 + Stat(s, T) / 60 + Stat(s, K) / 60 + 3;
     if (Above(s) == 0) v -= s.footing;
-    if (!HasAim(s) || AimBehind(s))
-      Forward(s, v);
-    else
-      GroundSigned(s, v);
+    AheadOrForward(s, v);
   }
   if (Above(s) <= 0) {
     s.moveX -= s.pushX * 2 / 3;
@@ -224,10 +205,7 @@ void Shot82(Status& s) {
   s.gravity = 0.05;
   if (!TakeLaunch(s)) return;
   const double v = (Stat(s, J) + Stat(s, T) + Stat(s, K)) / 60 + 5;
-  if (!HasAim(s) || AimBehind(s))
-    Forward(s, v);
-  else
-    GroundSigned(s, v);
+  AheadOrForward(s, v);
   s.moveZ = 1;
 }
 
