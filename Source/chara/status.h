@@ -188,7 +188,7 @@ class Status {
   bool keepDown = false;
   int comboStep = 0;
   int objectRoll = 0;
-  bool stumpFlag = false;
+  bool stumpFlag = false;  // objects: spins while it moves (a stump: its upright look)
   bool objectFree = true;
   unsigned char objectFrame = 0;
   int prevAreaXLA = 1;
@@ -420,12 +420,6 @@ class Status {
 
   // damage: a loose object that has burst; its box hits everyone in reach and it is never hit.
   bool bursting = false;
-
-  // attack-boxes: what the hit code writes that the record had no place for.
-  bool spinning = false;        // objects: turns while it moves (a stump: its tumbling look)
-  bool pendingStagger = false;  // got up with under a quarter of its life; any hit cancels it
-  short takeCount = 0;          // technique progress values, cleared when a hit knocks a fighter over
-  short takeParam = 0;
 
   // reactions: what the latest balance blow took off stunThreshold.
   int lastImpact = 0;

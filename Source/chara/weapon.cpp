@@ -59,7 +59,7 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   s.takeType = 0;
   s.holdType = 0;
   s.damage = 0;
-  s.spinning = false;
+  s.stumpFlag = false;
   s.downCount = 0;
   s.punch = s.kick = s.weapon = s.weaponThrow = s.speed = s.spring = s.defense = s.toughness = 0;
   s.spirit = s.spiritMax = s.life = s.lifeMax = 0;

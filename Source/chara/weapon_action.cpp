@@ -75,7 +75,7 @@ void Weapon::Action() {
   // 7. A resting object bobs on the water.
   if (s.floatZ >= 0 && !s.flying && s.floatCount == 0 && s.hitType != WeaponCarried) s.floatCount = 16;
   // 8. Spin.
-  if (s.spinning && s.hitType != WeaponCut && s.hitType != WeaponCutAlt && s.hitType != WeaponShattered) {
+  if (s.stumpFlag && s.hitType != WeaponCut && s.hitType != WeaponCutAlt && s.hitType != WeaponShattered) {
     spin(s, spinTick);
   }
   // 9. The rule of the state it is in now.

@@ -15,7 +15,7 @@ void WeaponKindTurn(Status& s) {
     case WeaponIronDart: s.objectFrame = 0; break;
     case WeaponStump:
     case WeaponBomb:
-    case WeaponFirework: s.spinning = true; break;
+    case WeaponFirework: s.stumpFlag = true; break;
     default: break;
   }
 }

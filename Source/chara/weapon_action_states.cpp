@@ -30,7 +30,7 @@ void lieFree(Status& s) {
   const bool moving = s.moveX != 0 || s.moveY != 0;
   if (s.charaType == WeaponBomb && std::fabs(WeaponHeight(s)) <= 0.0001 && !s.onBase && moving && s.groundSlope != 0) {
     s.hitType = WeaponBounce;
-    s.spinning = true;
+    s.stumpFlag = true;
   }
 }
 
@@ -109,7 +109,7 @@ void Weapon::BecomePebble() {
   Status& s = *status;
   s.charaType = WeaponPebble;
   s.objectFrame = 0;
-  s.spinning = false;
+  s.stumpFlag = false;
   s.regenTimer = 0;
   s.skillKnuckle = false;
   s.boxX = 0;

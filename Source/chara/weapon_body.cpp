@@ -37,7 +37,7 @@ void Weapon::SetBodyBox() {
   else if (s.hitType == WeaponShot82)
     setBox(s, 0, 22, 15, 22);
   else if (const WeaponKindRow* row = WeaponKind(s.charaType)) {
-    const bool upright = s.spinning || s.objectFrame == 4;
+    const bool upright = s.stumpFlag || s.objectFrame == 4;
     const short height = s.charaType == WeaponStump && upright ? 16 : row->frameHeight;
     setBox(s, 0, row->frameWidth, row->frameDepth, height);
   }

@@ -32,7 +32,7 @@ void bounce(Status& s, bool grounded) {
   const bool slide = s.hitType == WeaponSlide;
   if (kind == WeaponStump && !slide) {
     if (bounceStart(s, 7) || !grounded) return;
-    const double f = s.spinning ? 0.02 : 0.1;
+    const double f = s.stumpFlag ? 0.02 : 0.1;
     WeaponDamping(s.moveX, f, s.footing, s.pushX, 0.1, s.groundSlope);
     WeaponDamping(s.moveY, f, s.footing, 0.5 * s.pushY, 0.1, s.groundSlope);
     return;
@@ -66,7 +66,7 @@ void knockedAway(Status& s, bool grounded) {
 
 // Downhill pushes by slope type: 1-5 rise toward +x, 6-10 toward -x, 11-18 in depth.
 void slopeRoll(Status& s, bool grounded) {
-  const bool stump = s.charaType == WeaponStump && s.spinning;
+  const bool stump = s.charaType == WeaponStump && s.stumpFlag;
   if (!(stump || s.charaType == WeaponBomb) || !grounded || s.onBase) return;
   constexpr double kStumpX[] = {-0.0125, -0.025, -0.05, -0.1, -0.2};
   constexpr double kDepth[] = {0.025, 0.05, 0.1, 0.2};

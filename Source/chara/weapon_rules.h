@@ -8,7 +8,7 @@ inline double WeaponHeight(const Status& s) { return s.z - s.topographyZ - s.flo
 
 // The object stops turning and shows its first frame.
 inline void WeaponLoseSpin(Status& s) {
-  s.spinning = false;
+  s.stumpFlag = false;
   s.objectFrame = 0;
 }
 

@@ -19,7 +19,7 @@ void Weapon::SetState(short state) {
       WeaponLandTakeType(s);
       s.objectBounced = true;
       if (kind == WeaponStump)
-        s.count = s.spinning ? 120 : 5;
+        s.count = s.stumpFlag ? 120 : 5;
       else
         s.count = kind == WeaponBomb ? 120 : 4;
       if (kind == WeaponDoorPlank || kind == WeaponPebble || kind == WeaponIronDart) WeaponLoseSpin(s);
@@ -44,7 +44,7 @@ void Weapon::SetState(short state) {
       s.objectBounced = true;
       s.count = 16;
       if (kind == WeaponStump) {
-        s.spinning = true;
+        s.stumpFlag = true;
         s.count = 120;
       }
       if (kind == WeaponBomb) s.count = 120;

@@ -84,8 +84,8 @@ void BaseSphere::Update() {
   if (o.charaType == WeaponStump) {
     for (Status* r : riders) {
       if (r->charaType != CharaTypeHuman) continue;
-      if (o.spinning && r->movestate != MoveRun) r->movestate = MoveSit;
-      if (!o.spinning && r->movestate == MoveSit) r->movestate = MoveStand;
+      if (o.stumpFlag && r->movestate != MoveRun) r->movestate = MoveSit;
+      if (!o.stumpFlag && r->movestate == MoveSit) r->movestate = MoveStand;
     }
   }
   bool grounded = o.z + o.moveZ - o.topographyZ <= 0;

@@ -58,11 +58,11 @@ void knock(const Hit& h) {
   }
   t.holdStatus = &h.o;
   if (t.charaType == WeaponStump) {
-    t.spinning = false;
+    t.stumpFlag = false;
     t.objectFrame = 0;
   }
   if (t.charaType == WeaponRock) t.count = 6;
-  if (t.charaType == WeaponBomb || t.charaType == WeaponFirework) t.spinning = true;
+  if (t.charaType == WeaponBomb || t.charaType == WeaponFirework) t.stumpFlag = true;
 }
 
 // A burst or the big bang: a firework is lit, the rest fly off by kind.
@@ -96,7 +96,7 @@ void blowAway(const Hit& h) {
   t.moveX = t.hitDirection == 1 ? -v : v;
   t.actionStart = true;
   if (t.charaType == WeaponStump) {
-    t.spinning = false;
+    t.stumpFlag = false;
     t.objectFrame = 0;
   }
 }

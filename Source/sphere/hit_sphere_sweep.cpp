@@ -17,7 +17,7 @@ void HitSphere::SweepAside(Status* target) {
   if (!owner || !target) return;
   Status& o = *owner;
   Status& t = *target;
-  t.pendingStagger = false;
+  t.dazeOnLanding = false;
   if (t.charaType >= 2) {
     o.attackLanded = false;
     if (!sweptKind(t.charaType)) return;
@@ -28,12 +28,12 @@ void HitSphere::SweepAside(Status* target) {
     t.moveX = t.hitDirection == 1 ? -v : v;
     t.holdStatus = &o;
     if (t.charaType == WeaponStump) {
-      t.spinning = false;
+      t.stumpFlag = false;
       t.objectFrame = 0;
     } else if (t.charaType == WeaponRock) {
       t.count = 6;
     } else if (t.charaType == WeaponFirework) {
-      t.spinning = true;
+      t.stumpFlag = true;
     }
     return;
   }
@@ -56,8 +56,8 @@ void HitSphere::SweepAside(Status* target) {
     t.carryType = 0;
     t.hitType = HitBlownBack;
     t.attackType = 0;
-    t.takeCount = 0;
-    t.takeParam = 0;
+    t.commandCode = 0;
+    t.commandStep = 0;
     t.count = 0;
     t.movestate = MoveStand;
   }

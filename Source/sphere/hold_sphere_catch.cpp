@@ -64,7 +64,7 @@ void HoldCatch(HoldSphere& zone, Status& o, Status& t, HoldSphere* heldZone) {
   o.holdStatus = &t;
   t.carryType = o.charaType;
   o.hitType = WeaponCarried;
-  o.spinning = false;
+  o.stumpFlag = false;
   t.loadWeight = o.riderWeight;
 }
 
@@ -92,7 +92,7 @@ void HoldCounterCatch(HoldSphere& zone, Status& o, Status& t) {
   t.movestate = MoveStand;
   t.moveX = t.moveY = 0;
   t.attackType = 0;
-  t.takeCount = 0;
+  t.commandCode = 0;
   o.attackType = 0;
-  o.takeCount = 0;
+  o.commandCode = 0;
 }

@@ -68,7 +68,7 @@ void HoldPhaseFrame(Status& held, const Status& taker) {
     case WeaponFirework:
       if (k == TakeCarry) {
         held.objectFrame = 0;
-        held.spinning = false;
+        held.stumpFlag = false;
       } else if (held.charaType == WeaponFirework) {
         pick(held, kFireworkFrames);
       }
@@ -100,7 +100,7 @@ void HoldDropDraw(Status& held) {
     case WeaponDoorPlank:
     case WeaponIronDart: held.objectFrame = 0; return;
     case WeaponFirework:
-      held.spinning = true;
+      held.stumpFlag = true;
       HoldRandomFrame(held, 4);
       return;
     default: HoldThrowDraw(held, false); return;
@@ -116,7 +116,7 @@ void HoldThrowDraw(Status& held, bool plankZero) {
     case WeaponRock: HoldRandomFrame(held, 4); return;
     case WeaponStump:
     case WeaponBomb:
-      held.spinning = true;
+      held.stumpFlag = true;
       HoldRandomFrame(held, 4);
       return;
     case WeaponFirework: HoldRandomFrame(held, 4); return;
@@ -128,7 +128,7 @@ void HoldThrowDraw(Status& held, bool plankZero) {
 }
 
 void HoldSpin(Status& held, bool zeroFrame) {
-  if (held.charaType == WeaponStump || held.charaType == WeaponBomb) held.spinning = true;
+  if (held.charaType == WeaponStump || held.charaType == WeaponBomb) held.stumpFlag = true;
   if (zeroFrame) held.objectFrame = 0;
 }
 

@@ -32,8 +32,8 @@ unsigned char objectHint(const Status& o, const Status& t, bool noHitSpheres, bo
 void lift(HoldSphere& z, Status& o, Status& t, bool weigh) {
   addDown(o, 30);
   HoldLink(z, t, o);
-  t.takeCount = -1000;
-  t.takeParam = 2;
+  t.commandCode = -1000;
+  t.commandStep = 2;
   t.carryType = o.charaType;
   o.hitType = HitCarried;
   if (weigh) t.loadWeight = o.riderWeight;
@@ -73,10 +73,10 @@ bool wantsObject(const Status& o, const Status& t, bool high) {
 void pickUp(HoldSphere& z, Status& o, Status& t) {
   HoldLink(z, t, o);
   t.carryType = o.charaType;
-  t.takeCount = 0;
-  t.takeParam = 2;
+  t.commandCode = 0;
+  t.commandStep = 2;
   if (o.hitType == WeaponShot66) o.bindRelease = true;
-  o.spinning = false;
+  o.stumpFlag = false;
   t.loadWeight = o.riderWeight;
   if (o.hitType != WeaponLying) {
     bool flying = o.hitType >= 23 && o.hitType != 31 && o.hitType != 48;
@@ -99,7 +99,7 @@ void fromAbove(HoldSphere& z, Status& o, Status& t) {
     t.carryType = o.charaType;
     if (o.hitType == WeaponShot66) o.bindRelease = true;
     o.hitType = WeaponCarried;
-    o.spinning = false;
+    o.stumpFlag = false;
     t.loadWeight = o.riderWeight;
     CharaPlaySound(t, SoundWeapon05);
     return;
@@ -109,7 +109,7 @@ void fromAbove(HoldSphere& z, Status& o, Status& t) {
   if (!rider || !idleFighter(t) || t.defeated || t.fellOut) return;
   t.takeType = TakeShoulderRide;
   o.holdType = TakeShoulderRide;
-  t.takeCount = 0;
+  t.commandCode = 0;
   HoldLink(z, t, o);
   t.carryType = o.charaType;
   o.movestate = MoveLand;

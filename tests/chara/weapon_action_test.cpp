@@ -231,7 +231,7 @@ TEST(WeaponAction, SpinTurnsOnceEveryFifthFrameTheWayItTravels) {
     auto w = MakeWeapon(WeaponRock, 1, 50);
     Status& s = *w->status;
     s.hitType = WeaponShot40;  // turns nothing of its own in the air
-    s.spinning = true;
+    s.stumpFlag = true;
     s.moveX = moveX;
     std::vector<int> frames;
     for (int i = 0; i < 20; ++i) {

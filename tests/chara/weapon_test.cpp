@@ -76,7 +76,7 @@ TEST(Weapon, BodyBoxMirrorsAboutTheMirrorWidth) {
   auto stump = MakeWeapon(WeaponStump);
   stump->SetBodyBox();
   EXPECT_EQ(stump->status->boxHeight, 8);
-  stump->status->spinning = true;
+  stump->status->stumpFlag = true;
   stump->SetBodyBox();
   EXPECT_EQ(stump->status->boxHeight, 16);
   stump->status->hitType = WeaponShot46;
@@ -93,7 +93,7 @@ TEST(Weapon, BounceCountsByKind) {
   } cases[] = {{WeaponStump, false, 5}, {WeaponStump, true, 120}, {WeaponBomb, false, 120}, {WeaponRock, true, 4}};
   for (const Case& c : cases) {
     auto w = MakeWeapon(c.kind);
-    w->status->spinning = c.spinning;
+    w->status->stumpFlag = c.stumpFlag;
     w->status->takeType = 151;
     w->SetState(WeaponBounce);
     EXPECT_EQ(w->status->count, c.count) << c.kind;
@@ -101,10 +101,10 @@ TEST(Weapon, BounceCountsByKind) {
     EXPECT_EQ(w->status->takeType, 152);
   }
   auto dart = MakeWeapon(WeaponIronDart);
-  dart->status->spinning = true;
+  dart->status->stumpFlag = true;
   dart->status->objectFrame = 3;
   dart->SetState(WeaponBounce);
-  EXPECT_FALSE(dart->status->spinning);
+  EXPECT_FALSE(dart->status->stumpFlag);
   EXPECT_EQ(dart->status->objectFrame, 0);
 }
 
@@ -112,7 +112,7 @@ TEST(Weapon, LyingClearsTheCarriedSkillsButTheBombersAndRemakesItsZone) {
   auto bomb = MakeWeapon(WeaponBomb);
   Status& s = *bomb->status;
   s.thrownNumb = s.thrownBlowAway = s.thrownBomber = s.thrownWrath = s.thrownEndure = s.thrownPoison = true;
-  s.spinning = true;
+  s.stumpFlag = true;
   s.objectFree = false;
   Status other;
   s.takeStatus = &other;
@@ -125,7 +125,7 @@ TEST(Weapon, LyingClearsTheCarriedSkillsButTheBombersAndRemakesItsZone) {
   EXPECT_FALSE(s.thrownNumb || s.thrownBlowAway || s.thrownWrath || s.thrownEndure || s.thrownPoison);
   EXPECT_EQ(s.takeStatus, nullptr);
   EXPECT_NE(bomb->holdSphere, nullptr);
-  EXPECT_FALSE(s.spinning);
+  EXPECT_FALSE(s.stumpFlag);
 }
 
 class WeaponSounds : public WeaponSoundTest {};

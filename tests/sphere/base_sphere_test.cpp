@@ -161,12 +161,12 @@ TEST(BaseSphere, ASpinningStumpSeatsWalkersButNotRunners) {
   runner.movestate = MoveRun;
   rock.movestate = MoveWalk;
   base.riders = {&walker, &runner, &rock};
-  stump.spinning = true;
+  stump.stumpFlag = true;
   base.Update();
   EXPECT_EQ(walker.movestate, MoveSit);
   EXPECT_EQ(runner.movestate, MoveRun);
   EXPECT_EQ(rock.movestate, MoveWalk);
-  stump.spinning = false;
+  stump.stumpFlag = false;
   base.Update();
   EXPECT_EQ(walker.movestate, MoveStand);
   base.riders.clear();

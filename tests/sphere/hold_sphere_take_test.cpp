@@ -37,8 +37,8 @@ TEST_F(TakeTest, ReachingOverADownedFighterGivesEveryHintAndLiftsInTheLowBand) {
   EXPECT_EQ(Zone(o).taker, &t);
   EXPECT_EQ(o.hitType, HitCarried);
   EXPECT_EQ(o.downCount, 80);  // lifted once, not grabbed as well
-  EXPECT_EQ(t.takeCount, -1000);
-  EXPECT_EQ(t.takeParam, 2);
+  EXPECT_EQ(t.commandCode, -1000);
+  EXPECT_EQ(t.commandStep, 2);
   EXPECT_EQ(t.carryType, CharaTypeHuman);
   EXPECT_EQ(t.loadWeight, 24);
 }
