@@ -84,7 +84,7 @@ void HitSphere::WeaponFollowUp(Status& t) {
   if (stoneGuard || facingGuard) {
     if (t.skillMedusa) {
       o.hitType = WeaponShattered;
-      o.objectTimer = 49;
+      o.reactionCount = 49;
     } else {
       o.hitType = recoil;
     }

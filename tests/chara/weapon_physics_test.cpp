@@ -182,7 +182,7 @@ TEST(WeaponPhysics, SpinningStumpAndBombRollDownhill) {
   for (const Case& c : cases) {
     auto w = InState(c.kind, WeaponBounce);
     Status& s = *w->status;
-    s.stumpFlag = c.stumpFlag;
+    s.stumpFlag = c.spinning;
     s.groundSlope = c.slope;
     w->ApplyForces();
     EXPECT_DOUBLE_EQ(s.moveX, c.moveX) << c.kind << " slope " << c.slope;

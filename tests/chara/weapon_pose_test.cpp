@@ -156,7 +156,7 @@ TEST_F(Pose, TurnsByKindAndRotation) {
       {WeaponChainWeight, 17, false, {320 - 14 - 55, 38, 14, 10, 0, -10}, "chain 17"},
       {WeaponChainWeight, 2, false, {0, 38, 15, 16, 0, 8}, "chain 2 is its base"},
   };
-  for (const auto& c : cases) expectCell(Sprite(c.kind, c.rotation, c.stumpFlag), c.want, c.what);
+  for (const auto& c : cases) expectCell(Sprite(c.kind, c.rotation, c.spinning), c.want, c.what);
 }
 
 TEST_F(Pose, FireworkSparkFollowsTheFuse) {

@@ -93,7 +93,7 @@ TEST(Weapon, BounceCountsByKind) {
   } cases[] = {{WeaponStump, false, 5}, {WeaponStump, true, 120}, {WeaponBomb, false, 120}, {WeaponRock, true, 4}};
   for (const Case& c : cases) {
     auto w = MakeWeapon(c.kind);
-    w->status->stumpFlag = c.stumpFlag;
+    w->status->stumpFlag = c.spinning;
     w->status->takeType = 151;
     w->SetState(WeaponBounce);
     EXPECT_EQ(w->status->count, c.count) << c.kind;
