@@ -17,7 +17,7 @@ void pickUp(Human& h, int code, bool wary) {
   Status& s = *h.status;
   if (s.queuedMove != 0) return;
   ActionQueue(s, code, 0);
-  if (wary && s.underThreat) h.StartTechnique(22);
+  if (wary && s.underThreat == 1) h.StartTechnique(22);
 }
 
 // Rungs a to f: the first whose reach and press hold acts.

@@ -53,7 +53,7 @@ void resetCommon(Status& s) {
   s.removed = s.fellOut = s.exitRequest = s.inExitZone = false;
   s.exitStage = s.exitArea = s.exitPoint = -1;
   s.exitFacility = s.exitFacilityParam = -1;
-  s.underThreat = false;
+  s.underThreat = 0;
   s.holdOffer = 0;
   s.runStopPending = s.actionFlagC = s.actionFlagE = s.actionFlagF = s.techniqueFlag = false;
   s.guardSignal = s.guardSignal2 = s.strikeSignal = false;

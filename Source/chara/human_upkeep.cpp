@@ -44,7 +44,7 @@ void Human::CountDown() {
   // 1. The one-frame requests and offers.
   s.actionStart = false;
   s.finishable = false;
-  s.underThreat = false;
+  s.underThreat = 0;
   s.holdOffer = 0;
   s.flashRequest = false;
   s.aimRequest = false;

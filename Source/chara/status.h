@@ -171,7 +171,7 @@ class Status {
   bool removed = false;
   short wantedWeapon = 0;
   bool finishable = false;
-  bool underThreat = false;
+  unsigned char underThreat = 0;  // 2 inside an attack's threat zone, 1 facing the attack
   unsigned char holdOffer = 0;
   unsigned char takeOfferLow = 0;
   unsigned char takeOfferMid = 0;

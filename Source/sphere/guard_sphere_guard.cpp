@@ -49,13 +49,12 @@ void GuardSphere::Collide(Status* t) {
   bool front = partMeets(frontLeft, frontHalfWidth, *t), back = partMeets(backLeft, backHalfWidth, *t);
   if (front || back) {
     if (t->techniques.size() > kStoneGuard && t->techniques[kStoneGuard] == kUsable) TryStoneGuard(t);
-    // Inside the zone but not facing it: no guard from here.
-    t->underThreat = false;
+    t->underThreat = 2;
   }
   // The part that faces t decides: the front one when the two face each other.
   if (o.facing != t->facing ? front : back) {
     TryGuard(t);
-    t->underThreat = true;
+    t->underThreat = 1;
   }
 }
 

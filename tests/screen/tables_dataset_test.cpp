@@ -23,7 +23,9 @@ class TablesDataSet : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = fs::current_path();
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "tables_dataset";
+    // One folder per test: the tests of this file may run side by side.
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / (std::string("tables_dataset_") + test);
     fs::remove_all(dir);
     fs::create_directories(dir / "Datas");
     for (const char* entry : {"Stages", "Speech", "Graphics", "Sounds", "Bgms"}) {

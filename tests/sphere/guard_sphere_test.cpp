@@ -221,14 +221,15 @@ TEST_F(GuardFixture, ThreatAndGuardByPartAndFacing) {
   struct Case {
     double x;
     short facing;
-    bool threatened, guards;
+    int threat;
+    bool guards;
   } cases[] = {
-      {40, 1, true, true},                            // in the front part, facing the owner
-      {40, 0, false, false},                          // in the front part, its back to the owner
-      {70, 0, true, true},                            // in both parts
-      {120, 0, true, true},                           // in the back part, facing the same way as the owner
-      {120, 1, false, false}, {28, 1, false, false},  // touching the front part's left end
-      {140, 0, false, false},                         // touching the back part's right end
+      {40, 1, 1, true},                       // in the front part, facing the owner
+      {40, 0, 2, false},                      // in the front part, its back to the owner
+      {70, 0, 1, true},                       // in both parts
+      {120, 0, 1, true},                      // in the back part, facing the same way as the owner
+      {120, 1, 2, false}, {28, 1, 0, false},  // touching the front part's left end
+      {140, 0, 0, false},                     // touching the back part's right end
   };
   for (const Case& c : cases) {
     GuardSphere z(&o, 8);
@@ -236,7 +237,7 @@ TEST_F(GuardFixture, ThreatAndGuardByPartAndFacing) {
     z.power = z.firstStepPower = 0;
     Status t = target(c.x, c.facing);
     z.Collide(&t);
-    EXPECT_EQ(t.underThreat, c.threatened) << c.x << " " << c.facing;
+    EXPECT_EQ(t.underThreat, c.threat) << c.x << " " << c.facing;
     EXPECT_EQ(t.guardSignal, c.guards) << c.x << " " << c.facing;
   }
 }
@@ -315,7 +316,7 @@ TEST_F(GuardFixture, StoneGuardOnlyForThoseWhoKnowIt) {
   for (Status* t : {&knows, &forgot, &none}) z.Collide(t);
   EXPECT_TRUE(knows.strikeSignal);
   EXPECT_FALSE(forgot.strikeSignal || none.strikeSignal);
-  EXPECT_FALSE(knows.underThreat);  // its back part faces away from it
+  EXPECT_EQ(knows.underThreat, 2);  // inside, but its back part faces away from it
   // The stone guard needs its own strength: defense 0 gives 0.4 against 1.
   z.power = 0.41;
   Status weak = knows;
