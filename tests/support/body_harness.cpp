@@ -8,6 +8,7 @@
 #include "WinMain.h"
 #include "chara/back.h"
 #include "chara/human.h"
+#include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "engine/inputconvert.h"
@@ -84,6 +85,7 @@ void BodyHarness::FreeStage() {
   fighters.clear();
   objects.clear();
   weapons.clear();
+  bystanders.clear();
   FreePicture(layerDC_, layerBitmap_);
   FreePicture(objectDC_, objectBitmap_);
   FreePicture(objectMaskDC_, objectMaskBitmap_);
@@ -197,6 +199,23 @@ Weapon* BodyHarness::AddWeapon(short kind, double x, double y) {
   weapons.push_back(w);
   screen->charas.insert(screen->charas.begin() + static_cast<std::ptrdiff_t>(fighters.size() + weapons.size() - 1), w);
   return w;
+}
+
+NeutralHuman* BodyHarness::AddBystander(int row, double x, double y, double moveX) {
+  if (!stage) return nullptr;
+  NeutralHuman* n = MakeNeutralChara(*screen, row, -1, x, y, 0, 0, moveX < 0 ? 0 : 1);
+  if (!n) return nullptr;
+  n->EnterStage(stage->mapWidth, stage->mapDepth);
+  Status& s = *n->status;
+  s.outsideLeft = stage->outsideLeft;
+  stage->MoveChara(&s, 0);
+  s.z = s.topographyZ;
+  s.moveX = moveX;
+  s.movestate = MoveWalk;
+  bystanders.push_back(n);
+  const std::size_t at = fighters.size() + weapons.size() + bystanders.size() - 1;
+  screen->charas.insert(screen->charas.begin() + static_cast<std::ptrdiff_t>(at), n);
+  return n;
 }
 
 }  // namespace harness

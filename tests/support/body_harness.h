@@ -15,6 +15,7 @@ class CScreenStage;
 class Chara;
 class Human;
 class Inputconvert;
+class NeutralHuman;
 class Stage;
 class Weapon;
 
@@ -49,6 +50,10 @@ class BodyHarness {
   // Lays a loose object of `kind` on the ground at (x, y); it comes after the fighters.
   Weapon* AddWeapon(short kind, double x, double y);
 
+  // Puts up a townsperson of NEUTRALCHARADATA row `row` walking at (x, y) with `moveX`;
+  // null when the row is missing.
+  NeutralHuman* AddBystander(int row, double x, double y, double moveX);
+
   // Runs `frames` frames of play.
   void Step(int frames);
   // The layer, then every character nearest last and the damage numbers, into the back
@@ -71,12 +76,13 @@ class BodyHarness {
   // the box updates), likewise.
   double collisionSeconds = 0;
 
-  CScreenStage* screen = nullptr;  // owned
-  Stage* stage = nullptr;          // owned by the screen's `stage` while loaded
-  Back* layer = nullptr;           // the screen's `scenery`
-  std::vector<Human*> fighters;    // also in the screen's `charas`, which owns them
-  std::vector<Back*> objects;      // likewise: scenery rows, then moving objects
-  std::vector<Weapon*> weapons;    // likewise
+  CScreenStage* screen = nullptr;         // owned
+  Stage* stage = nullptr;                 // owned by the screen's `stage` while loaded
+  Back* layer = nullptr;                  // the screen's `scenery`
+  std::vector<Human*> fighters;           // also in the screen's `charas`, which owns them
+  std::vector<Back*> objects;             // likewise: scenery rows, then moving objects
+  std::vector<Weapon*> weapons;           // likewise
+  std::vector<NeutralHuman*> bystanders;  // likewise
   int frame = 0;
 
  private:
