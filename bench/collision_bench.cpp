@@ -1,0 +1,85 @@
+// Speed of the collision passes of one frame of play (attack boxes, touches, threat and
+// finishing zones, takes, holds, standing on others and the box updates) on the first
+// versus stage: eight fighters attacking, two bystanders, eight loose objects of which
+// four fly, and the stage's scenery. The budget is 0.2 ms a frame in an optimised build;
+// budget_ratio is the time over the budget (target 1 or less).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "chara/human.h"
+#include "chara/status.h"
+#include "chara/weapon.h"
+#include "engine/inputconvert.h"
+#include "screen/game_state.h"
+#include "stage/stage.h"
+#include "support/body_harness.h"
+
+namespace {
+
+constexpr double kBudgetSeconds = 0.2e-3;
+const short kKinds[8] = {WeaponDoorPlank, WeaponBucket, WeaponRock, WeaponPebble,
+                         WeaponLongSword, WeaponBambooSpear, WeaponIronDart, WeaponStump};
+
+// Fighters close in on each other and strike in turn; four objects are thrown again
+// whenever they come to rest.
+void Fight(harness::BodyHarness& h, int frame) {
+  for (std::size_t i = 0; i < h.fighters.size(); ++i) {
+    Inputconvert& p = *h.fighters[i]->inputconvert;
+    const Status& s = *h.fighters[i]->status;
+    const int t = (frame + static_cast<int>(i) * 5) % 40;
+    p.xHold = p.xPush = p.yHold = p.yPush = 0;
+    p.punchHold = p.punchPush = p.kickHold = p.kickPush = 0;
+    if (t < 16) p.xHold = s.x < 300 ? 1 : -1;
+    if (t == 20 || t == 26) p.punchHold = p.punchPush = 1;
+    if (t == 32) p.kickHold = p.kickPush = 1;
+  }
+  for (std::size_t k = 0; k < 4 && k < h.weapons.size(); ++k) {
+    Status& w = *h.weapons[k]->status;
+    if (w.hitType != WeaponLying || w.takeStatus) continue;
+    w.hitType = WeaponThrown;
+    w.holdStatus = h.fighters[k]->status;
+    w.facing = static_cast<short>(k % 2);
+    w.z += 20;
+  }
+}
+
+harness::BodyHarness& Scene() {
+  static harness::BodyHarness* h = [] {
+    setenv("VANTORILE_BACKEND", "headless", 0);
+    std::filesystem::current_path(VANTORILE_GAME_DIR);
+    auto* made = new harness::BodyHarness();
+    made->LoadStage(0, 0, true, "Stages/DuelStage0");
+    g_duelActive = true;
+    for (short side = 1; side <= 8; ++side) {
+      harness::FighterSetup setup;
+      setup.side = side;
+      setup.life = setup.spirit = 999;
+      setup.player = true;
+      made->AddFighter(setup);
+    }
+    for (int k = 0; k < 8; ++k) made->AddWeapon(kKinds[k], 120.0 + 50 * k, 330.0 + 6 * (k % 4));
+    for (int k = 0; k < 2; ++k) made->AddBystander(k, 200.0 + 200 * k, 320.0, k ? -1.5 : 1.5);
+    made->beforeAction = Fight;
+    made->Step(60);
+    return made;
+  }();
+  return *h;
+}
+
+void BM_CollisionPasses(benchmark::State& state) {
+  harness::BodyHarness& h = Scene();
+  double spent = 0;
+  for (auto _ : state) {
+    const double before = h.collisionSeconds;
+    h.Step(1);
+    const double pass = h.collisionSeconds - before;
+    spent += pass;
+    state.SetIterationTime(pass);
+  }
+  state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kBudgetSeconds;
+}
+BENCHMARK(BM_CollisionPasses)->UseManualTime();
+
+}  // namespace
