@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double kBudgetSeconds = 0.2e-3;
-const short kKinds[8] = {WeaponDoorPlank, WeaponBucket, WeaponRock, WeaponPebble,
+const short kKinds[8] = {WeaponDoorPlank, WeaponBucket,      WeaponRock,     WeaponPebble,
                          WeaponLongSword, WeaponBambooSpear, WeaponIronDart, WeaponStump};
 
 // Fighters close in on each other and strike in turn; four objects are thrown again

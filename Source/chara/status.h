@@ -353,7 +353,7 @@ class Status {
   bool mimicking = false;
   bool formRestore = false;
   bool aimLinkRequest = false;
-  bool objectMark = false;
+  bool objectMark = false;  // objects: burst; the box hits everyone in reach and it is never hit
   bool pullActive = false;
   bool aimAheadRequest = false;
   bool pullStart = false;
@@ -417,9 +417,6 @@ class Status {
   bool techniqueOnce = false;   // one-shot event of the current technique
   bool hitMark = false;         // set by a hit's reaction, read by the damage
   bool keepHoldSphere = false;  // this frame the body must keep its pick-up zone
-
-  // damage: a loose object that has burst; its box hits everyone in reach and it is never hit.
-  bool bursting = false;
 
   // reactions: what the latest balance blow took off stunThreshold.
   int lastImpact = 0;

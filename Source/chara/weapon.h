@@ -3,11 +3,11 @@
 //
 // A loose object gives some Status fields a meaning of its own:
 //   count, reactionCount, objectTimer  the state's three timers (CountDown runs them down)
-//   objectFrame   rotation frame                            spinning  turns while it moves
+//   objectFrame   rotation frame                            stumpFlag  turns while it moves
 //   objectFree    the next landing is one more hop          flying    above its ground
 //   comboStep     landings counted by the hopping states    objectRoll  this frame's random draw
 //   actionStart   a new flight starts this frame            objectBounced  a bounce or slide begins
-//   skillKnuckle  the fuse burns, regenTimer the frames left  bursting  burst or broken
+//   skillKnuckle  the fuse burns, regenTimer the frames left  objectMark  burst or broken
 //   objectCount   flash frames                              floatCount  bob cycle on water
 //   pushX, pushY  the floor's current                       currentStrength  a water current's strength
 //   actionPhase, throwerStats  the thrower's movestate and stats at the release

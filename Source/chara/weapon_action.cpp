@@ -52,7 +52,7 @@ void Weapon::Action() {
   // 3. A burnt-down fuse bursts wherever the object is, in a holder's hands too.
   const double h = WeaponHeight(s);
   if (s.skillKnuckle && s.regenTimer <= 0) {
-    if (s.hitType != WeaponBroken && !s.bursting) SetState(WeaponBroken);
+    if (s.hitType != WeaponBroken && !s.objectMark) SetState(WeaponBroken);
     KeepGuard(8);
     KeepHit();
     if (s.count <= 1) s.removed = true;

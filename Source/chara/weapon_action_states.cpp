@@ -46,7 +46,7 @@ bool Weapon::StateRule() {
       return true;
     case WeaponLying: lieFree(s); return true;
     case WeaponCarried:
-      if (!s.holdStatus && !s.bursting) s.hitType = WeaponLying;
+      if (!s.holdStatus && !s.objectMark) s.hitType = WeaponLying;
       s.attackConnected = false;
       s.objectFree = true;
       return true;

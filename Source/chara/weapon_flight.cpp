@@ -9,22 +9,16 @@ namespace WeaponFlight {
 
 int Stat(const Status& s, int index) { return s.throwerStats[index]; }
 
-bool HasAim(const Status& s) { return s.targetX != 0 || s.targetY != 0 || s.targetZ != 0; }
-
 bool AimBehind(const Status& s) {
   const double dx = s.targetX - s.x;
   return s.facing == 1 ? dx > 0 : s.facing == 0 && dx < 0;
 }
-
-double Above(const Status& s) { return s.z - s.topographyZ - s.floatZ; }
 
 bool TakeLaunch(Status& s) {
   const bool launch = s.actionStart;
   s.actionStart = false;
   return launch;
 }
-
-double Mirrored(const Status& s, double v) { return s.facing == 1 ? -v : v; }
 
 void Forward(Status& s, double v) {
   s.moveX = Mirrored(s, v);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chara/status.h"
+#include "chara/weapon_rules.h"
 
 namespace WeaponFlight {
 
@@ -10,14 +11,14 @@ namespace WeaponFlight {
 int Stat(const Status& s, int index);
 enum StatIndex { P = 0, K = 1, W = 2, T = 3, S = 4, J = 5, E = 6, U = 7, M = 8, L = 9 };
 
-bool HasAim(const Status& s);
+inline bool HasAim(const Status& s) { return !WeaponNoAim(s); }
 // The aim lies behind the object's facing.
 bool AimBehind(const Status& s);
 // Height above the ground (or the floating object under it).
-double Above(const Status& s);
+inline double Above(const Status& s) { return WeaponHeight(s); }
 // Reads the launch flag of this frame and clears it.
 bool TakeLaunch(Status& s);
-double Mirrored(const Status& s, double v);
+inline double Mirrored(const Status& s, double v) { return WeaponMirrored(s, v); }
 void Forward(Status& s, double v);
 
 // The approaches toward the aim. A zero distance gives zero velocity for the frame.

@@ -84,7 +84,7 @@ void Weapon::ApplyForces() {
   // 5. The floor's grip.
   if (!s.onBase) s.footing = footingOf(s);
   // 6-8. The motion of the state.
-  if (s.bursting) {
+  if (s.objectMark) {
     s.moveX = s.moveY = s.moveZ = 0;
   } else if (shotFlightState(s.hitType)) {
     ShotFlight();

@@ -51,7 +51,7 @@ void Weapon::SetState(short state) {
       if (kind == WeaponFirework) WeaponLoseSpin(s);
       break;
     case WeaponBroken:
-      s.bursting = true;
+      s.objectMark = true;
       s.count = 12;
       CharaPlaySound(s, SoundExplosion);
       DropGuards();

@@ -40,7 +40,7 @@ Exponents exponentsFor(const Status& o) {
   if (AnyOf(o.attackType, {31, 123})) return {0.7, false, 0.4, false};
   if (AnyOf(o.attackType, {-28, 112, -133, 145, 153, 193, 194, 208, 252, -257})) return {0.7, true, 0.4, false};
   if (o.attackType == 181) return {0.6, false, 0.3, false};
-  if (o.bursting) return {0.6, false, 0.2, false};
+  if (o.objectMark) return {0.6, false, 0.2, false};
   if (o.backKind == kStaticHazard) return {0, false, 0, true};
   return {0.6, false, 0.45, false};
 }

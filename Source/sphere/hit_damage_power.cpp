@@ -117,7 +117,7 @@ bool FirstRowPower(const PowerRow* rows, int count, const PowerInput& in, double
         v = in.o.hitType;
         break;
       case RowKey::Bursting:
-        if (!in.o.bursting) continue;
+        if (!in.o.objectMark) continue;
         power = row.power(in);
         return true;
       case RowKey::Created: v = static_cast<short>(in.createdAttackType); break;

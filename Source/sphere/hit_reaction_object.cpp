@@ -69,7 +69,7 @@ void knock(const Hit& h) {
 void blowAway(const Hit& h) {
   Status& t = h.t;
   if (t.charaType == WeaponFirework) {
-    if (t.bursting) return;
+    if (t.objectMark) return;
     t.skillKnuckle = true;
     t.regenTimer = 0;
     t.throwerStats[3] = RealToInt(std::fabs(std::pow(h.o.throwerStats[3] + 1, 1.5)));
@@ -110,7 +110,7 @@ bool ObjectCase(const Hit& h) {
   Status& o = h.o;
   if (!IsObject(t)) return false;
   o.attackLanded = false;
-  if (o.bursting || o.attackType == kBigBang) {
+  if (o.objectMark || o.attackType == kBigBang) {
     blowAway(h);
     return true;
   }

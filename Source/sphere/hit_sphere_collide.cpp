@@ -14,7 +14,7 @@ bool fighterUntouchable(const Status& t) {
   return t.hitType == 25 || t.hitType == 26 || t.hitType == 28 || t.hitType == 29 || t.hitType == 30 || t.hitType == 31;
 }
 
-bool outOfPlay(const Status& t) { return t.neutral || t.suspended || t.defeated || t.bursting; }
+bool outOfPlay(const Status& t) { return t.neutral || t.suspended || t.defeated || t.objectMark; }
 
 // Friends do not hurt each other unless the settings say so or the owner is itself in a
 // reaction (a body knocked into a friend hurts it).
@@ -75,7 +75,7 @@ bool HitSphere::Strike(Status* target) {
   Status& t = *target;
   bool takenOnly = attackStatus && attackStatus->takenOnly;
   bool hit = (!takenOnly && ordinaryTarget(o, t) && Touches(t)) ||
-             (o.bursting && &t != &o && t.scenery == 0 && !outOfPlay(t) && Touches(t)) ||
+             (o.objectMark && &t != &o && t.scenery == 0 && !outOfPlay(t) && Touches(t)) ||
              (takenOnly && &t == o.takeStatus);
   if (hit) return HitTarget(t);
   if ((o.attackType == 198 || o.hitType == 58) && whirlwindTarget(o, t) && (FrontMeets(t) || BackMeets(t))) {

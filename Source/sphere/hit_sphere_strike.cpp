@@ -69,7 +69,7 @@ void HitSphere::WeaponFollowUp(Status& t) {
   } else {
     return;
   }
-  if (o.bursting) return;
+  if (o.objectMark) return;
   if (t.charaType > 1 && o.hitType > 22) {
     // Object against object: a flying one keeps going, slower and weaker.
     for (int& stat : o.throwerStats) stat = RealToInt(stat * 0.8);

@@ -18,7 +18,7 @@ void turnAbout(Status& o) { o.facing = static_cast<short>(std::abs(o.facing - 1)
 
 // Let go (take value 0): dropped beside the taker's front, unless out or bursting.
 void letGo(HoldSphere& zone, Status& o, Status& t) {
-  if (!HoldDefeatedFighter(o) && !o.bursting) {
+  if (!HoldDefeatedFighter(o) && !o.objectMark) {
     o.hitType = isFighter(o) ? HitPopUp : WeaponTumble;
     o.actionStart = true;
   }
@@ -86,7 +86,7 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
     case TakeCarry:
       t.carryType = o.charaType;
       HoldCarryFrame(o, t);
-      if (o.hitType != HitCarried && !o.bursting) o.hitType = HitCarried;
+      if (o.hitType != HitCarried && !o.objectMark) o.hitType = HitCarried;
       return true;
     case 3:
       t.carryType = o.charaType;
@@ -109,7 +109,7 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
       return true;
     case HoldLimp:
       o.holdType = 0;
-      if (!o.bursting) o.hitType = HitDown;
+      if (!o.objectMark) o.hitType = HitDown;
       addDown(o, -120);
       o.moveX = o.moveY = o.moveZ = 0;
       HoldCutAll(zone, t, o);

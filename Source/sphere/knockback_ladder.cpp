@@ -26,7 +26,7 @@ void blast(const Hit& h) {
   Status& o = h.o;
   Knockback::Knock(h, HitBlownBack, false);
   int sound = SoundHit3;
-  if (o.thrownBlowAway || o.bursting)
+  if (o.thrownBlowAway || o.objectMark)
     sound = SoundHit6;
   else if (o.attackType == 139 || o.attackType == -139)
     sound = SoundHit5;
@@ -117,7 +117,7 @@ bool Ladder(const Hit& h) {
     return true;
   }
   // 2 to 4. Bursts, blast throws, full charges and the blasting techniques.
-  bool gate = (!o.bursting || o.thrownBomber) && !o.thrownBlowAway && !oneOf(a, 31, -31, 126, 127, -127, 136, -136);
+  bool gate = (!o.objectMark || o.thrownBomber) && !o.thrownBlowAway && !oneOf(a, 31, -31, 126, 127, -127, 136, -136);
   if (!gate || FullCharge(o, 0.1) || oneOf(a, 142, 177, 178, 180, 182, 198) || oneOf(hh, 53, 58)) {
     blast(h);
     return true;
@@ -139,9 +139,9 @@ bool Ladder(const Hit& h) {
     return true;
   }
   // 9 and 10. Blown far, blown away.
-  if ((o.bursting && o.thrownBomber) || a == 129 || hh == 55) {
+  if ((o.objectMark && o.thrownBomber) || a == 129 || hh == 55) {
     Knock(h, HitBlownFar, false);
-    HitReaction::SoundAtTarget(t, o.bursting ? SoundHit6 : SoundHit3);
+    HitReaction::SoundAtTarget(t, o.objectMark ? SoundHit6 : SoundHit3);
     return true;
   }
   if (a == 140 || oneOf(hh, 42, 52)) {

@@ -105,7 +105,7 @@ TEST(WeaponAction, FuseBurnsDownInTheHoldersHandsAndTheBurstRemovesIt) {
   }
   EXPECT_EQ(frame, 3);
   EXPECT_EQ(s.holdStatus, nullptr);
-  EXPECT_TRUE(s.bursting);
+  EXPECT_TRUE(s.objectMark);
   EXPECT_EQ(bomb->guardSpheres.size(), 1u);
   EXPECT_EQ(bomb->hitSpheres.size(), 1u);
   int burst = 0;

@@ -274,7 +274,7 @@ TEST(WeaponPhysics, BattedObjectsLeapByKindAndBurstingOnesStopDead) {
     EXPECT_EQ(w->status->moveZ, c.moveZ) << c.kind;
   }
   auto bomb = InState(WeaponBomb, WeaponBroken, 20);
-  bomb->status->bursting = true;
+  bomb->status->objectMark = true;
   bomb->status->moveX = 4;
   bomb->ApplyForces();
   EXPECT_EQ(bomb->status->moveX, 0);

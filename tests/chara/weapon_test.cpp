@@ -139,7 +139,7 @@ TEST_F(WeaponSounds, BreakingDropsEveryBoxAndBurstsOnce) {
   bomb->SetState(WeaponBroken);
   EXPECT_TRUE(bomb->guardSpheres.empty());
   EXPECT_TRUE(bomb->hitSpheres.empty());
-  EXPECT_TRUE(bomb->status->bursting);
+  EXPECT_TRUE(bomb->status->objectMark);
   EXPECT_EQ(bomb->status->count, 12);
   EXPECT_TRUE(Played(SoundExplosion));
   EXPECT_FALSE(PlayedTwice(SoundExplosion));

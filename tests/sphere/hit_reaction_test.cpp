@@ -241,7 +241,7 @@ TEST_F(HitReactions, ObjectsAreCutKnockedOrBlownAway) {
     Status o = c.ownerKind == CharaTypeHuman ? ReactionFighter() : ReactionObject(c.ownerKind);
     o.carryType = c.ownerCarry;
     o.skillIronCutter = c.ironCutter;
-    o.bursting = c.bursting;
+    o.objectMark = c.bursting;
     o.movestate = c.ownerMove;
     o.attackType = AttackPunch;
     o.attackLanded = true;
@@ -282,7 +282,7 @@ TEST_F(HitReactions, ALiftingBlowThrowsAnObjectAloftUp) {
 // A burst lights a firework without moving it; one that bursts itself is left alone.
 TEST_F(HitReactions, ABurstLightsAFirework) {
   Status bomb = ReactionObject(WeaponBomb);
-  bomb.bursting = true;
+  bomb.objectMark = true;
   bomb.throwerStats[3] = 15;
   Status firework = ReactionObject(WeaponFirework);
   firework.hitType = WeaponLying;
@@ -296,7 +296,7 @@ TEST_F(HitReactions, ABurstLightsAFirework) {
   EXPECT_EQ(firework.moveX, 0);
 
   Status burning = ReactionObject(WeaponFirework);
-  burning.bursting = true;
+  burning.objectMark = true;
   burning.hitType = WeaponBroken;
   LandHit(bomb, burning, 40);
   EXPECT_FALSE(burning.skillKnuckle);

@@ -26,7 +26,7 @@ TEST_F(HitSphereTest, ThrownObjectRecoilsByWhatItStruck) {
        WeaponTumble, 5},
       {"a stone guard", [](Status&, Status& t) { t.attackType = -151, t.facing = 1; }, WeaponTumble, 5},
       {"a shot that flies on", [](Status& o, Status&) { o.hitType = WeaponShot26; }, WeaponShot26, 9},
-      {"a burst", [](Status& o, Status&) { o.bursting = true; }, WeaponThrown, 9},
+      {"a burst", [](Status& o, Status&) { o.objectMark = true; }, WeaponThrown, 9},
   };
   for (const Case& c : cases) {
     Status o = owner;

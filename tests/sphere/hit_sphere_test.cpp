@@ -184,7 +184,7 @@ TEST_F(HitSphereTest, BurstSparesOnlyThoseOutOfPlay) {
   owner.charaType = WeaponBomb;
   owner.hitType = 30;
   owner.attackType = 0;
-  owner.bursting = true;
+  owner.objectMark = true;
   owner.side = 1;
   target.side = 1;
   target.x = 110;
