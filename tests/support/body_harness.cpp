@@ -15,6 +15,7 @@
 #include "engine/settings.h"
 #include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
+#include "sphere/hold_sphere.h"
 #include "stage/stage.h"
 #include "text/chara_graphic.h"
 
@@ -74,6 +75,9 @@ BodyHarness::~BodyHarness() {
 
 // The screen frees what its lists hold; the pictures are the harness's own.
 void BodyHarness::FreeStage() {
+  // Holds are cut first: a take zone that goes lets go of its holder, who may be gone.
+  for (Chara* c : screen->charas)
+    if (c->holdSphere) c->holdSphere->taker = nullptr;
   for (Chara* c : screen->charas) delete c;
   screen->charas.clear();
   delete screen->scenery;
