@@ -57,13 +57,6 @@ class ActionScenario : public HarnessTest {
     Play(frames, [](Inputconvert&, int) {});
   }
 
-  std::vector<std::uint32_t> Picture() {
-    std::vector<std::uint32_t> px(640 * 480);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) px[y * 640 + x] = h->Pixel(x, y);
-    return px;
-  }
-
   Human* p1 = nullptr;
   Human* p2 = nullptr;
   Inputconvert* pad = nullptr;

@@ -49,13 +49,6 @@ class CollisionScene : public HarnessTest {
     h->Step(4);
   }
 
-  std::vector<std::uint32_t> Picture() const {
-    std::vector<std::uint32_t> px(640 * 480);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) px[y * 640 + x] = h->Pixel(x, y);
-    return px;
-  }
-
   Human* p1 = nullptr;
   Human* p2 = nullptr;
   Weapon* plank = nullptr;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "chara/human.h"
 #include "chara/status.h"
@@ -31,6 +32,14 @@ class HarnessTest : public ::testing::Test {
       for (int xx = x; xx < x + w; ++xx)
         if (xx >= 0 && yy >= 0 && xx < 640 && yy < 480 && h->Pixel(xx, yy) == colour) return true;
     return false;
+  }
+
+  // The whole back buffer, row by row, as 0x00RRGGBB.
+  std::vector<std::uint32_t> Picture() const {
+    std::vector<std::uint32_t> px(640 * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) px[y * 640 + x] = h->Pixel(x, y);
+    return px;
   }
 
   // The highest ground under the fighter's footprint, world z.
