@@ -156,9 +156,14 @@ void BodyHarness::Frame() {
     for (std::size_t b = 0; b < charas[i]->hitSpheres.size(); ++b)
       for (std::size_t j = 0; j < charas.size() && b < charas[i]->hitSpheres.size(); ++j)
         charas[i]->hitSpheres[b]->Collide(charas[j]->status);
-  for (std::size_t i = 0; i < charas.size(); ++i)
-    for (std::size_t j = 0; j < charas.size(); ++j)
-      if (i != j) charas[i]->Touch(charas[j]->status);
+  // A character leaving the fight brushes past the fighters still in it.
+  for (std::size_t i = 0; i < charas.size(); ++i) {
+    if (!charas[i]->status->suspended) continue;
+    for (std::size_t j = 0; j < charas.size(); ++j) {
+      const Status& other = *charas[j]->status;
+      if (i != j && other.charaType == CharaTypeHuman && !other.defeated) charas[i]->Touch(charas[j]->status);
+    }
+  }
   for (std::size_t i = 0; i < charas.size(); ++i)
     for (std::size_t b = 0; b < charas[i]->guardSpheres.size(); ++b)
       for (std::size_t j = 0; j < charas.size() && b < charas[i]->guardSpheres.size(); ++j)
