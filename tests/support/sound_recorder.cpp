@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
@@ -45,7 +48,9 @@ SoundRecorder::SoundRecorder() {
     DirectSoundCreate8(nullptr, &g_pDirectSound, nullptr);
     if (g_pDirectSound) g_pDirectSound->SetCooperativeLevel(nullptr, DSSCL_PRIORITY);
   }
-  path_ = (std::filesystem::temp_directory_path() / "vantorile_recorder.wav").string();
+  // One file per process: test processes run side by side.
+  const std::string name = "vantorile_recorder_" + std::to_string(getpid()) + ".wav";
+  path_ = (std::filesystem::temp_directory_path() / name).string();
   if (FILE* f = std::fopen(path_.c_str(), "wb")) {
     const std::string w = SilentWave();
     std::fwrite(w.data(), 1, w.size(), f);
@@ -65,6 +70,7 @@ SoundRecorder::~SoundRecorder() {
   if (g_pDirectSound) g_pDirectSound->Release();
   g_pDirectSound = nullptr;
   plat::headless::SetManualAudioClock(false);
+  std::remove(path_.c_str());
 }
 
 bool SoundRecorder::Heard(int slot) const {
