@@ -5,9 +5,7 @@
 // 25 us a fighter-frame or less, the whole fighter frame 75 us or less.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench_harness.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "engine/inputconvert.h"
@@ -46,18 +44,11 @@ void Commands(harness::BodyHarness& h, int frame) {
 
 harness::BodyHarness& Fight() {
   static harness::BodyHarness* h = [] {
-    setenv("VANTORILE_BACKEND", "headless", 0);
-    std::filesystem::current_path(VANTORILE_GAME_DIR);
-    auto* made = new harness::BodyHarness();
-    made->LoadStage(2, 0, true, "Stages/DuelStage2");
-    for (short side = 1; side <= 8; ++side) {
-      harness::FighterSetup setup;
-      setup.side = side;
+    auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
       setup.life = setup.spirit = 999;
       setup.techniques = {255};
       setup.player = true;
-      made->AddFighter(setup);
-    }
+    });
     made->beforeAction = Commands;
     made->Step(60);
     return made;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <new>
 
+#include "bench_harness.h"
 #include "bench_ratios.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -42,15 +43,7 @@ const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_
 // The harness on the versus stage with eight fighters, made once from the game folder.
 harness::BodyHarness& Versus() {
   static harness::BodyHarness* h = [] {
-    setenv("VANTORILE_BACKEND", "headless", 0);
-    std::filesystem::current_path(VANTORILE_GAME_DIR);
-    auto* made = new harness::BodyHarness();
-    made->LoadStage(2, 0, true, "Stages/DuelStage2");
-    for (short side = 1; side <= 8; ++side) {
-      harness::FighterSetup setup;
-      setup.side = side;
-      made->AddFighter(setup);
-    }
+    auto* made = bench::EightFighters(2, "Stages/DuelStage2", nullptr);
     // Walking fighters: a few frames of play put them in their walk.
     made->beforeAction = [](harness::BodyHarness& hh, int) {
       for (std::size_t i = 0; i < hh.fighters.size(); ++i) hh.fighters[i]->inputconvert->xHold = i % 2 ? -1 : 1;

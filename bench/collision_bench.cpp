@@ -5,9 +5,7 @@
 // budget_ratio is the time over the budget (target 1 or less).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench_harness.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
@@ -47,18 +45,11 @@ void Fight(harness::BodyHarness& h, int frame) {
 
 harness::BodyHarness& Scene() {
   static harness::BodyHarness* h = [] {
-    setenv("VANTORILE_BACKEND", "headless", 0);
-    std::filesystem::current_path(VANTORILE_GAME_DIR);
-    auto* made = new harness::BodyHarness();
-    made->LoadStage(0, 0, true, "Stages/DuelStage0");
-    g_duelActive = true;
-    for (short side = 1; side <= 8; ++side) {
-      harness::FighterSetup setup;
-      setup.side = side;
+    auto* made = bench::EightFighters(0, "Stages/DuelStage0", [](harness::FighterSetup& setup) {
       setup.life = setup.spirit = 999;
       setup.player = true;
-      made->AddFighter(setup);
-    }
+    });
+    g_duelActive = true;
     for (int k = 0; k < 8; ++k) made->AddWeapon(kKinds[k], 120.0 + 50 * k, 330.0 + 6 * (k % 4));
     for (int k = 0; k < 2; ++k) made->AddBystander(k, 200.0 + 200 * k, 320.0, k ? -1.5 : 1.5);
     made->beforeAction = Fight;
