@@ -52,12 +52,8 @@ bool LegHoldPose(const Status& s, PosePicks& out);
 // The techniques that group A's bare-handed and carried-weapon rows each key on one row.
 bool SharesSwingRow(int attackType);
 
-// The bare rows of the charge techniques 136 and 139 and the strike 171, which the
-// carried-weapon rows share for their mirrored numbers.
-void ChargePose136(const Status& s, PosePicks& out);
-void ChargePose139(const Status& s, PosePicks& out);
-void StrikePose171(const Status& s, PosePicks& out);
-// The spin of technique 115, bare-handed and (as -115) with a carried weapon.
-void SpinPose115(const Status& s, PosePicks& out);
+// The bare-handed row of move `attackType` (the fighter's own or, for the carried-weapon
+// rows that share it, another); false when the move has none.
+bool BareRow(const Status& s, int attackType, bool hitSpheresEmpty, PosePicks& out);
 
 }  // namespace PoseRules

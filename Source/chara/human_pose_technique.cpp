@@ -13,9 +13,7 @@ using PoseRules::Up;
 // Height over the ground; some rows change once the fighter is up in the air.
 double heightOf(const Status& s) { return s.z - s.topographyZ; }
 
-}  // namespace
-
-void PoseRules::ChargePose136(const Status& s, PosePicks& out) {
+void ChargePose136(const Status& s, PosePicks& out) {
   if (s.chargeReleased || s.preserveCount < 0) {
     BySpan(out, s.count, {{21, Up, 120}, {19, 20, 121}, {17, 18, 122}, {Down, 16, 6}});
   } else {
@@ -23,7 +21,7 @@ void PoseRules::ChargePose136(const Status& s, PosePicks& out) {
   }
 }
 
-void PoseRules::ChargePose139(const Status& s, PosePicks& out) {
+void ChargePose139(const Status& s, PosePicks& out) {
   if (s.chargeReleased || s.preserveCount != 0) {
     BySpan(out, s.count, {{21, Up, 145}, {19, 20, 146}, {17, 18, 147}, {Down, 16, 148}});
   } else {
@@ -31,14 +29,14 @@ void PoseRules::ChargePose139(const Status& s, PosePicks& out) {
   }
 }
 
-void PoseRules::StrikePose171(const Status& s, PosePicks& out) {
+void StrikePose171(const Status& s, PosePicks& out) {
   if (s.attackLanded)
     BySpan(out, s.count, {{17, Up, 220}, {Down, 16, 36}});
   else
     BySpan(out, s.count, {{1, Up, 221}, {Down, 0, 220}});
 }
 
-void PoseRules::SpinPose115(const Status& s, PosePicks& out) {
+void SpinPose115(const Status& s, PosePicks& out) {
   BySpan(out, s.count,
          {{25, Up, 4},
           {23, 24, 5},
@@ -50,10 +48,15 @@ void PoseRules::SpinPose115(const Status& s, PosePicks& out) {
           {7, 8, 13},
           {1, 6, 14}});
 }
+}  // namespace
 
 bool PoseRules::BareTechniquePose(const Status& s, bool hitSpheresEmpty, PosePicks& out) {
+  return BareRow(s, s.attackType, hitSpheresEmpty, out);
+}
+
+bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, PosePicks& out) {
   const int c = s.count;
-  switch (s.attackType) {
+  switch (attackType) {
     case 1:
     case 31: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
     case 2: BySpan(out, c, {{13, Up, 7}, {9, 12, 8}, {1, 8, 9}}); break;

@@ -19,6 +19,19 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
     return true;
   }
   switch (s.attackType) {
+    // The mirrored numbers of these techniques, and 176, keep the bare-handed row.
+    case -30:
+    case -31:
+    case -100:
+    case -115:
+    case -127:
+    case -130:
+    case -136:
+    case -139:
+    case -154:
+    case -160:
+    case -171: return PoseRules::BareRow(s, -s.attackType, false, out);
+    case 176: return PoseRules::BareRow(s, 176, false, out);
     case 5:
       if (s.skillIronCutter && s.carryType == 12)
         BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {7, 8, 62}, {1, 6, 84}});
@@ -26,15 +39,8 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
         BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 62}});
       break;
     case 18: BySpan(out, c, {{17, Up, 63}, {13, 16, 4}, {1, 12, 64}}); break;
-    case 24:
-    case -31: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
+    case 24: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
     case 25: BySpan(out, c, {{17, Up, 12}, {13, 16, 13}, {1, 12, 14}}); break;
-    case -30: BySpan(out, c, {{29, Up, 4}, {25, 28, 5}, {21, 24, 4}, {17, 20, 5}}); break;
-    case -100:
-      BySpan(
-          out, c,
-          {{17, Up, 4}, {15, 16, 5}, {13, 14, 6}, {11, 12, 4}, {9, 10, 5}, {7, 8, 6}, {5, 6, 4}, {3, 4, 5}, {1, 2, 6}});
-      break;
     case 102:
       BySpan(out, c,
              {{17, Up, 60},
@@ -47,7 +53,6 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 61},
               {1, 2, 62}});
       break;
-    case -115: PoseRules::SpinPose115(s, out); break;
     case 119:
       BySpan(out, c,
              {{29, Up, 0},
@@ -66,8 +71,6 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 115},
               {1, 2, 114}});
       break;
-    case -127: BySpan(out, c, {{7, Up, 10}, {1, 6, 101}, {Down, 0, 102}}); break;
-    case -130: BySpan(out, c, {{5, Up, 175}, {1, 4, 176}, {Down, 0, 177}}); break;
     case 131: BySpan(out, c, {{17, Up, 10}, {1, 16, 172}}); break;
     case 135:
       BySpan(out, c,
@@ -80,8 +83,6 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {9, 10, 153},
               {1, 8, 154}});
       break;
-    case -136: ChargePose136(s, out); break;
-    case -139: ChargePose139(s, out); break;
     case 141:
       BySpan(out, c,
              {{23, Up, 133},
@@ -98,33 +99,16 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {1, 2, 113}});
       break;
     case 144: out.Add(4); break;
-    case -154: BySpan(out, c, {{18, Up, 12}, {14, 17, 13}, {1, 13, 130}}); break;
     case 158:
       BySpan(out, c,
              {{57, Up, 208}, {49, 56, 158}, {41, 48, 208}, {33, 40, 158}, {25, 32, 208}, {17, 24, 158}, {1, 16, 208}});
       break;
-    case -160:
-      BySpan(out, c,
-             {{55, Up, 0},
-              {52, 54, 188},
-              {49, 51, 189},
-              {46, 48, 158},
-              {43, 45, 0},
-              {40, 42, 188},
-              {37, 39, 189},
-              {34, 36, 158},
-              {31, 33, 209},
-              {25, 30, 208},
-              {1, 24, 210}});
-      break;
     case 165: BySpan(out, c, {{13, Up, 60}, {11, 12, 62}, {9, 10, 44}, {1, 8, 159}}); break;
     case 167: BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 62}}); break;
-    case -171: StrikePose171(s, out); break;
     case 172:
       BySpan(out, c,
              {{37, Up, 11}, {31, 36, 193}, {25, 30, 194}, {19, 24, 193}, {13, 18, 194}, {7, 12, 193}, {1, 6, 194}});
       break;
-    case 176: BySpan(out, c, {{31, Up, 200}, {25, 30, 2}, {19, 24, 200}, {13, 18, 2}, {7, 12, 200}, {1, 6, 2}}); break;
     case 180: ByRemainder(out, c, 12, {{0, 0, 34}, {10, 11, 34}, {7, 9, 37}, {4, 6, 35}, {1, 3, 36}}); break;
     case 187: BySpan(out, c, {{1, Up, 63}, {Down, 0, 242}}); break;
     default: return false;
