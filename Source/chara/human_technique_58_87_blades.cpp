@@ -9,21 +9,6 @@ namespace Technique58to87 {
 namespace {
 constexpr short kTakeIdle = 2;
 
-// The last rows every weapon strike shares: another move may cut in at 3, the held
-// button's follow-up at 1, and the end puts the weapon back in the idle grip.
-void closeWeaponStrike(Human& h, bool clearBoxes) {
-  Status& s = *h.status;
-  if (s.count == 3) {
-    s.followUpReady = true;
-  } else if (s.count == 1) {
-    s.weaponFollowUp = true;
-  } else if (s.count <= 0) {
-    s.attackType = AttackNone;
-    s.takeType = kTakeIdle;
-    if (clearBoxes) ClearAll(h);
-  }
-}
-
 // ひしょうぎり
 void dashSlashFrame(Human& h) {
   Status& s = *h.status;
@@ -40,7 +25,7 @@ void dashSlashFrame(Human& h) {
     case 10: s.takeType = 50; break;
     case 8: s.takeType = 133; break;
     case 6: ClearAll(h); break;
-    default: closeWeaponStrike(h, false); break;
+    default: Timeline::CloseWeaponStrike(h, false); break;
   }
 }
 
@@ -58,7 +43,7 @@ void vacuumBladeFrame(Human& h) {
       TimelineHit(h);
       s.takeType = 4;
       break;
-    default: closeWeaponStrike(h, false); break;
+    default: Timeline::CloseWeaponStrike(h, false); break;
   }
   if (!OnGround(s)) return;
   s.attackType = AttackNone;
@@ -86,7 +71,7 @@ void chainSwingFrame(Human& h) {
       TimelineClearHits(h);
       TimelineHit(h);
       break;
-    default: closeWeaponStrike(h, true); break;
+    default: Timeline::CloseWeaponStrike(h, true); break;
   }
 }
 
@@ -106,7 +91,7 @@ void chainScrewFrame(Human& h) {
       s.runTime = 4;
       TimelineHit(h);
       break;
-    default: closeWeaponStrike(h, true); break;
+    default: Timeline::CloseWeaponStrike(h, true); break;
   }
 }
 

@@ -118,19 +118,6 @@ void funkyKick(Human& h, Status& s) {
     endWith(h);
 }
 
-// The last frames of a strike with what is carried: the chain, the weapon's follow-up,
-// the end with the thing still in hand.
-void closeWeaponStrike(Human& h, Status& s) {
-  if (s.count == 3) {
-    s.followUpReady = true;
-  } else if (s.count == 1) {
-    s.weaponFollowUp = true;
-  } else if (s.count <= 0) {
-    endWith(h);
-    s.takeType = kTakeHolding;
-  }
-}
-
 // 201: stand, dash four frames, strike standing.
 void stealthStrike(Human& h, Status& s) {
   if (s.count == 20) {
@@ -146,7 +133,7 @@ void stealthStrike(Human& h, Status& s) {
   } else if (s.count == 10)
     s.takeType = 159;
   else
-    closeWeaponStrike(h, s);
+    Timeline::CloseWeaponStrike(h, true);
 }
 
 // 206 and 255: the heavy blow; 255 winds up eight frames longer.
@@ -166,7 +153,7 @@ void heavyBlow(Human& h, Status& s) {
     TimelineHit(h);
     s.takeType = 58;
   } else
-    closeWeaponStrike(h, s);
+    Timeline::CloseWeaponStrike(h, true);
 }
 
 // 209: the body press hits from count 0 until the landing.

@@ -40,6 +40,10 @@ void TimelineCriticalRoll(Status& s, bool boostCounts) {
 }
 
 namespace Timeline {
+namespace {
+constexpr short kIdleGrip = 2;  // the take value of a weapon held ready
+}  // namespace
+
 void HitIfNone(Human& h) {
   if (h.hitSpheres.empty()) TimelineHit(h);
 }
@@ -97,5 +101,18 @@ bool RunTimeline(Human& h, std::span<const Row> rows) {
   const Row* row = FindRow(rows, h.status->count);
   if (row) RunRow(h, *row);
   return row != nullptr;
+}
+
+void CloseWeaponStrike(Human& h, bool clearBoxes) {
+  Status& s = *h.status;
+  if (s.count == 3) {
+    s.followUpReady = true;
+  } else if (s.count == 1) {
+    s.weaponFollowUp = true;
+  } else if (s.count <= 0) {
+    s.attackType = AttackNone;
+    s.takeType = kIdleGrip;
+    if (clearBoxes) ClearAll(h);
+  }
 }
 }  // namespace Timeline

@@ -69,4 +69,9 @@ const Row* FindRow(std::span<const Row> rows, int count);
 void RunRow(Human& h, const Row& row);
 // Runs the row of the fighter's count, if there is one; answers whether one ran.
 bool RunTimeline(Human& h, std::span<const Row> rows);
+
+// The last frames of a strike with what is carried: another move may cut in at 3, the
+// weapon's follow-up at 1, and the end leaves the thing in the idle grip, its boxes
+// cleared unless they fly on by themselves.
+void CloseWeaponStrike(Human& h, bool clearBoxes);
 }  // namespace Timeline
