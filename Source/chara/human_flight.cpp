@@ -3,6 +3,7 @@
 #include "chara/human.h"
 #include "chara/human_action.h"
 #include "chara/human_reaction.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 
 namespace {
@@ -50,13 +51,13 @@ void rolled(Human& h) {
   bool floor = ReactionOnGround(s, true);
   if (floor) s.movestate = MoveStand;
   if (s.count == 0) {
-    ReactionClearAll(h);
+    Timeline::ClearAll(h);
     s.count = kRollerCycle;
   }
   ReactionBodySpheres(h);
   s.downCount = ReactionShort(s.downCount - 1);
   if (s.actionStart || s.downCount > 0 || !floor) return;
-  ReactionClearAll(h);
+  Timeline::ClearAll(h);
   if (ReactionSpent(s) && !s.invulnerable)
     ReactionDefeat(h);
   else
@@ -68,7 +69,7 @@ bool ReactionFlightFrame(Human& h) {
   Status& s = *h.status;
   short hitType = s.hitType;
   if (short end = knockBackEnd(hitType)) {
-    if (hitType != HitKnockedOff) ReactionClearAll(h);
+    if (hitType != HitKnockedOff) Timeline::ClearAll(h);
     if (ReactionLanded(s)) h.StartReaction(end);
     return true;
   }
@@ -80,7 +81,7 @@ bool ReactionFlightFrame(Human& h) {
   if (thrown(hitType)) {
     ReactionBodySpheres(h);
     if (!ReactionLanded(s)) return true;
-    ReactionClearAll(h);
+    Timeline::ClearAll(h);
     throwLanding(h);
     h.StartReaction(HitDown);
     return true;

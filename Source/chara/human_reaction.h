@@ -15,10 +15,6 @@ bool ReactionFlightFrame(Human& h);
 bool ReactionOnGround(const Status& s, bool withFloat = false);
 bool ReactionLanded(const Status& s, bool withFloat = false);
 
-void ReactionClearGuards(Human& h);
-void ReactionClearHits(Human& h);
-void ReactionClearAll(Human& h);  // guards, then hits
-void ReactionEnsureHitSphere(Human& h);
 void ReactionEnsureHoldSphere(Human& h);
 void ReactionEnsureFinishSphere(Human& h);
 void ReactionDeleteHoldSphere(Human& h);

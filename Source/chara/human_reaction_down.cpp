@@ -2,6 +2,7 @@
 // defeat with its waiting and vanishing.
 #include "chara/human.h"
 #include "chara/human_reaction.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "engine/inputconvert.h"
 #include "screen/game_state.h"
@@ -40,7 +41,7 @@ void carried(Human& h) {
   Status& s = *h.status;
   s.commandCode = 0;
   countDown(s);
-  ReactionClearAll(h);
+  Timeline::ClearAll(h);
   if (!s.holdStatus || (h.holdSphere && !h.holdSphere->taker)) s.hitType = HitDown;
   if (s.downCount > 0 || s.keepDown) return;
   s.downCount = 0;

@@ -3,6 +3,7 @@
 #include "chara/human.h"
 #include "chara/human_action.h"
 #include "chara/human_reaction.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 
 namespace {
@@ -24,7 +25,7 @@ double throwBase(const Status& s) {
 // Carried off by a flying object, or dropped in: ends down to the ground or when let go.
 void carriedOff(Human& h, bool whileHeld, short end) {
   Status& s = *h.status;
-  ReactionClearAll(h);
+  Timeline::ClearAll(h);
   if (downToGround(s) || (whileHeld && !s.holdStatus)) h.StartReaction(end);
   s.actionStart = false;
 }
@@ -41,9 +42,9 @@ void yawaraKicked(Human& h) {
   } else if (s.z - s.topographyZ > 0.0 && s.count < kYawaraFlightCount) {
     s.hitType = HitStrong;
     ReactionLetGo(s);
-    ReactionClearAll(h);
+    Timeline::ClearAll(h);
   } else if (s.count == 0) {
-    ReactionClearAll(h);
+    Timeline::ClearAll(h);
     h.StartReaction(HitStumble);
   }
 }
@@ -52,8 +53,8 @@ void yawaraKicked(Human& h) {
 void launched(Human& h, bool untilLanding) {
   Status& s = *h.status;
   if (untilLanding && s.count < 1) s.count = kLaunchCycle;
-  if (s.actionStart) ReactionClearAll(h);
-  ReactionEnsureHitSphere(h);
+  if (s.actionStart) Timeline::ClearAll(h);
+  Timeline::HitIfNone(h);
   bool over = untilLanding ? ReactionLanded(s) : s.count < 1;
   if (!over) return;
   s.hitType = 0;
@@ -67,7 +68,7 @@ bool ReactionFrameII(Human& h) {
   switch (s.hitType) {
     case HitBlownAway:
     case HitFloorBounce:
-      ReactionClearAll(h);
+      Timeline::ClearAll(h);
       if (ReactionLanded(s)) h.StartReaction(HitStumble);
       return true;
     case HitLariat:
@@ -76,13 +77,13 @@ bool ReactionFrameII(Human& h) {
     case HitTrapSprung:
     case HitNeckDropped:
     case HitSonicThrown:
-      ReactionClearAll(h);
+      Timeline::ClearAll(h);
       if (ReactionLanded(s)) h.StartReaction(HitDown);
       return true;
     case HitPulled:
       ReactionBodySpheres(h);
       if (!ReactionLanded(s)) return true;
-      ReactionClearAll(h);
+      Timeline::ClearAll(h);
       h.StartReaction(HitStumble);
       return true;
     case HitWheelThrown:
@@ -90,14 +91,14 @@ bool ReactionFrameII(Human& h) {
     case HitShoulderThrown:
       ReactionBodySpheres(h);
       if (!ReactionLanded(s)) return true;
-      ReactionClearAll(h);
+      Timeline::ClearAll(h);
       ThrowLandingDamage(h, throwBase(s), true, false, 0.3);
       h.StartReaction(HitDown);
       return true;
     case HitTumbling:
     case HitTumbleStruck:
       if (s.count < 1) s.count = kTumbleCycle;
-      ReactionEnsureHitSphere(h);
+      Timeline::HitIfNone(h);
       if (ReactionLanded(s)) h.StartReaction(HitDown);
       return true;
     case HitCaughtByWeapon: carriedOff(h, true, HitDown); return true;

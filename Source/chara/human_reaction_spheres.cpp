@@ -3,10 +3,9 @@
 
 #include "chara/human.h"
 #include "chara/human_reaction.h"
+#include "chara/human_timeline.h"
 #include "chara/status.h"
 #include "sphere/finish_sphere.h"
-#include "sphere/guard_sphere.h"
-#include "sphere/hit_sphere.h"
 #include "sphere/hold_sphere.h"
 
 namespace {
@@ -22,25 +21,6 @@ bool ReactionOnGround(const Status& s, bool withFloat) {
 
 bool ReactionLanded(const Status& s, bool withFloat) { return ReactionOnGround(s, withFloat) && !s.actionStart; }
 
-void ReactionClearGuards(Human& h) {
-  for (GuardSphere* g : h.guardSpheres) delete g;
-  h.guardSpheres.clear();
-}
-
-void ReactionClearHits(Human& h) {
-  for (HitSphere* s : h.hitSpheres) delete s;
-  h.hitSpheres.clear();
-}
-
-void ReactionClearAll(Human& h) {
-  ReactionClearGuards(h);
-  ReactionClearHits(h);
-}
-
-void ReactionEnsureHitSphere(Human& h) {
-  if (h.hitSpheres.empty()) h.hitSpheres.push_back(new HitSphere(h.status));
-}
-
 void ReactionEnsureHoldSphere(Human& h) {
   if (!h.holdSphere) h.holdSphere = new HoldSphere(h.status);
 }
@@ -55,8 +35,8 @@ void ReactionDeleteHoldSphere(Human& h) {
 }
 
 void ReactionBodySpheres(Human& h) {
-  if (h.guardSpheres.empty()) h.guardSpheres.push_back(new GuardSphere(h.status, kFlyingBodyGuard));
-  ReactionEnsureHitSphere(h);
+  Timeline::GuardIfNone(h, kFlyingBodyGuard);
+  Timeline::HitIfNone(h);
 }
 
 void ReactionReduceTake(Status& s) {
