@@ -7,7 +7,6 @@
 
 namespace Technique58to87 {
 namespace {
-constexpr short kTakeIdle = 2;
 
 // ひしょうぎり
 void dashSlashFrame(Human& h) {
@@ -47,7 +46,7 @@ void vacuumBladeFrame(Human& h) {
   }
   if (!OnGround(s)) return;
   s.attackType = AttackNone;
-  s.takeType = kTakeIdle;
+  s.takeType = TakeCarry;
 }
 
 // ふんどうＳＰ: three swings of the chain weight, a fresh box on each.
@@ -108,7 +107,7 @@ void spearDiveFrame(Human& h) {
   if (!Landed(s)) return;
   s.attackType = AttackNone;
   s.weaponFollowUp = true;
-  s.takeType = kTakeIdle;
+  s.takeType = TakeCarry;
   ClearAll(h);
 }
 }  // namespace

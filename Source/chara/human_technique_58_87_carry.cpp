@@ -8,7 +8,6 @@
 
 namespace Technique58to87 {
 namespace {
-constexpr short kTakeIdle = 2;
 constexpr int kSmallWeapon = 10;  // carryTypes above this are small weapons
 
 // ひっさつどりぶる: bounces the held thing on the dash, turning six times, three strikes.
@@ -49,7 +48,7 @@ void dribbleFrame(Human& h) {
     default:
       if (s.count > 0) break;
       s.attackType = AttackNone;
-      s.takeType = kTakeIdle;
+      s.takeType = TakeCarry;
       ClearAll(h);
       break;
   }

@@ -7,14 +7,13 @@
 
 namespace Technique58to87 {
 namespace {
-constexpr short kTakeIdle = 2;
 
 // The fist's end either way: the follow-up of the bare hand or of the iron knuckles.
 void endFist(Status& s, bool knuckles) {
   s.attackType = AttackNone;
   if (knuckles) {
     s.weaponFollowUp = true;
-    s.takeType = kTakeIdle;
+    s.takeType = TakeCarry;
   } else {
     s.punchFollowUp = true;
   }

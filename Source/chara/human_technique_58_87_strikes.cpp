@@ -8,7 +8,6 @@
 
 namespace Technique58to87 {
 namespace {
-constexpr short kTakeIdle = 2;
 
 // The closing rows of a strike: another move may cut in at 3, the follow-up flag at 1,
 // and the end clears what boxes are left.
@@ -30,11 +29,11 @@ short knuckleGrip(int count, short grip) {
   switch (count) {
     case 54:
     case 42: return 128;
-    case 45: return kTakeIdle;
+    case 45: return TakeCarry;
     case 39: return 42;
     case 33: return 129;
     case 24: return 131;
-    default: return count <= 0 ? kTakeIdle : grip;
+    default: return count <= 0 ? TakeCarry : grip;
   }
 }
 
@@ -45,7 +44,7 @@ void tornadoFrame(Human& h) {
   switch (s.count) {
     case 57:
       TimelineGuard(h, 6);
-      if (knuckles) s.takeType = kTakeIdle;
+      if (knuckles) s.takeType = TakeCarry;
       break;
     case 51:
       if (knuckles) s.takeType = 42;

@@ -65,7 +65,7 @@ void spinThrust(Human& h, Status& s) {
   if (!Landed(s)) return;
   endWith(h);
   s.weaponFollowUp = true;
-  s.takeType = kTakeHolding;
+  s.takeType = TakeCarry;
 }
 
 // 195: the sliding kick.

@@ -7,7 +7,6 @@
 class Human;
 
 namespace Technique88to157 {
-constexpr short kTakeHolding = 2;  // the idle grip a weapon technique returns to
 
 using Timeline::Airborne;
 using Timeline::HitIfNone;

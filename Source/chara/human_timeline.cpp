@@ -40,10 +40,6 @@ void TimelineCriticalRoll(Status& s, bool boostCounts) {
 }
 
 namespace Timeline {
-namespace {
-constexpr short kIdleGrip = 2;  // the take value of a weapon held ready
-}  // namespace
-
 void HitIfNone(Human& h) {
   if (h.hitSpheres.empty()) TimelineHit(h);
 }
@@ -111,7 +107,7 @@ void CloseWeaponStrike(Human& h, bool clearBoxes) {
     s.weaponFollowUp = true;
   } else if (s.count <= 0) {
     s.attackType = AttackNone;
-    s.takeType = kIdleGrip;
+    s.takeType = TakeCarry;
     if (clearBoxes) ClearAll(h);
   }
 }

@@ -29,6 +29,17 @@ constexpr short HitDown = 11;
 constexpr short HitCarried = 12;
 constexpr short HitDefeated = 25;
 constexpr short HitVanish = 27;
+
+// Take values (Status::takeType of a taker, Status::holdType of the held one); TakeCarry is
+// also the idle grip a weapon technique returns to.
+constexpr short TakeNone = 0;
+constexpr short TakeCarry = 2;
+constexpr short TakeStraddle = 12;
+constexpr short TakeCartPush = 31;
+constexpr short TakeWearBucket = 35;
+constexpr short TakeShoulderRide = 36;
+constexpr short HoldLimp = 55;
+constexpr short TakeCatch = 72;
 // reactions: the rest of the fighter's reactions, on the ground and in flight.
 constexpr short HitStagger = 4;
 constexpr short HitThrown = 13;

@@ -2,18 +2,9 @@
 // situation and the rotation frames a hold gives a body or an object.
 #pragma once
 
-class HoldSphere;
-class Status;
+#include "chara/status.h"
 
-// The take values the take and hold code share with the action code.
-constexpr short TakeNone = 0;
-constexpr short TakeCarry = 2;
-constexpr short TakeStraddle = 12;
-constexpr short TakeCartPush = 31;
-constexpr short TakeWearBucket = 35;
-constexpr short TakeShoulderRide = 36;
-constexpr short HoldLimp = 55;
-constexpr short TakeCatch = 72;
+class HoldSphere;
 
 // Above its ground (the floating floor included).
 bool HoldAirborne(const Status& c);
