@@ -406,6 +406,7 @@ class Status {
   short duelScoreChange = 0;
   Status* attacker = nullptr;  // not owned
   unsigned char duelScoreTimer = 0;
+  unsigned char knockoutFrames = 0;  // the match clock at the placing: frames, seconds (duelPoints), minutes (duelTime)
   unsigned char duelPoints = 0;
   short duelTime = 0;
   bool aimLinkFrontRequest = false;

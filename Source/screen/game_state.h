@@ -20,7 +20,8 @@ extern unsigned char g_soloPlay;
 extern unsigned char g_limitRelease;
 extern int g_medicineTimer;
 extern unsigned char g_duelActive;
-extern int g_duelKind;
+extern int g_duelKind;  // a DuelKind
+enum DuelKind : int { DuelKindBattle = 0, DuelKindContinuous = 1 };
 extern unsigned char g_arenaMatch;
 extern bool g_routePlannedThisFrame;
 extern unsigned char g_statusTendency;

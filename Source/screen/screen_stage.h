@@ -194,6 +194,56 @@ class CScreenStage : public CScreen {
   void RunBetting();
   void DrawHud();
 
+  // ===================== Play in a stage =====================
+  // One tick of play is RunPlay: the steps below in their order. A step that changes
+  // screenMode does not end the tick.
+  // ---- the tick and its character passes, removal, play timers
+  void RemoveDeadCharacters();   // step 1
+  void HandleDuelEdgeObjects();  // step 2, duels only
+  void UpdateLooseObjects();     // step 10 (with the match flow)
+  void RunComputerFighters();    // step 11
+  void DeleteFrameSpheres();     // step 12
+  void ApplyTerrain();           // step 13
+  void RunActionsAndHits();      // step 14
+  void MoveCharacters();         // step 15
+  void TickPlayTimers();         // step 21
+  // ---- match flow: clock, end of fight, falls, supply, area exit and camera
+  void UpdateMatchState();  // step 16
+  void DecideFightEnd();    // step 17
+  void CheckFallZones();    // step 18
+  void CheckAreaExit();     // step 20
+  void UpdateCamera();      // step 20
+  static double SnapToPixel(double x);
+  // ---- scenario processes
+  void RunScenarioProcesses();  // step 3
+  void RunTimedProcesses();     // step 9
+  void SetEventFlag(int flag, bool value);
+  void SetProcessFlags(int process);
+  // ---- families: lines, creation, roaming, end of battle
+  void SayFamilyLine(Family* family, int slot, int talkCode);
+  bool CreateFamily(int process);  // kind 0; false while the family list is full
+  void RoamFamily(int index);      // a family standing elsewhere, one tick
+  void EndFamilyBattle();          // step 7
+  void EraseFinishedFamilies();    // step 8
+  // ---- families: encounters and battle talk
+  void RunFamilyEncounters();  // step 4
+  void RunSubduedTalk();
+  void RunLeaderTalk();
+  void CheckFamilyMembersGone();
+  // ---- continuous rounds and post-update requests
+  void RefillContinuousRound();  // step 5
+  void PostUpdateCharacters();   // step 19
+  // ---- party joins
+  void JoinParty(int process);      // kind 1
+  bool JoinInPlaceOf(int process);  // kind 3; false while no fighter of the players is down
+  void SpawnPassersBy();            // step 6
+  // ---- stage start: the pictures and objects of a stage (story areas and duels)
+  void LoadStagePictures();
+  void BuildStageWeapons();
+  void BuildStageScenery();
+  // ---- shared: the music of play changes to "Bgms/<name>.wav" with its loop text
+  void ChangePlayMusic(const std::string& name);
+
   // ===================== Members, in declaration order =====================
   HRESULT surfaceDCResult = 0;
   PelurianDll::CText2D text2D;
@@ -402,8 +452,8 @@ class CScreenStage : public CScreen {
   double playersMeanScreenX = 0.0;
   double playersMeanX = 0.0;
   double objectStartZ = 0.0;
-  int hudCountdownA = 0;
-  int hudCountdownB = 0;
+  int whiteOutCount = 0;
+  int flickerCount = 0;
   std::set<double> drawDepths;
   std::vector<int> drawListA;
   std::vector<int> drawListB;
@@ -517,28 +567,28 @@ class CScreenStage : public CScreen {
   std::vector<std::vector<std::int16_t>> keyPlace;
   std::vector<std::int16_t> joystickPlaceEdit;
   std::vector<std::vector<std::int16_t>> keyPlaceEdit;
-  std::vector<std::int16_t> encounterMembersOut;
-  std::vector<std::int16_t> encounterCandidates;
+  std::vector<std::int16_t> fieldedMembers;
+  std::vector<std::int16_t> memberCandidates;
   unsigned char familyBattle = 0;
   int familyProgress = 0;
   unsigned char battleStarted = 0;
-  std::vector<int> encounterChoiceStates;
-  std::vector<int> encounterListA;
-  std::vector<int> encounterMemberCharas;
-  std::vector<int> encounterListB;
-  std::vector<int> encounterListC;
-  std::vector<int> encounterListD;
-  std::vector<int> encounterListE;
+  std::vector<int> talkStates;
+  std::vector<int> firstLinePos;
+  std::vector<int> choiceLinePos;
+  std::vector<int> secondLinePos;
+  std::vector<int> yesLinePos;
+  std::vector<int> noLinePos;
+  std::vector<int> victoryLinePos;
   unsigned char choiceAnswer = 0;
   int choiceNo = 0;
   int eventTalkNo = 0;
   int eventProcess = 0;
   int processTimer = 0;
   std::vector<int> timedProcesses;
-  std::vector<bool> encounterFlags;
+  std::vector<bool> membersPresent;
   unsigned char loseState = 0;
   int loseCountdown = 0;
-  unsigned char loseState2 = 0;
+  unsigned char loseTalkDone = 0;
   unsigned char enemyStatusOn = 0;
   std::vector<std::uint8_t> effects;
   int sequenceCount = 0;
@@ -566,8 +616,8 @@ class CScreenStage : public CScreen {
   unsigned char facilitySubFlag = 0;
   int animStep = 0;
   int animTimer = 0;
-  std::vector<int> playerStepStates;
-  std::vector<int> playerStepTimers;
+  std::vector<int> memberGestures;
+  std::vector<int> memberGestureTimers;
   std::vector<std::uint8_t> playerStepFlags;
   int step = 0;
   unsigned char justOpened = 0;
@@ -667,7 +717,7 @@ class CScreenStage : public CScreen {
   int facilityTimer = 0;
   unsigned char diceA = 0;
   unsigned char diceB = 0;
-  std::vector<bool> gambleFlagsA;
+  std::vector<bool> gamblers;
   std::vector<bool> gambleFlagsB;
   std::vector<int> gambleValues;
   std::vector<bool> gambleFlagsC;
@@ -736,9 +786,9 @@ class CScreenStage : public CScreen {
   std::vector<int> duelListE;
   std::vector<int> drawListF;
   std::vector<int> mapListA;
-  std::vector<int> mapListB;
-  std::vector<int> mapListC;
-  std::vector<int> mapListD;
+  std::vector<int> roamCandidatesA;
+  std::vector<int> roamCandidatesB;
+  std::vector<int> roamCandidatesAB;
   std::vector<std::uint8_t> playFlagBytes;
   std::vector<int> playListA;
   std::vector<int> playListB;
@@ -749,4 +799,23 @@ class CScreenStage : public CScreen {
   std::vector<std::uint8_t> tacticWorkB;
   std::vector<std::uint8_t> tacticWorkC;
   std::vector<std::uint8_t> tacticWorkD;
+  // Play working state beyond the tables above.
+  unsigned char membersRevived = 0;  // the family's members of role 2 rose again
+  Chara* passerByChara = nullptr;    // the passer-by of the current area, not owned
+  unsigned char hudPage = 0;
+  int hudPageX = 0;
+  // Values of one play tick, shared between its steps.
+  int enemyCount = 0;
+  bool enemyPresence = false;
+  bool fightOver = false;
+
+  // Members and helpers of the parts of play, one block each.
+  // ---- the tick, removal, play timers, passers-by ----
+  // ---- match flow ----
+  // ---- scenario processes ----
+  // ---- stage start ----
+  // ---- families: lines, creation, roaming, end of battle, party joins ----
+  // ---- families: encounters and talk ----
+  // ---- rounds and requests ----
+  // ---- the picture of play, the return to the title ----
 };

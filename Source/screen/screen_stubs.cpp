@@ -14,17 +14,12 @@ void backToTitle(CScreenStage& s, int titleCursor) {
 }
 }  // namespace
 
-void CScreenStage::RunPlay() {}
-void CScreenStage::DrawHud() { DrawBlankFrame(); }
 void CScreenStage::RunDuelResult() { DrawBlankFrame(); }
 void CScreenStage::RunDuelSetup() { backToTitle(*this, 2); }
 void CScreenStage::RunEnding() { DrawBlankFrame(); }
 void CScreenStage::RunOpening() { backToTitle(*this, 0); }
 void CScreenStage::RunLoad() { backToTitle(*this, 1); }
 void CScreenStage::RunGameModeSetup() { backToTitle(*this, 0); }
-void CScreenStage::BeginStageChange(int) {}
-void CScreenStage::RunStageIntro() { DrawBlankFrame(); }
-void CScreenStage::BuildStageArea() {}
 void CScreenStage::RunPause() {}
 void CScreenStage::RunItems() { DrawBlankFrame(); }
 void CScreenStage::RunStatus() { DrawBlankFrame(); }
@@ -45,14 +40,3 @@ void CScreenStage::RunFacility() { DrawBlankFrame(); }
 void CScreenStage::RunPartySelect() { DrawBlankFrame(); }
 void CScreenStage::RunWeaponSelect() { DrawBlankFrame(); }
 void CScreenStage::RunBetting() { DrawBlankFrame(); }
-
-// The return to the title discards the game in progress; until the screens that hold
-// a game exist, only the screen mode and the title's cursors go back.
-void CScreenStage::ReturnToTitle() {
-  screenMode = ScreenModeTitle;
-  blinkCount = 0;
-  subCursor = 0;
-  cursor = 0;
-  keyConfigAssigning = 0;
-  justOpened = 1;  // the title looks for saved games again
-}

@@ -49,7 +49,7 @@ void CScreenStage::SetStartupDefaults() {
   familyBattle = battleStarted = 0;
   familyProgress = 0;
   choiceActive = 0;
-  loseState = loseState2 = 0;
+  loseState = loseTalkDone = 0;
   loseCountdown = 0;
   enemyStatusOn = 0;
   gamblingSwitch = homeSwitch = storyCleared = tipsterExtra = 0;
@@ -92,7 +92,7 @@ void CScreenStage::SetStartupDefaults() {
   matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
   matchClockMinutes = totalClockMinutes = 0;
 
-  hudCountdownA = hudCountdownB = 0;
+  whiteOutCount = flickerCount = 0;
 
   // 2. The host's colours.
   hostClothesColor.assign(3, 0);

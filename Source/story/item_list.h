@@ -45,6 +45,8 @@ constexpr int ItemIdEffectDouble = 151;
 constexpr int ItemIdEffectBase = 200;     // + special effect number
 constexpr int ItemIdTechniqueBase = 300;  // + technique number
 
+class Status;
+
 class ItemList {
  public:
   ItemList();
@@ -55,6 +57,11 @@ class ItemList {
   static bool IsValidId(int id) { return id >= 0 && id < ItemSlotCount; }
   // True for an id that names an item (an empty slot has no name).
   bool IsFilled(int id) const { return IsValidId(id) && !names[id].empty(); }
+
+  // Applies one item to one character; true when it is gear that is now worn.
+  bool Use(unsigned char* enemyStatusOn, int id, Status* user, std::vector<std::uint8_t>* effects);
+  // Takes a worn item's bonus off again.
+  void RemoveBonus(int id, Status* user);
 
   // Indexed by item id, ItemSlotCount entries each; empty slots hold "" and 0.
   std::vector<std::string> names;

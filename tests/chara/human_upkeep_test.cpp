@@ -29,7 +29,8 @@ class HumanUpkeep : public ::testing::Test {
 
 TEST_F(HumanUpkeep, CountDownClearsTheFrameAndMovesTheTimers) {
   Status& s = *picker->status;
-  s.actionStart = s.finishable = s.underThreat = s.exitRequest = s.sceneryMark = s.guardSignal2 = true;
+  s.actionStart = s.finishable = s.exitRequest = s.sceneryMark = s.guardSignal2 = true;
+  s.underThreat = 1;
   s.holdOffer = s.takeOfferHigh = 3;
   s.hitBy = fallen->status;
   s.exitStage = s.exitArea = s.exitPoint = 4;

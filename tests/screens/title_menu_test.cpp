@@ -199,7 +199,7 @@ TEST_F(TitleMenu, LoadLeavesNoListWithADeletedCharacterOrController) {
   Chara* member = new IdleChara();
   Chara* left = new IdleChara();
   Chara* stranger = new IdleChara();
-  COMAction* controller = new COMAction();
+  COMAction* controller = new COMAction(nullptr, nullptr, nullptr, nullptr, {}, {});
   screen->partyCharas = {member, member};
   screen->outCharas = {left};
   screen->charas = {stranger, member, left};

@@ -1,0 +1,15 @@
+// The music of play: what plays is paused, the stage track is replaced and started.
+#include <string>
+
+#include "engine/sound.h"
+#include "screen/screen_stage.h"
+
+void CScreenStage::ChangePlayMusic(const std::string& name) {
+  if (music) music->Pause();
+  if (battleMusic) battleMusic->Pause();
+  delete music;
+  pathBuffer = "Bgms/" + name + ".wav";
+  pathBuffer2 = "Bgms/" + name + ".txt";
+  music = new Sound(pathBuffer.c_str(), pathBuffer2.c_str());
+  music->Play(true);
+}

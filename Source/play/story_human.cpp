@@ -1,0 +1,101 @@
+// Fighters and controllers of play, made on the screen's story sheets.
+#include "play/story_human.h"
+
+#include <cstddef>
+
+#include "chara/chara.h"
+#include "chara/human.h"
+#include "chara/status.h"
+#include "com/com_action.h"
+#include "screen/screen_stage.h"
+#include "screen/tables_codes.h"
+#include "stage/stage.h"
+#include "story/calculate_status.h"
+#include "text/chara_graphic.h"
+
+namespace {
+template <class T>
+const T* Row(const std::vector<T>& table, int r) {
+  return r >= 0 && static_cast<std::size_t>(r) < table.size() ? &table[static_cast<std::size_t>(r)] : nullptr;
+}
+}  // namespace
+
+Human* MakeStoryHuman(CScreenStage& s, const StoryHumanSetup& u) {
+  const auto* clothes = Row(s.clothesColors, u.clothesRow);
+  const auto* skin = Row(s.skinColors, u.skinRow);
+  const auto* line = Row(s.lineColors, u.lineRow);
+  const auto* eye = Row(s.eyeColors, u.eyeRow);
+  if (!clothes || !skin || !line || !eye || s.faceGraphics.size() < 8 || s.consumptionGraphics.empty() ||
+      !s.damageGraphic)
+    return nullptr;
+  FaceGraphic* const* f = s.faceGraphics.data();
+  auto* h = new Human(&s.backBufferDC, &f[0]->sheetDC, &s.faceMaskDC, &f[4]->sheetDC, &s.followerFaceMaskDC,
+                      &s.charaActionDC, &s.charaActionMaskDC, &f[0]->sheetInfo, &f[4]->sheetInfo, &s.charaActionInfo,
+                      &f[1]->sheetDC, &s.faceTurn90MaskDC, &f[1]->sheetInfo, &f[2]->sheetDC, &s.faceTurn180MaskDC,
+                      &f[2]->sheetInfo, &f[3]->sheetDC, &s.faceTurn270MaskDC, &f[3]->sheetInfo, &f[5]->sheetDC,
+                      &s.followerFaceTurn90MaskDC, &f[5]->sheetInfo, &f[6]->sheetDC, &s.followerFaceTurn180MaskDC,
+                      &f[6]->sheetInfo, &f[7]->sheetDC, &s.followerFaceTurn270MaskDC, &f[7]->sheetInfo, u.name, u.pad,
+                      u.playerNumber, u.side, u.comStyle, u.faceRow, u.faceShown, u.storyCharaId, u.named, u.money, u.x,
+                      u.y, u.z, u.groundZ, u.facing, u.stats[0], u.stats[1], u.stats[2], u.stats[3], u.stats[4],
+                      u.stats[5], u.stats[6], u.stats[7], u.spirit, u.spirit, u.life, u.life, u.techniques, *clothes,
+                      *skin, *line, *eye, u.panelIndex);
+  h->SetGaugeGraphics(&s.consumptionGraphics.front()->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
+                      &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
+  return h;
+}
+
+bool StoryCharaStats(const CScreenStage& s, int baseRow, int typeRow, short stats[10]) {
+  const auto* base = Row(s.charaData, baseRow);
+  const auto* type = Row(s.charaData, typeRow);
+  if (!base || !type || base->size() < StoryCharaColumnCount || type->size() < StoryCharaColumnCount ||
+      !s.calculateStatus)
+    return false;
+  for (int k = 0; k < 10; ++k)
+    stats[k] = static_cast<short>(s.calculateStatus->GetStatus((*base)[StoryCharaStatusBase],
+                                                               (*type)[StoryCharaPersonalType],
+                                                               (*type)[StoryCharaFamilyType], k));
+  return true;
+}
+
+Human* BuildStoryHuman(CScreenStage& s, int storyChara, short side, short panelIndex) {
+  const int c = SubstituteMainChara(storyChara, s.mainCharas);
+  short stats[10];
+  if (!StoryCharaStats(s, storyChara, c, stats) || !Row(s.charaNames, c)) return nullptr;
+  const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(c)];
+  StoryHumanSetup u;
+  u.name = s.charaNames[static_cast<std::size_t>(c)];
+  u.side = side;
+  u.comStyle = row[StoryCharaComStyle];
+  u.faceRow = row[StoryCharaFace];
+  u.storyCharaId = c;
+  u.money = row[StoryCharaMoney];
+  for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
+  u.spirit = stats[8];
+  u.life = stats[9];
+  if (const auto* t = Row(s.charaTechniques, c)) u.techniques = *t;
+  u.clothesRow = row[StoryCharaClothesColor];
+  u.skinRow = row[StoryCharaSkinColor];
+  u.lineRow = row[StoryCharaLineColor];
+  u.eyeRow = row[StoryCharaEyeColor];
+  u.panelIndex = panelIndex;
+  Human* h = MakeStoryHuman(s, u);
+  if (!h) return nullptr;
+  Status& st = *h->status;
+  for (std::size_t t = LearnableTechniqueCount; t < st.techniques.size(); ++t) st.techniques[t] = 0;
+  for (std::size_t t = LearnableTechniqueCount; t < st.learnedTechniques.size(); ++t) st.learnedTechniques[t] = 0;
+  return h;
+}
+
+COMAction* MakeController(CScreenStage& s, Chara* chara) {
+  StringChara* font = nullptr;
+  if (s.stage && s.stage->fieldType < s.fieldFonts.size()) font = s.fieldFonts[s.stage->fieldType];
+  Speech* lines = s.speeches.size() > SpeechTalk ? s.speeches[SpeechTalk] : nullptr;
+  static const std::string noName;
+  static const std::vector<short> noStyle;
+  const int style = chara->status->comStyle;
+  const bool known = style >= 0 && static_cast<std::size_t>(style) < s.comStyles.size() &&
+                     static_cast<std::size_t>(style) < s.comStyleNames.size();
+  const std::vector<short>& row = known ? s.comStyles[static_cast<std::size_t>(style)] : noStyle;
+  return new COMAction(chara, s.stage, font, lines, known ? s.comStyleNames[static_cast<std::size_t>(style)] : noName,
+                       row);
+}
