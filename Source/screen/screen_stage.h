@@ -811,6 +811,18 @@ class CScreenStage : public CScreen {
 
   // Members and helpers of the parts of play, one block each.
   // ---- the tick, removal, play timers, passers-by ----
+  // A watcher of the tick's passes (tests and tools time and steer them); null: none.
+  enum PlayTickMark : int { TickCollisionBegin, TickCollisionEnd, TickActionsBegin, TickActionsEnd };
+  void (*playTickWatch)(void* data, int mark) = nullptr;
+  void* playTickWatchData = nullptr;
+  void PlayTickMarkAt(int mark) {
+    if (playTickWatch) playTickWatch(playTickWatchData, mark);
+  }
+  int passerByCharaId = 0;                      // the story character whose clothes colour the passers-by wear
+  void RemovalUnlink(Status* r, char variant);  // cuts every link to r: variant 'A', 'B' or 'C'
+  void RemovalErase(std::size_t i);             // frees charas[i] (unless a party list holds it)
+  bool PasserRowQualifies(int row) const;       // a row walkable from end to end
+  void PasserPlace(Status& s, int row);         // at a screen edge on `row`, or in an area on the first tick
   // ---- match flow ----
   // ---- scenario processes ----
   // ---- stage start ----

@@ -155,7 +155,6 @@ bool BodyHarness::LoadStage(int stageNo, int subNo, bool duel, const std::string
   for (Back* b : objects)
     if (b->status->backKind >= 0) b->bodyBaseSourceX = b->bodySourceX;
   frame = 0;
-  currentCycle_ = 0;
   return true;
 }
 

@@ -1,6 +1,6 @@
 // A stage in play without the play screen: the screen object built from the game folder,
 // a loaded stage with its background layer and scenery, and up to eight fighters stepped
-// through the frame order of in-stage play, collision passes included.
+// through the screen's own play tick.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,7 @@ class BodyHarness {
   // null when the row is missing.
   NeutralHuman* AddBystander(int row, double x, double y, double moveX);
 
-  // Runs `frames` frames of play.
+  // Runs `frames` ticks of the screen's play.
   void Step(int frames);
   // The layer, then every character nearest last and the damage numbers, into the back
   // buffer, seen from cameraX (the middle of the fighters when negative); with `showBoxes`
@@ -66,10 +66,13 @@ class BodyHarness {
   std::uint32_t Pixel(int x, int y) const;
   double camera() const { return camera_; }
 
-  // Runs every frame before the stand-in action; writes pads or state.
+  // Runs every tick right before the characters' actions (then the stand-in); writes pads or state.
   std::function<void(BodyHarness&, int frame)> beforeAction;
   // Runs a small stand-in before each fighter's own action (off: the action alone).
   bool standInAction = false;
+  // Stand-ins for the tick's fall test and nearest-fighter aim, run after each tick while
+  // the screen's own steps for them are not in.
+  bool standInSteps = true;
   // Time spent in the characters' actions, summed over every frame run.
   double actionSeconds = 0;
   // Time spent in the collision passes (hits, touches, zones, takes, holds, standing and
@@ -90,12 +93,12 @@ class BodyHarness {
   void FreeStage();
   void BuildPictures(const std::string& pictureBase);
   void Frame();
-  void TryTakes();
-  void UpdateTargets();
+  static void Watch(void* data, int mark);
+  void AimAtNearest();
   void CopyMoveGraphics();
 
   double camera_ = 0;
-  int currentCycle_ = 0;
+  double markStart_ = 0;
   HDC layerDC_ = nullptr, objectDC_ = nullptr, objectMaskDC_ = nullptr;
   HBITMAP layerBitmap_ = nullptr, objectBitmap_ = nullptr, objectMaskBitmap_ = nullptr;
   BITMAP layerInfo_ = {}, objectInfo_ = {};
