@@ -11,6 +11,7 @@
 #include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
+#include "com/com_action.h"
 #include "engine/inputconvert.h"
 #include "engine/settings.h"
 #include "platform/gdi_objects.h"
@@ -75,7 +76,10 @@ BodyHarness::~BodyHarness() {
 
 // The screen frees what its lists hold; the pictures are the harness's own.
 void BodyHarness::FreeStage() {
-  // Holds are cut first: a take zone that goes lets go of its holder, who may be gone.
+  // Controllers go before their characters; holds are cut first: a take zone that goes lets
+  // go of its holder, who may be gone.
+  for (COMAction* a : screen->comActions) delete a;
+  screen->comActions.clear();
   for (Chara* c : screen->charas)
     if (c->holdSphere) c->holdSphere->taker = nullptr;
   for (Chara* c : screen->charas) delete c;

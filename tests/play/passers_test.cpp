@@ -1,0 +1,104 @@
+// Passers-by: two at a time, entering just off the screen on a walkable row, leaving once
+// off it; none on a stage where no row can be walked from end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "platform/random.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "stage/stage.h"
+#include "support/body_harness.h"
+
+namespace {
+
+class Passers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_duelActive = 0;
+    plat::SeedRand(7);
+    h = new harness::BodyHarness();
+    s = h->screen;
+    ASSERT_TRUE(h->LoadStage(0, 2, false, ""));  // wider than the screen
+    ASSERT_TRUE(s->stage->passersBy);
+    s->cameraX = -100;
+  }
+  void TearDown() override { delete h; }
+
+  std::vector<Status*> Walkers() const {
+    std::vector<Status*> out;
+    for (Chara* c : s->charas)
+      if (c->status->bystander) out.push_back(c->status);
+    return out;
+  }
+
+  harness::BodyHarness* h = nullptr;
+  CScreenStage* s = nullptr;
+};
+
+TEST_F(Passers, TwoEnterJustOffTheScreenWalking) {
+  s->SpawnPassersBy();
+  std::vector<Status*> w = Walkers();
+  ASSERT_EQ(w.size(), 2u);
+  for (Status* p : w) {
+    EXPECT_TRUE(p->x == 640 - s->cameraX || p->x == -s->cameraX - 32) << p->x;
+    EXPECT_GE(std::fabs(p->moveX), 0.5);
+    EXPECT_LE(std::fabs(p->moveX), 2.5);
+    EXPECT_EQ(p->facing, p->moveX > 0 ? 1 : 0);
+    EXPECT_EQ(p->movestate, MoveWalk);
+  }
+  s->SpawnPassersBy();
+  EXPECT_EQ(Walkers().size(), 2u);  // two already walk
+}
+
+TEST_F(Passers, OneOffTheScreenLeavesAndComesBackATickLater) {
+  s->SpawnPassersBy();
+  std::vector<Status*> w = Walkers();
+  ASSERT_EQ(w.size(), 2u);
+  w[0]->screenX = -31.9;
+  w[1]->screenX = 300;
+  s->SpawnPassersBy();
+  EXPECT_FALSE(w[0]->removed);
+  w[0]->screenX = -32;
+  s->SpawnPassersBy();
+  EXPECT_TRUE(w[0]->removed);
+  EXPECT_EQ(Walkers().size(), 2u);  // it still counts until it is gone
+  s->RemoveDeadCharacters();
+  EXPECT_EQ(Walkers().size(), 1u);
+  s->SpawnPassersBy();
+  EXPECT_EQ(Walkers().size(), 2u);
+}
+
+TEST_F(Passers, FirstTickOfAnAreaPutsThemOnTheScreen) {
+  const Stage& st = *s->stage;
+  ASSERT_FALSE(st.followerAreaCol1.empty());
+  // The screen over the first follower area.
+  s->cameraX = -16.0 * (st.followerAreaCol1[0] - st.outsideLeft);
+  s->warpLock = 1;
+  s->SpawnPassersBy();
+  for (Status* p : Walkers()) {
+    EXPECT_GE(p->x + s->cameraX, 0);
+    EXPECT_LT(p->x + s->cameraX, 640);
+  }
+}
+
+TEST_F(Passers, NoWalkableRowNoPassersBy) {
+  for (auto& row : s->stage->heightMap)
+    if (!row.empty()) row[row.size() / 2] = 300;
+  s->SpawnPassersBy();
+  EXPECT_TRUE(Walkers().empty());
+}
+
+TEST_F(Passers, TheTickSendsNoneWhileEnemiesAreAbout) {
+  s->familyBattle = 1;
+  s->RunPlay();
+  EXPECT_TRUE(Walkers().empty());
+  s->familyBattle = 0;
+  s->RunPlay();
+  EXPECT_EQ(Walkers().size(), 2u);
+}
+
+}  // namespace
