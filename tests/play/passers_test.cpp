@@ -101,4 +101,21 @@ TEST_F(Passers, TheTickSendsNoneWhileEnemiesAreAbout) {
   EXPECT_EQ(Walkers().size(), 2u);
 }
 
+// Every story area that lets passers-by through offers them a row to walk.
+TEST_F(Passers, EveryStoryAreaWithPassersByHasAWalkableRow) {
+  int areas = 0;
+  for (int stageNo = 0; stageNo < 64; ++stageNo) {
+    int area = 0;
+    for (; area < 16 && h->LoadStage(stageNo, area, false, ""); ++area) {
+      if (!s->stage->passersBy) continue;
+      ++areas;
+      bool any = false;
+      for (int r = 0; r < s->stage->mapDepth && !any; ++r) any = s->PasserRowQualifies(r);
+      EXPECT_TRUE(any) << "stage " << stageNo << " area " << area;
+    }
+    if (area == 0) break;
+  }
+  EXPECT_GT(areas, 0);
+}
+
 }  // namespace
