@@ -94,3 +94,21 @@ TEST_F(FamilyPlayTest, StageBeyondTheCatalogueIsBroughtBackByTwo) {
   endPeriod(*s, 0);
   EXPECT_EQ(s->families[0]->stage, 0);
 }
+
+TEST_F(FamilyPlayTest, FleeingFamilyBelowThePlayersMostlyGoesFurtherDown) {
+  plat::SeedRand(11);
+  // Players at stage 3, straight above the family; one stage up, one down, all in a column.
+  useMap(*s, {100, 100, 100, 100}, {200, 100, 300, 0}, 4);
+  s->stageNo = 3;
+  s->families.push_back(MakeTestFamily({1}, 0, 0, 1));
+  int down = 0, up = 0;
+  for (int period = 0; period < 400; ++period) {
+    s->families[0]->stage = 0;
+    endPeriod(*s, 0);
+    down += s->families[0]->stage == 2;
+    up += s->families[0]->stage == 1;
+  }
+  EXPECT_EQ(down + up, 400);
+  EXPECT_GT(down, 288);  // four in five, give or take
+  EXPECT_LT(down, 352);
+}
