@@ -827,6 +827,11 @@ class CScreenStage : public CScreen {
   // ---- scenario processes ----
   // ---- stage start ----
   // ---- families: lines, creation, roaming, end of battle, party joins ----
+  // One talk-table line of `speaker` into the message box, with its voice and display time.
+  void ShowFamilyLine(const std::string& speaker, int line);
+  // The F1 reset frees the talk voices (line 36 and above) that play loaded.
+  void FreeFamilyVoices();
+  std::vector<int> familyVoiceLines;  // the lines whose voices play loaded into g_talkVoices
   // ---- families: encounters and talk ----
   // ---- rounds and requests ----
   // ---- the picture of play, the return to the title ----

@@ -1,0 +1,107 @@
+// Saying a line of the talk table in play: the speaker's name, the markers, the two lines
+// of the message box, the voice and the time the box stays up.
+#include "play/family_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "engine/effect_sound.h"
+#include "engine/sound_globals.h"
+#include "screen/screen_stage.h"
+#include "screen/tables_codes.h"
+#include "stage/stage.h"
+#include "story/family.h"
+#include "text/speak_chara.h"
+#include "text/speech.h"
+
+namespace {
+
+// Lines below this number have their voices loaded at start-up.
+constexpr int kFirstPlayVoice = 36;
+constexpr int kMessageSpeedMax = 4;
+
+void replaceFirst(std::string& text, const std::string& marker, const std::string& by) {
+  const std::size_t at = text.find(marker);
+  if (at != std::string::npos) text.replace(at, marker.size(), by);
+}
+
+}  // namespace
+
+std::string FamilyFillMarkers(std::string text, const std::string& speaker, const std::string& player) {
+  replaceFirst(text, FamilySpeakerMarker, speaker);
+  replaceFirst(text, FamilyPlayerMarker, player);
+  return text;
+}
+
+void FamilySplitLine(const std::string& text, std::size_t nameBytes, std::string& line1, std::string& line2) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    line1 = text;
+    line2.clear();
+    return;
+  }
+  line1 = text.substr(0, dash);
+  line2 = "　";
+  for (std::size_t b = 0; b < nameBytes; b += 2) line2 += "　";
+  line2 += text.substr(dash + 1);
+}
+
+std::string FamilyPlayerOneName(const CScreenStage& s) {
+  for (std::size_t i = s.charas.size(); i-- > 0;)
+    if (s.charas[i]->status->playerNumber == 1) return s.charas[i]->status->name;
+  return std::string();
+}
+
+StringChara* FamilyFieldFont(const CScreenStage& s) {
+  if (s.stage && s.stage->fieldType < s.fieldFonts.size()) return s.fieldFonts[s.stage->fieldType];
+  return s.fieldFonts.empty() ? nullptr : s.fieldFonts.front();
+}
+
+void CScreenStage::ShowFamilyLine(const std::string& speaker, int line) {
+  // 1. The text: a line the table lacks is empty and has no voice.
+  const Speech* table = speeches.size() > SpeechTalk ? speeches[SpeechTalk] : nullptr;
+  const bool known = table && line >= 0 && static_cast<std::size_t>(line) < table->texts.size();
+  std::string text = speaker + "「" + (known ? table->texts[static_cast<std::size_t>(line)] : std::string());
+  text = FamilyFillMarkers(text, speaker, FamilyPlayerOneName(*this));
+  std::string line1, line2;
+  FamilySplitLine(text, speaker.size(), line1, line2);
+
+  // 2. The voice: lines from 36 on are loaded the first time they are said and kept
+  // until the return to the title.
+  if (known && static_cast<std::size_t>(line) < g_talkVoices.size()) {
+    EffectSound*& voice = g_talkVoices[static_cast<std::size_t>(line)];
+    if (!voice && line >= kFirstPlayVoice) {
+      char path[48];
+      std::snprintf(path, sizeof path, "Sounds/serifu%d.wav", line);
+      ReplaceVoiceSound(voice, new EffectSound(path));
+      familyVoiceLines.push_back(line);
+    }
+    if (voice) voice->Play(false);
+  }
+
+  // 3. The message box and the time it stays up.
+  messageWindows.push_back(new SpeakChara(FamilyFieldFont(*this), line1, line2));
+  if (countdowns.empty()) countdowns.resize(1, 0);
+  countdowns[0] = 500 / (std::clamp(messageSpeed, 0, kMessageSpeedMax) + 1);
+}
+
+void CScreenStage::FreeFamilyVoices() {
+  for (int line : familyVoiceLines)
+    if (static_cast<std::size_t>(line) < g_talkVoices.size())
+      ReplaceVoiceSound(g_talkVoices[static_cast<std::size_t>(line)], nullptr);
+  familyVoiceLines.clear();
+}
+
+void CScreenStage::SayFamilyLine(Family* family, int slot, int talkCode) {
+  if (!family) return;
+  // The speaker: the member's story character, or a player's default hero when a player
+  // plays that character.
+  std::string name;
+  if (slot >= 0 && static_cast<std::size_t>(slot) < family->memberCharas.size()) {
+    const int id = SubstituteMainChara(family->memberCharas[static_cast<std::size_t>(slot)], mainCharas);
+    if (id >= 0 && static_cast<std::size_t>(id) < charaNames.size()) name = charaNames[static_cast<std::size_t>(id)];
+  }
+  ShowFamilyLine(name, talkCode < 0 ? -1 : TalkCode{talkCode}.line());
+}
