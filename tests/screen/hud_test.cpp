@@ -150,10 +150,18 @@ TEST_F(Hud, NearerFighterCoversFartherAndHiddenOnesAreNotDrawn) {
   EXPECT_EQ(Count(Rgb(kBlue)), blueAlone);
   Snapshot("hud_depth");
 
+  // Defeated or fallen out: not drawn, but its body box is with F2.
+  b.x = r.x + 200;
   for (bool Status::*flag : {&Status::defeated, &Status::fellOut}) {
     r.*flag = true;
-    Frame();
-    EXPECT_EQ(Count(Rgb(kRed)), 0);
+    for (unsigned char latch : {0, 1}) {
+      S().functionKeyLatches[LatchBodyBoxes] = latch;
+      Frame();
+      EXPECT_EQ(Count(Rgb(kRed)), 0);
+      const int left = static_cast<int>(red->drawX - 2.0 * r.boxX + 1);
+      const int middle = static_cast<int>(r.y - r.z - r.boxHeight);
+      EXPECT_EQ(Shows(left - 1, middle - 2, 3, 4, 0x7F7F7F), latch == 1);
+    }
     r.*flag = false;
   }
 }
