@@ -1,13 +1,88 @@
-// F1: back to the title from anywhere in a game.
-#include "screen/screen_stage.h"
+// F1: the game in progress is thrown away and the title comes back. Everything a game
+// built goes, each object once; the tables, the key placement, the versus settings, the
+// totals, the fonts and sheets, the pads and the function-key latches stay.
+#include <cstdio>
 
-// The return to the title discards the game in progress; until the screens that hold
-// a game exist, only the screen mode and the title's cursors go back.
+#include "chara/back.h"
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "com/com_action.h"
+#include "engine/audio.h"
+#include "engine/sound.h"
+#include "platform/dsound.h"
+#include "screen/free_once.h"
+#include "screen/screen_stage.h"
+#include "sphere/hold_sphere.h"
+#include "stage/stage.h"
+#include "story/family.h"
+#include "story/party.h"
+
+namespace {
+
+constexpr int kSaveSlots = 8;
+
+void dropMusic(Sound*& track) {
+  if (track) track->Pause();
+  FreeOne(track);
+}
+
+// A take zone lets go of its holder when it goes: every hold is cut before any
+// character is freed, so no zone writes into a holder already gone.
+void cutHolds(const std::vector<Chara*>& list) {
+  for (Chara* c : list)
+    if (c && c->holdSphere) c->holdSphere->taker = nullptr;
+}
+
+}  // namespace
+
+void CScreenStage::FreePlayObjects() {
+  FreeOnce<Family>(families);
+  // Controllers before their characters: a controller clears its fighter's pad.
+  FreeOnce<COMAction>(comActions, savedComActions, partyComActions, outComActions);
+  for (auto* list : {&charas, &savedCharas, &partyCharas, &outCharas, &sceneCharas}) cutHolds(*list);
+  FreeOnce<Chara>(charas, savedCharas, partyCharas, outCharas, sceneCharas);
+  FreeOnce<Party>(parties);
+  FreeOne(scenery);
+  FreeOne(savedBack);
+  currentChara = nullptr;
+  passerByChara = nullptr;
+  // The stages kept across the reset name moving objects that are gone now.
+  if (stage) stage->moveObjects.clear();
+  if (savedStage) savedStage->moveObjects.clear();
+}
+
 void CScreenStage::ReturnToTitle() {
+  if (functionKeyLatches[LatchFreeze]) return;
+
+  // 1. and 2. The title, without the game's music.
   screenMode = ScreenModeTitle;
-  blinkCount = 0;
-  subCursor = 0;
-  cursor = 0;
-  keyConfigAssigning = 0;
-  justOpened = 1;  // the title looks for saved games again
+  blinkCount = subCursor = cursor = 0;
+  dropMusic(music);
+  dropMusic(battleMusic);
+
+  // 3. to 7. Families, controllers, characters, parties, scene characters and scenery.
+  FreePlayObjects();
+
+  // 8. and 10. to 17.
+  ResetStoryState();
+
+  // 9. A saved game puts the title's cursor on its second entry.
+  for (int slot = 0; slot < kSaveSlots; ++slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Datas/Save%d.txt", slot);
+    if (std::FILE* f = std::fopen(name, "rb")) {
+      cursor = 1;
+      std::fclose(f);
+    }
+  }
+
+  // 18. to 22. Voices, speech, body sheets, the text font and the pictures of a game.
+  ReleaseLoadedMedia();
+
+  // 23. The listener back at the origin, standing still.
+  g_listenerX = g_listenerY = g_listenerZ = 0.0;
+  if (g_pListener) {
+    g_pListener->SetPosition(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
+    g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
+  }
 }

@@ -835,4 +835,15 @@ class CScreenStage : public CScreen {
   // ---- families: encounters and talk ----
   // ---- rounds and requests ----
   // ---- the picture of play, the return to the title ----
+  void DrawFlashBackground();  // the white-out, the flicker band or the stage background
+  void BuildDrawOrder();       // drawListC: the characters of this frame, back to front
+  void DrawPanelPage();        // the Select key turns the players' panels over
+  void DrawPlayerPanels();
+  void DrawOverlayMessages();  // the match clock, message line, message windows and talk lines
+  void DrawPausePanel();
+  void DrawSpheresAndNumbers();  // the debug boxes by their latches, the damage numbers always
+  int StageViewWidth() const;    // the doubled background width the camera scrolls over, at least 640
+  void FreePlayObjects();        // the characters, controllers, families and parties of a game
+  void ResetStoryState();        // the values of a game back to their starting values
+  void ReleaseLoadedMedia();     // voices, speech, body sheets and pictures loaded while playing
 };

@@ -152,10 +152,10 @@ void MenuShowMessage(CScreenStage& s, const char* line1, const char* line2) {
   s.countdowns[0] = 500 / (std::max(s.messageSpeed, 0) + 1);
 }
 
-void MenuDrawMessageWindows(CScreenStage& s) {
+void MenuDrawMessageWindows(CScreenStage& s, int x) {
   for (std::size_t i = 0; i < s.messageWindows.size();) {
     SpeakChara* w = s.messageWindows[i];
-    if (w && w->font && s.backBufferDC) w->RevealTwoLines(s.backBufferDC, s.messageSpeed, 0);
+    if (w && w->font && s.backBufferDC) w->RevealTwoLines(s.backBufferDC, s.messageSpeed, x);
     if (s.countdowns.empty() || s.countdowns[0] == 0) {
       delete w;
       s.messageWindows.erase(s.messageWindows.begin() + static_cast<std::ptrdiff_t>(i));
@@ -163,6 +163,49 @@ void MenuDrawMessageWindows(CScreenStage& s) {
       ++i;
     }
   }
+}
+
+void MenuClearLoadBuffers(CScreenStage& s) {
+  s.slotExists.clear();
+  s.slotNames.clear();
+  s.slotNumbers.clear();
+  s.slotNumbers2.clear();
+  s.loadCharaNumbers.clear();
+  s.loadCharaNames.clear();
+  s.loadCharaOnTexts.clear();
+  s.loadCharaTechniquesOn.clear();
+  s.loadCharaOffTexts.clear();
+  s.loadCharaTechniquesOff.clear();
+  s.loadOutNumbers.clear();
+  s.loadOutNames.clear();
+  s.loadOutOnTexts.clear();
+  s.loadOutTechniquesOn.clear();
+  s.loadOutOffTexts.clear();
+  s.loadOutTechniquesOff.clear();
+  s.loadPlayerNumbers.clear();
+  s.loadPlayerItemTexts.clear();
+  s.loadPlayerItems.clear();
+  s.loadPlayerEquippedTexts.clear();
+  s.loadPlayerEquipped.clear();
+  s.loadPlayerStoredTexts.clear();
+  s.loadPlayerStoredItems.clear();
+  s.loadEffectsOnText.clear();
+  s.loadEffectsOn.clear();
+  s.loadEffectsOffText.clear();
+  s.loadEffectsOff.clear();
+  s.loadSettings.clear();
+  s.loadArea.clear();
+  s.loadEventTexts.clear();
+  s.loadEventListA.clear();
+  s.loadEventListB.clear();
+  s.loadEventListC.clear();
+  s.loadEventListD.clear();
+  s.loadEventScalars.clear();
+  s.loadEventListE.clear();
+  s.loadEventListF.clear();
+  s.loadEventListG.clear();
+  s.loadMainCharas.clear();
+  s.loadExpandEvent.clear();
 }
 
 void LeaveForTitle(CScreenStage& s, int titleCursor) {
@@ -214,49 +257,6 @@ void takePartyApart(CScreenStage& s) {
     if (p && goneParties.insert(p).second) delete p;
   }
   s.parties.clear();
-}
-
-void clearLoadBuffers(CScreenStage& s) {
-  s.slotExists.clear();
-  s.slotNames.clear();
-  s.slotNumbers.clear();
-  s.slotNumbers2.clear();
-  s.loadCharaNumbers.clear();
-  s.loadCharaNames.clear();
-  s.loadCharaOnTexts.clear();
-  s.loadCharaTechniquesOn.clear();
-  s.loadCharaOffTexts.clear();
-  s.loadCharaTechniquesOff.clear();
-  s.loadOutNumbers.clear();
-  s.loadOutNames.clear();
-  s.loadOutOnTexts.clear();
-  s.loadOutTechniquesOn.clear();
-  s.loadOutOffTexts.clear();
-  s.loadOutTechniquesOff.clear();
-  s.loadPlayerNumbers.clear();
-  s.loadPlayerItemTexts.clear();
-  s.loadPlayerItems.clear();
-  s.loadPlayerEquippedTexts.clear();
-  s.loadPlayerEquipped.clear();
-  s.loadPlayerStoredTexts.clear();
-  s.loadPlayerStoredItems.clear();
-  s.loadEffectsOnText.clear();
-  s.loadEffectsOn.clear();
-  s.loadEffectsOffText.clear();
-  s.loadEffectsOff.clear();
-  s.loadSettings.clear();
-  s.loadArea.clear();
-  s.loadEventTexts.clear();
-  s.loadEventListA.clear();
-  s.loadEventListB.clear();
-  s.loadEventListC.clear();
-  s.loadEventListD.clear();
-  s.loadEventScalars.clear();
-  s.loadEventListE.clear();
-  s.loadEventListF.clear();
-  s.loadEventListG.clear();
-  s.loadMainCharas.clear();
-  s.loadExpandEvent.clear();
 }
 
 void placeListener(const Stage& stage) {
@@ -335,7 +335,7 @@ void CScreenStage::RunTitle() {
         namingList.clear();
         setupChoices.clear();
         takePartyApart(*this);
-        clearLoadBuffers(*this);
+        MenuClearLoadBuffers(*this);
         effects.clear();
         MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
         break;

@@ -43,9 +43,12 @@ void MenuStartMusic(CScreenStage& s, const char* wavePath, const char* loopPath)
 void MenuShowMessage(CScreenStage& s, const char* line1, const char* line2);
 // Deletes every window of a list and empties it.
 void MenuDeleteWindows(std::vector<SpeakChara*>& list);
-// Draws the bottom windows; each one is deleted right after it is drawn once the
-// display time (countdown 0) has run out.
-void MenuDrawMessageWindows(CScreenStage& s);
+// Draws the bottom windows `x` pixels right of their place; each one is deleted right
+// after it is drawn once the display time (countdown 0) has run out.
+void MenuDrawMessageWindows(CScreenStage& s, int x = 0);
+
+// Empties the save-slot lists and every buffer the load screen fills.
+void MenuClearLoadBuffers(CScreenStage& s);
 
 // The screens that lead away from the title and are not part of the game yet send the
 // player straight back to it, with the title's cursor on the entry that led there.

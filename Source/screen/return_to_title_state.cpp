@@ -1,0 +1,124 @@
+// The values a game changes, back to those of a fresh start when F1 returns to the title
+// (the weapon limit to 6, not the 8 of program start).
+#include <algorithm>
+#include <iterator>
+
+#include "chara/status.h"
+#include "screen/free_once.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screens/title.h"
+
+namespace {
+
+template <class... Lists>
+void clearAll(Lists&... lists) {
+  (lists.clear(), ...);
+}
+
+}  // namespace
+
+void CScreenStage::ResetStoryState() {
+  // 8. Settings and story state.
+  playerNum = 1;
+  comNum = 0;
+  std::fill(std::begin(wizardSteps), std::end(wizardSteps), 0);
+  panelX = slideX = 0;
+  cameraX = 0.0;
+  waterCurrent = 2;
+  waterCurrentCount = 0;
+  waterInfluence = 1;
+  g_difficulty = 3;
+  stageNo = areaNo = 0;
+  messageSpeed = 2;
+  g_weaponLimit = 6;
+  enemyAppearance = 4;
+  henchmenTotal = 1;
+  g_versusMode = 0;
+  g_enemyHits = false;
+  enemyStatusOn = 0;
+  mainCharas = {0, 2, 4, 5};
+  objectStartZ = 0.0;
+  exitStage = exitArea = exitPoint = 0;
+  sequenceCount = 0;
+  stageStartStep = 0;
+  pauseColumn = 0;
+  pauseLine = 0;
+  whiteOutCount = flickerCount = 0;
+  hudPage = 0;
+  hudPageX = 0;
+  blinkCount = pageNo = pageCursor = subCursor = cursor = 0;
+
+  // 10. and 11. Event and fight state; the play values of the last tick go too.
+  animCount = 0;
+  familyBattle = battleStarted = loseState = 0;
+  familyProgress = loseCountdown = 0;
+  choiceAnswer = 1;
+  justOpened = 1;
+  saveSlot = 0;
+  gameLoaded = 0;
+  warpLock = 0;
+  clearAll(familyMapX, familyMapY, familyMapX2, familyMapY2, familyMapMove);
+  namePos = nameChara = 0;
+  membersRevived = 0;
+  enemyCount = 0;
+  enemyPresence = fightOver = false;
+
+  // 12. Scenario state.
+  clearAll(eventFlags, processDone, timedProcesses);
+  eventProcess = eventTalkNo = processTimer = 0;
+  gamblingSwitch = homeSwitch = storyCleared = endingDelay = endingHard = 0;
+  endingCount = 0;
+  g_lowestDifficulty = 6;
+  g_soloPlay = 1;
+  g_limitRelease = 0;
+  g_medicineTimer = 0;
+  repeatX = repeatY = 0;
+
+  // 13. Versus state: no match is on.
+  duelFighterNum = duelStageCursor = duelCountdown = 0;
+  FreeOne(duelStatus);
+  g_duelActive = 0;
+  duelStageIsDuel = 0;
+  g_duelKind = DuelKindBattle;
+  duelMatchNum = duelRoundFamily = duelRoundNo = 0;
+  duelScores.clear();
+  matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
+  matchClockMinutes = totalClockMinutes = 0;
+
+  // 14. Play settings.
+  g_techniqueLearnTimer = 0;
+  g_attackBalance = g_defenceBalance = g_hardnessBalance = 2;
+  g_techniqueAcquisition = true;
+
+  // 15. Lists of the screens, the save slots and the load buffers.
+  clearAll(amountDigits, duelCharaChoice, extraMapX, extraMapY, extraMapState);
+  MenuClearLoadBuffers(*this);
+
+  // 16. The betting house.
+  clearAll(betEntrants, winOdds, betTicketCodes, betTicketAmounts, pairOdds);
+  betCandidateNum = betStageIndex = 0;
+  betStageHasHoles = 0;
+  tipsterNum = 4;
+  tipsterIndex = tipsterExtra = 0;
+  g_arenaMatch = 0;
+  duelDraw = 0;
+
+  // 17. Working members of the other screens.
+  keyConfigAssigning = 0;
+  clearAll(setupChoices, memberGestures, playerStepFlags, selectSlideX, sidePartyIndexA, sidePartyIndexB,
+           sideCharaIndex, selectRepeatCount);
+  clearAll(fieldedMembers, talkStates, firstLinePos, choiceLinePos, secondLinePos, yesLinePos, noLinePos,
+           victoryLinePos, membersPresent, familyFlags);
+  loseTalkDone = choiceActive = 0;
+  facilitySubStep = hostChara = 0;
+  facilitySubFlag = 0;
+  clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
+  nameShownChara = namePanelX = nameWaitCount = 0;
+  nameAnimState = 0;
+  clearAll(tacticWorkA, tacticWorkB, tacticWorkC, tacticWorkD, reviveList);
+  duelFlag = 0;
+  clearAll(duelListA, duelFlagsA, duelListB, duelFlagsB, duelFlagRows, duelRowsA, duelRowsB, duelRowsC, duelRowsD,
+           duelRowsE, duelRowsF, duelListC, duelListD, duelShortList);
+  clearAll(betCandidateFlags, betWorkBytes, betWorkRows, betWorkFlags);
+}
