@@ -163,3 +163,17 @@ TEST_F(RequestsTest, SceneryMarkFindsTheNearestFighterOfAnySide) {
   screen->PostUpdateCharacters();
   EXPECT_EQ(trap.objectLink, 1);
 }
+
+// In a duel every other side is fair game; the own side only with party hits on.
+TEST_F(RequestsTest, DuelSearchesSkipTeamMatesUnlessPartyHitsAreOn) {
+  g_duelActive = 1;
+  Status& a = Fighter(1, 300, 300);
+  Fighter(1, 320, 300);
+  Fighter(3, 400, 300);
+  a.aimLinkRequest = true;
+  screen->PostUpdateCharacters();
+  EXPECT_EQ(a.objectLink, 2);
+  g_duelPartyHit = 1;
+  screen->PostUpdateCharacters();
+  EXPECT_EQ(a.objectLink, 1);
+}
