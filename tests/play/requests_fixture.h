@@ -22,6 +22,10 @@ class RequestsTest : public ::testing::Test {
   void SetUp() override {
     saved_ = {g_duelActive, g_versusMode,     g_enemyHits, g_duelPartyHit,
               g_difficulty, g_duelDifficulty, g_duelKind,  g_techniqueLearnTimer};
+    h = new harness::BodyHarness();
+    ASSERT_TRUE(h->LoadStage(0, 0, true, "Stages/DuelStage0"));
+    screen = h->screen;
+    // The screen's construction reads the versus settings: ours come after it.
     g_duelActive = 0;
     g_versusMode = 0;
     g_enemyHits = false;
@@ -31,9 +35,6 @@ class RequestsTest : public ::testing::Test {
     g_duelKind = DuelKindBattle;
     g_techniqueLearnTimer = 0;
     plat::SeedRand(1234);
-    h = new harness::BodyHarness();
-    ASSERT_TRUE(h->LoadStage(0, 0, true, "Stages/DuelStage0"));
-    screen = h->screen;
   }
 
   // Controllers go before their characters.
