@@ -15,6 +15,14 @@
 
 namespace {
 
+// What a process does after its kind's action.
+enum Completion {
+  CompletionWait,       // nothing: no flags, not done; tried again next tick
+  CompletionFlagsDone,  // its flags set, then done
+  CompletionDoneOnly,   // done, its flags set later by someone else
+  CompletionHandled,    // the action did its own bookkeeping
+};
+
 std::size_t processCount(const CScreenStage& s) { return s.processConditions.size(); }
 
 bool flagSet(const CScreenStage& s, int flag) {
@@ -23,7 +31,7 @@ bool flagSet(const CScreenStage& s, int flag) {
 }
 
 // The action of process i's kind; what follows it is the kind's completion.
-Scenario::Completion runKind(CScreenStage& s, int i, int kind) {
+Completion runKind(CScreenStage& s, int i, int kind) {
   using namespace Scenario;
   switch (kind) {
     case ProcessKindFamilies: return s.CreateFamily(i) ? CompletionDoneOnly : CompletionWait;
@@ -125,13 +133,13 @@ void CScreenStage::RunScenarioProcesses() {
     }
     // 3. The action, then its completion.
     switch (runKind(*this, process, kind)) {
-      case Scenario::CompletionFlagsDone:
+      case CompletionFlagsDone:
         SetProcessFlags(process);
         Scenario::SetDone(*this, process, true);
         break;
-      case Scenario::CompletionDoneOnly: Scenario::SetDone(*this, process, true); break;
-      case Scenario::CompletionWait:
-      case Scenario::CompletionHandled: break;
+      case CompletionDoneOnly: Scenario::SetDone(*this, process, true); break;
+      case CompletionWait:
+      case CompletionHandled: break;
     }
   }
 }

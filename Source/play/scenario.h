@@ -9,14 +9,6 @@ constexpr int ProcessTimerFrames = 54000;
 
 namespace Scenario {
 
-// What a process does after its kind's action.
-enum Completion {
-  CompletionWait,       // nothing: no flags, not done; tried again next tick
-  CompletionFlagsDone,  // its flags set, then done
-  CompletionDoneOnly,   // done, its flags set later by someone else
-  CompletionHandled,    // the action did its own bookkeeping
-};
-
 // The done bit of a process; a number beyond the bits reads as not done.
 bool Done(const CScreenStage& s, int process);
 // Writes a done bit, growing the bits as needed; a negative number is passed over.
