@@ -812,6 +812,12 @@ class CScreenStage : public CScreen {
   // Members and helpers of the parts of play, one block each.
   // ---- the tick, removal, play timers, passers-by ----
   // ---- match flow ----
+  std::vector<int> standingSides;        // sides of the standing fighters, this tick
+  std::vector<int> followerAreaChoices;  // FOLLOWERAREA rows a re-entering fighter may take
+  // The screen x `s` snapped to the pixel grid that the scroll `camera` lays down.
+  static double SnapToPixel(double s, double camera);
+  void StartMatchMusic(const char* name);  // stops what plays; "Bgms/<name>.wav" once
+  bool MatchMusicPlaying() const;          // false without music
   // ---- scenario processes ----
   // ---- stage start ----
   // ---- families: lines, creation, roaming, end of battle, party joins ----
