@@ -2,7 +2,10 @@
 // drift with nobody up, the pixel snap and the leaving of an area.
 #include <cmath>
 
+#include "engine/audio.h"
 #include "match_fixture.h"
+#include "platform/dsound.h"
+#include "support/sound_recorder.h"
 
 TEST(SnapToPixel, SnapsOnTheScrollsGridWithHalvesGoingUp) {
   struct Case {
@@ -126,4 +129,29 @@ TEST_F(MatchTest, AreaIsLeftWhenEveryStandingPlayerIsInAnExit) {
   s->CheckAreaExit();
   EXPECT_EQ(s->screenMode, ScreenModePlay) << "duels never leave";
   EXPECT_TRUE(s->exitRequesters.empty());
+}
+
+TEST_F(MatchTest, ListenerMovesWithTheScroll) {
+  harness::SoundRecorder sounds;  // the device the listener belongs to
+  DSBUFFERDESC desc{};
+  desc.dwSize = 36;
+  desc.dwFlags = DSBCAPS_PRIMARYBUFFER | DSBCAPS_CTRL3D;
+  IDirectSoundBuffer* primary = nullptr;
+  ASSERT_TRUE(SUCCEEDED(g_pDirectSound->CreateSoundBuffer(&desc, &primary, nullptr)));
+  ASSERT_TRUE(SUCCEEDED(primary->QueryInterface(IID_IDirectSound3DListener, reinterpret_cast<void**>(&g_pListener))));
+  primary->Release();
+
+  StoryArea(2, 2000);
+  F(0).x = 500;
+  F(1).x = 700;
+  s->UpdateCamera();  // from 0 to -296 at once
+  D3DVECTOR v = {};
+  g_pListener->GetVelocity(&v);
+  EXPECT_FLOAT_EQ(v.x, -296 * 0.025f);
+  s->UpdateCamera();
+  g_pListener->GetVelocity(&v);
+  EXPECT_EQ(v.x, 0) << "the camera stands still";
+
+  g_pListener->Release();
+  g_pListener = nullptr;
 }
