@@ -824,6 +824,12 @@ class CScreenStage : public CScreen {
   bool PasserRowQualifies(int row) const;       // a row walkable from end to end
   void PasserPlace(Status& s, int row);         // at a screen edge on `row`, or in an area on the first tick
   // ---- match flow ----
+  std::vector<int> standingSides;        // sides of the standing fighters, this tick
+  std::vector<int> followerAreaChoices;  // FOLLOWERAREA rows a re-entering fighter may take
+  // The screen x `s` snapped to the pixel grid that the scroll `camera` lays down.
+  static double SnapToPixel(double s, double camera);
+  void StartMatchMusic(const char* name);  // stops what plays; "Bgms/<name>.wav" once
+  bool MatchMusicPlaying() const;          // false without music
   // ---- scenario processes ----
   // ---- stage start ----
   // ---- families: lines, creation, roaming, end of battle, party joins ----

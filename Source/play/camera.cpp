@@ -1,0 +1,137 @@
+// The camera: the horizontal scroll follows one player inside a dead zone or centres a
+// group, every character gets its whole-pixel screen x, and the listener hears the scroll.
+#include <algorithm>
+#include <cmath>
+
+#include "chara/back.h"
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "engine/audio.h"
+#include "platform/dsound.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+
+namespace {
+
+constexpr double kDeadZoneLeft = 176.0;
+constexpr double kDeadZoneRight = 430.0;
+constexpr double kCentreX = 304.0;
+constexpr double kScrollStep = 2.0;
+constexpr double kEaseSnap = 2.0;
+constexpr double kListenerVelocityFactor = 0.025;
+
+// Halves go up.
+double RoundPixel(double s) {
+  const double t = std::trunc(s);
+  if (s >= 0) return s - t >= 0.5 ? t + 1 : t;
+  return s - t < -0.5 ? t - 1 : t;
+}
+
+// The lowest scroll: the right end of the stage picture on the screen's right edge. A
+// picture narrower than the screen does not scroll.
+double LowestScroll(const CScreenStage& s) { return 640.0 - std::max<double>(s.stageBackInfo.bmWidth, 640); }
+
+void SnapAll(CScreenStage& s, const Chara* except, double offset) {
+  for (Chara* c : s.charas)
+    if (c != except) c->status->screenX = CScreenStage::SnapToPixel(offset + c->status->x, s.cameraX);
+}
+
+// One player: held inside the dead zone while the scroll takes its move, brought back a
+// pixel a tick when it stands beyond an edge, the scroll kept within the stage.
+void FollowOne(CScreenStage& s, int index) {
+  Status& p = *s.charas[static_cast<std::size_t>(index)]->status;
+  const double lo = LowestScroll(s);
+  const double sx = p.screenX;
+  const double v = s.trackedX[static_cast<std::size_t>(index)];
+  const double xp = p.x;
+  double u = v;
+  if ((sx + v < kDeadZoneLeft && s.cameraX <= 0 && v <= 0) || (sx + v > kDeadZoneRight && s.cameraX >= lo && v >= 0)) {
+    double d = 0;
+    if (sx + v < kDeadZoneLeft && sx > kDeadZoneLeft && s.cameraX <= 0)
+      d = sx - kDeadZoneLeft;
+    else if (sx + v > kDeadZoneRight && sx < kDeadZoneRight && s.cameraX > lo)
+      d = sx - kDeadZoneRight;
+    u = -d;
+  }
+  if (sx + u < kDeadZoneLeft && s.cameraX <= 0)
+    u += 1.0;
+  else if (sx + u > kDeadZoneRight && s.cameraX >= lo)
+    u -= 1.0;
+  const double e = sx + u - xp;
+  if (e > 0)
+    u = xp - sx;
+  else if (e < lo)
+    u = lo - (sx - xp);
+  p.screenX = sx + u;
+  s.cameraX = p.screenX - xp;
+  SnapAll(s, s.charas[static_cast<std::size_t>(index)], p.screenX - xp);
+  s.cameraX = RoundPixel(s.cameraX);
+}
+
+// Several: their mean x at the centre of the screen; a duel glides there.
+void CentreGroup(CScreenStage& s) {
+  double sum = 0;
+  for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
+  const double lo = LowestScroll(s);
+  const double t = std::clamp(kCentreX - sum / static_cast<double>(s.trackedCharas.size()), lo, 0.0);
+  const double d = s.cameraX - t;
+  if (!g_duelActive || std::abs(d) <= kEaseSnap)
+    s.cameraX = t;
+  else if (d > kEaseSnap)
+    s.cameraX -= d / 16 + 1;
+  else
+    s.cameraX += 1 - d / 16;
+  SnapAll(s, nullptr, s.cameraX);
+  s.cameraX = RoundPixel(s.cameraX);
+}
+
+// Nobody to follow: the scroll drifts back toward the left end.
+void Drift(CScreenStage& s) {
+  if (s.playerNum < 1) return;
+  s.cameraX = std::min(s.cameraX + kScrollStep, 0.0);
+  SnapAll(s, nullptr, s.cameraX);
+  s.cameraX = RoundPixel(s.cameraX);
+}
+
+void Track(CScreenStage& s, bool players) {
+  for (std::size_t i = 0; i < s.charas.size(); ++i) {
+    const Status& st = *s.charas[i]->status;
+    if (st.charaType != CharaTypeHuman || st.defeated) continue;
+    if (players ? st.playerNumber >= 1 : st.side >= 0) s.trackedCharas.push_back(static_cast<int>(i));
+  }
+}
+
+}  // namespace
+
+double CScreenStage::SnapToPixel(double s) { return SnapToPixel(s, 0.0); }
+
+double CScreenStage::SnapToPixel(double s, double camera) {
+  if (std::abs(s - std::trunc(s)) >= 0.999999) s += s >= 0 ? 0.000001 : -0.000001;
+  double g = (camera - s) - std::trunc(camera - s);
+  if (g >= 0.499999)
+    g = 1 - g;
+  else if (g <= -0.499999)
+    g = g + 1;
+  return RoundPixel(s + g);
+}
+
+void CScreenStage::UpdateCamera() {
+  trackedX.clear();
+  trackedCharas.clear();
+  const double prev = scenery ? scenery->status->screenX : cameraX;
+  Track(*this, true);
+  // A watched match follows the computer fighters.
+  if (g_duelActive && trackedCharas.empty()) Track(*this, false);
+  for (const Chara* c : charas) trackedX.push_back(c->status->moveX);
+
+  if (trackedCharas.size() == 1)
+    FollowOne(*this, trackedCharas.front());
+  else if (trackedCharas.size() >= 2)
+    CentreGroup(*this);
+  else
+    Drift(*this);
+
+  if (scenery) scenery->status->screenX = cameraX;
+  if (g_pListener)
+    g_pListener->SetVelocity(static_cast<float>((cameraX - prev) * kListenerVelocityFactor), 0, 0, DS3D_IMMEDIATE);
+}
