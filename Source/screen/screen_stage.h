@@ -816,6 +816,16 @@ class CScreenStage : public CScreen {
   // ---- stage start ----
   // ---- families: lines, creation, roaming, end of battle, party joins ----
   // ---- families: encounters and talk ----
+  std::vector<unsigned char> emptyTechniqueList;  // never filled: henchmen start with no technique
+  std::vector<int> followerAreaChoices;           // scratch: spawn areas a new henchman may take
+  std::vector<int> talkPicks;                     // scratch: the entries of one talk list said by one slot
+  std::vector<int> leaderPicks;                   // scratch: the leaders' entries of the first lines
+  Family* EncounterFamily();                      // the family in the area being played, or null
+  void EncounterHenchmen(Family& family);
+  void EncounterPlaceHenchman(Status& s);
+  void EncounterBattleStart(Family& family);
+  bool EncounterBattleCanStart() const;
+  void EncounterTalkTrigger();
   // ---- rounds and requests ----
   // ---- the picture of play, the return to the title ----
 };
