@@ -175,6 +175,7 @@ TEST_F(Encounter, HenchmenArePlacedOffScreen) {
       EXPECT_LE(placed.areaYA, 6);
     }
   }
+  player->status->playerNumber = 0;  // its pad is its own again, to be freed with it
 }
 
 // Member 7 stands in for player 1's main character: it fights as character 0 with the
@@ -202,7 +203,8 @@ TEST_F(Encounter, BattleStartBringsTheMembersAndTheMusic) {
   }
   short stats[10];
   ASSERT_TRUE(StoryCharaStats(*s, 7, 0, stats));
-  EXPECT_EQ(e[1]->lifeMax, stats[9]);
+  EXPECT_EQ(e[1]->punch, stats[0]);
+  EXPECT_EQ(e[1]->defense, stats[6]);
   EXPECT_EQ(s->comActions.size(), 2u);
   // Talk positions: the first code of each slot, or the list's fill value.
   EXPECT_EQ(s->firstLinePos, (std::vector<int>{0, 1}));

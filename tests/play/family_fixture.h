@@ -51,6 +51,7 @@ class FamilyTest : public ::testing::Test {
     s->cameraX = 0;
     s->warpLock = 0;
     s->mainCharas = {0, 2, 4, 5};
+    s->screenMode = ScreenModePlay;
   }
   void TearDown() override {
     // Controllers go before their fighters, which the harness frees with the stage.
