@@ -47,6 +47,31 @@ TEST_F(Encounter, HenchmenComeInWavesUpToTheTotal) {
   }
 }
 
+// On the hardest level about one henchman in five starts with one technique, usable and
+// learned.
+TEST_F(Encounter, HardestLevelGivesSomeHenchmenATechnique) {
+  g_difficulty = 6;
+  s->enemyAppearance = 4;
+  AddFamily({.familyRow = 0});
+  int made = 0, skilled = 0;
+  for (int wave = 0; wave < 30; ++wave) {
+    s->fieldedMembers.clear();
+    Tick();
+    for (Status* e : Enemies()) {
+      const auto usable = std::count(e->techniques.begin(), e->techniques.end(), 2);
+      const auto learned = std::count(e->learnedTechniques.begin(), e->learnedTechniques.end(), 2);
+      EXPECT_LE(usable, 1);
+      EXPECT_EQ(usable, learned);
+      ++made;
+      skilled += usable > 0;
+    }
+    RemoveEnemies();
+  }
+  EXPECT_EQ(made, 120);
+  EXPECT_GT(skilled, 10);
+  EXPECT_LT(skilled, 42);
+}
+
 TEST_F(Encounter, ThreeAtATimeThenTheBattleOnceTheFieldIsClear) {
   AddFamily({.familyRow = 0});
   Tick();
