@@ -839,6 +839,16 @@ class CScreenStage : public CScreen {
   void FreeFamilyVoices();
   std::vector<int> familyVoiceLines;  // the lines whose voices play loaded into g_talkVoices
   // ---- families: encounters and talk ----
+  std::vector<unsigned char> emptyTechniqueList;  // never filled: henchmen start with no technique
+  std::vector<int> followerAreaChoices;           // scratch: spawn areas a new henchman may take
+  std::vector<int> talkPicks;                     // scratch: the entries of one talk list said by one slot
+  std::vector<int> leaderPicks;                   // scratch: the leaders' entries of the first lines
+  Family* EncounterFamily();                      // the family in the area being played, or null
+  void EncounterHenchmen(Family& family);
+  void EncounterPlaceHenchman(Status& s);
+  void EncounterBattleStart(Family& family);
+  bool EncounterBattleCanStart() const;
+  void EncounterTalkTrigger();
   // ---- rounds and requests ----
   // ---- the picture of play, the return to the title ----
   void DrawFlashBackground();  // the white-out, the flicker band or the stage background
