@@ -23,7 +23,7 @@ constexpr int kFaceRowHeight = 24;
 
 // The clothes colour row of the chosen story character, or -1 when the table lacks it.
 int passerClothesRow(const CScreenStage& s) {
-  const int id = s.passerByCharaId;
+  const int id = s.passerByChara;
   if (id < 0 || static_cast<std::size_t>(id) >= s.charaData.size()) return -1;
   const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(id)];
   return row.size() > StoryCharaClothesColor ? row[StoryCharaClothesColor] : -1;

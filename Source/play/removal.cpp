@@ -65,7 +65,7 @@ void CScreenStage::RemovalUnlink(Status* r, char variant) {
 
 // A character that goes: its controllers first, then every box that struck it forgets it,
 // and the picks of other objects shift with the list. A character that a party or the kept
-// stage still holds leaves the stage list but lives on.
+// stage or the companions off the stage still hold leaves the stage list but lives on.
 void CScreenStage::RemovalErase(std::size_t i) {
   Chara* c = charas[i];
   Status* r = c->status;
@@ -81,9 +81,8 @@ void CScreenStage::RemovalErase(std::size_t i) {
       --x->status->objectLink;
   }
   if (currentChara == c) currentChara = nullptr;
-  if (passerByChara == c) passerByChara = nullptr;
   charas.erase(charas.begin() + static_cast<std::ptrdiff_t>(i));
-  if (listHolds(partyCharas, c) || listHolds(savedCharas, c)) return;
+  if (listHolds(partyCharas, c) || listHolds(savedCharas, c) || listHolds(outCharas, c)) return;
   // The take zone lets go of its holder as it goes; the holder is still on the stage.
   delete c;
 }
@@ -103,7 +102,7 @@ void CScreenStage::RemoveDeadCharacters() {
           continue;
         }
         comActions.erase(comActions.begin() + static_cast<std::ptrdiff_t>(k));
-        if (!listHolds(partyComActions, a) && !listHolds(savedComActions, a)) delete a;
+        if (!listHolds(partyComActions, a) && !listHolds(savedComActions, a) && !listHolds(outComActions, a)) delete a;
       }
       RemovalUnlink(r, 'A');
       forgetTargets(comActions, c, true);

@@ -29,16 +29,15 @@ Human* MakeStoryHuman(CScreenStage& s, const StoryHumanSetup& u) {
       !s.damageGraphic)
     return nullptr;
   FaceGraphic* const* f = s.faceGraphics.data();
-  auto* h = new Human(&s.backBufferDC, &f[0]->sheetDC, &s.faceMaskDC, &f[4]->sheetDC, &s.followerFaceMaskDC,
-                      &s.charaActionDC, &s.charaActionMaskDC, &f[0]->sheetInfo, &f[4]->sheetInfo, &s.charaActionInfo,
-                      &f[1]->sheetDC, &s.faceTurn90MaskDC, &f[1]->sheetInfo, &f[2]->sheetDC, &s.faceTurn180MaskDC,
-                      &f[2]->sheetInfo, &f[3]->sheetDC, &s.faceTurn270MaskDC, &f[3]->sheetInfo, &f[5]->sheetDC,
-                      &s.followerFaceTurn90MaskDC, &f[5]->sheetInfo, &f[6]->sheetDC, &s.followerFaceTurn180MaskDC,
-                      &f[6]->sheetInfo, &f[7]->sheetDC, &s.followerFaceTurn270MaskDC, &f[7]->sheetInfo, u.name, u.pad,
-                      u.playerNumber, u.side, u.comStyle, u.faceRow, u.faceShown, u.storyCharaId, u.named, u.money, u.x,
-                      u.y, u.z, u.groundZ, u.facing, u.stats[0], u.stats[1], u.stats[2], u.stats[3], u.stats[4],
-                      u.stats[5], u.stats[6], u.stats[7], u.spirit, u.spirit, u.life, u.life, u.techniques, *clothes,
-                      *skin, *line, *eye, u.panelIndex);
+  auto* h = new Human(
+      &s.backBufferDC, &f[0]->sheetDC, &s.faceMaskDC, &f[4]->sheetDC, &s.followerFaceMaskDC, &s.charaActionDC,
+      &s.charaActionMaskDC, &f[0]->sheetInfo, &f[4]->sheetInfo, &s.charaActionInfo, &f[1]->sheetDC, &s.faceTurn90MaskDC,
+      &f[1]->sheetInfo, &f[2]->sheetDC, &s.faceTurn180MaskDC, &f[2]->sheetInfo, &f[3]->sheetDC, &s.faceTurn270MaskDC,
+      &f[3]->sheetInfo, &f[5]->sheetDC, &s.followerFaceTurn90MaskDC, &f[5]->sheetInfo, &f[6]->sheetDC,
+      &s.followerFaceTurn180MaskDC, &f[6]->sheetInfo, &f[7]->sheetDC, &s.followerFaceTurn270MaskDC, &f[7]->sheetInfo,
+      u.name, u.pad, u.playerNumber, u.side, u.comStyle, u.faceRow, u.faceShown, u.storyCharaId, u.named, u.money, u.x,
+      u.y, u.z, u.groundZ, u.facing, u.stats[0], u.stats[1], u.stats[2], u.stats[3], u.stats[4], u.stats[5], u.stats[6],
+      u.stats[7], u.spirit, u.spirit, u.life, u.life, u.techniques, *clothes, *skin, *line, *eye, u.panelIndex);
   h->SetGaugeGraphics(&s.consumptionGraphics.front()->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
                       &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
   return h;
@@ -51,9 +50,8 @@ bool StoryCharaStats(const CScreenStage& s, int baseRow, int typeRow, short stat
       !s.calculateStatus)
     return false;
   for (int k = 0; k < 10; ++k)
-    stats[k] = static_cast<short>(s.calculateStatus->GetStatus((*base)[StoryCharaStatusBase],
-                                                               (*type)[StoryCharaPersonalType],
-                                                               (*type)[StoryCharaFamilyType], k));
+    stats[k] = static_cast<short>(s.calculateStatus->GetStatus(
+        (*base)[StoryCharaStatusBase], (*type)[StoryCharaPersonalType], (*type)[StoryCharaFamilyType], k));
   return true;
 }
 

@@ -45,7 +45,7 @@ void CScreenStage::FreePlayObjects() {
   FreeOne(scenery);
   FreeOne(savedBack);
   currentChara = nullptr;
-  passerByChara = nullptr;
+  passerByChara = 0;
   // The stages kept across the reset name moving objects that are gone now.
   if (stage) stage->moveObjects.clear();
   if (savedStage) savedStage->moveObjects.clear();

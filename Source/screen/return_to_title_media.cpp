@@ -30,6 +30,7 @@ void freePicture(HDC& dc, HBITMAP& bitmap) {
 void CScreenStage::ReleaseLoadedMedia() {
   // 18. Voices loaded on demand.
   releaseVoicesFrom(g_qelvornteiVoices, 2);
+  FreeFamilyVoices();
   releaseVoicesFrom(g_talkVoices, 36);
   releaseVoicesFrom(g_eventVoices, 0);
 

@@ -801,7 +801,7 @@ class CScreenStage : public CScreen {
   std::vector<std::uint8_t> tacticWorkD;
   // Play working state beyond the tables above.
   unsigned char membersRevived = 0;  // the family's members of role 2 rose again
-  Chara* passerByChara = nullptr;    // the passer-by of the current area, not owned
+  int passerByChara = 0;             // the story character whose clothes colour the passers-by wear
   unsigned char hudPage = 0;
   int hudPageX = 0;
   // Values of one play tick, shared between its steps.
@@ -818,14 +818,13 @@ class CScreenStage : public CScreen {
   void PlayTickMarkAt(int mark) {
     if (playTickWatch) playTickWatch(playTickWatchData, mark);
   }
-  int passerByCharaId = 0;                      // the story character whose clothes colour the passers-by wear
   void RemovalUnlink(Status* r, char variant);  // cuts every link to r: variant 'A', 'B' or 'C'
   void RemovalErase(std::size_t i);             // frees charas[i] (unless a party list holds it)
   bool PasserRowQualifies(int row) const;       // a row walkable from end to end
   void PasserPlace(Status& s, int row);         // at a screen edge on `row`, or in an area on the first tick
   // ---- match flow ----
   std::vector<int> standingSides;        // sides of the standing fighters, this tick
-  std::vector<int> followerAreaChoices;  // FOLLOWERAREA rows a re-entering fighter may take
+  std::vector<int> followerAreaChoices;  // scratch: FOLLOWERAREA rows a new or re-entering fighter may take
   // The screen x `s` snapped to the pixel grid that the scroll `camera` lays down.
   static double SnapToPixel(double s, double camera);
   void StartMatchMusic(const char* name);  // stops what plays; "Bgms/<name>.wav" once
@@ -840,7 +839,6 @@ class CScreenStage : public CScreen {
   std::vector<int> familyVoiceLines;  // the lines whose voices play loaded into g_talkVoices
   // ---- families: encounters and talk ----
   std::vector<unsigned char> emptyTechniqueList;  // never filled: henchmen start with no technique
-  std::vector<int> followerAreaChoices;           // scratch: spawn areas a new henchman may take
   std::vector<int> talkPicks;                     // scratch: the entries of one talk list said by one slot
   std::vector<int> leaderPicks;                   // scratch: the leaders' entries of the first lines
   Family* EncounterFamily();                      // the family in the area being played, or null

@@ -3,7 +3,7 @@
 
 #include "chara/human.h"
 #include "chara/weapon.h"
-#include "play/family_fixture.h"
+#include "play/encounter_fixture.h"
 #include "play/story_human.h"
 
 namespace {

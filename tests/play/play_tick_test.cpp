@@ -21,7 +21,6 @@ class PlayTick : public ::testing::Test {
   void SetUp() override {
     g_duelActive = 0;
     h = new harness::BodyHarness();
-    h->standInSteps = false;
     s = h->screen;
   }
   void TearDown() override {

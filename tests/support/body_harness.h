@@ -70,9 +70,6 @@ class BodyHarness {
   std::function<void(BodyHarness&, int frame)> beforeAction;
   // Runs a small stand-in before each fighter's own action (off: the action alone).
   bool standInAction = false;
-  // Stand-ins for the tick's fall test and nearest-fighter aim, run after each tick while
-  // the screen's own steps for them are not in.
-  bool standInSteps = true;
   // Time spent in the characters' actions, summed over every frame run.
   double actionSeconds = 0;
   // Time spent in the collision passes (hits, touches, zones, takes, holds, standing and
@@ -94,7 +91,6 @@ class BodyHarness {
   void BuildPictures(const std::string& pictureBase);
   void Frame();
   static void Watch(void* data, int mark);
-  void AimAtNearest();
   void CopyMoveGraphics();
 
   double camera_ = 0;

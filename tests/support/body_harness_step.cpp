@@ -109,35 +109,7 @@ void BodyHarness::Frame() {
   screen->playTickWatch = &BodyHarness::Watch;
   screen->playTickWatchData = this;
   screen->RunPlay();
-  if (standInSteps) {
-    for (Chara* c : screen->charas) stage->CheckDeleteArea(c->status);
-    AimAtNearest();
-  }
   ++frame;
-}
-
-// Objects that asked for it learn where the nearest fighter stands, as the tick's requests
-// step tells them.
-void BodyHarness::AimAtNearest() {
-  std::vector<Chara*>& charas = screen->charas;
-  for (Chara* c : charas) {
-    Status& s = *c->status;
-    if (!s.sceneryMark) continue;
-    s.targetX = s.targetY = s.targetZ = 0;
-    double best = -1;
-    for (std::size_t k = 0; k < charas.size(); ++k) {
-      const Status& o = *charas[k]->status;
-      if (&o == &s || o.charaType != CharaTypeHuman || o.defeated || o.fellOut || o.suspended) continue;
-      const double d = std::fabs(o.x - s.x) + std::fabs(o.y - s.y) + std::fabs(o.z - s.z);
-      if (best >= 0 && d >= best) continue;
-      best = d;
-      s.targetX = o.x;
-      s.targetY = o.y;
-      s.targetZ = o.z;
-      s.targetGroundZ = o.topographyZ;
-      s.objectLink = static_cast<int>(k);
-    }
-  }
 }
 
 }  // namespace harness
