@@ -814,6 +814,7 @@ class CScreenStage : public CScreen {
   // ---- match flow ----
   // ---- scenario processes ----
   // ---- stage start ----
+  int passerByColorChara = 0;  // the story character whose clothes the area's passers-by wear
   // ---- families: lines, creation, roaming, end of battle, party joins ----
   // ---- families: encounters and talk ----
   // ---- rounds and requests ----
