@@ -5,9 +5,11 @@
 #include <set>
 
 #include "../bodies/harness_fixture.h"
+#include "WinMain.h"
 #include "chara/back.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "engine/keyinput.h"
 #include "engine/sound.h"
 #include "platform/random.h"
 #include "play/play_start.h"
@@ -170,6 +172,51 @@ TEST_F(PlayStart, StoryPlayHeadsForTheFirstAreaThroughItsCard) {
   ASSERT_NE(s->music, nullptr);
   EXPECT_EQ(s->music->path, "Bgms/Stage0.txt");
   EXPECT_TRUE(s->music->looping);
+}
+
+// The title's entries through the screens not built yet, frame by frame as the game runs.
+TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
+  g_pKeyinput = new Keyinput(0);
+  auto framesUntil = [&](int mode, int limit) {
+    int n = 0;
+    while (s->screenMode != mode && n < limit) {
+      s->Update();
+      ++n;
+    }
+    return n;
+  };
+  // "はじめから": the opening and the game-mode set-up lead into the story's first area,
+  // through the intro card.
+  s->screenMode = ScreenModeOpening;
+  bool card = false;
+  int n = 0;
+  while (s->screenMode != ScreenModePlay && n++ < 600) {
+    s->Update();
+    if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1) card = true;
+  }
+  EXPECT_EQ(s->screenMode, ScreenModePlay);
+  EXPECT_TRUE(card);
+  ASSERT_FALSE(s->charas.empty());
+  EXPECT_EQ(s->charas[0]->status->playerNumber, 1);
+  EXPECT_EQ(s->stageNo, 0);
+  EXPECT_EQ(s->areaNo, 0);
+  EXPECT_FALSE(g_duelActive);
+
+  // "かちぬきはたしあい": a duel of player 1 against player 2.
+  s->screenMode = ScreenModeDuelSetup;
+  EXPECT_EQ(framesUntil(ScreenModePlay, 5), 1);
+  EXPECT_TRUE(g_duelActive);
+  ASSERT_GE(s->charas.size(), 2u);
+  EXPECT_EQ(s->charas[0]->status->playerNumber, 1);
+  EXPECT_EQ(s->charas[1]->status->playerNumber, 2);
+  int humans = 0;
+  for (const Chara* c : s->charas) humans += c->status->charaType == CharaTypeHuman;
+  EXPECT_EQ(humans, 2);  // the story's hero went with the story
+  EXPECT_EQ(s->duelCountdown, 63);
+  s->Update();
+  EXPECT_TRUE(s->music->looping);  // the match music starts with the first tick
+  delete g_pKeyinput;
+  g_pKeyinput = nullptr;
 }
 
 }  // namespace
