@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "../bodies/harness_fixture.h"
 #include "chara/back.h"
 #include "chara/neutral_human.h"
 #include "chara/status.h"
@@ -16,31 +15,13 @@
 #include "screen/screen_stage.h"
 #include "sphere/hold_sphere.h"
 #include "stage/stage.h"
+#include "stage_start_fixture.h"
 #include "story/family.h"
-#include "support/sound_recorder.h"
 
 namespace {
 
-class AreaBuild : public HarnessTest {
+class AreaBuild : public PlayerInArea {
  protected:
-  void SetUp() override {
-    HarnessTest::SetUp();
-    s = h->screen;
-    ASSERT_TRUE(h->LoadStage(0, 0, false, ""));
-    harness::FighterSetup one;
-    one.player = true;
-    player = h->AddFighter(one);
-    ASSERT_NE(player, nullptr);
-    s->processDone.assign(s->processKinds.size(), false);
-    s->music = new Sound("Bgms/Stage0.wav", "Bgms/Stage0.txt");
-  }
-  // Controllers go before the characters they clear the pads of.
-  void TearDown() override {
-    for (COMAction* a : s->comActions) delete a;
-    s->comActions.clear();
-    HarnessTest::TearDown();
-  }
-
   // What the stage change leaves for the build: the new stage and the destination.
   void HeadFor(int stage, int area, int point) {
     delete s->stage;
@@ -55,10 +36,6 @@ class AreaBuild : public HarnessTest {
   bool OnStage(const void* c) const {
     return std::find(s->charas.begin(), s->charas.end(), static_cast<const Chara*>(c)) != s->charas.end();
   }
-
-  harness::SoundRecorder sound;  // a sound device, so that music has a buffer to play
-  CScreenStage* s = nullptr;
-  Human* player = nullptr;
 };
 
 TEST_F(AreaBuild, TheOldAreaGoesAndThePartyEntersAtItsRow) {

@@ -2,30 +2,21 @@
 // fight state of the old area.
 #include <gtest/gtest.h>
 
-#include "../bodies/harness_fixture.h"
 #include "chara/status.h"
 #include "engine/sound.h"
 #include "platform/random.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
+#include "stage_start_fixture.h"
 #include "story/shop_list.h"
-#include "support/sound_recorder.h"
 
 namespace {
 
-class StageChange : public HarnessTest {
+class StageChange : public PlayerInArea {
  protected:
   void SetUp() override {
-    HarnessTest::SetUp();
-    s = h->screen;
-    ASSERT_TRUE(h->LoadStage(0, 0, false, ""));
-    harness::FighterSetup one;
-    one.player = true;
-    player = h->AddFighter(one);
-    ASSERT_NE(player, nullptr);
-    s->music = new Sound("Bgms/Stage0.wav", "Bgms/Stage0.txt");
+    PlayerInArea::SetUp();
     s->battleMusic = new Sound("Bgms/Boss1.wav", "Bgms/Boss1.txt");
-    s->processDone.assign(s->processKinds.size(), false);
   }
 
   // The player's exit: an area of a stage, or a facility.
@@ -37,10 +28,6 @@ class StageChange : public HarnessTest {
     st.exitFacility = static_cast<short>(facility);
     st.exitFacilityParam = static_cast<short>(facility < 0 ? -1 : 0);
   }
-
-  harness::SoundRecorder sound;  // a sound device, so that music has a buffer to play
-  CScreenStage* s = nullptr;
-  Human* player = nullptr;
 };
 
 TEST_F(StageChange, EachBranchPicksItsStepMusicAndStage) {
