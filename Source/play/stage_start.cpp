@@ -1,9 +1,148 @@
-// The stage start: the change of stage, the intro card and the building of an area.
-#include "screen/screen_stage.h"
+// The change of stage: where the party goes when it leaves an area, the music it hears
+// there, the new Stage, and the fight state of the old area cleared.
+#include <cstdio>
 
-void CScreenStage::BeginStageChange(int) {}
-void CScreenStage::RunStageIntro() { DrawBlankFrame(); }
-void CScreenStage::BuildStageArea() {}
-void CScreenStage::LoadStagePictures() {}
-void CScreenStage::BuildStageWeapons() {}
-void CScreenStage::BuildStageScenery() {}
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "engine/sound.h"
+#include "platform/random.h"
+#include "play/stage_start_facility.h"
+#include "play/stage_start_shared.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screen/tables_codes.h"
+#include "stage/stage.h"
+#include "text/speak_chara.h"
+
+void ReplaceStageMusic(CScreenStage& s, Sound*& slot, const char* kind, int number) {
+  delete slot;
+  slot = nullptr;
+  char wave[64];
+  char loop[64];
+  std::snprintf(wave, sizeof wave, "Bgms/%s%d.wav", kind, number);
+  std::snprintf(loop, sizeof loop, "Bgms/%s%d.txt", kind, number);
+  s.pathBuffer = wave;
+  s.pathBuffer2 = loop;
+  slot = new Sound(s.pathBuffer.c_str(), s.pathBuffer2.c_str());
+}
+
+int FirstRunnableProcess(CScreenStage& s, int kind) {
+  const std::size_t n = s.processKinds.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!ProcessEligible(i, n, s.processGates, g_gameCleared, g_bestClearDifficulty)) continue;
+    if (i < s.processDone.size() && s.processDone[i]) continue;
+    bool ready = true;
+    if (i < s.processConditions.size()) {
+      for (std::int16_t f : s.processConditions[i]) {
+        if (f < 0) continue;
+        const auto flag = static_cast<std::size_t>(f);
+        if (s.eventFlags.size() <= flag) s.eventFlags.resize(flag + 1, false);
+        if (!s.eventFlags[flag]) ready = false;
+      }
+    }
+    if (ready && s.processKinds[i] == kind) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+
+// Uses the map change entries of the destination: state 0 always gives the changed
+// layout, state 2 on a coin toss.
+bool ChooseVariant(CScreenStage& s) {
+  bool variant = false;
+  for (std::size_t k = 0; k < s.extraMapX.size() && k < s.extraMapY.size() && k < s.extraMapState.size(); ++k) {
+    if (s.extraMapX[k] != s.exitStage || s.extraMapY[k] != s.exitArea) continue;
+    if (s.extraMapState[k] == 0) variant = true;
+    if (s.extraMapState[k] == 2 && plat::RandBelow(2) == 0) variant = true;
+  }
+  return variant;
+}
+
+// The fight of the area that is left is over for good.
+void ClearFightState(CScreenStage& s) {
+  s.familyBattle = 0;
+  s.familyProgress = 0;
+  s.battleStarted = 0;
+  s.loseState = 0;
+  s.loseCountdown = 0;
+  s.fieldedMembers.clear();
+  s.talkStates.clear();
+  s.firstLinePos.clear();
+  s.choiceLinePos.clear();
+  s.secondLinePos.clear();
+  s.yesLinePos.clear();
+  s.noLinePos.clear();
+  s.victoryLinePos.clear();
+  s.choiceAnswer = 1;
+  s.loseTalkDone = 0;
+  s.panelX = 0;
+  s.warpLock = 1;
+  s.membersPresent.clear();
+  s.membersRevived = 0;
+}
+
+void TakeDestination(CScreenStage& s) {
+  const bool known = s.exitChara >= 0 && static_cast<std::size_t>(s.exitChara) < s.charas.size();
+  if (!known) {
+    // Nobody to follow: the start of the story, not the home base.
+    s.exitStage = s.exitArea = s.exitPoint = 0;
+    s.facilityId = s.facilityParam = -1;
+    return;
+  }
+  const Status& st = *s.charas[static_cast<std::size_t>(s.exitChara)]->status;
+  s.exitStage = st.exitStage;
+  s.exitArea = st.exitArea;
+  s.exitPoint = st.exitPoint;
+  s.facilityId = st.exitFacility;
+  s.facilityParam = st.exitFacilityParam;
+}
+
+void DropBattleMusic(CScreenStage& s) {
+  delete s.battleMusic;
+  s.battleMusic = nullptr;
+}
+
+}  // namespace
+
+void CScreenStage::BeginStageChange(int player) {
+  for (std::size_t i = 0; i < charas.size(); ++i)
+    if (charas[i]->status->playerNumber == player) exitChara = static_cast<int>(i);
+  if (music) music->Pause();
+  TakeDestination(*this);
+
+  if (loseState) {
+    ReplaceStageMusic(*this, music, "Stage", exitStage);
+    DropBattleMusic(*this);
+    stageStartStep = 2;
+  } else if (facilityId < 0) {
+    // Another stage (no stage at all counts as another) brings its card.
+    if (!stage || exitStage != stage->stageNo) {
+      ReplaceStageMusic(*this, music, "Stage", exitStage);
+      DropBattleMusic(*this);
+      stageStartStep = 1;
+    } else {
+      if (familyBattle) {
+        ReplaceStageMusic(*this, music, "Stage", exitStage);
+        DropBattleMusic(*this);
+      }
+      stageStartStep = 2;
+    }
+  } else {
+    EnterFacility(*this);
+  }
+
+  for (SpeakChara*& slot : speechSlots) {
+    delete slot;
+    slot = nullptr;
+  }
+  for (SpeakChara* w : messageWindows) delete w;
+  messageWindows.clear();
+
+  if (exitStage < 0) return;
+  delete stage;
+  stage = nullptr;
+  const bool variant = ChooseVariant(*this);
+  stage = new Stage(exitStage, exitArea, false, variant);
+  ClearFightState(*this);
+}

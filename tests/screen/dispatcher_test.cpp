@@ -89,7 +89,7 @@ TEST_F(Dispatcher, CountdownsRunDownToZeroAfterTheDispatch) {
   EXPECT_EQ(screen_->endingDelay, 0);
   EXPECT_EQ(screen_->duelCountdown, 0);
   EXPECT_EQ(screen_->countdowns, (std::vector<int>{0, 0}));
-  EXPECT_EQ(screen_->screenMode, ScreenModeEnding);
+  EXPECT_EQ(screen_->screenMode, ScreenModeTitle);  // the ending ran once its delay was out
 }
 
 TEST_F(Dispatcher, StartPausesAndResumesPlay) {

@@ -136,7 +136,12 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
-  Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
+  // Newcomers enter at either end of a story area, off the screen where the area is wider
+  // than it; the versus stages use the whole ground.
+  if (a.stage >= 0)
+    Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, D - 4}) + Row("right", {W - 8, 6, 0, W - 3, D - 4}));
+  else
+    Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
   Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0, 1, -64, t.pitC1, 5, -20}) : std::string());
   std::string shops;
   if (a.shopHome) shops += Row("home", {20, 0, 0, 23, 1, 20, 0, 0, 1});

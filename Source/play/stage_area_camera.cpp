@@ -1,0 +1,79 @@
+// The first camera of a new area: the story rule of play (one player followed inside
+// the middle of the screen, several centred) with every position rounded plainly.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "play/stage_start_shared.h"
+#include "screen/screen_stage.h"
+
+namespace {
+
+constexpr double kLeftLine = 176.0;
+constexpr double kRightLine = 430.0;
+constexpr double kCentre = 304.0;
+
+// The screen x of every character but `except` from the camera, rounded.
+void PlaceOthers(CScreenStage& s, double base, double baseX, const Chara* except) {
+  for (Chara* c : s.charas)
+    if (c != except) c->status->screenX = std::round(base + c->status->x - baseX);
+}
+
+void FollowOne(CScreenStage& s, Chara& p, double lowest) {
+  Status& st = *p.status;
+  const double sx = st.screenX;
+  const double v = st.moveX;
+  const double xp = st.x;
+  const double cam = s.cameraX;
+  double u = v;
+  if ((sx + v < kLeftLine && cam <= 0 && v <= 0) || (sx + v > kRightLine && cam >= lowest && v >= 0)) {
+    double d = 0;
+    if (sx + v < kLeftLine && sx > kLeftLine && cam <= 0)
+      d = sx - kLeftLine;
+    else if (sx + v > kRightLine && sx < kRightLine && cam > lowest)
+      d = sx - kRightLine;
+    u = -d;
+  }
+  if (sx + u < kLeftLine && cam <= 0)
+    u += 1.0;
+  else if (sx + u > kRightLine && cam >= lowest)
+    u -= 1.0;
+  const double e = sx + u - xp;
+  if (e > 0)
+    u = xp - sx;
+  else if (e < lowest)
+    u = lowest - (sx - xp);
+  st.screenX = sx + u;
+  s.cameraX = std::round(st.screenX - xp);
+  PlaceOthers(s, st.screenX, xp, &p);
+}
+
+}  // namespace
+
+void PlaceAreaCamera(CScreenStage& s) {
+  s.trackedX.clear();
+  s.trackedCharas.clear();
+  for (std::size_t i = 0; i < s.charas.size(); ++i) {
+    const Status& st = *s.charas[i]->status;
+    if (st.playerNumber > 0 && !st.defeated) s.trackedCharas.push_back(static_cast<int>(i));
+    s.trackedX.push_back(st.moveX);
+  }
+  // A picture narrower than the screen scrolls like one exactly as wide.
+  const double lowest = 640.0 - std::max(640, s.stageBackInfo.bmWidth);
+  const std::size_t n = s.trackedCharas.size();
+  if (n == 1) {
+    FollowOne(s, *s.charas[static_cast<std::size_t>(s.trackedCharas[0])], lowest);
+  } else if (n >= 2) {
+    double sum = 0;
+    for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
+    s.cameraX = std::clamp(kCentre - sum / static_cast<double>(n), lowest, 0.0);
+    PlaceOthers(s, s.cameraX, 0, nullptr);
+    s.cameraX = std::round(s.cameraX);
+  } else if (s.playerNum >= 1) {
+    s.cameraX = std::min(s.cameraX + 2.0, 0.0);
+    PlaceOthers(s, s.cameraX, 0, nullptr);
+    s.cameraX = std::round(s.cameraX);
+  }
+}

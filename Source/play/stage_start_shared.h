@@ -1,0 +1,27 @@
+// What the steps of the stage start share: the music of a destination, the look-up of
+// the scenario process a stage start runs, and the camera and clearing of a new area.
+#pragma once
+
+class CScreenStage;
+class Sound;
+
+// Replaces `slot` by the track "Bgms/<kind><number>.wav" with its loop text; the old
+// track is deleted first. The new one is kept even when it cannot be read, and is not
+// started.
+void ReplaceStageMusic(CScreenStage& s, Sound*& slot, const char* kind, int number);
+
+// The first process of `kind` that may run now: not done, past its gate, every
+// condition flag set (the flag list grows to cover every flag named). -1 when none.
+int FirstRunnableProcess(CScreenStage& s, int kind);
+
+// The characters of the old area that do not travel with the party go; nothing keeps a
+// pointer to them. A character a party or saved list holds leaves the stage but lives on.
+void DropOldArea(CScreenStage& s);
+// The same for every character of the stage, the party's included.
+void DropStageCharacters(CScreenStage& s);
+
+// The first camera of a new area: the rule of play with plain rounding.
+void PlaceAreaCamera(CScreenStage& s);
+
+// The sound listener stands in the middle of the stage's screen, still.
+void PlaceStageListener(const CScreenStage& s);
