@@ -62,7 +62,7 @@ void ChoosePasserByColour(CScreenStage& s) {
   s.randomIndex = plat::RandBelow(static_cast<int>(s.families.size()));
   const Family& f = *s.families[static_cast<std::size_t>(s.randomIndex)];
   if (f.memberCharas.empty()) return;
-  s.passerByColorChara = SubstituteMainChara(f.memberCharas.front(), s.mainCharas);
+  s.passerByChara = SubstituteMainChara(f.memberCharas.front(), s.mainCharas);
 }
 
 // The first event talk that may run starts as the area opens; a process naming a row

@@ -88,7 +88,6 @@ void Drop(CScreenStage& s, bool keepParty) {
       if (!Holds(s.partyComActions, a) && !Holds(s.savedComActions, a) && !Holds(s.outComActions, a)) delete a;
     }
     s.charas.erase(std::find(s.charas.begin(), s.charas.end(), c));
-    if (s.passerByChara == c) s.passerByChara = nullptr;
     if (s.currentChara == c) s.currentChara = nullptr;
     if (kept) continue;
     if (c->holdSphere) c->holdSphere->taker = nullptr;

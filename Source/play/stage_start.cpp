@@ -6,6 +6,7 @@
 #include "chara/status.h"
 #include "engine/sound.h"
 #include "platform/random.h"
+#include "play/scenario.h"
 #include "play/stage_start_facility.h"
 #include "play/stage_start_shared.h"
 #include "screen/game_state.h"
@@ -27,21 +28,9 @@ void ReplaceStageMusic(CScreenStage& s, Sound*& slot, const char* kind, int numb
 }
 
 int FirstRunnableProcess(CScreenStage& s, int kind) {
-  const std::size_t n = s.processKinds.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!ProcessEligible(i, n, s.processGates, g_gameCleared, g_bestClearDifficulty)) continue;
-    if (i < s.processDone.size() && s.processDone[i]) continue;
-    bool ready = true;
-    if (i < s.processConditions.size()) {
-      for (std::int16_t f : s.processConditions[i]) {
-        if (f < 0) continue;
-        const auto flag = static_cast<std::size_t>(f);
-        if (s.eventFlags.size() <= flag) s.eventFlags.resize(flag + 1, false);
-        if (!s.eventFlags[flag]) ready = false;
-      }
-    }
-    if (ready && s.processKinds[i] == kind) return static_cast<int>(i);
-  }
+  const int n = static_cast<int>(s.processKinds.size());
+  for (int i = 0; i < n; ++i)
+    if (Scenario::Kind(s, i) == kind && Scenario::Runnable(s, i)) return i;
   return -1;
 }
 

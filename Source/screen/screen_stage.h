@@ -831,7 +831,6 @@ class CScreenStage : public CScreen {
   bool MatchMusicPlaying() const;          // false without music
   // ---- scenario processes ----
   // ---- stage start ----
-  int passerByColorChara = 0;  // the story character whose clothes the area's passers-by wear
   // ---- families: lines, creation, roaming, end of battle, party joins ----
   // One talk-table line of `speaker` into the message box, with its voice and display time.
   void ShowFamilyLine(const std::string& speaker, int line);

@@ -36,6 +36,7 @@ TEST_F(PlayTick, EmptyStageStillCountsItsCycleAndTimers) {
   ASSERT_TRUE(s->charas.empty());
   s->waterCurrent = 4;  // a cycle of 12 ticks
   s->waterCurrentCount = 10;
+  s->loseState = 1;  // with nobody on the stage the fight is lost: the sequence is under way
   s->loseCountdown = 2;
   s->processTimer = 1;
   s->warpLock = 1;
