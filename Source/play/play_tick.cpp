@@ -71,9 +71,12 @@ void CScreenStage::RunComputerFighters() {
     for (std::size_t i = 0; i < charas.size(); ++i) a->AddCandidate(charas[i]);
     a->SetScroll(cameraX);
   }
-  // 3-4. Those still in the fight think; a controller made during this tick waits for the next.
-  for (std::size_t k = 0; k < comActions.size(); ++k)
-    if (thinks(comActions[k]) && !comActions[k]->chara->status->suspended) comActions[k]->Think();
+  // 3-4. Those still in the fight think (not those leaving it or standing by out of it); a
+  // controller made during this tick waits for the next.
+  for (std::size_t k = 0; k < comActions.size(); ++k) {
+    const Status& st = *comActions[k]->chara->status;
+    if (thinks(comActions[k]) && !st.suspended && !st.invulnerable) comActions[k]->Think();
+  }
   for (std::size_t k = 0; k < comActions.size(); ++k) comActions[k]->active = true;
   // 5. No regeneration comes due while no enemy is about, outside duels.
   if (!enemyPresence && !g_duelActive)
