@@ -16,6 +16,7 @@
 #include "platform/dinput.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
+#include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
@@ -88,6 +89,18 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
     phase = p;
     since = 0;
   };
+  int tries = 0;
+  const std::uint32_t seed = 4;
+  // Player 1 stands just behind a loose object, facing it, to take it up.
+  const auto arm = [&] {
+    Chara* thing = LooseObject(g_pScreen);
+    Chara* one = PlayerChara(g_pScreen, 1);
+    if (!thing || !one) return next(Done);
+    one->status->x = thing->status->x - 10;
+    one->status->y = thing->status->y;
+    one->status->facing = 1;
+    next(Arm);
+  };
 
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
@@ -98,7 +111,8 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
     Status* a = one ? one->status : nullptr;
     Status* b = two ? two->status : nullptr;
     switch (phase) {
-      case Title:  // down twice to "かちぬきはたしあい", then player 1's A
+      case Title:                              // down twice to "かちぬきはたしあい", then player 1's A
+        if (frame == 5) plat::SeedRand(seed);  // the game seeds with the time: one run, one story
         if (frame == 10 || frame == 13) hl::TapKey(DIK_DOWN);
         if (frame == 16) hl::TapKey(DIK_RETURN);
         if (frame > 16 && s->screenMode == ScreenModePlay && a && b) next(Countdown);
@@ -155,10 +169,8 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
           seen.redOutline = HasColour(*hl::lastFrame(), 0xFF0000u);
           if (seen.redOutline) keep("blow.png");
         }
-        if (b->life < seen.lifeBefore && !seen.damageNumber) {
-          seen.lifeAfter = b->life;
-          for (Chara* c : s->charas) seen.damageNumber = seen.damageNumber || !c->damageCharas.empty();
-        }
+        if (b->life < seen.lifeBefore) seen.lifeAfter = b->life;
+        for (Chara* c : s->charas) seen.damageNumber = seen.damageNumber || !c->damageCharas.empty();
         if ((b->life < seen.lifeBefore && seen.redOutline && since > 30) || since > 120) {
           hl::TapKey(DIK_F3);
           next(Knock);
@@ -197,17 +209,7 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
           seen.throwPixels = Changed(walked, *hl::lastFrame(), 0, 0, 640, 480);
           keep("throw.png");
         }
-        if (since > 16 && b->hitType == HitDown && a->attackType == 0) {
-          // Player 1 stands at a loose object and takes it up.
-          Chara* thing = LooseObject(s);
-          if (!thing) next(Done);
-          if (thing) {
-            a->x = thing->status->x - 10;
-            a->y = thing->status->y;
-            a->facing = 1;
-            next(Arm);
-          }
-        }
+        if (since > 16 && b->hitType == HitDown && a->attackType == 0) arm();
         if (since > 300) next(Done);
         break;
       case Arm:
@@ -216,7 +218,7 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
           seen.objectTaken = true;
           // The other gets up in front of it with one life point and no spirit left: the
           // object finishes it.
-          b->x = a->x + 60;
+          b->x = a->x + 48;
           b->y = a->y;
           b->life = 1;
           b->spirit = 0;
@@ -233,7 +235,11 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
           seen.musicAtResult = s->pathBuffer;
           next(Result);
         }
-        if (since > 400) next(Done);
+        // Objects land as their kind flies: one that misses is taken up again.
+        if (since > 120 && !b->defeated && a->takeStatus == nullptr && a->attackType == 0) {
+          if (++tries > 8) next(Done);
+          if (tries <= 8) arm();
+        }
         break;
       case Result:
         if (since == 20) {
@@ -249,9 +255,7 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
           next(Done);
         }
         break;
-      case Done:
-        hl::RequestClose();
-        break;
+      case Done: hl::RequestClose(); break;
     }
     if (frame > 3000) hl::RequestClose();
   });

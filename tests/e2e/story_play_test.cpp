@@ -13,6 +13,7 @@
 #include "platform/dinput.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
+#include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
@@ -47,6 +48,7 @@ TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
+    if (frame == 5) plat::SeedRand(4);        // the game seeds with the time: one run, one story
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
     const bool intro = s->screenMode == ScreenModeStageStart && s->stageStartStep == 1;
     if (intro) ++seen.introFrames;

@@ -1,5 +1,5 @@
-#include "play/encounter_talk.h"
 #include "play/encounter_fixture.h"
+#include "play/encounter_talk.h"
 
 namespace {
 
