@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "chara/human.h"
+#include "chara/status.h"
+#include "chara/weapon.h"
+#include "engine/inputconvert.h"
+#include "screen/game_state.h"
+#include "stage/stage.h"
 #include "support/body_harness.h"
 
 namespace bench {
@@ -25,6 +31,46 @@ inline harness::BodyHarness* EightFighters(int stageNo, const char* pictures,
     made->AddFighter(setup);
   }
   return made;
+}
+
+// The first versus stage in a fight: eight player fighters with life to spare closing in
+// and striking in turn, eight loose objects of which four are thrown again whenever they
+// come to rest, and two passers-by; sixty frames in. Made once per program.
+inline harness::BodyHarness& FightingDuel() {
+  static harness::BodyHarness* h = [] {
+    static const short kinds[8] = {WeaponDoorPlank, WeaponBucket,      WeaponRock,     WeaponPebble,
+                                   WeaponLongSword, WeaponBambooSpear, WeaponIronDart, WeaponStump};
+    auto* made = EightFighters(0, "Stages/DuelStage0", [](harness::FighterSetup& setup) {
+      setup.life = setup.spirit = 999;
+      setup.player = true;
+    });
+    g_duelActive = true;
+    for (int k = 0; k < 8; ++k) made->AddWeapon(kinds[k], 120.0 + 50 * k, 330.0 + 6 * (k % 4));
+    for (int k = 0; k < 2; ++k) made->AddBystander(k, 200.0 + 200 * k, 320.0, k ? -1.5 : 1.5);
+    made->beforeAction = [](harness::BodyHarness& b, int frame) {
+      for (std::size_t i = 0; i < b.fighters.size(); ++i) {
+        Inputconvert& p = *b.fighters[i]->inputconvert;
+        const Status& st = *b.fighters[i]->status;
+        const int t = (frame + static_cast<int>(i) * 5) % 40;
+        p.xHold = p.xPush = p.yHold = p.yPush = 0;
+        p.punchHold = p.punchPush = p.kickHold = p.kickPush = 0;
+        if (t < 16) p.xHold = st.x < 300 ? 1 : -1;
+        if (t == 20 || t == 26) p.punchHold = p.punchPush = 1;
+        if (t == 32) p.kickHold = p.kickPush = 1;
+      }
+      for (std::size_t k = 0; k < 4 && k < b.weapons.size(); ++k) {
+        Status& w = *b.weapons[k]->status;
+        if (w.hitType != WeaponLying || w.takeStatus) continue;
+        w.hitType = WeaponThrown;
+        w.holdStatus = b.fighters[k]->status;
+        w.facing = static_cast<short>(k % 2);
+        w.z += 20;
+      }
+    };
+    made->Step(60);
+    return made;
+  }();
+  return *h;
 }
 
 }  // namespace bench

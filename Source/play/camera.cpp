@@ -8,6 +8,7 @@
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "platform/dsound.h"
+#include "play/camera.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 
@@ -29,7 +30,7 @@ double RoundPixel(double s) {
 
 // The lowest scroll: the right end of the stage picture on the screen's right edge. A
 // picture narrower than the screen does not scroll.
-double LowestScroll(const CScreenStage& s) { return 640.0 - std::max<double>(s.stageBackInfo.bmWidth, 640); }
+double LowestScroll(const CScreenStage& s) { return 640.0 - s.StageViewWidth(); }
 
 void SnapAll(CScreenStage& s, const Chara* except, double offset) {
   for (Chara* c : s.charas)
@@ -44,25 +45,7 @@ void FollowOne(CScreenStage& s, int index) {
   const double sx = p.screenX;
   const double v = s.trackedX[static_cast<std::size_t>(index)];
   const double xp = p.x;
-  double u = v;
-  if ((sx + v < kDeadZoneLeft && s.cameraX <= 0 && v <= 0) || (sx + v > kDeadZoneRight && s.cameraX >= lo && v >= 0)) {
-    double d = 0;
-    if (sx + v < kDeadZoneLeft && sx > kDeadZoneLeft && s.cameraX <= 0)
-      d = sx - kDeadZoneLeft;
-    else if (sx + v > kDeadZoneRight && sx < kDeadZoneRight && s.cameraX > lo)
-      d = sx - kDeadZoneRight;
-    u = -d;
-  }
-  if (sx + u < kDeadZoneLeft && s.cameraX <= 0)
-    u += 1.0;
-  else if (sx + u > kDeadZoneRight && s.cameraX >= lo)
-    u -= 1.0;
-  const double e = sx + u - xp;
-  if (e > 0)
-    u = xp - sx;
-  else if (e < lo)
-    u = lo - (sx - xp);
-  p.screenX = sx + u;
+  p.screenX = CameraFollowX(sx, v, xp, s.cameraX, lo);
   s.cameraX = p.screenX - xp;
   SnapAll(s, s.charas[static_cast<std::size_t>(index)], p.screenX - xp);
   s.cameraX = RoundPixel(s.cameraX);
@@ -134,4 +117,26 @@ void CScreenStage::UpdateCamera() {
   if (scenery) scenery->status->screenX = cameraX;
   if (g_pListener)
     g_pListener->SetVelocity(static_cast<float>((cameraX - prev) * kListenerVelocityFactor), 0, 0, DS3D_IMMEDIATE);
+}
+
+double CameraFollowX(double sx, double v, double xp, double cameraX, double lowest) {
+  double u = v;
+  if ((sx + v < kDeadZoneLeft && cameraX <= 0 && v <= 0) || (sx + v > kDeadZoneRight && cameraX >= lowest && v >= 0)) {
+    double d = 0;
+    if (sx + v < kDeadZoneLeft && sx > kDeadZoneLeft && cameraX <= 0)
+      d = sx - kDeadZoneLeft;
+    else if (sx + v > kDeadZoneRight && sx < kDeadZoneRight && cameraX > lowest)
+      d = sx - kDeadZoneRight;
+    u = -d;
+  }
+  if (sx + u < kDeadZoneLeft && cameraX <= 0)
+    u += 1.0;
+  else if (sx + u > kDeadZoneRight && cameraX >= lowest)
+    u -= 1.0;
+  const double e = sx + u - xp;
+  if (e > 0)
+    u = xp - sx;
+  else if (e < lowest)
+    u = lowest - (sx - xp);
+  return sx + u;
 }

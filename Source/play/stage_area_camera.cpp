@@ -6,13 +6,12 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "play/camera.h"
 #include "play/stage_start_shared.h"
 #include "screen/screen_stage.h"
 
 namespace {
 
-constexpr double kLeftLine = 176.0;
-constexpr double kRightLine = 430.0;
 constexpr double kCentre = 304.0;
 
 // The screen x of every character but `except` from the camera, rounded.
@@ -26,26 +25,7 @@ void FollowOne(CScreenStage& s, Chara& p, double lowest) {
   const double sx = st.screenX;
   const double v = st.moveX;
   const double xp = st.x;
-  const double cam = s.cameraX;
-  double u = v;
-  if ((sx + v < kLeftLine && cam <= 0 && v <= 0) || (sx + v > kRightLine && cam >= lowest && v >= 0)) {
-    double d = 0;
-    if (sx + v < kLeftLine && sx > kLeftLine && cam <= 0)
-      d = sx - kLeftLine;
-    else if (sx + v > kRightLine && sx < kRightLine && cam > lowest)
-      d = sx - kRightLine;
-    u = -d;
-  }
-  if (sx + u < kLeftLine && cam <= 0)
-    u += 1.0;
-  else if (sx + u > kRightLine && cam >= lowest)
-    u -= 1.0;
-  const double e = sx + u - xp;
-  if (e > 0)
-    u = xp - sx;
-  else if (e < lowest)
-    u = lowest - (sx - xp);
-  st.screenX = sx + u;
+  st.screenX = CameraFollowX(sx, v, xp, s.cameraX, lowest);
   s.cameraX = std::round(st.screenX - xp);
   PlaceOthers(s, st.screenX, xp, &p);
 }
@@ -61,7 +41,7 @@ void PlaceAreaCamera(CScreenStage& s) {
     s.trackedX.push_back(st.moveX);
   }
   // A picture narrower than the screen scrolls like one exactly as wide.
-  const double lowest = 640.0 - std::max(640, s.stageBackInfo.bmWidth);
+  const double lowest = 640.0 - s.StageViewWidth();
   const std::size_t n = s.trackedCharas.size();
   if (n == 1) {
     FollowOne(s, *s.charas[static_cast<std::size_t>(s.trackedCharas[0])], lowest);

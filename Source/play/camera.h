@@ -1,0 +1,7 @@
+// The camera of play.
+#pragma once
+
+// The screen x of the one character the camera follows, which moved by v: held inside the
+// dead zone while the scroll takes the move, brought back a pixel a tick when beyond an
+// edge, and the scroll kept between `lowest` (640 minus the stage width) and 0.
+double CameraFollowX(double sx, double v, double xp, double cameraX, double lowest);
