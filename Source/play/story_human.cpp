@@ -38,7 +38,10 @@ Human* MakeStoryHuman(CScreenStage& s, const StoryHumanSetup& u) {
       u.name, u.pad, u.playerNumber, u.side, u.comStyle, u.faceRow, u.faceShown, u.storyCharaId, u.named, u.money, u.x,
       u.y, u.z, u.groundZ, u.facing, u.stats[0], u.stats[1], u.stats[2], u.stats[3], u.stats[4], u.stats[5], u.stats[6],
       u.stats[7], u.spirit, u.spirit, u.life, u.life, u.techniques, *clothes, *skin, *line, *eye, u.panelIndex);
-  h->SetGaugeGraphics(&s.consumptionGraphics.front()->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
+  // The gauge panel of the stage's field type, over the last one's frame.
+  std::size_t field = s.stage ? s.stage->fieldType : 0;
+  if (field >= s.consumptionGraphics.size()) field = 0;
+  h->SetGaugeGraphics(&s.consumptionGraphics[field]->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
                       &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
   return h;
 }
