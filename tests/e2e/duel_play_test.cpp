@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "stage/stage.h"
 
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
@@ -33,7 +34,9 @@ Chara* PlayerChara(CScreenStage* s, int n) {
 
 Chara* LooseObject(CScreenStage* s) {
   for (Chara* c : s->charas)
-    if (c->status->charaType >= 2 && !c->status->holdStatus && !c->status->removed) return c;
+    if (c->status->charaType >= 2 && c->status->charaType != WeaponCart && !c->status->holdStatus &&
+        !c->status->removed)
+      return c;
   return nullptr;
 }
 
