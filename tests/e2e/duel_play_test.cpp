@@ -94,7 +94,7 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
   };
   int tries = 0;
   const std::uint32_t seed = 4;
-  // Player 1 stands just behind a loose object, facing it, to take it up.
+  // Player 1 stands just behind a loose object it can throw (a cart is only pushed), facing it.
   const auto arm = [&] {
     Chara* thing = LooseObject(g_pScreen);
     Chara* one = PlayerChara(g_pScreen, 1);
