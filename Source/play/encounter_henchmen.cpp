@@ -9,6 +9,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "platform/random.h"
+#include "play/follower_areas.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
@@ -32,11 +33,6 @@ enum FamilyByte : std::size_t {
 };
 
 int draw(CScreenStage& s, int n) { return s.randomIndex = plat::RandBelow(n); }
-
-std::size_t areaCount(const Stage& st) {
-  return std::min({st.followerAreaCol1.size(), st.followerAreaRow1.size(), st.followerAreaHeight.size(),
-                   st.followerAreaCol2.size(), st.followerAreaRow2.size()});
-}
 
 // The member numbers that may still come: 0-9 first, then 10-19 when twenty come.
 void fillCandidates(CScreenStage& s) {
@@ -100,7 +96,7 @@ void CScreenStage::EncounterHenchmen(Family& f) {
     // 1-3. The candidates. A family without a readable row brings no henchmen, nor does an
     // area without spawn areas: the battle then starts without them.
     memberCandidates.clear();
-    if (rowOk && !familyBattle && stage && areaCount(*stage) > 0) fillCandidates(*this);
+    if (rowOk && !familyBattle && stage && FollowerAreaCount(*stage) > 0) fillCandidates(*this);
     if (memberCandidates.empty()) continue;
     // 4-5. The member and the first free enemy side.
     const int m = memberCandidates[static_cast<std::size_t>(draw(*this, static_cast<int>(memberCandidates.size())))];
@@ -120,51 +116,9 @@ void CScreenStage::EncounterHenchmen(Family& f) {
     }
     // 11-13. Into the stage, placed, with its controller.
     h->EnterStage(stage->mapWidth, stage->mapDepth);
-    EncounterPlaceHenchman(st);
+    PlaceNewFighter(*this, st);
     COMAction* com = MakeController(*this, h);
     comActions.push_back(com);
     com->ChooseWeapon();
   }
-}
-
-void CScreenStage::EncounterPlaceHenchman(Status& st) {
-  const Stage& sg = *stage;
-  const int n = static_cast<int>(areaCount(sg));
-  followerAreaChoices.clear();
-  auto first = [&](int i) { return sg.followerAreaCol1[static_cast<std::size_t>(i)]; };
-  auto last = [&](int i) { return sg.followerAreaCol2[static_cast<std::size_t>(i)]; };
-  // First tick in the area: anywhere, then in an area that lies inside the stage's columns.
-  if (warpLock) {
-    stage->PlaceInFollowerArea(&st, draw(*this, n));
-    for (int i = 0; i < n; ++i)
-      if (first(i) < sg.mapWidth - sg.outsideLeft && last(i) > sg.outsideLeft) followerAreaChoices.push_back(i);
-    const int pick = draw(*this, static_cast<int>(followerAreaChoices.size()));
-    if (!followerAreaChoices.empty()) stage->PlaceInFollowerArea(&st, followerAreaChoices[pick]);
-    return;
-  }
-  // Later: an area wholly off screen.
-  const int left = static_cast<int>(-cameraX / 16);
-  const int right = static_cast<int>((640 - cameraX) / 16);
-  for (int i = 0; i < n; ++i)
-    if (first(i) - sg.outsideLeft >= right || last(i) - sg.outsideLeft <= left) followerAreaChoices.push_back(i);
-  if (!followerAreaChoices.empty()) {
-    stage->PlaceInFollowerArea(&st, followerAreaChoices[draw(*this, static_cast<int>(followerAreaChoices.size()))]);
-    return;
-  }
-  if (playerNum != 1) {
-    stage->PlaceInFollowerArea(&st, draw(*this, n));
-    return;
-  }
-  // One player and every area in sight: the one farthest from player 1 (area 0 without one).
-  int column = 0;
-  bool found = false;
-  for (const Chara* c : charas)
-    if (c->status->playerNumber == 1) column = c->status->areaXOA, found = true;
-  int best = 0;
-  int bestDistance = 0;
-  for (int i = 0; found && i < n; ++i) {
-    const int d = std::abs((first(i) + last(i)) / 2 - column);
-    if (d > bestDistance) best = i, bestDistance = d;
-  }
-  stage->PlaceInFollowerArea(&st, best);
 }

@@ -13,6 +13,7 @@
 #include "engine/inputconvert.h"
 #include "platform/files.h"
 #include "play/family_line.h"
+#include "play/follower_areas.h"
 #include "play/joins.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
@@ -69,7 +70,7 @@ bool CScreenStage::JoinInPlaceOf(int process) {
       static_cast<std::size_t>(row) >= directJoinParams.size())
     return false;
   Chara* fallen = defeatedPartyFighter(*this);
-  if (!fallen || !stage || JoinFollowerAreaCount(*stage) == 0) return false;
+  if (!fallen || !stage || FollowerAreaCount(*stage) == 0) return false;
   const short side = fallen->status->side;
   const auto slot = static_cast<std::size_t>(side - 1);
 

@@ -1,23 +1,13 @@
-// What a companion who steps into a fight needs besides its own making: the party a
-// fighter's purse belongs to, its worn gear taken off and put on again, and the follower
-// area it comes in by.
+// What a companion who steps into a fight needs besides its own making: its worn gear
+// taken off and put on again, and the follower area it comes in by.
 #pragma once
 
 class CScreenStage;
-class Party;
-class Stage;
-class Status;
-
-// The player slot's record whose money `st.purse` points at; null for none.
-Party* JoinPartyOf(const CScreenStage& s, const Status& st);
 
 // Takes the bonuses of the worn gear off every character of `side` (the doubling last, so
 // the others come off doubled), or puts them on again (the doubling first).
 void JoinRemoveGear(CScreenStage& s, short side);
 void JoinWearGear(CScreenStage& s, short side);
-
-// The number of whole FOLLOWERAREA rows of a stage.
-int JoinFollowerAreaCount(const Stage& stage);
 
 // The FOLLOWERAREA row a newcomer is placed in: a random one off screen; with every row on
 // screen, in a one-player game the one whose middle lies farthest from player 1's

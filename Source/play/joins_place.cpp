@@ -7,7 +7,9 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "platform/random.h"
+#include "play/follower_areas.h"
 #include "play/joins.h"
+#include "play/story_human.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "story/item_list.h"
@@ -22,7 +24,7 @@ void eachWorn(CScreenStage& s, short side, bool doublingFirst, Wear wear) {
   for (std::size_t i = 0; i < s.charas.size(); ++i) {
     Status* st = s.charas[i]->status;
     if (st->side != side) continue;
-    const Party* party = JoinPartyOf(s, *st);
+    const Party* party = PartyOf(s, *st);
     if (!party) continue;
     const std::size_t n = std::min(party->items.size(), party->equipped.size());
     auto doubling = [&](std::size_t k) { return party->items[k] == ItemIdEffectDouble; };
@@ -37,13 +39,6 @@ void eachWorn(CScreenStage& s, short side, bool doublingFirst, Wear wear) {
 
 }  // namespace
 
-Party* JoinPartyOf(const CScreenStage& s, const Status& st) {
-  if (!st.purse) return nullptr;
-  for (Party* p : s.parties)
-    if (p && &p->money == st.purse) return p;
-  return nullptr;
-}
-
 void JoinRemoveGear(CScreenStage& s, short side) {
   if (!s.itemList) return;
   eachWorn(s, side, false, [&](int id, Status* st) { s.itemList->RemoveBonus(id, st); });
@@ -54,25 +49,15 @@ void JoinWearGear(CScreenStage& s, short side) {
   eachWorn(s, side, true, [&](int id, Status* st) { s.itemList->Use(&s.enemyStatusOn, id, st, &s.effects); });
 }
 
-int JoinFollowerAreaCount(const Stage& st) {
-  return static_cast<int>(std::min({st.followerAreaCol1.size(), st.followerAreaCol2.size(), st.followerAreaRow1.size(),
-                                    st.followerAreaRow2.size(), st.followerAreaHeight.size()}));
-}
-
 int JoinFollowerArea(CScreenStage& s) {
   if (!s.stage) return -1;
   const Stage& st = *s.stage;
-  const int rows = JoinFollowerAreaCount(st);
+  const int rows = FollowerAreaCount(st);
   if (rows == 0) return -1;
   // 1. The rows off screen, in row order.
-  const int leftColumn = static_cast<int>(-s.cameraX / 16);
-  const int rightColumn = static_cast<int>((640 - s.cameraX) / 16);
   std::vector<int> offScreen;
-  for (int k = 0; k < rows; ++k) {
-    const auto u = static_cast<std::size_t>(k);
-    if (st.followerAreaCol1[u] - st.outsideLeft >= rightColumn || st.followerAreaCol2[u] - st.outsideLeft <= leftColumn)
-      offScreen.push_back(k);
-  }
+  for (int k = 0; k < rows; ++k)
+    if (FollowerAreaOffScreen(st, k, s.cameraX)) offScreen.push_back(k);
   if (!offScreen.empty())
     return offScreen[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(offScreen.size())))];
   // 2. Every row on screen: away from the one player, or any row.

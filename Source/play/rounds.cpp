@@ -7,8 +7,8 @@
 #include "com/com_action.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "play/follower_areas.h"
 #include "play/requests.h"
-#include "play/rounds.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
@@ -105,7 +105,7 @@ void sendMember(CScreenStage& s, const std::vector<std::uint8_t>& row) {
   applyVersusOffset(st);
   if (g_duelDifficulty == kStrongest) giftTechnique(s, st);
   h->EnterStage(s.stage->mapWidth, s.stage->mapDepth);
-  RoundPlaceFighter(s, st);
+  PlaceNewFighter(s, st);
   COMAction* com = MakeController(s, h);
   s.comActions.push_back(com);
   com->ChooseWeapon();
@@ -123,7 +123,7 @@ void CScreenStage::RefillContinuousRound() {
   enemyPresence = true;
   // A stage without spawn areas, or a family row that is missing, sends nobody.
   const auto family = static_cast<std::size_t>(duelRoundFamily);
-  if (!stage || RoundFollowerAreas(*stage) == 0 || !calculateStatus || duelRoundFamily < 0 ||
+  if (!stage || FollowerAreaCount(*stage) == 0 || !calculateStatus || duelRoundFamily < 0 ||
       family >= familyBytes.size() || familyBytes[family].size() < kFamilyBytes)
     return;
   const std::vector<std::uint8_t>& row = familyBytes[family];

@@ -8,6 +8,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "play/scenario.h"
+#include "play/story_human.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "story/party.h"
@@ -30,14 +31,6 @@ void moveCompanion(std::vector<Chara*>& fromCharas, std::vector<COMAction*>& fro
                    std::vector<COMAction*>& toActions, int id) {
   moveMatching(fromCharas, toCharas, [id](const Chara* c) { return isChara(c, id); });
   moveMatching(fromActions, toActions, [id](const COMAction* a) { return controls(a, id); });
-}
-
-// The Party a character's purse belongs to; none for a purse outside the screen's parties.
-Party* partyOf(const CScreenStage& s, const Chara* c) {
-  if (!c || !c->status || !c->status->purse) return nullptr;
-  for (Party* p : s.parties)
-    if (p && &p->money == c->status->purse) return p;
-  return nullptr;
 }
 
 int sideOf(const Chara* c) { return c && c->status ? c->status->side : 0; }
@@ -67,14 +60,14 @@ void ItemGift(CScreenStage& s, int process) {
   for (int side = 1; side <= lastSide; ++side) {
     for (std::size_t i = 0; i < s.charas.size(); ++i) {
       if (sideOf(s.charas[i]) != side) continue;
-      Party* party = partyOf(s, s.charas[i]);
+      Party* party = PartyOf(s, *s.charas[i]->status);
       if (party && party->AddItem(item)) return;
     }
   }
   // Every bag full: it goes to the home-base store of the first player's party, if any.
   for (const Chara* c : s.charas) {
     if (sideOf(c) != 1) continue;
-    if (Party* party = partyOf(s, c)) party->storedItems.push_back(item);
+    if (Party* party = PartyOf(s, *c->status)) party->storedItems.push_back(item);
     return;
   }
 }

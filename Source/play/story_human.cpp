@@ -11,6 +11,7 @@
 #include "screen/tables_codes.h"
 #include "stage/stage.h"
 #include "story/calculate_status.h"
+#include "story/party.h"
 #include "text/chara_graphic.h"
 
 namespace {
@@ -99,4 +100,11 @@ COMAction* MakeController(CScreenStage& s, Chara* chara) {
   const std::vector<short>& row = known ? s.comStyles[static_cast<std::size_t>(style)] : noStyle;
   return new COMAction(chara, s.stage, font, lines, known ? s.comStyleNames[static_cast<std::size_t>(style)] : noName,
                        row);
+}
+
+Party* PartyOf(const CScreenStage& s, const Status& st) {
+  if (!st.purse) return nullptr;
+  for (Party* p : s.parties)
+    if (p && &p->money == st.purse) return p;
+  return nullptr;
 }

@@ -11,6 +11,8 @@ class Chara;
 class COMAction;
 class Human;
 class Inputconvert;
+class Party;
+class Status;
 
 // Columns of a CHARADATA row as kept in CScreenStage::charaData.
 enum StoryCharaColumn : int {
@@ -66,3 +68,6 @@ bool StoryCharaStats(const CScreenStage& screen, int baseRow, int typeRow, short
 // The controller of a computer fighter: the stage's field font, the talk table and the
 // fighter's fighting style (an empty style when its row is missing).
 COMAction* MakeController(CScreenStage& screen, Chara* chara);
+
+// The player slot's record whose money a fighter's purse points at; null for none.
+Party* PartyOf(const CScreenStage& screen, const Status& fighter);

@@ -1,6 +1,7 @@
 // Taking another fighter's form, and turning back with the stats rebuilt from the levels,
 // the enemy offset, the worn items and the running boosts.
 #include "play/requests.h"
+#include "play/story_human.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "story/item_list.h"
@@ -27,17 +28,10 @@ void statsFromLevels(Status& s, const short (&level)[StatCount], int offset) {
   s.lifeMax = sum16(2 * level[9] + 2 * offset);
 }
 
-Party* partyOf(const CScreenStage& screen, const Status& s) {
-  if (!s.purse) return nullptr;
-  for (Party* p : screen.parties)
-    if (p && &p->money == s.purse) return p;
-  return nullptr;
-}
-
 // The worn items again, the doubling gear first so that every other bonus is doubled;
 // then the boosts that run.
 void reequip(CScreenStage& screen, Status& s) {
-  Party* party = partyOf(screen, s);
+  Party* party = PartyOf(screen, s);
   if (party && screen.itemList) {
     auto worn = [&](std::size_t k) { return k < party->equipped.size() && party->equipped[k]; };
     for (std::size_t k = 0; k < party->items.size(); ++k)

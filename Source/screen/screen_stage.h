@@ -843,7 +843,6 @@ class CScreenStage : public CScreen {
   std::vector<int> leaderPicks;                   // scratch: the leaders' entries of the first lines
   Family* EncounterFamily();                      // the family in the area being played, or null
   void EncounterHenchmen(Family& family);
-  void EncounterPlaceHenchman(Status& s);
   void EncounterBattleStart(Family& family);
   bool EncounterBattleCanStart() const;
   void EncounterTalkTrigger();

@@ -4,6 +4,7 @@
 #include "chara/human.h"
 #include "chara/weapon.h"
 #include "play/encounter_fixture.h"
+#include "play/follower_areas.h"
 #include "play/story_human.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST_F(Encounter, HenchmenArePlacedOffScreen) {
     player->status->areaXOA = c.playerColumn;
     for (int k = 0; k < 20; ++k) {
       Status placed;
-      s->EncounterPlaceHenchman(placed);
+      PlaceNewFighter(*s, placed);
       const bool inA = placed.areaXOA >= c.a.first && placed.areaXOA <= c.a.last;
       const bool inB = placed.areaXOA >= c.b.first && placed.areaXOA <= c.b.last;
       EXPECT_TRUE(c.expected == 0 ? inA : c.expected == 1 ? inB : inA || inB) << placed.areaXOA;

@@ -1,4 +1,4 @@
-// Placing a new fighter of a continuous round into a spawn area.
+// Placing a new enemy fighter into a spawn area.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "platform/random.h"
-#include "play/rounds.h"
+#include "play/follower_areas.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 
@@ -43,7 +43,13 @@ int farthestFromPlayer(const CScreenStage& s, int areas) {
 }
 }  // namespace
 
-int RoundFollowerAreas(const Stage& st) {
+bool FollowerAreaOffScreen(const Stage& st, int a, double cameraX) {
+  const int left = static_cast<int>(-cameraX / kCellWidth);
+  const int right = static_cast<int>((kScreenWidth - cameraX) / kCellWidth);
+  return first(st, a) - st.outsideLeft >= right || last(st, a) - st.outsideLeft <= left;
+}
+
+int FollowerAreaCount(const Stage& st) {
   const std::size_t n = std::min({st.followerAreaCol1.size(), st.followerAreaCol2.size(), st.followerAreaRow1.size(),
                                   st.followerAreaRow2.size(), st.followerAreaHeight.size()});
   return static_cast<int>(n);
@@ -51,9 +57,9 @@ int RoundFollowerAreas(const Stage& st) {
 
 // On the first tick of an area the camera is not settled yet: any area inside the map will
 // do. Later only areas wholly off screen qualify.
-void RoundPlaceFighter(CScreenStage& s, Status& st) {
+void PlaceNewFighter(CScreenStage& s, Status& st) {
   const Stage& stage = *s.stage;
-  const int areas = RoundFollowerAreas(stage);
+  const int areas = FollowerAreaCount(stage);
   std::vector<int> choices;
   if (s.warpLock) {
     s.randomIndex = plat::RandBelow(areas);
@@ -64,11 +70,8 @@ void RoundPlaceFighter(CScreenStage& s, Status& st) {
     if (!choices.empty()) placeInChoice(s, st, choices);
     return;
   }
-  const int left = static_cast<int>(-s.cameraX / kCellWidth);
-  const int right = static_cast<int>((kScreenWidth - s.cameraX) / kCellWidth);
   for (int a = 0; a < areas; ++a)
-    if (first(stage, a) - stage.outsideLeft >= right || last(stage, a) - stage.outsideLeft <= left)
-      choices.push_back(a);
+    if (FollowerAreaOffScreen(stage, a, s.cameraX)) choices.push_back(a);
   if (!choices.empty()) {
     placeInChoice(s, st, choices);
   } else if (s.playerNum == 1) {
