@@ -36,7 +36,7 @@ void AddToTotalTime(CScreenStage& s) {
 void EndDuel(CScreenStage& s) {
   s.screenMode = ScreenModeDuelResult;
   s.duelCountdown = s.duelDraw ? kDuelEndCountdownDraw : kDuelEndCountdownFinish;
-  s.StartMatchMusic(s.duelDraw ? "DuelDraw" : "DuelFinish");
+  s.ChangePlayMusic(s.duelDraw ? "DuelDraw" : "DuelFinish", false);
   if (g_duelKind == DuelKindContinuous) {
     for (const Chara* c : s.charas) {
       const Status& st = *c->status;
@@ -53,7 +53,7 @@ void EndDuel(CScreenStage& s) {
 void StartLosing(CScreenStage& s) {
   s.loseState = 1;
   s.loseCountdown = kLoseCountdown;
-  s.StartMatchMusic("Lose");
+  s.ChangePlayMusic("Lose", false);
 }
 
 // Once the lose music is over or its countdown is out, every player heads for stage 0, area 0.
@@ -88,16 +88,6 @@ void SayVictoryLines(CScreenStage& s) {
 }
 
 }  // namespace
-
-void CScreenStage::StartMatchMusic(const char* name) {
-  if (music) music->Pause();
-  if (battleMusic) battleMusic->Pause();
-  delete music;
-  pathBuffer = std::string("Bgms/") + name + ".wav";
-  pathBuffer2 = std::string("Bgms/") + name + ".txt";
-  music = new Sound(pathBuffer.c_str(), pathBuffer2.c_str());
-  music->Play(false);
-}
 
 bool CScreenStage::MatchMusicPlaying() const { return music && music->IsPlaying(); }
 

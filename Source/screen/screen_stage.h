@@ -242,7 +242,7 @@ class CScreenStage : public CScreen {
   void BuildStageWeapons();
   void BuildStageScenery();
   // ---- shared: the music of play changes to "Bgms/<name>.wav" with its loop text
-  void ChangePlayMusic(const std::string& name);
+  void ChangePlayMusic(const std::string& name, bool loop = true);
 
   // ===================== Members, in declaration order =====================
   HRESULT surfaceDCResult = 0;
@@ -827,8 +827,7 @@ class CScreenStage : public CScreen {
   std::vector<int> followerAreaChoices;  // scratch: FOLLOWERAREA rows a new or re-entering fighter may take
   // The screen x `s` snapped to the pixel grid that the scroll `camera` lays down.
   static double SnapToPixel(double s, double camera);
-  void StartMatchMusic(const char* name);  // stops what plays; "Bgms/<name>.wav" once
-  bool MatchMusicPlaying() const;          // false without music
+  bool MatchMusicPlaying() const;  // false without music
   // ---- scenario processes ----
   // ---- stage start ----
   // ---- families: lines, creation, roaming, end of battle, party joins ----
