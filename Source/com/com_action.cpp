@@ -1,13 +1,19 @@
-// The controller's life: construction, the per-tick feeding, reset and destruction.
-// Its decisions come with the computer fighters themselves; until then a controller
-// stands idle and leaves its character's pad alone.
+// The controller's life: construction, the per-tick feeding, reset and destruction,
+// and the two helpers every think stage shares: the random draw and the speech bubble.
 #include "com/com_action.h"
 
 #include <algorithm>
 
+#include <cstdint>
+
 #include "chara/chara.h"
+#include "chara/status.h"
+#include "engine/effect_sound.h"
 #include "engine/inputconvert.h"
+#include "engine/sound_globals.h"
+#include "platform/random.h"
 #include "text/speak_chara.h"
+#include "text/speech.h"
 
 COMAction::COMAction(Chara* chara, Stage* stage, StringChara* font, Speech* lines, const std::string& styleName,
                      const std::vector<short>& style)
@@ -55,6 +61,27 @@ void COMAction::Reset(Stage* newStage) {
   bubble = nullptr;
 }
 
-void COMAction::Think() {}
-void COMAction::ChooseWeapon() {}
-void COMAction::AvoidHazards() {}
+int COMAction::Draw(int n) {
+  const std::int64_t r = plat::Rand();
+  draw = static_cast<int>(r * n / 32768);
+  return draw;
+}
+
+int COMAction::StyleValue(int column) const {
+  const int index = column < 4 ? column : mood + column;
+  if (index < 0 || static_cast<std::size_t>(index) >= style.size()) return 0;
+  return style[static_cast<std::size_t>(index)];
+}
+
+void COMAction::Speak(int line) {
+  if (chara == nullptr || chara->status == nullptr) return;
+  Status& st = *chara->status;
+  if (line < 0 || lines == nullptr || static_cast<std::size_t>(line) >= lines->texts.size()) return;
+  bubbleText = st.name + "「" + lines->texts[static_cast<std::size_t>(line)];
+  delete bubble;
+  bubble = new SpeakChara(font, bubbleText);
+  bubbleTimer = 300;
+  if (static_cast<std::size_t>(line) < g_talkVoices.size() && g_talkVoices[static_cast<std::size_t>(line)] != nullptr)
+    g_talkVoices[static_cast<std::size_t>(line)]->PlayAt(st.screenX + st.boxWidth, st.y, st.z, st.moveX, st.moveY,
+                                                         st.moveZ, false);
+}

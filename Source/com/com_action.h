@@ -29,6 +29,67 @@ class COMAction {
   void ChooseWeapon();          // the object the fighter comes in with
   void AvoidHazards();          // keeps it out of deletion boxes and off deadly floors
 
+  // Shared by every stage of the think.
+  // A draw of 0..n-1 (r * n / 32768 in 64 bits, truncated toward zero, also for n <= 0),
+  // kept in `draw`.
+  int Draw(int n);
+  // Style column k: columns 0-3 as they stand, the others in the block of the current
+  // mood (mood + k); 0 for a column the row lacks.
+  int StyleValue(int column) const;
+  // The bubble "name「line" of talk line `line` with its voice, played at the fighter.
+  // Replaces a bubble still held; a line or voice beyond its table makes none.
+  void Speak(int line);
+
+  // --- think: set-up, moods, tactics, hits, end (com_think.cpp) ---
+  void ThinkSetup();
+  void UpdateMood();
+  void DecideObey();
+  void ReactToHitBy();
+  void RunMoodTimer();
+  void EndOfThink();
+  // --- targets and distance bands (com_target.cpp) ---
+  void ChooseTarget();
+  void MeasureBands();
+  // --- end think ---
+
+  // --- probes, weapon wish, hazards, final pad (com_probe.cpp, com_weapon.cpp, com_final.cpp) ---
+  void ProbeTargetX(Chara* probeTarget, char direction, double rise, double reach);
+  void ProbeWaypointX(int col, int row, double height, char direction, double rise, double reach);
+  void ProbeTargetZ(Chara* probeTarget, char direction, double rise, double reach);
+  void ProbeWaypointZ(int col, int row, double height, char direction, double rise, double reach);
+  void CheckJumpLanding(char direction, double rise, double reach);
+  void FinalAdjust();
+  // --- end probes ---
+
+  // --- route planner (com_route*.cpp) ---
+  void PlanRoute(double targetX, double targetY, double targetZ, double targetHalfWidth, double targetBoxHeight,
+                 double rise, double reach);
+  void PlanRouteToCell(int col, int row, double height, double rise, double reach);
+  bool FindPlatformRoute(double targetX, double targetY, double targetZ, double targetHalfWidth, double targetBoxHeight,
+                         double stepLimit);
+  void TraceRoute(char direction, int startCol, int startRow, double startX, double startY, double startZ,
+                  double targetX, double targetY, double targetZ, double targetHalfWidth, double targetBoxHeight,
+                  double stepLimit, double reach);
+  // --- end route ---
+
+  // --- basic actions, tactic choice, action lists (com_basic.cpp, com_tactic.cpp, com_lists.cpp) ---
+  void ChooseTactic();    // with the nearest loose object
+  void ChooseAction();    // skips itself when its entry test fails
+  void RunBasicAction();  // |actionId| below 100
+  // --- end choice ---
+
+  // --- movement, threats and carry states, following (com_move.cpp, com_threat.cpp, com_follow.cpp) ---
+  void MoveByTactic();
+  void CountTimers();
+  void ReactToThreats();
+  void HoldStates();  // the take and hold states of the final pad adjustments
+  void NoFight();
+  // --- end movement ---
+
+  // --- technique actions (com_technique*.cpp) ---
+  void RunTechnique();  // |actionId| 100 and above
+  // --- end techniques ---
+
   Chara* chara = nullptr;
   std::vector<Chara*> candidates;
   Chara* target = nullptr;

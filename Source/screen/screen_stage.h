@@ -858,4 +858,14 @@ class CScreenStage : public CScreen {
   void FreePlayObjects();        // the characters, controllers, families and parties of a game
   void ResetStoryState();        // the values of a game back to their starting values
   void ReleaseLoadedMedia();     // voices, speech, body sheets and pictures loaded while playing
+
+  // Members and helpers of the overlay and the pause menus, one block each.
+  // ---- overlay: draw order, panels, messages ----
+  // ---- end overlay ----
+
+  // ---- menu frame, pause menu, settings, tactics ----
+  // ---- end pause ----
+
+  // ---- items, status, allot, techniques, effects, revive ----
+  // ---- end menu screens ----
 };

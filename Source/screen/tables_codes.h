@@ -74,10 +74,22 @@ enum ComStyleColumn : int {
   ComStyleTargetPolicy = 4,
   ComStyleRetargetRate = 5,
   ComStyleAttackStyle = 6,
+  ComStyleAttackRate = 7,
+  ComStyleAttackRateCarrying = 8,
   ComStyleSpeed = 9,
+  ComStyleWeaponUse = 10,
   ComStyleWeaponRate = 11,
   ComStyleWeaponMask = 12,
-  ComStyleHoldChoice = 19,
+  ComStyleObjectMask = 13,
+  ComStyleKickRate = 14,
+  ComStyleJumpRate = 15,
+  ComStyleRunRate = 16,
+  ComStyleTechniqueRate = 17,
+  ComStyleThrowChoice = 18,
+  ComStyleThreatResponse = 19,
+  ComStyleHoldChoice = ComStyleThreatResponse,
+  ComStyleDownActions = 20,
+  ComStyleFleeRate = 21,
 };
 // Mood offsets of the per-mood blocks.
 enum ComMood : int { ComMoodNormal = 0, ComMoodAngry = 18, ComMoodPressed = 36 };

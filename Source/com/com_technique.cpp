@@ -1,0 +1,4 @@
+// Filled in by its stage's owner.
+#include "com/com_action.h"
+
+void COMAction::RunTechnique() {}

@@ -1,0 +1,5 @@
+// Filled in by its stage's owner.
+#include "com/com_action.h"
+
+void COMAction::ChooseWeapon() {}
+void COMAction::AvoidHazards() {}
