@@ -4,4 +4,5 @@
 void COMAction::PlanRoute(double, double, double, double, double, double, double) {}
 void COMAction::PlanRouteToCell(int, int, double, double, double) {}
 bool COMAction::FindPlatformRoute(double, double, double, double, double, double) { return false; }
-void COMAction::TraceRoute(char, int, int, double, double, double, double, double, double, double, double, double, double) {}
+void COMAction::TraceRoute(char, int, int, double, double, double, double, double, double, double, double, double,
+                           double) {}
