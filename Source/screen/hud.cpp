@@ -58,7 +58,6 @@ int CScreenStage::StageViewWidth() const { return std::max(640, static_cast<int>
 
 void CScreenStage::DrawPanelPage() {}     // the players' panels come with the HUD screens
 void CScreenStage::DrawPlayerPanels() {}  // likewise
-void CScreenStage::DrawPausePanel() {}    // likewise
 
 // Of the overlay messages only the message windows are drawn so far; the clock, the
 // message line and the talk lines come with the HUD screens.
