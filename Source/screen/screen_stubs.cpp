@@ -74,15 +74,11 @@ void CScreenStage::RunGameModeSetup() {
   DrawBlankFrame();
 }
 
-void CScreenStage::RunPause() {}
-void CScreenStage::RunItems() { DrawBlankFrame(); }
 void CScreenStage::RunStatus() { DrawBlankFrame(); }
 void CScreenStage::RunAllot() { DrawBlankFrame(); }
 void CScreenStage::RunTechniques() { DrawBlankFrame(); }
 void CScreenStage::RunEffects() { DrawBlankFrame(); }
 void CScreenStage::RunSave() { DrawBlankFrame(); }
-void CScreenStage::RunTactics() { DrawBlankFrame(); }
-void CScreenStage::RunSettings() { DrawBlankFrame(); }
 void CScreenStage::RunGameModeChange() { DrawBlankFrame(); }
 void CScreenStage::RunRevive() { DrawBlankFrame(); }
 void CScreenStage::RunMap() { DrawBlankFrame(); }

@@ -1,0 +1,4 @@
+// Filled in by its screen.
+#include "screen/screen_stage.h"
+
+void CScreenStage::RunSettings() { DrawBlankFrame(); }
