@@ -17,11 +17,11 @@ function(vantorile_sources target)
 endfunction()
 
 # One GoogleTest executable registered with CTest.
-#   vantorile_test(<name> SOURCES file... [LIBS lib...])
+#   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds])
 # Tests run from the game folder, so relative data paths resolve as in the game, with
 # the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
 function(vantorile_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vantorile_cp932(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -30,6 +30,9 @@ function(vantorile_test name)
     VANTORILE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VANTORILE_GAME_DIR="${VANTORILE_GAME_DIR}"
     VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${VANTORILE_GAME_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VANTORILE_BACKEND=headless")
+  set(_props ENVIRONMENT "VANTORILE_BACKEND=headless")
+  if(T_TIMEOUT)
+    list(APPEND _props TIMEOUT ${T_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${VANTORILE_GAME_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
 endfunction()

@@ -63,6 +63,7 @@ void CScreenStage::RunPlay() {
 
 void CScreenStage::RunComputerFighters() {
   // 1-2. Every working controller sees the whole stage afresh and where the screen stands.
+  PlayTickMarkAt(TickThinkBegin);
   for (std::size_t k = 0; k < comActions.size(); ++k)
     if (thinks(comActions[k])) comActions[k]->candidates.clear();
   for (std::size_t k = 0; k < comActions.size(); ++k) {
@@ -77,6 +78,7 @@ void CScreenStage::RunComputerFighters() {
     const Status& st = *comActions[k]->chara->status;
     if (thinks(comActions[k]) && !st.suspended && !st.invulnerable) comActions[k]->Think();
   }
+  PlayTickMarkAt(TickThinkEnd);
   for (std::size_t k = 0; k < comActions.size(); ++k) comActions[k]->active = true;
   // 5. No regeneration comes due while no enemy is about, outside duels.
   if (!enemyPresence && !g_duelActive)

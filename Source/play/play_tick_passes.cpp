@@ -109,10 +109,12 @@ void CScreenStage::MoveCharacters() {
   // 2-3.
   for (std::size_t i = 0; i < charas.size(); ++i)
     if (inPlay(*charas[i]->status)) charas[i]->ApplyForces();
+  PlayTickMarkAt(TickThinkBegin);
   for (std::size_t k = 0; k < comActions.size(); ++k) {
     COMAction* a = comActions[k];
     if (a->active && a->chara && !a->chara->status->defeated) a->AvoidHazards();
   }
+  PlayTickMarkAt(TickThinkEnd);
   // 4. Who stands on whom.
   PlayTickMarkAt(TickCollisionBegin);
   for (std::size_t i = 0; i < charas.size(); ++i)

@@ -812,7 +812,14 @@ class CScreenStage : public CScreen {
   // Members and helpers of the parts of play, one block each.
   // ---- the tick, removal, play timers, passers-by ----
   // A watcher of the tick's passes (tests and tools time and steer them); null: none.
-  enum PlayTickMark : int { TickCollisionBegin, TickCollisionEnd, TickActionsBegin, TickActionsEnd };
+  enum PlayTickMark : int {
+    TickCollisionBegin,
+    TickCollisionEnd,
+    TickActionsBegin,
+    TickActionsEnd,
+    TickThinkBegin,
+    TickThinkEnd,
+  };
   void (*playTickWatch)(void* data, int mark) = nullptr;
   void* playTickWatchData = nullptr;
   void PlayTickMarkAt(int mark) {

@@ -75,6 +75,8 @@ class BodyHarness {
   // Time spent in the collision passes (hits, touches, zones, takes, holds, standing and
   // the box updates), likewise.
   double collisionSeconds = 0;
+  // Time spent in the computer fighters' think pass and their hazard stops, likewise.
+  double thinkSeconds = 0;
 
   CScreenStage* screen = nullptr;         // owned
   Stage* stage = nullptr;                 // owned by the screen's `stage` while loaded
@@ -95,6 +97,7 @@ class BodyHarness {
 
   double camera_ = 0;
   double markStart_ = 0;
+  double thinkStart_ = 0;
   HDC layerDC_ = nullptr, objectDC_ = nullptr, objectMaskDC_ = nullptr;
   HBITMAP layerBitmap_ = nullptr, objectBitmap_ = nullptr, objectMaskBitmap_ = nullptr;
   BITMAP layerInfo_ = {}, objectInfo_ = {};

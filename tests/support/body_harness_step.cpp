@@ -10,6 +10,7 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "engine/inputconvert.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
@@ -82,6 +83,8 @@ void BodyHarness::Watch(void* data, int mark) {
       self->markStart_ = Seconds();
       break;
     case CScreenStage::TickActionsEnd: self->actionSeconds += now - self->markStart_; break;
+    case CScreenStage::TickThinkBegin: self->thinkStart_ = now; break;
+    case CScreenStage::TickThinkEnd: self->thinkSeconds += now - self->thinkStart_; break;
     default: break;
   }
 }
@@ -108,6 +111,7 @@ void BodyHarness::CopyMoveGraphics() {
 void BodyHarness::Frame() {
   screen->playTickWatch = &BodyHarness::Watch;
   screen->playTickWatchData = this;
+  g_routePlannedThisFrame = false;  // as the frame dispatcher frees it every frame
   screen->RunPlay();
   ++frame;
 }

@@ -1,0 +1,53 @@
+// Speed of the computer fighters' thinking on their versus stage: seven computer fighters
+// and one idle player fighter, 600 ticks into a fight. Each iteration times one tick's
+// think pass and hazard stops, with one route plan allowed per tick, and leaves the rest
+// of the tick untimed. budget_ratio is the time per fighter-frame over 100 µs (target 1
+// or less).
+#include <benchmark/benchmark.h>
+
+#include "bench_harness.h"
+#include "com/com_action.h"
+#include "play/story_human.h"
+#include "screen/screen_stage.h"
+
+namespace {
+
+constexpr double kBudgetSeconds = 100e-6;
+constexpr int kComputers = 7;
+
+harness::BodyHarness& ComputerFight() {
+  static harness::BodyHarness* h = [] {
+    auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
+      setup.life = setup.spirit = 999;
+      setup.player = setup.side == 8;
+    });
+    g_duelActive = true;
+    CScreenStage& s = *made->screen;
+    int k = 0;
+    for (Human* f : made->fighters) {
+      if (f->status->playerNumber != 0) continue;
+      f->status->comStyle = static_cast<short>(s.comStyles.empty() ? 0 : k++ % static_cast<int>(s.comStyles.size()));
+      s.comActions.push_back(MakeController(s, f));
+    }
+    made->Step(600);
+    return made;
+  }();
+  return *h;
+}
+
+void BM_ThinkPass(benchmark::State& state) {
+  harness::BodyHarness& h = ComputerFight();
+  double spent = 0;
+  for (auto _ : state) {
+    const double before = h.thinkSeconds;
+    h.Step(1);
+    const double tick = h.thinkSeconds - before;
+    spent += tick;
+    state.SetIterationTime(tick);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["budget_ratio"] = spent / n / kComputers / kBudgetSeconds;
+}
+BENCHMARK(BM_ThinkPass)->UseManualTime();
+
+}  // namespace
