@@ -33,7 +33,8 @@ void escapeBoxes(const Stage& stage, const Status& st, Inputconvert& pad) {
   const int col = st.areaXMA, row = st.areaYA;
 
   std::size_t count = stage.deleteAreaCol1.size();
-  for (const auto* list : {&stage.deleteAreaCol2, &stage.deleteAreaRow1, &stage.deleteAreaRow2, &stage.deleteAreaHeight1})
+  for (const auto* list :
+       {&stage.deleteAreaCol2, &stage.deleteAreaRow1, &stage.deleteAreaRow2, &stage.deleteAreaHeight1})
     count = std::min(count, list->size());
   for (std::size_t i = 0; i < count; ++i) {
     const Box b{stage.deleteAreaCol1[i], stage.deleteAreaCol2[i], stage.deleteAreaRow1[i], stage.deleteAreaRow2[i]};
