@@ -5,15 +5,11 @@
 
 namespace {
 
-class FinalPad : public ComTest {
+class FinalPad : public ComSoloTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_TRUE(LoadDuelStage(0));
-    com = AddCom(1, Style());
-    ASSERT_NE(com, nullptr);
-    st = com->chara->status;
-    pad = com->chara->inputconvert;
+    ComSoloTest::SetUp();
+    if (HasFatalFailure()) return;
     stage = h->stage;
     ASSERT_GE(stage->mapWidth, 20);
     ASSERT_GT(stage->mapDepth, 10);
@@ -54,9 +50,6 @@ class FinalPad : public ComTest {
   }
   short JumpButtons() const { return pad->punchPush + pad->kickPush + pad->punchHold + pad->kickHold; }
 
-  COMAction* com = nullptr;
-  Status* st = nullptr;
-  Inputconvert* pad = nullptr;
   Stage* stage = nullptr;
   int col = 0, row = 0;
 };

@@ -8,21 +8,9 @@
 
 namespace {
 
-class ThinkFrame : public ComTest {
+class ThinkFrame : public ComSoloTest {
  protected:
-  void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_TRUE(LoadDuelStage(0));
-    com = AddCom(1, Style());
-    ASSERT_NE(com, nullptr);
-    st = com->chara->status;
-    pad = com->chara->inputconvert;
-  }
   std::string LineOf(int k) const { return st->name + "「" + com->lines->texts[static_cast<std::size_t>(k)]; }
-
-  COMAction* com = nullptr;
-  Status* st = nullptr;
-  Inputconvert* pad = nullptr;
 };
 
 TEST_F(ThinkFrame, ACallThatChoosesNothingReleasesEverything) {
