@@ -89,7 +89,8 @@ Human* BuildStoryHuman(CScreenStage& s, int storyChara, short side, short panelI
 }
 
 COMAction* MakeController(CScreenStage& s, Chara* chara) {
-  StringChara* font = nullptr;
+  // A field type without a font of its own speaks in the first one.
+  StringChara* font = s.fieldFonts.empty() ? nullptr : s.fieldFonts[0];
   if (s.stage && s.stage->fieldType < s.fieldFonts.size()) font = s.fieldFonts[s.stage->fieldType];
   Speech* lines = s.speeches.size() > SpeechTalk ? s.speeches[SpeechTalk] : nullptr;
   static const std::string noName;

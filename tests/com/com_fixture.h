@@ -68,3 +68,20 @@ class ComTest : public ::testing::Test {
 
   harness::BodyHarness* h = nullptr;
 };
+
+// --- com-think: one computer fighter on versus stage 0, its status and pad at hand ---
+class ComSoloTest : public ComTest {
+ protected:
+  void SetUp() override {
+    ComTest::SetUp();
+    ASSERT_TRUE(LoadDuelStage(0));
+    com = AddCom(1, Style());
+    ASSERT_NE(com, nullptr);
+    st = com->chara->status;
+    pad = com->chara->inputconvert;
+  }
+
+  COMAction* com = nullptr;
+  Status* st = nullptr;
+  Inputconvert* pad = nullptr;
+};

@@ -4,6 +4,7 @@
 
 #include "chara/human.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
@@ -34,6 +35,19 @@ TEST_F(StoryHuman, GaugePanelFollowsTheFieldType) {
     const std::size_t want = field < s->consumptionGraphics.size() ? field : 0;
     EXPECT_EQ(made->gaugeDC, s->consumptionGraphics[want]->sheetDC) << int(field);
     delete made;
+  }
+}
+
+TEST_F(StoryHuman, ControllerSpeaksInTheFieldFontOrTheFirst) {
+  ASSERT_GE(s->fieldFonts.size(), 2u);
+  harness::FighterSetup setup;
+  Human* fighter = h->AddFighter(setup);
+  ASSERT_NE(fighter, nullptr);
+  for (std::uint8_t field : {std::uint8_t{1}, std::uint8_t{200}}) {
+    s->stage->fieldType = field;
+    COMAction* com = MakeController(*s, fighter);
+    EXPECT_EQ(com->font, s->fieldFonts[field < s->fieldFonts.size() ? field : 0]) << int(field);
+    delete com;
   }
 }
 

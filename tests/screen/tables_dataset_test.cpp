@@ -76,7 +76,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   ASSERT_EQ(s.familyNames.size(), 6u);
   EXPECT_EQ(s.familyMemberNames[0].size(), 20u);
   EXPECT_EQ(s.familyData[5], (std::vector<std::int16_t>{11}));
-  ASSERT_EQ(s.comStyles.size(), 14u);
+  ASSERT_EQ(s.comStyles.size(), 15u);
   EXPECT_EQ(s.comStyles[4][13], 0xFFF);
 
   // Events and processes.
