@@ -15,6 +15,21 @@ void HeadRoom(COMAction& com) {
     com.edgeCeiling = std::min(com.edgeCeiling, 2.0 * com.stage->CeilingHeight(c, s.areaYA, s.z, s.boxHeight));
 }
 
+void FallOutBoxesAhead(const Stage& st, bool alongX, int sign, int across, int next, int end, bool* hazardNear,
+                       bool* noLanding) {
+  const std::size_t boxes = std::min(
+      {st.deleteAreaCol1.size(), st.deleteAreaCol2.size(), st.deleteAreaRow1.size(), st.deleteAreaRow2.size()});
+  for (std::size_t i = 0; i < boxes; ++i) {
+    const int lo = alongX ? st.deleteAreaCol1[i] : st.deleteAreaRow1[i];
+    const int hi = alongX ? st.deleteAreaCol2[i] : st.deleteAreaRow2[i];
+    const int acrossLo = alongX ? st.deleteAreaRow1[i] : st.deleteAreaCol1[i];
+    const int acrossHi = alongX ? st.deleteAreaRow2[i] : st.deleteAreaCol2[i];
+    if (across < acrossLo || across > acrossHi || (sign > 0 ? lo : hi) != next) continue;
+    *hazardNear = true;
+    if (sign * ((sign > 0 ? hi : lo) - end) >= 0) *noLanding = true;
+  }
+}
+
 }  // namespace ComProbe
 
 using namespace ComProbe;
@@ -99,16 +114,7 @@ void hazardScan(COMAction& com, int sign, int n, double reach, bool* hazardNear,
     if (k <= 1 && HazardFloor(f)) *hazardNear = true;
     AvoidFloor34(com, f, sign > 0 ? 1 : 5);
   }
-  const std::size_t boxes = std::min(
-      {st.deleteAreaCol1.size(), st.deleteAreaCol2.size(), st.deleteAreaRow1.size(), st.deleteAreaRow2.size()});
-  for (std::size_t i = 0; i < boxes; ++i) {
-    if (st.deleteAreaRow1[i] > s.areaYA || s.areaYA > st.deleteAreaRow2[i]) continue;
-    const int first = sign > 0 ? st.deleteAreaCol1[i] : st.deleteAreaCol2[i];
-    const int last = sign > 0 ? st.deleteAreaCol2[i] : st.deleteAreaCol1[i];
-    if (first != edge + sign) continue;
-    *hazardNear = true;
-    if (sign * (last - (edge + sign * (n + 1))) >= 0) *noLanding = true;
-  }
+  FallOutBoxesAhead(st, true, sign, s.areaYA, edge + sign, edge + sign * (n + 1), hazardNear, noLanding);
   for (Chara* c : com.candidates) {
     if (c == nullptr || c->status == nullptr || c->status->backKind != 2) continue;
     const Status& h = *c->status;

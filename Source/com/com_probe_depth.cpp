@@ -73,16 +73,7 @@ void probeZ(COMAction& com, double z2, char direction, double rise, double reach
     if (r == s.areaYA + sign && HazardFloor(f)) hazardNear = true;
     AvoidFloor34(com, f, sign > 0 ? 3 : 7);
   }
-  const std::size_t boxes = std::min(
-      {st.deleteAreaCol1.size(), st.deleteAreaCol2.size(), st.deleteAreaRow1.size(), st.deleteAreaRow2.size()});
-  for (std::size_t i = 0; i < boxes; ++i) {
-    if (st.deleteAreaCol1[i] > s.areaXOA || s.areaXOA > st.deleteAreaCol2[i]) continue;
-    const int first = sign > 0 ? st.deleteAreaRow1[i] : st.deleteAreaRow2[i];
-    const int last = sign > 0 ? st.deleteAreaRow2[i] : st.deleteAreaRow1[i];
-    if (first != s.areaYA + sign) continue;
-    hazardNear = true;
-    if (sign * (last - endRow) >= 0) noLanding = true;
-  }
+  FallOutBoxesAhead(st, false, sign, s.areaXOA, s.areaYA + sign, endRow, &hazardNear, &noLanding);
   for (Chara* c : com.candidates) {
     if (c == nullptr || c->status == nullptr || c->status->backKind != 2) continue;
     const Status& h = *c->status;

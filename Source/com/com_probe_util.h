@@ -8,6 +8,8 @@
 #include "com/com_codes.h"
 #include "engine/inputconvert.h"
 
+class Stage;
+
 namespace ComProbe {
 
 // Floors a fighter must not walk into or land on, as the probes see them.
@@ -37,6 +39,11 @@ inline void AvoidFloor34(COMAction& com, int floor, int away) {
   if (com.sideStepTimer == 0) com.sideStepTimer = com.Draw(60);
   com.jumpPlan = ComJumpNone;
 }
+
+// Fall-out boxes whose first cell along the probe (x or depth, toward sign) is `next` and
+// that cover `across` the other way are near; one reaching `end` leaves no landing.
+void FallOutBoxesAhead(const Stage& st, bool alongX, int sign, int across, int next, int end, bool* hazardNear,
+                       bool* noLanding);
 
 // The head room over the fighter's columns, at most 1024, kept in edgeCeiling.
 void HeadRoom(COMAction& com);
