@@ -167,7 +167,7 @@ TEST(DataStages, TerrainHoldsOnlyKnownValuesAndFightersStartOnSafeGround) {
     const Stage& st = *a.stage;
     for (const auto& row : st.slopeMap)
       for (int s : row) EXPECT_TRUE(s >= 0 && s <= 18) << a.base;
-    for (int f : Floors(st, false)) EXPECT_TRUE(f >= 0 && f <= 33) << a.base << " floor " << f;
+    for (int f : Floors(st, false)) EXPECT_TRUE(f >= 0 && f <= 34) << a.base << " floor " << f;
     for (int f : Floors(st, true)) EXPECT_TRUE(f == 0 || f == 35 || f == 36) << a.base << " air floor " << f;
     // Versus fighters start inside the stage on level ground that neither hurts nor drowns them.
     if (a.base.rfind("Duel", 0) != 0) continue;

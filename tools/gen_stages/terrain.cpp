@@ -63,6 +63,18 @@ AirSlab Awning(int c0, int r0) {
   return s;
 }
 
+// What the computer fighters must find their way around: a pond of deep water with dry
+// banks, a wall no jump clears, a strip of floor 34, and three platforms, the first two
+// linked (one column apart, close in height) and the third a body height higher.
+void LayComputerCourse(Terrain& t) {
+  t.floor.box(5, 3, 8, 6, 22);
+  t.height.box(56, 5, 57, 12, 120);
+  t.floor.box(56, 16, 58, 17, 34);
+  t.air.emplace_back(42, 8, 10, 4, 3);
+  t.air.emplace_back(47, 8, 14, 3, 3);
+  t.air.emplace_back(51, 8, 50, 3, 3);
+}
+
 }  // namespace
 
 void Grid::box(int c0, int r0, int c1, int r1, int val) {
@@ -103,6 +115,7 @@ Terrain BuildTerrain(const AreaDesc& a) {
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
   if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
+  if (a.sampler) LayComputerCourse(t);
   return t;
 }
 

@@ -1,0 +1,46 @@
+// A computer fighter whose controller reads a tiny hand-made stage: the fighter comes from
+// the versus harness, the terrain from tests/fixtures/com.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com_fixture.h"
+#include "terrain_grid.h"
+
+class TerrainTest : public ComTest {
+ protected:
+  // Loads fixture `name` as the controller's stage, with the probe results and the pad
+  // cleared; the fighter and its controller are made once. False when anything is missing.
+  bool Use(const std::string& name) {
+    if (com == nullptr) {
+      if (!LoadDuelStage(0)) return false;
+      com = AddCom(1, Style());
+      if (com == nullptr) return false;
+    }
+    grid.reset(TerrainGrid::Load(name));
+    if (grid == nullptr) return false;
+    com->stage = grid.get();
+    com->jumpRise[0] = com->jumpRise[1] = 68;
+    com->jumpReach[0] = com->jumpReach[1] = 28;
+    com->backOff = 0;
+    com->jumpAhead = com->blockedAhead = com->blockedDepth = com->hazardStop = com->unsafeLanding = false;
+    com->runMode = com->sideStep = com->sideStepTimer = com->jumpPlan = 0;
+    ClearPad();
+    return true;
+  }
+  void ClearPad() {
+    Inputconvert& p = Pad();
+    p.xHold = p.yHold = p.punchHold = p.punchPush = p.kickHold = p.kickPush = 0;
+  }
+  Status& S() { return *com->chara->status; }
+  Inputconvert& Pad() { return *com->chara->inputconvert; }
+  void Place(int col, int row, double z) { TerrainGrid::Place(S(), *grid, col, row, z); }
+  void SetHeight(int col, int row, int h) { grid->heightMap[size_t(row)][size_t(col)] = static_cast<std::int16_t>(h); }
+  void SetFloor(int col, int row, int f) { grid->floorMap[size_t(row)][size_t(col)] = static_cast<std::int16_t>(f); }
+  double X(int col) const { return TerrainGrid::CellX(*grid, col); }
+  double Y(int row) const { return TerrainGrid::CellY(*grid, row); }
+
+  COMAction* com = nullptr;
+  std::unique_ptr<Stage> grid;
+};
