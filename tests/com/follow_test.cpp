@@ -89,6 +89,7 @@ TEST_F(FollowPlayer, StandsWalksOrRunsByDistance) {
     EXPECT_EQ(self->inReach, c.dx <= 40) << c.dx;
     EXPECT_EQ(self->bandNear, c.dx <= 80) << c.dx;
   }
+  St(*other).playerNumber = 0;  // its pad is its own again
 }
 
 TEST_F(FollowPlayer, NobodyToFollowOnlyCountsTheReplanTimer) {

@@ -12,7 +12,7 @@ class MoveTest : public ComTest {
  protected:
   void SetUp() override {
     ComTest::SetUp();
-    ASSERT_TRUE(LoadDuelStage(0));
+    ASSERT_TRUE(LoadDuelStage(StageNo()));
     self = AddCom(1, Style());
     other = AddCom(2, Style());
     ASSERT_TRUE(self && other);
@@ -26,6 +26,8 @@ class MoveTest : public ComTest {
     g_routePlannedThisFrame = false;
     ComTest::TearDown();
   }
+
+  virtual int StageNo() const { return 0; }  // the versus stage the fighters stand on
 
   static Status& St(COMAction& com) { return *com.chara->status; }
   static Inputconvert& Pad(COMAction& com) { return *com.chara->inputconvert; }

@@ -122,7 +122,9 @@ TEST_F(MoveFetch, ObjectAboveOrBelow) {
     self->MoveByTactic();
     EXPECT_EQ(Pad(*self).punchPush + Pad(*self).kickPush, 0) << dz;
     EXPECT_EQ(self->jumpPlan, dz > 64 ? ComJumpFull : ComJumpNone) << dz;
-    if (dz < 0) EXPECT_EQ(self->sideStep != 0, self->draw < 8);
+    if (dz < 0) {
+      EXPECT_EQ(self->sideStep != 0, self->draw < 8);
+    }
   }
 }
 
@@ -171,7 +173,11 @@ TEST_F(MoveLeave, RunsAwayFromTheTarget) {
   }
 }
 
-using MoveCallWeapon = MoveTest;
+// On the wide versus stage, so that the screen's edges lie inside the grid.
+class MoveCallWeapon : public MoveTest {
+ protected:
+  int StageNo() const override { return 2; }
+};
 
 // Open sides decide the way out: one open side whatever the target's side, both open
 // away from the target (left when level with it), both shut to the left; a column
@@ -179,9 +185,9 @@ using MoveCallWeapon = MoveTest;
 TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
   Stage& stage = *h->stage;
   const int width = stage.mapWidth;
-  if (width < 60 || stage.heightMap.empty()) GTEST_SKIP() << "stage too narrow for the screen-edge cases";
-  // Scrolled so that the screen's left column is 10 and its right edge column 50.
-  const double scroll = -16.0 * (10 - stage.outsideLeft);
+  if (width < 44 || stage.heightMap.empty()) GTEST_SKIP() << "stage too narrow: " << width;
+  // Scrolled so that the screen's left column is 2 and its right edge column 42.
+  const double scroll = -16.0 * (2 - stage.outsideLeft);
   struct Case {
     bool leftOpen, rightOpen;
     double dx;
@@ -193,8 +199,8 @@ TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
   for (const Case& c : cases) {
     for (auto& row : stage.heightMap) {
       std::fill(row.begin(), row.end(), 0);
-      if (!c.leftOpen) row[9] = 500;
-      if (!c.rightOpen) row[51] = 600;
+      if (!c.leftOpen) row[1] = 500;
+      if (!c.rightOpen) row[43] = 600;
     }
     self->SetScroll(scroll);
     Place(*other, 300 + c.dx, 380, 0);

@@ -114,11 +114,16 @@ TEST_F(ThreatScan, ThreatFlagGuards) {
       ClearPad(*self);
       self->ReactToThreats();
       guards += Pad(*self).techniquePush[51];
-      if (!learned) EXPECT_EQ(Pad(*self).xPush, -1);
+      if (!learned) {
+        EXPECT_EQ(Pad(*self).xPush, -1);
+      }
     }
-    if (learned) EXPECT_GT(guards, 0);
-    if (learned) EXPECT_LT(guards, 25);
-    if (!learned) EXPECT_EQ(guards, 0);
+    if (learned) {
+      EXPECT_GT(guards, 0);
+      EXPECT_LT(guards, 25);
+    } else {
+      EXPECT_EQ(guards, 0);
+    }
   }
   St(*self).underThreat = 0;
 }
