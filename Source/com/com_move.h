@@ -40,6 +40,9 @@ void KeepRoute(COMAction& com, const Status& st);
 // Plans toward a goal when the timer allows it and nobody planned this frame; an
 // intermediate waypoint is then followed by a plan to its own cell.
 void PlanToward(COMAction& com, double x, double y, double z, double halfWidth, double boxHeight, int level);
+// A probe toward `side` (+1 / -1) along x or in depth at jump level `level`: toward the
+// waypoint while one is held, else toward `who` (null: straight ahead).
+void ProbeToward(COMAction& com, Chara* who, bool alongX, int side, int level);
 // World x of the left edge of the waypoint column.
 double WaypointX(const COMAction& com);
 // A new depth detour: 120..239 frames, in a random direction.

@@ -13,23 +13,8 @@ using namespace ComMove;
 
 constexpr int kLeaveX = 2;  // the x step leaves the pad alone
 
-void probeX(COMAction& com, const Goal& g, int side, int level) {
-  const char dir = side > 0 ? 1 : 0;
-  if (com.hasWaypoint)
-    com.ProbeWaypointX(com.waypointCol, com.waypointRow, com.waypointHeight, dir, com.jumpRise[level],
-                       com.jumpReach[level]);
-  else
-    com.ProbeTargetX(g.who, dir, com.jumpRise[level], com.jumpReach[level]);
-}
-
-void probeZ(COMAction& com, const Goal& g, int side, int level) {
-  const char dir = side > 0 ? 1 : 0;
-  if (com.hasWaypoint)
-    com.ProbeWaypointZ(com.waypointCol, com.waypointRow, com.waypointHeight, dir, com.jumpRise[level],
-                       com.jumpReach[level]);
-  else
-    com.ProbeTargetZ(g.who, dir, com.jumpRise[level], com.jumpReach[level]);
-}
+void probeX(COMAction& com, const Goal& g, int side, int level) { ProbeToward(com, g.who, true, side, level); }
+void probeZ(COMAction& com, const Goal& g, int side, int level) { ProbeToward(com, g.who, false, side, level); }
 
 // +1 or -1 to go that way, 0 to stop along x, kLeaveX to leave x alone.
 int xSide(const COMAction& com, const Goal& g, const Status& st, bool running) {

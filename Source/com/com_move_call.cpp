@@ -43,19 +43,6 @@ OpenSides openSides(const COMAction& com) {
   return open;
 }
 
-void probeX(COMAction& com, int side) {
-  const char dir = side > 0 ? 1 : 0;
-  if (com.hasWaypoint)
-    com.ProbeWaypointX(com.waypointCol, com.waypointRow, com.waypointHeight, dir, com.jumpRise[1], com.jumpReach[1]);
-  else
-    com.ProbeTargetX(com.target, dir, com.jumpRise[1], com.jumpReach[1]);
-}
-
-void probeWaypointZ(COMAction& com, int side) {
-  com.ProbeWaypointZ(com.waypointCol, com.waypointRow, com.waypointHeight, side > 0 ? 1 : 0, com.jumpRise[1],
-                     com.jumpReach[1]);
-}
-
 // Depth on the way out: around a block, or along the route's rows.
 void depth(COMAction& com, const Status& st, Inputconvert& pad) {
   if (com.blockedAhead || com.depthDetour != 0) {
@@ -71,7 +58,7 @@ void depth(COMAction& com, const Status& st, Inputconvert& pad) {
     if (r == 0)
       StopDepth(pad);
     else
-      probeWaypointZ(com, r > 0 ? 1 : -1);
+      ProbeToward(com, nullptr, false, r > 0 ? 1 : -1, 1);
     const double off = WaypointX(com) - st.x - st.footWidth;
     if (com.blockedDepth && off > -16 && off < 16) {
       if (com.xDetour == 0) {
@@ -80,7 +67,7 @@ void depth(COMAction& com, const Status& st, Inputconvert& pad) {
       }
       const int side = com.xDetour > 0 ? 1 : -1;
       RunTap(st, pad, side);
-      probeX(com, side);
+      ProbeToward(com, com.target, true, side, 1);
       if (com.blockedAhead) com.xDetour = static_cast<short>(-com.xDetour);
     }
   }
@@ -111,7 +98,7 @@ void COMAction::MoveCallWeapon() {
   } else {
     const int side = hasWaypoint ? (waypointCol - st.areaXMA >= 0 ? 1 : -1) : (goLeft ? -1 : 1);
     ComMove::RunTap(st, pad, side);
-    probeX(*this, side);
+    ComMove::ProbeToward(*this, target, true, side, 1);
     if (!ComMove::InAnyRun(st)) ComMove::ReleaseButtons(pad);
   }
   // 4. Depth.

@@ -83,6 +83,20 @@ void PlanToward(COMAction& com, double x, double y, double z, double halfWidth, 
   }
 }
 
+void ProbeToward(COMAction& com, Chara* who, bool alongX, int side, int level) {
+  const char dir = side > 0 ? 1 : 0;
+  const double rise = com.jumpRise[level];
+  const double reach = com.jumpReach[level];
+  if (com.hasWaypoint && alongX)
+    com.ProbeWaypointX(com.waypointCol, com.waypointRow, com.waypointHeight, dir, rise, reach);
+  else if (com.hasWaypoint)
+    com.ProbeWaypointZ(com.waypointCol, com.waypointRow, com.waypointHeight, dir, rise, reach);
+  else if (alongX)
+    com.ProbeTargetX(who, dir, rise, reach);
+  else
+    com.ProbeTargetZ(who, dir, rise, reach);
+}
+
 double WaypointX(const COMAction& com) {
   const int left = com.stage != nullptr ? com.stage->outsideLeft : 0;
   return static_cast<double>(com.waypointCol - left) * 16.0;

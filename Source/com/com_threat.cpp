@@ -111,13 +111,16 @@ void carry(COMAction& com, const Status& st, Inputconvert& pad) {
   if (com.hazardAhead) {
     com.backOff = 0;
     pad.xHold = pad.xPush = againstFacing(st);
-  } else if (com.backOff != 0) {
-    ComMove::BackOffHold(com, pad);
   } else {
-    pad.xPush = towardFacing(st);
-    com.ProbeTargetX(com.objectTarget, st.facing == 1 ? 1 : 0, com.jumpRise[1], com.jumpReach[1]);
-    if (com.blockedAhead) pad.xPush = static_cast<short>(-pad.xPush);
-    pad.backXPush = pad.backXHold = 0;
+    if (com.backOff != 0) {
+      ComMove::BackOffHold(com, pad);
+    } else {
+      pad.xPush = towardFacing(st);
+      com.ProbeTargetX(com.objectTarget, st.facing == 1 ? 1 : 0, com.jumpRise[1], com.jumpReach[1]);
+      if (com.blockedAhead) pad.xPush = static_cast<short>(-pad.xPush);
+      pad.backXPush = pad.backXHold = 0;
+    }
+    // The cart's kick comes out only on the run.
     if (!ComMove::InAnyRun(st)) ComMove::ReleaseButtons(pad);
   }
   ComThreatScreenEdges(st, pad);
