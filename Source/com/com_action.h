@@ -79,6 +79,9 @@ class COMAction {
   // --- end choice ---
 
   // --- movement, threats and carry states, following (com_move.cpp, com_threat.cpp, com_follow.cpp) ---
+  void MoveFetch();       // goes for a loose object and picks it up (com_move_fetch.cpp)
+  void MoveCallWeapon();  // walks off through an open side and calls a weapon (com_move_call.cpp)
+  void FollowPlayer();    // keeps up with one of the human players (com_follow_walk.cpp)
   void MoveByTactic();
   void CountTimers();
   void ReactToThreats();
