@@ -2,7 +2,7 @@
 // small tests and pad writes every row shares.
 #include "com/com_technique.h"
 
-#include <cmath>
+#include <cstdlib>
 
 #include "chara/chara.h"
 #include "chara/status.h"
