@@ -41,6 +41,8 @@ enum LimitVar : unsigned char {
 };
 
 struct Limit {
+  constexpr Limit(double v = 0) : value(v) {}
+  constexpr Limit(double v, double s, LimitVar x) : value(v), scale(s), var(x) {}
   double value = 0;
   double scale = 0;
   LimitVar var = VarNone;
@@ -139,7 +141,86 @@ struct Row {
   bool jumpFirst = false;      // free on the ground: a full jump before the give-up test
   bool jumpAfter = false;      // free standing, walking or running: a full jump after it
   bool doneWhenEmpty = false;  // after the windows, done whenever nothing is held
+
+  // Builders for the tables, each returning the row with one more part set.
+  constexpr Row X(Limit lo, Limit hi) const {
+    return with([&](Row& r) { r.xKind = XFacing, r.xLo = lo, r.xHi = hi; });
+  }
+  constexpr Row Alike(double a) const {
+    return with([&](Row& r) { r.xKind = XAlike, r.xLo = {-a}, r.xHi = {a}; });
+  }
+  constexpr Row Depth(Limit lo, Limit hi) const {
+    return with([&](Row& r) { r.depth = {true, lo, hi}; });
+  }
+  constexpr Row DepthStrict(double lo, double hi) const {
+    return with([&](Row& r) { r.depth = {true, {lo}, {hi}, true}; });
+  }
+  constexpr Row Height(double lo, double hi) const {
+    return with([&](Row& r) { r.height = {true, {lo}, {hi}}; });
+  }
+  constexpr Row If(unsigned c) const {
+    return with([&](Row& r) { r.cond = c; });
+  }
+  constexpr Row Press(unsigned p) const {
+    return with([&](Row& r) { r.press = p; });
+  }
+  constexpr Row Keep() const {
+    return with([](Row& r) { r.keepDone = true; });
+  }
+  constexpr Row Unless(GiveUp g) const {
+    return with([&](Row& r) { r.giveUp = g; });
+  }
+  constexpr Row Jump(JumpInTest t, int plan, double still, double running) const {
+    return with([&](Row& r) { r.jumpIn = {t, plan, still, running}; });
+  }
+  constexpr Row RunIn(unsigned char mode = 1) const {
+    return with([&](Row& r) { r.runIn = mode; });
+  }
+  constexpr Row StopRun() const {
+    return with([](Row& r) { r.stopRun = true; });
+  }
+  constexpr Row NoJump() const {
+    return with([](Row& r) { r.noJump = true; });
+  }
+  constexpr Row JumpFirst() const {
+    return with([](Row& r) { r.jumpFirst = true; });
+  }
+  constexpr Row JumpAfter() const {
+    return with([](Row& r) { r.jumpAfter = true; });
+  }
+  constexpr Row DoneWhenEmpty() const {
+    return with([](Row& r) { r.doneWhenEmpty = true; });
+  }
+  constexpr Row OnlyMid() const {
+    return with([](Row& r) { r.depthOnlyMid = true; });
+  }
+  constexpr Row ByGround() const {
+    return with([](Row& r) { r.heightByGround = true; });
+  }
+
+ private:
+  template <class F>
+  constexpr Row with(F f) const {
+    Row r = *this;
+    f(r);
+    return r;
+  }
 };
+
+// A row predicting the target kx / ky frames ahead with `own` frames of own lead.
+constexpr Row Aim(int id, int technique, double kx, double ky, double own, Lead lead = LeadStandard) {
+  Row r;
+  r.id = id, r.technique = technique, r.kx = kx, r.ky = ky, r.own = own, r.lead = lead;
+  return r;
+}
+// A row without a prediction.
+constexpr Row At(int id, int technique) {
+  Row r;
+  r.id = id, r.technique = technique, r.predict = false;
+  return r;
+}
+// A limit of base + scale * var.
+constexpr Limit Grow(double base, double scale, LimitVar var) { return {base, scale, var}; }
 
 // One frame of one row: the fighter F, its target T, its pad and the offsets.
 struct Step {
@@ -185,9 +266,6 @@ bool RunDetailed0To39(Step& s, int id);
 bool RunCharged0To39(Step& s, int id);  // 36, 39 and the chase after a thrown person
 bool RunDetailed40To99(Step& s, int id);
 bool RunDetailed100To157(Step& s, int id);
-// The limits shared by the tables.
-constexpr Window Range(double lo, double hi) { return {true, {lo}, {hi}}; }
-constexpr Window Strict(double lo, double hi) { return {true, {lo}, {hi}, true}; }
 constexpr unsigned kPress = PressClear | PressDone;
 // Finds the row of `id` in a table.
 template <std::size_t N>
