@@ -16,6 +16,7 @@ namespace {
 constexpr int kThrowLines = 32;  // talk lines 32-35: throwing a person
 }  // namespace
 
+bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 bool IsFree(const Status& f) { return f.attackType == 0 || f.skillCancel; }
 bool IsEmpty(const Status& f) { return f.takeType == 0; }
 bool IsBare(const Status& f) { return f.takeType == 0 || (f.carryType == 14 && f.skillKnuckle); }

@@ -238,6 +238,7 @@ void RunRow(Step& s, const Row& row);
 void OwnLead(Step& s, Lead lead, double frames);
 void Predict(Step& s, double kx, double ky);
 bool InFacingWindow(const Status& f, double dx, double lo, double hi);
+bool Within(double v, double lo, double hi);  // inclusive
 bool IsFree(const Status& f);
 bool IsEmpty(const Status& f);
 bool IsBare(const Status& f);
@@ -273,6 +274,13 @@ const Row* FindRow(const Row (&table)[N], int id) {
   for (const Row& r : table)
     if (r.id == id) return &r;
   return nullptr;
+}
+// Runs the row of `id` when the table has one.
+template <std::size_t N>
+bool RunFromTable(Step& s, const Row (&table)[N], int id) {
+  const Row* row = FindRow(table, id);
+  if (row != nullptr) RunRow(s, *row);
+  return row != nullptr;
 }
 
 }  // namespace ComTechnique

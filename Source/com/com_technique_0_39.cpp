@@ -55,11 +55,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 bool RunTechniques0To39(Step& s, int id) {
-  if (const Row* row = FindRow(kRows, id)) {
-    RunRow(s, *row);
-    return true;
-  }
-  return RunDetailed0To39(s, id) || RunCharged0To39(s, id);
+  return RunFromTable(s, kRows, id) || RunDetailed0To39(s, id) || RunCharged0To39(s, id);
 }
 
 }  // namespace ComTechnique

@@ -12,7 +12,6 @@ namespace {
 
 constexpr short kHitThrownFlight = HitRolled;  // 44: a person flying out of a hold
 
-bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 bool charging(const Status& f, int attack) { return f.attackType == attack || f.attackType == -attack; }
 // The one frame in which a held charge command chains into the charged punch.
 bool chainReady(const Status& f) { return f.punchFollowUp || f.weaponFollowUp; }
@@ -34,7 +33,7 @@ void chargedPunch(Step& s) {
   OwnLead(s, LeadStandard, 8);
   s.com.actionDone = false;
   Predict(s, 8, 8);
-  const bool inDepth = within(s.dy, -16, 16) && within(s.dz, -48, 60);
+  const bool inDepth = Within(s.dy, -16, 16) && Within(s.dz, -48, 60);
   if (f.takeType != 0 && !IsBare(f)) {
     KickOnly(s);
   } else if (f.chargeStored) {
@@ -51,7 +50,7 @@ void chargedPunch(Step& s) {
     s.pad.kickPush = charging(f, 136) && f.count == 2 ? 1 : 0;
   } else if (!inDepth) {
     holdOn(s, 36);
-  } else if (within(s.dx, -16, 56)) {
+  } else if (Within(s.dx, -16, 56)) {
     release(s, 36);
     if (f.facing == 0) s.pad.xPush = 1;
   } else if (s.dx >= -56 && s.dx < -16) {
@@ -69,12 +68,12 @@ void auraPunch(Step& s) {
   s.com.actionDone = false;
   Predict(s, 8, 8);
   const double dy10 = s.t.y + 10 * s.t.moveY - f.y - s.ly;
-  const bool inDepth = within(dy10, -24, 24);
+  const bool inDepth = Within(dy10, -24, 24);
   if (f.takeType != 0 && !IsBare(f)) {
     KickOnly(s);
   } else if (IsFree(f) && !chainReady(f) && !f.followUpReady) {
     if (inDepth) PunchOnly(s);
-  } else if (charging(f, 139) && within(f.count, 3, 78)) {
+  } else if (charging(f, 139) && Within(f.count, 3, 78)) {
     if (s.dx >= -16 && f.facing == 0) s.pad.xPush = 1;
     if (s.dx < -16 && f.facing == 1) s.pad.xPush = -1;
     if (f.count <= 10 || s.com.opponentClose) return release(s, 39);

@@ -45,12 +45,6 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-bool RunTechniques100To157(Step& s, int id) {
-  if (const Row* row = FindRow(kRows, id)) {
-    RunRow(s, *row);
-    return true;
-  }
-  return RunDetailed100To157(s, id);
-}
+bool RunTechniques100To157(Step& s, int id) { return RunFromTable(s, kRows, id) || RunDetailed100To157(s, id); }
 
 }  // namespace ComTechnique

@@ -16,7 +16,6 @@ namespace {
 
 constexpr short kTakeStunnedYawara = 142;  // a stunned fighter seized with やわらすきる
 
-bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 bool anyOf(int v, std::initializer_list<int> list) {
   for (int x : list)
     if (v == x) return true;
@@ -33,7 +32,7 @@ void pressDone(Step& s, int technique) {
 bool inside(Step& s, double k, double behind, double ahead, double low, double high) {
   OwnLead(s, LeadStandard, 8);
   Predict(s, k, k);
-  return InFacingWindow(s.f, s.dx, behind, ahead) && within(s.dy, -16, 16) && within(s.dz, low, high);
+  return InFacingWindow(s.f, s.dx, behind, ahead) && Within(s.dy, -16, 16) && Within(s.dz, low, high);
 }
 
 // ふぁんきーきっく: kicks, then holds the command so the technique follows the kick.
@@ -61,9 +60,9 @@ void bodyPress(Step& s) {
   JumpInTest(s, {JumpInFull, ComJumpFull, 160, 240}, true);
   Predict(s, 6, 6);
   const double shift = 12 * f.moveX;
-  const bool xIn = f.facing == 1 ? within(s.dx, shift - 20, shift + 48) : within(s.dx, -shift - 48, 20 - shift);
+  const bool xIn = f.facing == 1 ? Within(s.dx, shift - 20, shift + 48) : Within(s.dx, -shift - 48, 20 - shift);
   const double depth = 16 + 12 * f.moveY;
-  if (xIn && within(s.dy, -depth, depth) && IsAir(f) && IsFree(f)) pressDone(s, 109);
+  if (xIn && Within(s.dy, -depth, depth) && IsAir(f) && IsFree(f)) pressDone(s, 109);
 }
 
 // Technique 149: runs, jumps from the run and throws in the running jump.
@@ -104,7 +103,7 @@ void heldThrow(Step& s) {
   }
   OwnLead(s, LeadX24, 10);
   Predict(s, 18, 18);
-  if (!InFacingWindow(f, s.dx, -32, kNoLimit) || !within(s.dy, -16, 16) || !within(s.dz, -64, 64)) return;
+  if (!InFacingWindow(f, s.dx, -32, kNoLimit) || !Within(s.dy, -16, 16) || !Within(s.dz, -64, 64)) return;
   if (!IsFree(f)) {
     s.com.actionDone = true;
     return;

@@ -94,12 +94,6 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-bool RunTechniques40To99(Step& s, int id) {
-  if (const Row* row = FindRow(kRows, id)) {
-    RunRow(s, *row);
-    return true;
-  }
-  return RunDetailed40To99(s, id);
-}
+bool RunTechniques40To99(Step& s, int id) { return RunFromTable(s, kRows, id) || RunDetailed40To99(s, id); }
 
 }  // namespace ComTechnique

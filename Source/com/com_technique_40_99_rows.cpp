@@ -12,16 +12,14 @@ namespace ComTechnique {
 
 namespace {
 
-bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
 // きあいだ: strikes with what it holds and holds the command while the strike runs.
 void heldStrike(Step& s) {
   const Status& f = s.f;
   OwnLead(s, LeadStandard, 8);
   s.com.actionDone = false;
   Predict(s, 24, 24);
-  const bool inside = InFacingWindow(f, s.dx, -16, 2 * (CarryReach(f.carryType) + 19)) && within(s.dy, -16, 16) &&
-                      within(s.dz, -48, 60);
+  const bool inside = InFacingWindow(f, s.dx, -16, 2 * (CarryReach(f.carryType) + 19)) && Within(s.dy, -16, 16) &&
+                      Within(s.dz, -48, 60);
   const bool free = IsFree(f);
   if (inside && free && !f.followUpReady) PunchOnly(s);
   if (!free || f.followUpReady) {
@@ -53,7 +51,7 @@ void tornado(Step& s) {
     }
     return;
   }
-  if (kungFu && InFacingWindow(f, s.dx, -28, 54) && within(s.dy, -16, 16) && within(s.dz, -72, 34)) {
+  if (kungFu && InFacingWindow(f, s.dx, -28, 54) && Within(s.dy, -16, 16) && Within(s.dz, -72, 34)) {
     if (IsFree(f) || a == 26) {
       ClearButtons(s);
       s.pad.kickPush = s.pad.kickHold = 1;
@@ -61,7 +59,7 @@ void tornado(Step& s) {
     return;
   }
   if (runJump) {
-    if (InFacingWindow(f, s.dx, -16, 58) && within(s.dy, -16, 16) && within(s.dz, -64, 42) && IsFree(f)) KickOnly(s);
+    if (InFacingWindow(f, s.dx, -16, 58) && Within(s.dy, -16, 16) && Within(s.dz, -64, 42) && IsFree(f)) KickOnly(s);
     return;
   }
   if (f.movestate == MoveRun && std::fabs(s.t.x - f.x - s.lx) <= s.com.jumpReach[1] + 60 &&
@@ -85,10 +83,10 @@ void jumpUpper(Step& s) {
   }
   s.com.actionDone = false;
   Predict(s, 10, 10);
-  if (!within(s.dx, -60, 60) || !within(s.dy, -48, 48) || !IsFree(f)) return;
+  if (!Within(s.dx, -60, 60) || !Within(s.dy, -48, 48) || !IsFree(f)) return;
   if (!IsAir(f)) {
     s.com.jumpPlan = ComJumpHeld;
-  } else if (within(f.airTime, 4, 8)) {
+  } else if (Within(f.airTime, 4, 8)) {
     PushEntry(s, 54);
     ClearButtons(s);
     s.com.actionDone = true;
@@ -119,8 +117,8 @@ void teleport(Step& s) {
   if (IsFree(f) && !IsAir(f) && !landing) s.com.jumpPlan = ComJumpHop;
   s.lx = s.ly = s.lz = 0;
   Predict(s, 6, 6);
-  const bool behindX = s.t.facing == 1 ? within(s.dx, 0, 64) : within(s.dx, -64, 0);
-  if (behindX && std::fabs(s.dy) <= 16 && within(s.dz, -128, 128)) {
+  const bool behindX = s.t.facing == 1 ? Within(s.dx, 0, 64) : Within(s.dx, -64, 0);
+  if (behindX && std::fabs(s.dy) <= 16 && Within(s.dz, -128, 128)) {
     s.com.actionDone = true;
     return;
   }

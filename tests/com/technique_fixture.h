@@ -6,7 +6,7 @@
 
 #include "com_fixture.h"
 
-class TechniqueTest : public ComTest {
+class ComTechniqueTest : public ComTest {
  protected:
   void SetUp() override {
     ComTest::SetUp();

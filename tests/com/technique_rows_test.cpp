@@ -6,7 +6,7 @@ namespace {
 
 // Reaches that grow with the carried kind or the fighter's stats; the last passing and the
 // first failing offset of each.
-TEST_F(TechniqueTest, ReachByCarriedKindAndStats) {
+TEST_F(ComTechniqueTest, ReachByCarriedKindAndStats) {
   struct Case {
     int id, technique;
     short carry, take;
@@ -36,7 +36,7 @@ TEST_F(TechniqueTest, ReachByCarriedKindAndStats) {
 }
 
 // きあいだ strikes with a punch inside the reach of what it holds: long sword 66, a person 56.
-TEST_F(TechniqueTest, HeldStrikeReach) {
+TEST_F(ComTechniqueTest, HeldStrikeReach) {
   for (short carry : {12, 1}) {
     const double limit = carry == 12 ? 66 : 56;
     for (double dx : {limit, limit + 1}) {
@@ -57,7 +57,7 @@ TEST_F(TechniqueTest, HeldStrikeReach) {
 }
 
 // Rows that give up at once: done, nothing pressed.
-TEST_F(TechniqueTest, GiveUpWithoutWhatTheRowNeeds) {
+TEST_F(ComTechniqueTest, GiveUpWithoutWhatTheRowNeeds) {
   struct Case {
     int id;
     short carry, take;
@@ -73,7 +73,7 @@ TEST_F(TechniqueTest, GiveUpWithoutWhatTheRowNeeds) {
 }
 
 // Technique 40 keeps actionDone while only its freedom fails; a window failing clears it.
-TEST_F(TechniqueTest, KeptActionDone) {
+TEST_F(ComTechniqueTest, KeptActionDone) {
   Place(30, 0, 0);
   F().attackType = 1;
   for (bool done : {true, false}) {
@@ -93,7 +93,7 @@ TEST_F(TechniqueTest, KeptActionDone) {
 }
 
 // Facing windows that are not mirror images, and one that is.
-TEST_F(TechniqueTest, FacingOfTheWindows) {
+TEST_F(ComTechniqueTest, FacingOfTheWindows) {
   struct Case {
     int id, technique;
     short facing, movestate;
@@ -113,7 +113,7 @@ TEST_F(TechniqueTest, FacingOfTheWindows) {
 }
 
 // Preparations written before the give-up test and the windows.
-TEST_F(TechniqueTest, JumpsAndRunsPreparedByTheRow) {
+TEST_F(ComTechniqueTest, JumpsAndRunsPreparedByTheRow) {
   // もんごるしゅーと with nothing carried: plans the jump, then gives up.
   Place(300, 150, 0);
   Run(202);
@@ -137,7 +137,7 @@ TEST_F(TechniqueTest, JumpsAndRunsPreparedByTheRow) {
 }
 
 // Rows that end without a press, or press without ending.
-TEST_F(TechniqueTest, RowsToldInDetail) {
+TEST_F(ComTechniqueTest, RowsToldInDetail) {
   // じゃんぷあっぱー only 4..8 frames into the jump.
   Place(0, 0, 0);
   F().movestate = MoveJump;
@@ -175,7 +175,7 @@ TEST_F(TechniqueTest, RowsToldInDetail) {
 }
 
 // おーらぱんち: lets go at once early in the charge, otherwise about one frame in 90.
-TEST_F(TechniqueTest, AuraPunchRelease) {
+TEST_F(ComTechniqueTest, AuraPunchRelease) {
   Place(40, 100, 0);  // out of depth
   F().attackType = 139;
   F().count = 10;

@@ -5,7 +5,7 @@
 namespace {
 
 // まっはぱんち: the x window mirrors with the facing, limits inclusive; the press clears the buttons.
-TEST_F(TechniqueTest, PunchWindowAtItsLimitsBothFacings) {
+TEST_F(ComTechniqueTest, PunchWindowAtItsLimitsBothFacings) {
   struct Case {
     short facing;
     double dx;
@@ -42,7 +42,7 @@ TEST_F(TechniqueTest, PunchWindowAtItsLimitsBothFacings) {
 }
 
 // The own lead: running counts k frames of its own speed, landing or walking in depth none.
-TEST_F(TechniqueTest, OwnLeadByMovementState) {
+TEST_F(ComTechniqueTest, OwnLeadByMovementState) {
   struct Case {
     short movestate;
     double dx;
@@ -63,7 +63,7 @@ TEST_F(TechniqueTest, OwnLeadByMovementState) {
 }
 
 // ぼでぃぷれす: the x window moves with the fighter's speed, the depth window widens with it.
-TEST_F(TechniqueTest, BodyPressWindowMovesWithSpeed) {
+TEST_F(ComTechniqueTest, BodyPressWindowMovesWithSpeed) {
   struct Case {
     short facing;
     double moveX, dx;
@@ -90,7 +90,7 @@ TEST_F(TechniqueTest, BodyPressWindowMovesWithSpeed) {
 }
 
 // きあいだま: held while its count runs, let go below 8 with a shorter re-plan.
-TEST_F(TechniqueTest, HeldThrowLetsGoAtCountSeven) {
+TEST_F(ComTechniqueTest, HeldThrowLetsGoAtCountSeven) {
   F().attackType = 250;
   F().count = 8;
   com->intentTimer = 100;
@@ -117,7 +117,7 @@ TEST_F(TechniqueTest, HeldThrowLetsGoAtCountSeven) {
 }
 
 // Ids without a row write nothing and leave actionDone as it was.
-TEST_F(TechniqueTest, IdsWithoutRowPressNothing) {
+TEST_F(ComTechniqueTest, IdsWithoutRowPressNothing) {
   Place(40, 0, 0);
   for (int id : {108, 144, 151, 208, 210, 230, 243, -115, -200, 300}) {
     for (bool done : {false, true}) {
