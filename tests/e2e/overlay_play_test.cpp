@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/random.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "text/string_chara.h"
@@ -65,8 +66,7 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
     if (!s) return;
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
-    if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 60)
-      hl::TapKey(DIK_RETURN);
+    if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 60) hl::TapKey(DIK_RETURN);
     Status* one = PlayerOne(s);
     if (!playStart && s->screenMode == ScreenModePlay && one) {
       playStart = frame;

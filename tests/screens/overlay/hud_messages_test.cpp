@@ -159,12 +159,16 @@ TEST_F(HudMessages, TalkShownFollowsTheLastLineAndTheChoiceCursorWaitsForIt) {
   for (; frames < 200 && !S().talkShown; ++frames) {
     Frame();
     S().DrawChoiceCursor();
-    EXPECT_FALSE(Shows(384, 448, 16, 16, kFieldColour));
+    EXPECT_EQ(Shows(384, 448, 16, 16, kFieldColour), S().talkShown == 1) << frames;
   }
   EXPECT_GT(frames, 2);  // the first line was complete long before
   Frame();
   S().DrawChoiceCursor();
   EXPECT_TRUE(Shows(384, 448, 16, 16, kFieldColour));
+  g_duelActive = 1;  // not in a duel
+  Frame();
+  S().DrawChoiceCursor();
+  EXPECT_FALSE(Shows(384, 448, 16, 16, kFieldColour));
 }
 
 }  // namespace

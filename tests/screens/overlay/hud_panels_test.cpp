@@ -56,11 +56,11 @@ TEST_F(HudPanels, NamesOnPageZeroMoneyOrPointsOnPageOne) {
   int money = 1234;
   one->status->purse = &money;
   Panels();
-  EXPECT_TRUE(Shows(8, 16, 32, 16, kFieldColour));     // the name of slot 0
-  EXPECT_FALSE(Shows(168, 56, 32, 16, kFieldColour));  // no enemy name in slot 1
+  EXPECT_TRUE(Shows(8, 16, 32, 16, kFieldColour));   // the name of slot 0
+  EXPECT_FALSE(Shows(8, 56, 32, 16, kFieldColour));  // no enemy name in slot 1
   S().enemyStatusOn = 1;
   Panels();
-  EXPECT_TRUE(Shows(168, 56, 32, 16, kFieldColour));
+  EXPECT_TRUE(Shows(8, 56, 32, 16, kFieldColour));
   S().enemyStatusOn = 0;
 
   // Page 1: the money ending at 216 and its unit, also without a purse.
