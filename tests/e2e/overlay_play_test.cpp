@@ -3,6 +3,8 @@
 // (96, 416), and Select turns the panels to the money page with its "文".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WinMain.h"
 #include "chara/chara.h"
 #include "chara/status.h"
@@ -19,12 +21,6 @@
 namespace hl = plat::headless;
 
 namespace {
-
-Status* PlayerOne(CScreenStage* s) {
-  for (Chara* c : s->charas)
-    if (c->status->playerNumber == 1) return c->status;
-  return nullptr;
-}
 
 std::uint32_t FieldColour(const CScreenStage& s) {
   const StringChara* f = s.fieldFonts.at(s.stage->fieldType);
@@ -67,7 +63,9 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 60) hl::TapKey(DIK_RETURN);
-    Status* one = PlayerOne(s);
+    auto first =
+        std::find_if(s->charas.begin(), s->charas.end(), [](const Chara* c) { return c->status->playerNumber == 1; });
+    Status* one = first != s->charas.end() ? (*first)->status : nullptr;
     if (!playStart && s->screenMode == ScreenModePlay && one) {
       playStart = frame;
       seen.inPlay = true;
