@@ -51,7 +51,7 @@ void timed(benchmark::State& state, double budget, Work work) {
   state.counters["budget_ratio"] = (Seconds() - start) / static_cast<double>(state.iterations()) / budget;
 }
 
-// A plain body (a box without a picture): a box with no picture.
+// A plain box without a picture: it takes its place in the order but draws nothing.
 Back* body(int index, double x, double y, double z, short w, short d, short h, short solid) {
   auto* c = new Back(nullptr, nullptr, nullptr, nullptr, index, 0, 0, 0, 0, BackDrawSprite, x, y, z, w, d, h);
   c->status->solid = solid;
@@ -66,12 +66,12 @@ harness::BodyHarness& Duel() {
                                    WeaponLongSword, WeaponBambooSpear, WeaponIronDart, WeaponStump};
     for (int k = 0; k < 8; ++k) made->AddWeapon(kinds[k], 120.0 + 50 * k, 330.0 + 6 * (k % 4));
     for (int k = 0; k < 2; ++k) made->AddBystander(k, 200.0 + 200 * k, 320.0, k ? -1.5 : 1.5);
+    made->Step(10);
     CScreenStage& s = *made->screen;
     for (int k = 0; k < 3; ++k) {
       Back* crate = body(static_cast<int>(s.charas.size()), 150.0 + 170 * k, 340.0, 0, 40, 30, 40, 1);
       s.charas.push_back(crate);
     }
-    made->Step(10);
     StringChara* font = s.fonts.front();
     s.speechSlots[0] = new SpeakChara(font, "あいうえおかきくけこ");
     s.speechSlots[1] = new SpeakChara(font, "さしすせそたちつてと");
@@ -94,10 +94,8 @@ void BM_HudBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_HudBackground);
 
-// The crates of both benchmarks have no picture: they take their place in the order but
-// draw nothing.
-// 40 characters: six crates in two rows, 28 people walking between them, of whom six
-// carry someone (two of those carried carry a third in turn).
+// 40 characters: six crates in two rows and 34 people between them; six carry someone,
+// and two of those carried carry a third in turn.
 harness::BodyHarness& Crowd() {
   static harness::BodyHarness* h = [] {
     setenv("VANTORILE_BACKEND", "headless", 0);

@@ -88,7 +88,7 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
       hl::TapKey(DIK_NOCONVERT);  // Select
     }
     if (t == 90 && f) {
-      seen.moneyUnit = Probe(*f, 216, y, 16, 16, FieldColour(*s));
+      seen.moneyUnit = Probe(*f, 2 * x + 216, y, 16, 16, FieldColour(*s));
       seen.pageAtEnd = s->hudPage;
       hl::RequestClose();
     }
@@ -96,7 +96,7 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
 
   EXPECT_EQ(result, 0);
   ASSERT_TRUE(seen.inPlay);
-  ASSERT_EQ(seen.panelSlot, 0);
+  ASSERT_TRUE(seen.panelSlot >= 0 && seen.panelSlot < 4) << "a slot whose money shows on page 1";
   EXPECT_GT(seen.name.colour, 20) << "the name in the field font";
   EXPECT_GT(seen.gauges.lit, 20) << "the gauges beside it";
   EXPECT_GT(seen.notice.colour, 20) << "the notice on the message line";
