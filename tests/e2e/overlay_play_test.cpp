@@ -85,7 +85,7 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
     }
     if (t == 40 && f) {
       seen.notice = Probe(*f, 96, 416, 64, 16, FieldColour(*s));
-      hl::TapKey(DIK_NOCONVERT);  // Select
+      hl::TapKey(DIK_BACK);  // Select in the shipped key placement
     }
     if (t == 90 && f) {
       seen.moneyUnit = Probe(*f, 2 * x + 216, y, 16, 16, FieldColour(*s));
