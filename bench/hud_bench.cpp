@@ -136,8 +136,10 @@ void BM_HudDepthSort(benchmark::State& state) {
   std::vector<int> order(s.charas.size());
   for (auto _ : state) {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&s](int a, int b) {
-      return s.charas[static_cast<std::size_t>(a)]->status->y < s.charas[static_cast<std::size_t>(b)]->status->y;
+    std::sort(order.begin(), order.end(), [&s](int a, int b) {  // by depth, then by index
+      const double ya = s.charas[static_cast<std::size_t>(a)]->status->y;
+      const double yb = s.charas[static_cast<std::size_t>(b)]->status->y;
+      return ya < yb || (ya == yb && a < b);
     });
     benchmark::DoNotOptimize(order.data());
   }
