@@ -111,8 +111,7 @@ void CScreenStage::ResetStoryState() {
   clearAll(fieldedMembers, talkStates, firstLinePos, choiceLinePos, secondLinePos, yesLinePos, noLinePos,
            victoryLinePos, membersPresent, familyFlags);
   loseTalkDone = choiceActive = 0;
-  facilitySubStep = hostChara = 0;
-  facilitySubFlag = 0;
+  hostChara = 0;
   clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
   nameShownChara = namePanelX = nameWaitCount = 0;
   nameAnimState = 0;

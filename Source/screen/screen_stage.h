@@ -455,14 +455,14 @@ class CScreenStage : public CScreen {
   int whiteOutCount = 0;
   int flickerCount = 0;
   std::set<double> drawDepths;
-  std::vector<int> drawListA;
-  std::vector<int> drawListB;
-  std::vector<int> drawListC;
-  std::vector<int> drawListD;
-  std::vector<int> drawListE;
+  std::vector<int> heldList;
+  std::vector<int> depthList;
+  std::vector<int> drawOrder;
+  std::vector<int> unplacedList;
+  std::vector<int> pendingHeld;
   int drawState = 0;
-  unsigned char drawFlagA = 0;
-  unsigned char drawFlagB = 0;
+  bool hasSolids = false;
+  bool placedFlag = false;
   Sound* music = nullptr;
   Sound* battleMusic = nullptr;
   std::string fileText;
@@ -612,8 +612,6 @@ class CScreenStage : public CScreen {
   unsigned char keyConfigAssigning = 0;
   std::vector<int> setupChoices;
   std::vector<int> exitRequesters;
-  int facilitySubStep = 0;
-  unsigned char facilitySubFlag = 0;
   int animStep = 0;
   int animTimer = 0;
   std::vector<int> memberGestures;
@@ -855,7 +853,7 @@ class CScreenStage : public CScreen {
   // ---- rounds and requests ----
   // ---- the picture of play, the return to the title ----
   void DrawFlashBackground();  // the white-out, the flicker band or the stage background
-  void BuildDrawOrder();       // drawListC: the characters of this frame, back to front
+  void BuildDrawOrder();       // drawOrder: the characters of this frame, back to front
   void DrawPanelPage();        // the Select key turns the players' panels over
   void DrawPlayerPanels();
   void DrawOverlayMessages();  // the match clock, message line, message windows and talk lines
@@ -868,6 +866,7 @@ class CScreenStage : public CScreen {
 
   // Members and helpers of the overlay and the pause menus, one block each.
   // ---- overlay: draw order, panels, messages ----
+  void DrawChoiceCursor();  // "＞" before the answer of a fully shown event question
   // ---- end overlay ----
 
   // ---- menu frame, pause menu, settings, tactics ----

@@ -70,8 +70,8 @@ void CScreenStage::SetStartupDefaults() {
   for (unsigned char& s : wizardSteps) s = 0;
   keyConfigAssigning = 0;
   animStep = animTimer = 0;
-  facilitySubStep = 0;
-  facilitySubFlag = 0;
+  hudPage = 0;
+  hudPageX = 0;
   operatingPlayer = 0;
   talkShown = 0;
   repeatX = repeatY = 0;

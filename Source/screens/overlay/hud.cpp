@@ -56,13 +56,6 @@ void CScreenStage::DrawFlashBackground() {
 
 int CScreenStage::StageViewWidth() const { return std::max(640, static_cast<int>(stageBackInfo.bmWidth)); }
 
-void CScreenStage::DrawPanelPage() {}     // the players' panels come with the HUD screens
-void CScreenStage::DrawPlayerPanels() {}  // likewise
-
-// Of the overlay messages only the message windows are drawn so far; the clock, the
-// message line and the talk lines come with the HUD screens.
-void CScreenStage::DrawOverlayMessages() { MenuDrawMessageWindows(*this, panelX); }
-
 void CScreenStage::DrawSpheresAndNumbers() {
   HDC dest = backBufferDC;
   if (functionKeyLatches[LatchHitSpheres])
@@ -104,15 +97,17 @@ void CScreenStage::DrawHud() {
 
   // 7. and 8. The characters back to front; body boxes with F2, also of those not drawn.
   BuildDrawOrder();
-  for (int index : drawListC) {
+  for (int index : drawOrder) {
     Chara* c = charas[static_cast<std::size_t>(index)];
     if (!hidden(*this, *c->status)) c->Draw(backBufferDC);
     if (functionKeyLatches[LatchBodyBoxes]) c->DrawBodyBox(backBufferDC);
   }
 
-  // 9. to 12.
+  // 9. to 12.: the choice cursor of an event question stands over the pause panel, the
+  // damage numbers over everything.
   DrawOverlayMessages();
   DrawPausePanel();
+  DrawChoiceCursor();
   DrawSpheresAndNumbers();
   MenuCloseFrame(*this, false);
 }

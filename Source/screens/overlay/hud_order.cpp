@@ -49,33 +49,33 @@ bool drawnBehindHolder(const Status& h) {
 
 void CScreenStage::BuildDrawOrder() {
   drawDepths.clear();
-  drawListA.clear();
-  drawListB.clear();
-  drawListC.clear();
-  drawListD.clear();
+  heldList.clear();
+  depthList.clear();
+  drawOrder.clear();
+  unplacedList.clear();
   auto st = [this](int i) -> const Status& { return *charas[static_cast<std::size_t>(i)]->status; };
   auto insertAt = [this](std::size_t at, int index) {
-    drawListC.insert(drawListC.begin() + static_cast<std::ptrdiff_t>(at), index);
+    drawOrder.insert(drawOrder.begin() + static_cast<std::ptrdiff_t>(at), index);
   };
   const int count = static_cast<int>(charas.size());
 
   // 1. Held characters aside, free ones by depth, solid objects among themselves.
-  drawFlagA = 0;
+  hasSolids = false;
   for (int i = 0; i < count; ++i) {
     const Status& n = st(i);
     if (n.solid != 0 && n.solid != 1) continue;
     if (heldBy(charas[static_cast<std::size_t>(i)])) {
-      drawListA.push_back(i);
+      heldList.push_back(i);
     } else if (n.solid == 0) {
       drawDepths.insert(n.y);
     } else {
       std::size_t at = 0;
-      for (; at < drawListC.size(); ++at) {
-        const Status& e = st(drawListC[at]);
+      for (; at < drawOrder.size(); ++at) {
+        const Status& e = st(drawOrder[at]);
         if (backOf(e) >= n.y || (backOf(n) <= e.y && backOf(e) < n.y && topOf(n) <= topOf(e))) break;
       }
       insertAt(at, i);
-      drawFlagA = 1;
+      hasSolids = true;
     }
   }
 
@@ -83,20 +83,20 @@ void CScreenStage::BuildDrawOrder() {
   for (double depth : drawDepths)
     for (int i = 0; i < count; ++i) {
       const Status& p = st(i);
-      if (p.solid == 0 && p.y == depth && !heldBy(charas[static_cast<std::size_t>(i)])) drawListB.push_back(i);
+      if (p.solid == 0 && p.y == depth && !heldBy(charas[static_cast<std::size_t>(i)])) depthList.push_back(i);
     }
 
   // 3. Against the solid objects.
-  for (int index : drawListB) {
-    if (!drawFlagA) {
-      drawListC.push_back(index);
+  for (int index : depthList) {
+    if (!hasSolids) {
+      drawOrder.push_back(index);
       continue;
     }
     const Status& p = st(index);
     const Status* carried = p.takeStatus;
     drawState = 0;
-    for (std::size_t at = 0; at < drawListC.size(); ++at) {
-      const Status& e = st(drawListC[at]);
+    for (std::size_t at = 0; at < drawOrder.size(); ++at) {
+      const Status& e = st(drawOrder[at]);
       if (e.solid != 1 || !(touches(p, e) || (carried && touches(*carried, e)))) continue;
       drawState = 1;
       if (topOf(p) <= topOf(e)) {
@@ -106,8 +106,8 @@ void CScreenStage::BuildDrawOrder() {
       }
     }
     if (drawState == 0) {
-      for (std::size_t at = 0; at < drawListC.size(); ++at) {
-        const Status& e = st(drawListC[at]);
+      for (std::size_t at = 0; at < drawOrder.size(); ++at) {
+        const Status& e = st(drawOrder[at]);
         if (e.solid != 1 || !(screenedBy(p, e) || (carried && screenedBy(*carried, e)))) continue;
         if (topOf(e) > p.z) {
           insertAt(at, index);
@@ -116,49 +116,54 @@ void CScreenStage::BuildDrawOrder() {
         }
       }
     }
-    if (drawState == 1) drawListC.push_back(index);
-    if (drawState == 0) drawListD.push_back(index);
+    if (drawState == 1) drawOrder.push_back(index);
+    if (drawState == 0) unplacedList.push_back(index);
   }
 
   // 4. The characters no solid object placed, nearest first: before the first one they
   // stand behind, else just before the one placed before them.
-  std::size_t lastIndex = drawListC.size();
-  for (auto q = drawListD.rbegin(); q != drawListD.rend(); ++q) {
+  std::size_t lastIndex = drawOrder.size();
+  for (auto q = unplacedList.rbegin(); q != unplacedList.rend(); ++q) {
     const Status* a = &st(*q);
     const Status* aCarried = a->takeStatus;
-    drawFlagB = 0;
-    for (std::size_t at = 0; at < drawListC.size(); ++at) {
-      const Status* b = &st(drawListC[at]);
+    placedFlag = false;
+    for (std::size_t at = 0; at < drawOrder.size(); ++at) {
+      const Status* b = &st(drawOrder[at]);
       if (b->solid != 0) continue;
       const Status* bCarried = b->takeStatus;
       if (behind(a, b) || behind(aCarried, b) || behind(a, bCarried) || behind(aCarried, bCarried)) {
         insertAt(at, *q);
         lastIndex = at;
-        drawFlagB = 1;
+        placedFlag = true;
         break;
       }
     }
-    if (!drawFlagB) insertAt(std::min(lastIndex, drawListC.size()), *q);
+    if (!placedFlag) insertAt(std::min(lastIndex, drawOrder.size()), *q);
   }
 
-  // 5. Held characters beside their holders; a pass that places none ends the passes
-  // (a holder that never enters the order leaves its charge undrawn).
-  while (!drawListA.empty()) {
-    drawListE.clear();
-    for (std::size_t k = 0; k < drawListA.size(); ++k) {
-      const Chara* h = charas[static_cast<std::size_t>(drawListA[k])];
+  // 5. Held characters beside their holders, pass after pass while one places someone.
+  // Those whose holder never enters the order (a kind the order leaves out, a holder gone,
+  // two holding each other) are drawn last, in their order.
+  while (!heldList.empty()) {
+    pendingHeld.clear();
+    for (std::size_t k = 0; k < heldList.size(); ++k) {
+      const Chara* h = charas[static_cast<std::size_t>(heldList[k])];
       const Status* taker = heldBy(h);
-      auto holder = std::find_if(drawListC.begin(), drawListC.end(), [&](int i) { return &st(i) == taker; });
-      if (holder == drawListC.end()) {
-        drawListE.push_back(static_cast<int>(k));
+      auto holder = std::find_if(drawOrder.begin(), drawOrder.end(), [&](int i) { return &st(i) == taker; });
+      if (holder == drawOrder.end()) {
+        pendingHeld.push_back(static_cast<int>(k));
         continue;
       }
-      std::size_t at = static_cast<std::size_t>(holder - drawListC.begin());
-      insertAt(drawnBehindHolder(*h->status) ? at : at + 1, drawListA[k]);
+      std::size_t at = static_cast<std::size_t>(holder - drawOrder.begin());
+      insertAt(drawnBehindHolder(*h->status) ? at : at + 1, heldList[k]);
     }
-    if (drawListE.size() == drawListA.size()) break;
+    if (pendingHeld.size() == heldList.size()) {
+      drawOrder.insert(drawOrder.end(), heldList.begin(), heldList.end());
+      heldList.clear();
+      break;
+    }
     std::size_t kept = 0;  // the pending ones move up in place, in order
-    for (int k : drawListE) drawListA[kept++] = drawListA[static_cast<std::size_t>(k)];
-    drawListA.resize(kept);
+    for (int k : pendingHeld) heldList[kept++] = heldList[static_cast<std::size_t>(k)];
+    heldList.resize(kept);
   }
 }

@@ -10,6 +10,7 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "screen/screen_stage.h"
+#include "sphere/damage_chara.h"
 #include "sphere/hold_sphere.h"
 #include "text/speak_chara.h"
 
@@ -54,7 +55,7 @@ class Hud : public HarnessTest {
       held->holdSphere->taker = S().charas[static_cast<std::size_t>(bodies[i].heldBy)]->status;
     }
     S().BuildDrawOrder();
-    return S().drawListC;
+    return S().drawOrder;
   }
 
   // The camera puts the fighters' middle at screen x 320, as play would.
@@ -109,12 +110,18 @@ TEST_F(Hud, DrawingOrderOfSolidsFreeAndHeldCharacters) {
       {"holder of a holder placed first",
        {{140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 2, 1}, person, {140, 250, 0, 20, 8, 40, 0, CharaTypeHuman, 1, 1}},
        {1, 2, 0}},
-      {"a solid of kind 2 is not drawn, nor what it holds",
-       {{140, 250, 0, 20, 8, 40, 2}, {140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 0, 1}},
-       {}},
-      {"two holding each other are not drawn",
-       {{140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 1, 1}, {140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 0, 1}},
-       {}},
+      {"a solid of kind 2 is not drawn; what it holds comes last",
+       {{140, 250, 0, 20, 8, 40, 2}, {140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 0, 1}, {0, 300, 0, 20, 8, 40}},
+       {2, 1}},
+      {"two holding each other come last, in their order",
+       {{140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 1, 1}, {140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 0, 1}, person},
+       {2, 0, 1}},
+      {"a chain under a holder left out comes last, by index",
+       {{140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 1, 1},
+        {140, 250, 0, 20, 8, 40, 0, CharaTypeNone, 2, 1},
+        {140, 250, 0, 20, 8, 40, 2},
+        person},
+       {3, 0, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(OrderOf(c.bodies), c.order) << c.name;
   // The unplaced ones keep ascending depth beside an unrelated solid far away.
@@ -191,6 +198,21 @@ TEST_F(Hud, WhiteOutAndFlickerBlankTheBandAndTheScenery) {
     Frame();
     EXPECT_EQ(h->Pixel(5, 390), band[count]) << count;
   }
+}
+
+TEST_F(Hud, DamageNumbersShowWithEveryLatchOff) {
+  ASSERT_TRUE(h->LoadStage(0, 0, true, "Stages/DuelStage0"));
+  Human* red = Fighter(1, kRed);
+  ASSERT_NE(red, nullptr);
+  h->Step(1);
+  for (unsigned char& latch : S().functionKeyLatches) latch = 0;
+  Frame();
+  const std::vector<std::uint32_t> without = Picture();
+  auto* number = new DamageChara(red->status, red->damageDC, red->damageMaskDC, red->damageInfo);
+  number->value = 37;
+  red->damageCharas.push_back(number);  // the fighter owns it
+  Frame();
+  EXPECT_NE(Picture(), without);
 }
 
 TEST_F(Hud, MessageWindowsLiveUntilTheSharedCountdownEnds) {
