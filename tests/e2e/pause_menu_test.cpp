@@ -166,7 +166,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   EXPECT_FALSE(modesSeen.count(ScreenModeRevive));
 
   EXPECT_EQ(settings.corner, 0x050505u);
-  EXPECT_EQ(settings.band, 0x5F3F1Bu);
+  EXPECT_EQ(settings.band, 0x1B3F5Fu);  // red 27, green 63, blue 95
   EXPECT_GT(settings.titleWhite, 0);
   EXPECT_GT(settings.markWhite, 0) << "the difficulty's current choice";
   EXPECT_GT(settings.markGrey, 0) << "the list of choices";
@@ -174,7 +174,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   EXPECT_EQ(g_difficulty, 3);
 
   EXPECT_EQ(tactics.corner, 0x050505u);
-  EXPECT_EQ(tactics.band, 0x5F3F1Bu);
+  EXPECT_EQ(tactics.band, 0x1B3F5Fu);
   EXPECT_GT(tactics.titleWhite, 0);
   EXPECT_GT(tactics.markWhite, 0) << "the chosen \"まかせる\" in white";
   EXPECT_GT(tactics.markGrey, 0) << "over the grey list";

@@ -98,6 +98,7 @@ TEST_F(PauseMenu, EachEntryOpensItsScreenWithItsSetUp) {
     SCOPED_TRACE(c.mode);
     screen->screenMode = ScreenModePause;
     screen->justOpened = screen->firstFrame = 0;
+    screen->pageNo = 0;
     PanelIn();
     screen->pauseColumn = c.column;
     screen->pauseLine = static_cast<unsigned char>(c.line);

@@ -18,6 +18,10 @@ class PauseTactics : public pausetest::PauseScreenTest {
                        BackDrawSprite, 0, 0, 0, 8, 8, 8);
     c->status->side = side;
     c->status->playerNumber = playerNumber;
+    if (playerNumber > 0) {  // a player's character drives the screen's pad, which the screen frees
+      delete c->inputconvert;
+      c->inputconvert = screen->inputs[static_cast<std::size_t>(playerNumber - 1)];
+    }
     c->status->name = side == 1 ? "あ" : "い";
     screen->charas.push_back(c);
     auto* a = new COMAction(c, nullptr, nullptr, nullptr, "", std::vector<short>(8, 7));
@@ -57,8 +61,9 @@ TEST_F(PauseTactics, BytesLoadAsChoicesAndEveryPageIsWrittenOnConfirm) {
   Run([&] { Pad(0).selectPush = 1; });
   EXPECT_EQ(screen->pageNo, 1);
   EXPECT_EQ(screen->cursor, 0);
-  EXPECT_EQ(screen->currentChara, nullptr);  // set before the page turn
+  EXPECT_EQ(screen->currentChara, screen->charas[0]);  // found before the page turns
   Run([&] { Pad(0).xPush = -1; });
+  EXPECT_EQ(screen->currentChara, screen->charas[1]);
   Run([&] { Pad(1).punchPush = 1; });
   EXPECT_EQ(screen->screenMode, ScreenModePause);
   EXPECT_EQ(one->tacticTarget, 5);
@@ -95,7 +100,7 @@ TEST_F(PauseTactics, ChosenWordStandsWhiteOverTheGreyList) {
   Open();
   Run();
   EXPECT_EQ(Pixel(0, 0), 0x050505u);
-  EXPECT_EQ(Pixel(0, 200), 0x5F3F1Bu);
+  EXPECT_EQ(Pixel(0, 200), 0x1B3F5Fu);  // the band, red 27, green 63, blue 95
   EXPECT_EQ(CellAt(16 + 112, 192), CellOf("よ"));
   EXPECT_EQ(CellAt(16 + 112 - 16, 192), CellOf("＞"));
   EXPECT_NE(CellAt(16, 192), CellOf("ち"));  // the rest of the list is grey
