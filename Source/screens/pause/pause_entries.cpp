@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "engine/sound.h"
 #include "screen/screen_stage.h"
 #include "screens/effect_slots.h"
 
@@ -42,3 +43,7 @@ bool PauseEffectOn(const CScreenStage& s, int effect) {
 }
 
 bool PauseReviveOffered(const CScreenStage& s) { return PauseEffectOn(s, EffectFamilyRevival); }
+
+void PauseStopBattleMusic(CScreenStage& s) {
+  if (s.battleMusic) s.battleMusic->Stop();
+}

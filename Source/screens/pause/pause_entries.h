@@ -2,6 +2,7 @@
 #pragma once
 
 class CScreenStage;
+struct MenuInput;
 
 constexpr int PauseColumns = 5;
 
@@ -13,3 +14,10 @@ int PauseEntryMode(int column, int line);
 bool PauseEffectOn(const CScreenStage& s, int effect);
 // The revive entry is offered only while family revival is on.
 bool PauseReviveOffered(const CScreenStage& s);
+
+// A family battle's music stops and goes back to its start.
+void PauseStopBattleMusic(CScreenStage& s);
+// The hostess's quit question with its two answers, into the talk lines.
+void PauseArenaQuestion(CScreenStage& s);
+// One frame of the arena's pause menu: the quit entry, then the question.
+void PauseArena(CScreenStage& s, const MenuInput& in, int confirmer);

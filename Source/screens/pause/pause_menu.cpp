@@ -1,27 +1,21 @@
 // The pause menu: the cursor over the ten entries of the sliding panel, opening the menu
-// screens and the map, and in an arena match the hostess's question whether to quit.
+// screens and the map; an arena match has its own branch (pause_arena.cpp).
 #include <algorithm>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "engine/inputconvert.h"
 #include "engine/sound.h"
-#include "platform/files.h"
 #include "platform/random.h"
-#include "play/family_line.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/effect_slots.h"
 #include "screens/menu_frame.h"
 #include "screens/pause/pause_entries.h"
 #include "text/speak_chara.h"
-#include "text/speech.h"
-#include "text/speech_format.h"
 
 namespace {
 
-constexpr int kArenaQuestionLine = 132;
 constexpr int kPanelInputX = -320;  // the panel is more than half in
 constexpr int kPanelInX = -640;
 
@@ -35,29 +29,11 @@ int lastConfirmPlayer(const CScreenStage& s) {
   return found;
 }
 
-void stopBattleMusic(CScreenStage& s) {
-  if (s.battleMusic) s.battleMusic->Stop();
-}
-
 void clearSpeechSlots(CScreenStage& s) {
   for (SpeakChara*& slot : s.speechSlots) {
     delete slot;
     slot = nullptr;
   }
-}
-
-// The hostess asks whether to leave the arena; the second row holds the two answers.
-void putArenaQuestion(CScreenStage& s) {
-  const Speech* table = s.speeches.size() > SpeechShop ? s.speeches[SpeechShop] : nullptr;
-  std::string line = "ゆずね「";
-  if (table && static_cast<std::size_t>(kArenaQuestionLine) < table->texts.size())
-    line += table->texts[kArenaQuestionLine];
-  else
-    plat::LogOnce("pause: the shop lines lack the arena question");
-  std::string second;
-  FormatSpeechLine(line, second, "ゆずね", s.token);
-  second = "　　　　　　　はい　　　　　　　　　　いいえ";
-  s.talkLines.push_back(new SpeakChara(FamilyFieldFont(s), line, second));
 }
 
 // What an entry needs set before its screen runs.
@@ -94,7 +70,7 @@ void setUpEntry(CScreenStage& s, int mode, int confirmer) {
 }
 
 void confirmEntry(CScreenStage& s, int confirmer) {
-  stopBattleMusic(s);
+  PauseStopBattleMusic(s);
   s.blinkCount = 0;
   if (s.messageWindows.empty()) clearSpeechSlots(s);
   const int mode = PauseEntryMode(s.pauseColumn, s.pauseLine);
@@ -105,7 +81,7 @@ void confirmEntry(CScreenStage& s, int confirmer) {
 }
 
 void openMap(CScreenStage& s) {
-  stopBattleMusic(s);
+  PauseStopBattleMusic(s);
   s.animCount = 0;
   s.familyMapX.clear();
   s.familyMapY.clear();
@@ -117,35 +93,6 @@ void openMap(CScreenStage& s) {
   MenuStartMusic(s, "Bgms/Map.wav", "Bgms/Map.txt");
 }
 
-// The arena shows only the quit entry; the cursor stays on it.
-void runArena(CScreenStage& s, const MenuInput& in, int confirmer) {
-  if (s.pauseColumn != 0 || s.pauseLine != 0) return;
-  if (s.step == 0) {
-    if (confirmer >= 0) s.operatingPlayer = confirmer;
-    if (in.confirm) {
-      s.justOpened = 1;
-      s.step = 1;
-      MenuSelectSound();
-    }
-    return;
-  }
-  if (s.step != 1) return;
-  s.subCursor = std::clamp(s.subCursor + in.xPush, 0, 1);
-  if (in.back || (in.confirm && s.subCursor == 1)) {
-    s.justOpened = 1;
-    s.step = 0;
-    s.subCursor = 0;
-  } else if (in.confirm) {
-    s.screenMode = ScreenModeBetting;
-    s.step = 20;
-    s.justOpened = 1;
-    stopBattleMusic(s);
-    MenuStartMusic(s, "Bgms/Opening.wav", "Bgms/Opening.txt");
-    s.panelX = s.animStep = s.animTimer = 0;
-    s.subCursor = s.cursor = s.operatingPlayer = 0;
-  }
-}
-
 }  // namespace
 
 void CScreenStage::RunPause() {
@@ -153,7 +100,7 @@ void CScreenStage::RunPause() {
   if (justOpened) {
     MenuDeleteWindows(messageWindows);
     MenuDeleteWindows(talkLines);
-    if (g_arenaMatch && step == 1) putArenaQuestion(*this);
+    if (g_arenaMatch && step == 1) PauseArenaQuestion(*this);
     if (countdowns.empty()) countdowns.resize(1, 0);
     countdowns[0] = MessageFrames(messageSpeed);
     justOpened = 0;
@@ -167,7 +114,7 @@ void CScreenStage::RunPause() {
     ++blinkCount;
   const int confirmer = lastConfirmPlayer(*this);
   if (g_arenaMatch) {
-    runArena(*this, in, confirmer);
+    PauseArena(*this, in, confirmer);
     return;
   }
   // 5. A sideways press beats up and down; the cursor sound plays even at an end.

@@ -1,6 +1,8 @@
 // The twelve story settings in the order of the settings screen (and of the saved games).
 #pragma once
 
+class CScreenStage;
+
 enum SettingRowNo : int {
   SettingRowDifficulty = 0,
   SettingRowMessageSpeed = 1,
@@ -16,3 +18,8 @@ enum SettingRowNo : int {
   SettingRowEnemyHits = 11,
   SettingRowCount = 12,
 };
+
+// The value of a row's variable (the two switches as 0 or 1).
+int SettingValue(const CScreenStage& s, int row);
+// Writes a row's variable; row 5's byte wraps as a byte does, the switches take v != 0.
+void SetSettingValue(CScreenStage& s, int row, int v);

@@ -2,7 +2,6 @@
 // change the row under the cursor at once, in the variable the game reads.
 #include <string>
 
-#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 #include "screens/pause/setting_rows.h"
@@ -118,58 +117,23 @@ const SettingRow kSettingRows[12] = {
      {"ない", "ある"}},
 };
 
-int settingValue(const CScreenStage& s, int row) {
-  switch (row) {
-    case SettingRowDifficulty: return g_difficulty;
-    case SettingRowMessageSpeed: return s.messageSpeed;
-    case SettingRowCurrent: return s.waterCurrent;
-    case SettingRowCurrentInfluence: return s.waterInfluence;
-    case SettingRowWeaponLimit: return g_weaponLimit;
-    case SettingRowEnemyAppearance: return s.enemyAppearance;
-    case SettingRowHenchmen: return s.henchmenTotal;
-    case SettingRowTechniqueAcquisition: return g_techniqueAcquisition ? 1 : 0;
-    case SettingRowAttackBalance: return g_attackBalance;
-    case SettingRowDefenceBalance: return g_defenceBalance;
-    case SettingRowHardnessBalance: return g_hardnessBalance;
-    default: return g_enemyHits ? 1 : 0;
-  }
-}
-
-// Row 5 is a byte: what lands in it wraps as a byte does.
-void setSettingValue(CScreenStage& s, int row, int v) {
-  switch (row) {
-    case SettingRowDifficulty: g_difficulty = v; break;
-    case SettingRowMessageSpeed: s.messageSpeed = v; break;
-    case SettingRowCurrent: s.waterCurrent = v; break;
-    case SettingRowCurrentInfluence: s.waterInfluence = v; break;
-    case SettingRowWeaponLimit: g_weaponLimit = v; break;
-    case SettingRowEnemyAppearance: s.enemyAppearance = static_cast<unsigned char>(v); break;
-    case SettingRowHenchmen: s.henchmenTotal = v; break;
-    case SettingRowTechniqueAcquisition: g_techniqueAcquisition = v != 0; break;
-    case SettingRowAttackBalance: g_attackBalance = v; break;
-    case SettingRowDefenceBalance: g_defenceBalance = v; break;
-    case SettingRowHardnessBalance: g_hardnessBalance = v; break;
-    default: g_enemyHits = v != 0; break;
-  }
-}
-
 // One press moves one step; a value outside the row's range comes one step nearer each frame.
 void changeValue(CScreenStage& s, int row, int d) {
   const SettingRow& r = kSettingRows[row];
-  const int v = settingValue(s, row);
+  const int v = SettingValue(s, row);
   if (r.kind == RowKind::Switch) {
     if ((d > 0 && v == 0) || (d < 0 && v != 0)) {
-      setSettingValue(s, row, d > 0 ? 1 : 0);
+      SetSettingValue(s, row, d > 0 ? 1 : 0);
       MenuSelectSound();
     }
     return;
   }
-  setSettingValue(s, row, v + d);
-  const int moved = settingValue(s, row);
+  SetSettingValue(s, row, v + d);
+  const int moved = SettingValue(s, row);
   if (moved > r.high)
-    setSettingValue(s, row, moved - 1);
+    SetSettingValue(s, row, moved - 1);
   else if (moved < r.low)
-    setSettingValue(s, row, moved + 1);
+    SetSettingValue(s, row, moved + 1);
   else if (d != 0)
     MenuSelectSound();
 }
@@ -179,7 +143,7 @@ void drawRow(CScreenStage& s, int row) {
   const int y = 96 + 80 * (row % 4);
   MenuFontText(s, FontWhite, r.title, r.titleX + s.slideX, y);
   MenuFontText(s, FontGrey, r.choices, r.choicesX + s.slideX, y + 32);
-  int v = settingValue(s, row);
+  int v = SettingValue(s, row);
   if (r.kind == RowKind::Switch) v = v != 0 ? 1 : 0;
   const int x = r.choicesX + r.cell * (v - r.low) + s.slideX;
   if (r.kind == RowKind::Number)
