@@ -15,6 +15,7 @@
 #include "story/family.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "text/speech_format.h"
 
 namespace {
 
@@ -36,16 +37,7 @@ std::string FamilyFillMarkers(std::string text, const std::string& speaker, cons
 }
 
 void FamilySplitLine(const std::string& text, std::size_t nameBytes, std::string& line1, std::string& line2) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string::npos) {
-    line1 = text;
-    line2.clear();
-    return;
-  }
-  line1 = text.substr(0, dash);
-  line2 = "　";
-  for (std::size_t b = 0; b < nameBytes; b += 2) line2 += "　";
-  line2 += text.substr(dash + 1);
+  SplitSpeechLine(text, nameBytes, line1, line2);
 }
 
 std::string FamilyPlayerOneName(const CScreenStage& s) {

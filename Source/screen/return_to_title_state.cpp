@@ -115,7 +115,7 @@ void CScreenStage::ResetStoryState() {
   clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
   nameShownChara = namePanelX = nameWaitCount = 0;
   nameAnimState = 0;
-  clearAll(tacticWorkA, tacticWorkB, tacticWorkC, tacticWorkD, reviveList);
+  clearAll(targetChoices, styleChoices, speedChoices, weaponChoices, reviveList);
   duelFlag = 0;
   clearAll(duelListA, duelFlagsA, duelListB, duelFlagsB, duelFlagRows, duelRowsA, duelRowsB, duelRowsC, duelRowsD,
            duelRowsE, duelRowsF, duelListC, duelListD, duelShortList);

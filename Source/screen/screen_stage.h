@@ -793,10 +793,10 @@ class CScreenStage : public CScreen {
   std::vector<int> playListC;
   std::vector<int> playListD;
   std::set<std::int16_t> placeOrder;
-  std::vector<std::uint8_t> tacticWorkA;
-  std::vector<std::uint8_t> tacticWorkB;
-  std::vector<std::uint8_t> tacticWorkC;
-  std::vector<std::uint8_t> tacticWorkD;
+  std::vector<std::uint8_t> targetChoices;
+  std::vector<std::uint8_t> styleChoices;
+  std::vector<std::uint8_t> speedChoices;
+  std::vector<std::uint8_t> weaponChoices;
   // Play working state beyond the tables above.
   unsigned char membersRevived = 0;  // the family's members of role 2 rose again
   int passerByChara = 0;             // the story character whose clothes colour the passers-by wear

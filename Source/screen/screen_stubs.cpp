@@ -23,6 +23,13 @@ void backToTitle(CScreenStage& s, int titleCursor) {
   s.justOpened = 0;
 }
 
+void backToPause(CScreenStage& s) {
+  s.DrawBlankFrame();
+  MenuLeave(s);
+  s.justOpened = 0;
+  s.firstFrame = 0;
+}
+
 // The family standing in the area being played, or null.
 Family* FamilyHere(CScreenStage& s) {
   for (Family* f : s.families)
@@ -74,14 +81,16 @@ void CScreenStage::RunGameModeSetup() {
   DrawBlankFrame();
 }
 
-void CScreenStage::RunStatus() { DrawBlankFrame(); }
-void CScreenStage::RunAllot() { DrawBlankFrame(); }
-void CScreenStage::RunTechniques() { DrawBlankFrame(); }
-void CScreenStage::RunEffects() { DrawBlankFrame(); }
-void CScreenStage::RunSave() { DrawBlankFrame(); }
-void CScreenStage::RunGameModeChange() { DrawBlankFrame(); }
-void CScreenStage::RunRevive() { DrawBlankFrame(); }
-void CScreenStage::RunMap() { DrawBlankFrame(); }
+// The screens the pause menu leads to that are not part of the game yet show one blank
+// frame and hand back to the pause menu, with the stage music made ready.
+void CScreenStage::RunStatus() { backToPause(*this); }
+void CScreenStage::RunAllot() { backToPause(*this); }
+void CScreenStage::RunTechniques() { backToPause(*this); }
+void CScreenStage::RunEffects() { backToPause(*this); }
+void CScreenStage::RunSave() { backToPause(*this); }
+void CScreenStage::RunGameModeChange() { backToPause(*this); }
+void CScreenStage::RunRevive() { backToPause(*this); }
+void CScreenStage::RunMap() { backToPause(*this); }
 void CScreenStage::RunNameEntry() { DrawBlankFrame(); }
 
 // The family's lines are over: it has talked, and its members fight.

@@ -50,28 +50,6 @@ EditPad scanPads(const std::vector<Inputconvert*>& inputs) {
   return p;
 }
 
-// A held direction steps again in the 32nd frame of the hold and then every 4 frames.
-int heldRepeat(int& counter, int hold) {
-  if (hold > 0) {
-    if (counter < 32) ++counter;
-  } else if (hold < 0) {
-    if (counter > -32) --counter;
-  } else {
-    counter = 0;
-  }
-  if (counter == 32) {
-    counter = 28;
-    MenuSelectSound();
-    return 1;
-  }
-  if (counter == -32) {
-    counter = -28;
-    MenuSelectSound();
-    return -1;
-  }
-  return 0;
-}
-
 void leaveEdit(CScreenStage& s, int titleCursor) {
   s.screenMode = ScreenModeTitle;
   s.saveSlot = 0;
@@ -81,8 +59,7 @@ void leaveEdit(CScreenStage& s, int titleCursor) {
 }
 
 void runMenu(CScreenStage& s, const EditPad& p) {
-  s.cursor += p.yPress;
-  s.cursor += heldRepeat(s.repeatY, p.yHold);
+  s.cursor += StepWithRepeat(s.repeatY, p.yPress, p.yHold);
   if (s.cursor < 0) {
     ++s.cursor;
   } else if (s.cursor >= 2) {
@@ -107,8 +84,7 @@ void runMenu(CScreenStage& s, const EditPad& p) {
 }
 
 void runCharaChange(CScreenStage& s, const EditPad& p) {
-  s.subCursor += p.xPress;
-  s.subCursor += heldRepeat(s.repeatX, p.xHold);
+  s.subCursor += StepWithRepeat(s.repeatX, p.xPress, p.xHold);
   if (s.subCursor < 0) {
     ++s.subCursor;
   } else if (s.subCursor >= kPlayers) {
@@ -118,7 +94,7 @@ void runCharaChange(CScreenStage& s, const EditPad& p) {
   }
   s.subCursor = std::clamp(s.subCursor, 0, kPlayers - 1);
 
-  int change = p.yPress + heldRepeat(s.repeatY, p.yHold);
+  int change = StepWithRepeat(s.repeatY, p.yPress, p.yHold);
   int rows = static_cast<int>(s.charaNames.size());
   std::size_t column = static_cast<std::size_t>(s.subCursor);
   if (column < s.mainCharas.size() && rows > 0) {

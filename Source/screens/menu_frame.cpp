@@ -29,9 +29,10 @@ MenuInput MenuReadPad(const Inputconvert* pad) {
   return in;
 }
 
-MenuInput MenuReadInput(const CScreenStage& s) {
+MenuInput MenuReadInput(const CScreenStage& s, bool holds) {
   for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
-    const MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
+    MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
+    if (!holds) in.xHold = in.yHold = 0;
     if (in.Any()) return in;
   }
   return MenuInput();
@@ -121,3 +122,24 @@ void MenuBlinkAdvance(CScreenStage& s) {
 }
 
 int MessageFrames(int speed) { return 500 / (std::clamp(speed, 0, 4) + 1); }
+
+void MenuPageSound() {
+  if (g_effectSounds[SoundStart]) g_effectSounds[SoundStart]->Play(false);
+}
+
+void MenuFontText(CScreenStage& s, int font, const std::string& text, int x, int y) {
+  if (font < 0 || static_cast<std::size_t>(font) >= s.fonts.size()) return;
+  if (s.fonts[static_cast<std::size_t>(font)] && s.backBufferDC)
+    s.fonts[static_cast<std::size_t>(font)]->DrawString(s.backBufferDC, text, x, y);
+}
+
+void MenuFrameBegin(CScreenStage& s) {
+  MenuOpenFrame(s, 0xFFC80000u, false);
+  MenuBackdrop(s);
+}
+
+void MenuFrameEnd(CScreenStage& s, bool messageLine) {
+  if (messageLine) MenuMessageLine(s);
+  MenuBlinkAdvance(s);
+  MenuCloseFrame(s, false);
+}

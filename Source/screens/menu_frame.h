@@ -1,15 +1,53 @@
 // The frame every menu screen of the pause menu runs: the input record, leaving for the
 // pause menu, held-key repeat with its cursor clamp, the page slide, the backdrop, the
-// title, the blinking cursor, the message line and the blink advance. The Direct3D
-// brackets and the backdrop are the title's (screens/title.h).
+// title, the blinking cursor, the message line and the blink advance, and the drawing and
+// sound pieces the title and its screens share with them.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "screens/title.h"
+#include "platform/win32.h"
 
 class CScreenStage;
 class Inputconvert;
+class StringChara;
+class SpeakChara;
+
+// The white font; null while the screen has no fonts.
+StringChara* MenuWhiteFont(CScreenStage& s);
+
+// Draws a text in the white font; nothing while there is no font.
+void MenuText(CScreenStage& s, const char* text, int x, int y);
+
+// Direct3D path only: clears the device in `clearColor`, begins the scene and fetches
+// the off-screen surface's DC. With `warn`, a failed call shows its warning box.
+void MenuOpenFrame(CScreenStage& s, DWORD clearColor, bool warn);
+// Direct3D path only: stretches the back buffer, centred, onto the surface, releases
+// its DC, copies the surface onto the device back buffer and opens the 2D-text batch.
+void MenuCloseFrame(CScreenStage& s, bool warn);
+
+// The whole back buffer in 0x050505, then the band from row 80 in 0x5F3F1B, both as
+// rectangles with the null pen (which leaves out their right column and bottom row);
+// `bandBottom` is the band rectangle's bottom edge. The band brush stays selected and
+// held in `brush`.
+void MenuBackground(CScreenStage& s, int bandBottom);
+
+// The cursor sound.
+void MenuSelectSound();
+
+// Stops and frees the music the screen holds.
+void MenuDropMusic(CScreenStage& s);
+// Replaces the music by a new track looped from its start.
+void MenuStartMusic(CScreenStage& s, const char* wavePath, const char* loopPath);
+
+// Deletes every bottom window, puts up a new two-line one and sets its display time.
+void MenuShowMessage(CScreenStage& s, const char* line1, const char* line2);
+// Deletes every window of a list and empties it.
+void MenuDeleteWindows(std::vector<SpeakChara*>& list);
+// Draws the bottom windows `x` pixels right of their place; each one is deleted right
+// after it is drawn once the display time (countdown 0) has run out.
+void MenuDrawMessageWindows(CScreenStage& s, int x = 0);
 
 // The eight values a menu screen reads: directions reduced to -1/0/+1, presses to 0/1.
 struct MenuInput {
@@ -21,7 +59,8 @@ struct MenuInput {
 // The eight values of one pad record (all 0 for null).
 MenuInput MenuReadPad(const Inputconvert* pad);
 // The first player (0 .. playerNum - 1) with any value supplies all eight; else all 0.
-MenuInput MenuReadInput(const CScreenStage& s);
+// Without `holds` the held directions are neither read nor make a player the chosen one.
+MenuInput MenuReadInput(const CScreenStage& s, bool holds = true);
 // The screens that show one player's own things: while pageNo is a human player's slot its
 // own record is read whatever it shows; otherwise as MenuReadInput.
 MenuInput MenuReadOwnInput(const CScreenStage& s);
@@ -53,6 +92,17 @@ void MenuMessageLine(CScreenStage& s);
 void MenuSayLine(CScreenStage& s, const std::string& text);
 // blinkCount + 1, back to 0 at 32.
 void MenuBlinkAdvance(CScreenStage& s);
+
+// The page-turn sound.
+void MenuPageSound();
+// A text in one of the screen's fonts (FontWhite, FontGrey, ...); nothing without it.
+void MenuFontText(CScreenStage& s, int font, const std::string& text, int x, int y);
+
+// Frame start and backdrop: the Direct3D scene opens and the backdrop is laid down.
+void MenuFrameBegin(CScreenStage& s);
+// Frame end: the message line (unless the screen has none), the blink advance and the
+// hand-over of the picture.
+void MenuFrameEnd(CScreenStage& s, bool messageLine = true);
 
 // Frames a message stays up: 500 / (speed + 1), the speed taken as 0-4.
 int MessageFrames(int speed);
