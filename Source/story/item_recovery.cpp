@@ -20,26 +20,25 @@ std::string& startLine(ItemList& list, const Status& user, const char* text) {
   return list.resultLines.back();
 }
 
-void spiritLine(ItemList& list, Status& user, int amount) {
+// One recovery line of a gauge ("きりょく" or "たいりょく"): the amount goes on unless the
+// user is defeated; a gauge left above its maximum is cut to it.
+void gaugeLine(ItemList& list, Status& user, short& gauge, short max, const char* word, int amount) {
   std::string& line = startLine(list, user, "の　");
-  if (!user.defeated) ItemAddToStat(user.spirit, amount);
-  if (user.spirit > user.spiritMax) {
-    user.spirit = user.spiritMax;
-    line += "きりょくは　さいこうだっ！！";
+  if (!user.defeated) ItemAddToStat(gauge, amount);
+  if (gauge > max) {
+    gauge = max;
+    line += std::string(word) + "は　さいこうだっ！！";
   } else {
-    line += "きりょくが　" + ItemNumberText(amount) + "かいふくした！！";
+    line += std::string(word) + "が　" + ItemNumberText(amount) + "かいふくした！！";
   }
 }
 
+void spiritLine(ItemList& list, Status& user, int amount) {
+  gaugeLine(list, user, user.spirit, user.spiritMax, "きりょく", amount);
+}
+
 void staminaLine(ItemList& list, Status& user, int amount) {
-  std::string& line = startLine(list, user, "の　");
-  if (!user.defeated) ItemAddToStat(user.life, amount);
-  if (user.life > user.lifeMax) {
-    user.life = user.lifeMax;
-    line += "たいりょくは　さいこうだっ！！";
-  } else {
-    line += "たいりょくが　" + ItemNumberText(amount) + "かいふくした！！";
-  }
+  gaugeLine(list, user, user.life, user.lifeMax, "たいりょく", amount);
 }
 
 // Adds to a gauge, never above its maximum.

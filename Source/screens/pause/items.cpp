@@ -7,7 +7,6 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "engine/audio.h"
-#include "engine/effect_sound.h"
 #include "engine/inputconvert.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
@@ -15,7 +14,6 @@
 #include "screens/text_convert.h"
 #include "story/item_list.h"
 #include "story/party.h"
-#include "text/speak_chara.h"
 
 namespace {
 
@@ -44,15 +42,6 @@ MenuInput readInput(const CScreenStage& s) {
   return in;
 }
 
-void play(int sound) {
-  if (g_effectSounds[sound]) g_effectSounds[sound]->Play(false);
-}
-
-const std::string& nameOf(const Chara* c) {
-  static const std::string kNone;
-  return c ? c->status->name : kNone;
-}
-
 // The effect window of the item under the cursor; a book also shows its command.
 void showEffect(CScreenStage& s) {
   const int id = ItemsEntryId(s);
@@ -64,18 +53,6 @@ void showEffect(CScreenStage& s) {
   s.countdowns[0] = MessageFrames(s.messageSpeed);
 }
 
-void say(CScreenStage& s, const std::string& what, int sound, int step) {
-  MenuSayLine(s, s.currentChara->status->name + "は　" + what);
-  play(sound);
-  s.step = step;
-}
-
-void dropBubble(CScreenStage& s) {
-  if (s.speechSlots.empty()) return;
-  delete s.speechSlots[0];
-  s.speechSlots[0] = nullptr;
-}
-
 void leave(CScreenStage& s) {
   MenuLeave(s);
   MenuDeleteWindows(s.messageWindows);
@@ -85,7 +62,7 @@ void leave(CScreenStage& s) {
     st.spirit = std::min(st.spirit, st.spiritMax);
     st.life = std::min(st.life, st.lifeMax);
   }
-  dropBubble(s);
+  ItemsDropBubble(s);
   if (!s.countdowns.empty()) s.countdowns[0] = 0;
 }
 
@@ -99,20 +76,20 @@ void command(CScreenStage& s) {
   const std::string& name = s.itemList->names[static_cast<std::size_t>(id)];
   switch (s.subCursor) {
     case 0:
-      if (!worn) say(s, s.itemList->useMessages[static_cast<std::size_t>(id)], SoundUp, ItemsStepUse);
+      if (!worn) ItemsSay(s, s.itemList->useMessages[static_cast<std::size_t>(id)], SoundUp, ItemsStepUse);
       break;
     case 1:
-      if (worn) say(s, name + "を　はずした…", SoundRemove, ItemsStepTakenOff);
+      if (worn) ItemsSay(s, name + "を　はずした…", SoundRemove, ItemsStepTakenOff);
       break;
     case 2:
       if (worn || s.playerNum + s.comNum < 2) break;
       s.subCursor = 0;
-      play(SoundSelect);
+      ItemsPlay(SoundSelect);
       s.step = ItemsStepReceiver;
       break;
     default:
       s.subCursor = 0;
-      say(s, name + "を　すてた…", SoundRemove, ItemsStepDiscarded);
+      ItemsSay(s, name + "を　すてた…", SoundRemove, ItemsStepDiscarded);
       break;
   }
 }
@@ -131,7 +108,7 @@ void browse(CScreenStage& s, const MenuInput& in) {
     s.cursor += StepWithRepeat(s.repeatY, in.yPush, in.yHold);
     MenuClampCursor(s.cursor, 0, size - 1, 1, in.yPush);
     if (in.yPush || s.repeatY == 28 || s.repeatY == -28) {
-      dropBubble(s);
+      ItemsDropBubble(s);
       showEffect(s);
     }
   }
@@ -142,70 +119,10 @@ void browse(CScreenStage& s, const MenuInput& in) {
     MenuDeleteWindows(s.messageWindows);
     if (size > 0) command(s);
   } else if (in.select && s.playerNum + s.comNum > 0) {
-    dropBubble(s);
+    ItemsDropBubble(s);
     s.pageNo = (s.pageNo + 1) % (s.playerNum + s.comNum);
     s.justOpened = 1;
-    play(SoundStart);
-  }
-}
-
-void chooseReceiver(CScreenStage& s, const MenuInput& in) {
-  s.subCursor += in.xPush;
-  MenuClampCursor(s.subCursor, 0, s.playerNum + s.comNum - 2, 1, in.xPush);
-  if (in.back) {
-    s.step = ItemsStepBrowse;
-    s.subCursor = 2;
-    return;
-  }
-  if (!in.confirm) return;
-  Chara* receiver = ItemsMember(s, ItemsReceiverSide(s, s.subCursor));
-  const Party* bag = ItemsParty(s, receiver);
-  const int id = ItemsEntryId(s);
-  if (bag && id >= 0 && static_cast<int>(bag->items.size()) < PartyItemLimit) {
-    say(s, receiver->status->name + "に　" + s.itemList->names[static_cast<std::size_t>(id)] + "を　わたした…",
-        SoundTransfer, ItemsStepGiven);
-  } else {
-    MenuSayLine(s, nameOf(receiver) + "は　もちものが　いっぱいです…");
-  }
-}
-
-// A message step: any press, or the end of the message's time, goes on.
-void afterMessage(CScreenStage& s, const MenuInput& in) {
-  const bool go = in.xPush || in.yPush || in.confirm || in.back || in.select || in.start ||
-                  (!s.countdowns.empty() && s.countdowns[0] <= 0);
-  if (!go) return;
-  switch (s.step) {
-    case ItemsStepUse:
-      s.step = ItemsStepResult;
-      s.ApplyItemUse();
-      break;
-    case ItemsStepResult: {
-      std::vector<std::string>& lines = s.itemList->resultLines;
-      if (!lines.empty()) lines.erase(lines.begin());
-      if (!lines.empty()) {
-        MenuSayLine(s, lines.front());
-      } else {
-        s.step = ItemsStepBrowse;
-        s.SettleItemUse();
-      }
-      s.ArmWithWantedObject();
-      break;
-    }
-    case ItemsStepGiven:
-      s.TransferItem();
-      s.step = ItemsStepBrowse;
-      s.subCursor = 0;
-      break;
-    case ItemsStepDiscarded: {
-      s.step = ItemsStepBrowse;
-      s.UnwearItem();
-      if (Party* p = ItemsParty(s, s.currentChara); p && ItemsEntryId(s) >= 0) p->RemoveItemAt(s.cursor);
-      break;
-    }
-    default:
-      s.step = ItemsStepBrowse;
-      s.UnwearItem();
-      break;
+    ItemsPlay(SoundStart);
   }
 }
 
@@ -248,8 +165,8 @@ void CScreenStage::RunItems() {
   // 2. The step.
   switch (step) {
     case ItemsStepBrowse: browse(*this, in); break;
-    case ItemsStepReceiver: chooseReceiver(*this, in); break;
-    default: afterMessage(*this, in); break;
+    case ItemsStepReceiver: ItemsChooseReceiver(*this, in); break;
+    default: ItemsAfterMessage(*this, in); break;
   }
 
   // 3. The slide and the picture.

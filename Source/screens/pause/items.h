@@ -6,6 +6,7 @@
 class CScreenStage;
 class Chara;
 class Party;
+struct MenuInput;
 
 // Steps of the belongings screen (CScreenStage::step).
 constexpr int ItemsStepBrowse = 0;     // browsing the list, choosing a command
@@ -24,6 +25,14 @@ int ItemsEntryId(const CScreenStage& s);
 Chara* ItemsMember(const CScreenStage& s, int side);
 // The slot that receiver choice r of a give stands for.
 int ItemsReceiverSide(const CScreenStage& s, int choice);
+
+// The step sounds, the message line with the speaker's name, and dropping the message.
+void ItemsPlay(int sound);
+void ItemsSay(CScreenStage& s, const std::string& what, int sound, int step);
+void ItemsDropBubble(CScreenStage& s);
+// ItemsStepReceiver, and the message steps: one frame each.
+void ItemsChooseReceiver(CScreenStage& s, const MenuInput& in);
+void ItemsAfterMessage(CScreenStage& s, const MenuInput& in);
 
 // The pages, the bottom row, the message line and the windows of one frame.
 void ItemsDraw(CScreenStage& s);
