@@ -34,8 +34,20 @@ int LooseCount(const CScreenStage& s) {
   return n;
 }
 
+// The wish is spent whether or not the limit let an object be made.
+void Supply(CScreenStage& s, Chara& c) {
+  Status& st = *c.status;
+  if (st.weaponRequest) SupplyReEnter(s, c);
+  if (LooseCount(s) < g_weaponLimit) {
+    if (Weapon* w = WeaponHandOver(s, st)) SupplyCopyCells(st, *w->status);
+  }
+  st.wantedWeapon = 0;
+}
+
+}  // namespace
+
 // A handed object stands on its holder's cells.
-void CopyCells(const Status& from, Status& to) {
+void SupplyCopyCells(const Status& from, Status& to) {
   to.areaXLA = from.areaXLA;
   to.areaXMA = from.areaXMA;
   to.areaXRA = from.areaXRA;
@@ -50,18 +62,6 @@ void CopyCells(const Status& from, Status& to) {
   to.stageWidth = from.stageWidth;
   to.stageDepth = from.stageDepth;
 }
-
-// The wish is spent whether or not the limit let an object be made.
-void Supply(CScreenStage& s, Chara& c) {
-  Status& st = *c.status;
-  if (st.weaponRequest) SupplyReEnter(s, c);
-  if (LooseCount(s) < g_weaponLimit) {
-    if (Weapon* w = WeaponHandOver(s, st)) CopyCells(st, *w->status);
-  }
-  st.wantedWeapon = 0;
-}
-
-}  // namespace
 
 void CScreenStage::UpdateLooseObjects() {
   VanishSettled(*this);

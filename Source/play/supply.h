@@ -12,3 +12,7 @@ void SupplyReEnter(CScreenStage& screen, Chara& c);
 // Drops a fighter that fell into a hole back onto a random free cell, a fifth of its
 // life and spirit lost; without such a cell it is out as when holes lose.
 void SupplyRespawn(CScreenStage& screen, Status& s);
+
+// A handed object stands on its holder's cells: the terrain cells, this frame's and the
+// last, and the stage size.
+void SupplyCopyCells(const Status& from, Status& to);

@@ -138,11 +138,3 @@ ItemList::ItemList()
   for (const BookRow& r : kBookRows)
     fill(r.id, convert.GetTechniqueName(r.id - ItemIdTechniqueBase), ItemKindTechniqueBook, r.price, 1, kUsedSuffix);
 }
-
-// The effects of items come with the items screen; until then using one changes nothing.
-bool ItemList::Use(unsigned char*, int, Status*, std::vector<std::uint8_t>*) {
-  resultLines.clear();
-  return false;
-}
-
-void ItemList::RemoveBonus(int, Status*) {}

@@ -62,6 +62,8 @@ class ItemList {
   bool Use(unsigned char* enemyStatusOn, int id, Status* user, std::vector<std::uint8_t>* effects);
   // Takes a worn item's bonus off again.
   void RemoveBonus(int id, Status* user);
+  // The one-line description of an item; "" for an id outside the table.
+  std::string GetEffectText(int id) const;
 
   // Indexed by item id, ItemSlotCount entries each; empty slots hold "" and 0.
   std::vector<std::string> names;
