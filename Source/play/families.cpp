@@ -103,7 +103,7 @@ bool CScreenStage::CreateFamily(int process) {
                  std::move(name), std::move(memberNames), (*numbers)[1], familyTypeColumn5[u], familyTypeColumn6[u],
                  familyTypeColumn7[u], familyTypeColumn8[u], familyTypeColumn9[u], familyTypeColumn10[u],
                  familyTypeColumn11[u], familyTypeColumn12[u], familyTypeColumn13[u], familyTypeColumn14[u],
-                 FamilyFieldFont(*this), lines, (*leaderRow)[StoryCharaBossMusic], process);
+                 StageFieldFont(*this), lines, (*leaderRow)[StoryCharaBossMusic], process);
   family->stage = free[static_cast<std::size_t>(randomIndex)].first;
   family->area = free[static_cast<std::size_t>(randomIndex)].second;
   families.push_back(family);

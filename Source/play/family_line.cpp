@@ -46,7 +46,7 @@ std::string FamilyPlayerOneName(const CScreenStage& s) {
   return std::string();
 }
 
-StringChara* FamilyFieldFont(const CScreenStage& s) {
+StringChara* StageFieldFont(const CScreenStage& s) {
   if (s.stage && s.stage->fieldType < s.fieldFonts.size()) return s.fieldFonts[s.stage->fieldType];
   return s.fieldFonts.empty() ? nullptr : s.fieldFonts.front();
 }
@@ -74,7 +74,7 @@ void CScreenStage::ShowFamilyLine(const std::string& speaker, int line) {
   }
 
   // 3. The message box and the time it stays up.
-  messageWindows.push_back(new SpeakChara(FamilyFieldFont(*this), line1, line2));
+  messageWindows.push_back(new SpeakChara(StageFieldFont(*this), line1, line2));
   if (countdowns.empty()) countdowns.resize(1, 0);
   countdowns[0] = 500 / (std::clamp(messageSpeed, 0, kMessageSpeedMax) + 1);
 }

@@ -26,4 +26,4 @@ std::string FamilyPlayerOneName(const CScreenStage& s);
 
 // The font of the current stage's field type; the first field font when the stage or its
 // entry is missing, null when there is none at all.
-StringChara* FamilyFieldFont(const CScreenStage& s);
+StringChara* StageFieldFont(const CScreenStage& s);

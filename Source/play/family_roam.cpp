@@ -153,5 +153,5 @@ void CScreenStage::RoamFamily(int index) {
     family.stage = oldStage;
     family.area = oldArea;
   }
-  family.font = FamilyFieldFont(*this);
+  family.font = StageFieldFont(*this);
 }

@@ -146,7 +146,7 @@ bool CScreenStage::JoinInPlaceOf(int process) {
   if (side > playerNum) {
     comActions.push_back(controller);
     controller->stage = stage;
-    controller->font = FamilyFieldFont(*this);
+    controller->font = StageFieldFont(*this);
     for (SpeakChara* w : messageWindows) delete w;
     messageWindows.clear();
     ShowFamilyLine(hs.name, directJoinParams[static_cast<std::size_t>(row)]);

@@ -13,6 +13,7 @@
 #include "platform/d3d9.h"
 #include "platform/dsound.h"
 #include "platform/random.h"
+#include "play/family_line.h"
 #include "play/stage_start_shared.h"
 #include "play/stage_world.h"
 #include "screen/game_state.h"
@@ -118,7 +119,7 @@ void CScreenStage::BuildStageArea() {
   DropOldArea(*this);
   for (Chara* c : charas) GiveGauges(*this, *c);
   EnterParty(*this);
-  StringChara* font = stage->fieldType < fieldFonts.size() ? fieldFonts[stage->fieldType] : nullptr;
+  StringChara* font = StageFieldFont(*this);
   for (COMAction* a : comActions) {
     a->Reset(stage);
     a->font = font;

@@ -7,6 +7,7 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "play/family_line.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "stage/stage.h"
@@ -90,8 +91,7 @@ Human* BuildStoryHuman(CScreenStage& s, int storyChara, short side, short panelI
 
 COMAction* MakeController(CScreenStage& s, Chara* chara) {
   // A field type without a font of its own speaks in the first one.
-  StringChara* font = s.fieldFonts.empty() ? nullptr : s.fieldFonts[0];
-  if (s.stage && s.stage->fieldType < s.fieldFonts.size()) font = s.fieldFonts[s.stage->fieldType];
+  StringChara* font = StageFieldFont(s);
   Speech* lines = s.speeches.size() > SpeechTalk ? s.speeches[SpeechTalk] : nullptr;
   static const std::string noName;
   static const std::vector<short> noStyle;

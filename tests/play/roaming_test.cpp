@@ -52,7 +52,7 @@ TEST_F(FamilyPlayTest, FamilyMovesOnlyWhenItsPeriodEnds) {
   EXPECT_EQ(s->families[0]->font, nullptr);
   endPeriod(*s, 0);
   EXPECT_EQ(s->families[0]->stage, 1);
-  EXPECT_EQ(s->families[0]->font, FamilyFieldFont(*s));
+  EXPECT_EQ(s->families[0]->font, StageFieldFont(*s));
   s->RoamFamily(5);  // no such family
 }
 

@@ -69,7 +69,7 @@ void announceMoves(CScreenStage& s, StringChara* font) {
 void CScreenStage::DrawOverlayMessages() {
   if (speechSlots.size() < 2) speechSlots.resize(2, nullptr);
   if (countdowns.size() < 2) countdowns.resize(2, 0);
-  StringChara* font = FamilyFieldFont(*this);
+  StringChara* font = StageFieldFont(*this);
   if (font && (g_duelKind == DuelKindContinuous || g_arenaMatch)) drawClock(*this, font);
   if (messageWindows.empty()) routeLines(*this, font);
   announceMoves(*this, font);
@@ -94,6 +94,6 @@ void CScreenStage::DrawOverlayMessages() {
 
 void CScreenStage::DrawChoiceCursor() {
   if (g_duelActive || screenMode != ScreenModeEventChoice || !talkShown) return;
-  StringChara* font = FamilyFieldFont(*this);
+  StringChara* font = StageFieldFont(*this);
   if (font) font->DrawString(backBufferDC, "＞", 192 + 192 * subCursor, 448);
 }

@@ -106,7 +106,7 @@ void CScreenStage::DrawPlayerPanels() {
   }
 
   // Names, money or points, and the team bars of a duel.
-  StringChara* font = FamilyFieldFont(*this);
+  StringChara* font = StageFieldFont(*this);
   for (Chara* c : charas) {
     const Status& s = *c->status;
     Slot slot{};

@@ -28,7 +28,7 @@ void PauseArenaQuestion(CScreenStage& s) {
   std::string second;
   FormatSpeechLine(line, second, "ゆずね", s.token);
   second = "　　　　　　　はい　　　　　　　　　　いいえ";
-  s.talkLines.push_back(new SpeakChara(FamilyFieldFont(s), line, second));
+  s.talkLines.push_back(new SpeakChara(StageFieldFont(s), line, second));
 }
 
 // The arena shows only the quit entry; the cursor stays on it.

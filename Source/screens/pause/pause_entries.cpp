@@ -5,7 +5,7 @@
 
 #include "engine/sound.h"
 #include "screen/screen_stage.h"
-#include "screens/effect_slots.h"
+#include "story/special_effects.h"
 
 namespace {
 

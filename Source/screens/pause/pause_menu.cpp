@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
-#include "screens/effect_slots.h"
+#include "story/special_effects.h"
 #include "screens/menu_frame.h"
 #include "screens/pause/pause_entries.h"
 #include "text/speak_chara.h"

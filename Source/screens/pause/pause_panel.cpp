@@ -23,7 +23,7 @@ bool cursorShown(const CScreenStage& s) { return s.screenMode == ScreenModePause
 
 void CScreenStage::DrawPausePanel() {
   if (g_duelActive && !g_arenaMatch) return;  // a versus duel only stands still
-  StringChara* font = FamilyFieldFont(*this);
+  StringChara* font = StageFieldFont(*this);
   const int line = pauseLine ? 1 : 0;
   if (g_duelActive) {
     if (step == 0) {

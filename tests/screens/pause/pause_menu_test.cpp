@@ -2,7 +2,7 @@
 // what each sets up, the map, the limit release, and the arena's quit question.
 #include <gtest/gtest.h>
 
-#include "screens/effect_slots.h"
+#include "story/special_effects.h"
 #include "screens/pause/pause_fixture.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
