@@ -208,4 +208,5 @@ void COMAction::ChooseTactic() {
     case ComIntentWait: wait(*this, self, t); break;
     default: break;
   }
+  actionLists[3].clear();  // the kind list is scratch of this step only
 }
