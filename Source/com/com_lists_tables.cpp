@@ -152,7 +152,8 @@ void appendTable(const COMAction& com, const Status& self, const std::vector<Row
   for (const Row& r : rows) {
     const bool usable = ComLists::Usable(self, r.technique) || (r.technique == 22 && self.mimicking);
     if (!usable || !holds(com, self, r.cond)) continue;
-    int copies = 1 + (com.bandMid ? r.mid : 0) + (com.bandNear ? r.near : 0);
+    const int base = r.cond == Cond::PersonSpin ? 2 : 1;  // the spin's second phase weighs double
+    int copies = base + (com.bandMid ? r.mid : 0) + (com.bandNear ? r.near : 0);
     if (r.technique == 157 && self.takeType != TakeNone) copies = 1;  // its near copies are for empty hands
     appendCopies(list, r.entry, copies);
   }
