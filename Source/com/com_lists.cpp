@@ -32,7 +32,7 @@ bool committed(const Status& s) {
     case -136:
     case 139:
     case -139: return true;
-    default: return s.queuedMove == 124;
+    default: return s.commandCode == 124;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "com/com_tactic.h"
 #include "screen/tables_codes.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kDeepWater = 22;
-
-bool usable(const Status& s, int technique) {
-  return static_cast<std::size_t>(technique) < s.techniques.size() && s.techniques[technique] == 2;
-}
 
 }  // namespace
 
@@ -36,18 +33,7 @@ void COMAction::ChooseWeapon() {
   }
   if (m != 0) list.push_back(12);
   // 4. What its techniques and skills swing.
-  if (usable(s, 19)) list.push_back(12);
-  if (usable(s, 31)) list.push_back(12);
-  if (usable(s, 35)) list.push_back(15);
-  if (usable(s, 41)) list.push_back(12);
-  if (usable(s, 65)) list.push_back(12);
-  if (s.skillKnuckle && Draw(2) == 0) list.push_back(14);
-  if (usable(s, 67)) list.push_back(12);
-  if (usable(s, 72)) list.push_back(15);
-  if (usable(s, 80)) list.push_back(15);
-  if (usable(s, 87)) list.push_back(13);
-  if (s.skillBomber && Draw(1) == 0) list.push_back(17);
-  if (s.skillIronCutter && Draw(2) == 0) list.push_back(12);
+  ComPlan::AddWeaponWishes(*this, s, list);
   // 5. One of them; nothing wished keeps the old wish.
   if (list.empty()) return;
   s.wantedWeapon = static_cast<short>(list[static_cast<std::size_t>(Draw(static_cast<int>(list.size())))]);

@@ -9,9 +9,9 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
-#include "story/special_effects.h"
 #include "screens/menu_frame.h"
 #include "screens/pause/pause_entries.h"
+#include "story/special_effects.h"
 #include "text/speak_chara.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // what each sets up, the map, the limit release, and the arena's quit question.
 #include <gtest/gtest.h>
 
-#include "story/special_effects.h"
 #include "screens/pause/pause_fixture.h"
+#include "story/special_effects.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
