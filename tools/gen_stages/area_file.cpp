@@ -142,7 +142,9 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
     Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, D - 4}) + Row("right", {W - 8, 6, 0, W - 3, D - 4}));
   else
     Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
-  Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0, 1, -64, t.pitC1, 5, -20}) : std::string());
+  // The fall-out box reaches two columns past the pit's walls: a fighter standing on the
+  // pit floor against a wall still lies wholly inside it, while the rim stays above it.
+  Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0 - 2, 1, -64, t.pitC1 + 2, 5, -20}) : std::string());
   std::string shops;
   if (a.shopHome) shops += Row("home", {20, 0, 0, 23, 1, 20, 0, 0, 1});
   if (a.shop) shops += Row("shop", {20, 0, 0, 23, 1, 20, 1, a.stage, 1});
