@@ -5,28 +5,12 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "com/com_technique.h"
 #include "com/com_target_rules.h"
 
 namespace {
 
 constexpr int kRunSpeedUpFull = 80;
-
-// Striking reach of the carried kind.
-int carriedReach(short carryType) {
-  switch (carryType) {
-    case 2: return 17;
-    case 3: return 13;
-    case 4: return 11;
-    case 5: return 13;
-    case 6: return 23;
-    case 11: return 5;
-    case 12: return 14;
-    case 13: return 19;
-    case 14: return 7;
-    case 15: return 19;
-    default: return 9;
-  }
-}
 
 bool within(double dx, double dy, double dz, double bx, double by, double bz) {
   return std::fabs(dx) <= bx && std::fabs(dy) <= by && std::fabs(dz) <= bz;
@@ -42,7 +26,7 @@ void COMAction::MeasureBands() {
   const Status& t = *target->status;
   const double dx = t.x - self.x, dy = t.y - self.y, dz = t.z - self.z;
 
-  const double reach = (carriedReach(self.carryType) + 19) * 2.0;
+  const double reach = (ComTechnique::CarryReach(self.carryType) + 19) * 2.0;
   inReach = within(dx, dy, dz, reach, 10, 80);
   bandNear = within(dx, dy, dz, 80, 24, 120);
   bandMid = within(dx, dy, dz, 160, 48, 160);
