@@ -5,8 +5,8 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
-#include "com/com_technique.h"
 #include "com/com_target_rules.h"
+#include "com/com_technique.h"
 
 namespace {
 
