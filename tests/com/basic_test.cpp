@@ -5,18 +5,11 @@
 
 namespace {
 
-class ChoiceBasic : public ComTest {
+class ChoiceBasic : public ComPairTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_TRUE(LoadDuelStage(0));
-    com = AddCom(1, Style());
-    COMAction* other = AddCom(2, Style());
-    ASSERT_TRUE(com && other);
-    com->target = other->chara;
-    self = com->chara->status;
-    them = other->chara->status;
-    pad = com->chara->inputconvert;
+    ComPairTest::SetUp();
+    ASSERT_TRUE(MakePair(Style()));
     // Both level, at rest, on their ground.
     self->x = 300;
     self->y = 300;
@@ -40,11 +33,6 @@ class ChoiceBasic : public ComTest {
     pad->punchPush = pad->punchHold = pad->kickPush = pad->kickHold = 0;
     pad->xPush = pad->xHold = pad->yPush = pad->yHold = 0;
   }
-
-  COMAction* com = nullptr;
-  Status* self = nullptr;
-  Status* them = nullptr;
-  Inputconvert* pad = nullptr;
 };
 
 TEST_F(ChoiceBasic, PunchWindowIsInclusiveOnBothFacings) {

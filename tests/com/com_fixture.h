@@ -85,3 +85,26 @@ class ComSoloTest : public ComTest {
   Status* st = nullptr;
   Inputconvert* pad = nullptr;
 };
+
+// --- com-choice: a computer fighter on versus stage 0 that targets a second one ---
+class ComPairTest : public ComTest {
+ protected:
+  // The fighter of side 1 gets `style`, the one of side 2 the plain style; false when
+  // either cannot be made.
+  bool MakePair(const std::vector<short>& style) {
+    if (!LoadDuelStage(0)) return false;
+    com = AddCom(1, style);
+    COMAction* other = AddCom(2, Style());
+    if (com == nullptr || other == nullptr) return false;
+    com->target = other->chara;
+    self = com->chara->status;
+    them = other->chara->status;
+    pad = com->chara->inputconvert;
+    return true;
+  }
+
+  COMAction* com = nullptr;
+  Status* self = nullptr;
+  Status* them = nullptr;
+  Inputconvert* pad = nullptr;
+};

@@ -10,21 +10,15 @@ namespace {
 // The next draw of 0..n-1 the controller would make.
 int nextDraw(int n) { return static_cast<int>(static_cast<std::int64_t>(plat::Rand()) * n / 32768); }
 
-class ChoiceLists : public ComTest {
+class ChoiceLists : public ComPairTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_TRUE(LoadDuelStage(0));
+    ComPairTest::SetUp();
     row = Style();
     SetAllMoods(row, ComStyleSpeed, 6);  // the gate never shuts
     SetAllMoods(row, ComStyleKickRate, 3);
     SetAllMoods(row, ComStyleTechniqueRate, 7);
-    com = AddCom(1, row);
-    COMAction* other = AddCom(2, Style());
-    ASSERT_TRUE(com && other);
-    com->target = other->chara;
-    self = com->chara->status;
-    them = other->chara->status;
+    ASSERT_TRUE(MakePair(row));
     self->techniques.assign(TechniqueCount, 0);
     self->attackType = self->takeType = self->carryType = self->hitType = 0;
     them->hitType = them->attackType = 0;
@@ -39,9 +33,6 @@ class ChoiceLists : public ComTest {
   }
 
   std::vector<short> row;
-  COMAction* com = nullptr;
-  Status* self = nullptr;
-  Status* them = nullptr;
 };
 
 TEST_F(ChoiceLists, WithoutTechniquesTheKickRateDecides) {

@@ -11,18 +11,12 @@ namespace {
 
 int nextDraw(int n) { return static_cast<int>(static_cast<std::int64_t>(plat::Rand()) * n / 32768); }
 
-class ChoiceTactic : public ComTest {
+class ChoiceTactic : public ComPairTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
+    ComPairTest::SetUp();
     savedLimit = g_weaponLimit;
-    ASSERT_TRUE(LoadDuelStage(0));
-    com = AddCom(1, Style());
-    COMAction* other = AddCom(2, Style());
-    ASSERT_TRUE(com && other);
-    com->target = other->chara;
-    self = com->chara->status;
-    them = other->chara->status;
+    ASSERT_TRUE(MakePair(Style()));
     self->techniques.assign(TechniqueCount, 0);
     self->attackType = self->takeType = self->carryType = 0;
     self->named = false;
@@ -49,9 +43,6 @@ class ChoiceTactic : public ComTest {
   }
 
   int savedLimit = 8;
-  COMAction* com = nullptr;
-  Status* self = nullptr;
-  Status* them = nullptr;
 };
 
 TEST_F(ChoiceTactic, AttackChanceByRateAndStory) {
