@@ -11,6 +11,7 @@
 #include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
+#include "screens/menu_frame.h"
 #include "stage/stage.h"
 #include "story/family.h"
 #include "text/speak_chara.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Lines below this number have their voices loaded at start-up.
 constexpr int kFirstPlayVoice = 36;
-constexpr int kMessageSpeedMax = 4;
 
 void replaceFirst(std::string& text, const std::string& marker, const std::string& by) {
   const std::size_t at = text.find(marker);
@@ -76,7 +76,7 @@ void CScreenStage::ShowFamilyLine(const std::string& speaker, int line) {
   // 3. The message box and the time it stays up.
   messageWindows.push_back(new SpeakChara(StageFieldFont(*this), line1, line2));
   if (countdowns.empty()) countdowns.resize(1, 0);
-  countdowns[0] = 500 / (std::clamp(messageSpeed, 0, kMessageSpeedMax) + 1);
+  countdowns[0] = MessageFrames(messageSpeed);
 }
 
 void CScreenStage::FreeFamilyVoices() {
