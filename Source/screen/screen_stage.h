@@ -872,11 +872,20 @@ class CScreenStage : public CScreen {
   // ---- menu frame, pause menu, settings, tactics ----
   // ---- end pause ----
 
-  // ---- items, status, allot, techniques, effects, revive ----
+  // ---- items ----
   void ApplyItemUse();         // uses the entry under the cursor and shows its first result line
   void SettleItemUse();        // the used entry: used up, kept, or marked worn
   void ArmWithWantedObject();  // the object a weapon item asked for, into the user's hands
   void TransferItem();         // the entry to the member chosen in the give
   void UnwearItem();           // takes the worn entry off; the doubler and a twin keep the bonuses right
   // ---- end menu screens ----
+
+  // ---- status, allot ----
+  // ---- end status ----
+
+  // ---- techniques, effects ----
+  // ---- end techniques ----
+
+  // ---- revive ----
+  // ---- end revive ----
 };

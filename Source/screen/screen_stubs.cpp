@@ -83,13 +83,8 @@ void CScreenStage::RunGameModeSetup() {
 
 // The screens the pause menu leads to that are not part of the game yet show one blank
 // frame and hand back to the pause menu, with the stage music made ready.
-void CScreenStage::RunStatus() { backToPause(*this); }
-void CScreenStage::RunAllot() { backToPause(*this); }
-void CScreenStage::RunTechniques() { backToPause(*this); }
-void CScreenStage::RunEffects() { backToPause(*this); }
 void CScreenStage::RunSave() { backToPause(*this); }
 void CScreenStage::RunGameModeChange() { backToPause(*this); }
-void CScreenStage::RunRevive() { backToPause(*this); }
 void CScreenStage::RunMap() { backToPause(*this); }
 void CScreenStage::RunNameEntry() { DrawBlankFrame(); }
 
