@@ -1,5 +1,5 @@
 // The pause menu of the real program, headless: from story play Start slides the panel
-// in, each entry is opened and left, the tactics and settings screens show their
+// in, each entry is opened and left, the belongings, tactics and settings screens show their
 // backdrop, band, title and choices, Back visits the map, and Start resumes play with
 // its music.
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   int introFrames = 0, playFrames = 0, pauseAt = 0, t = 0;
   hl::Frame beforePause;
   int labelsChanged = 0, line1Changed = 0;
-  MenuProbe tactics, settings;
+  MenuProbe items, tactics, settings;
   int difficultyAfterRight = -1;
   std::set<int> modesSeen;
   bool resumed = false, musicPlaying = false;
@@ -87,6 +87,12 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   auto wait = [&](int n) {
     for (int i = 0; i < n; ++i) plan.push_back([](CScreenStage*) {});
   };
+  key(kConfirm);  // items
+  wait(1);
+  plan.push_back([&](CScreenStage*) {
+    if (const hl::Frame* f = hl::lastFrame()) items = Probe(*f, 160, 160, 144, 0);
+    hl::TapKey(kBack);
+  });
   for (int c = 1; c <= 4; ++c) {  // status, allot, techniques, effects
     key(DIK_RIGHT);
     key(kConfirm);
@@ -160,10 +166,15 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   ASSERT_GT(pauseAt, 0) << "story play was reached";
   EXPECT_GT(labelsChanged, 20) << "the upper labels stand at x 32-480, y 416";
   EXPECT_GT(line1Changed, 20) << "the lower labels stand at y 448";
-  for (int mode : {ScreenModeStatus, ScreenModeAllot, ScreenModeTechniques, ScreenModeEffects, ScreenModeGameModeChange,
-                   ScreenModeSettings, ScreenModeTactics, ScreenModeSave, ScreenModeMap})
+  for (int mode : {ScreenModeItems, ScreenModeStatus, ScreenModeAllot, ScreenModeTechniques, ScreenModeEffects,
+                   ScreenModeGameModeChange, ScreenModeSettings, ScreenModeTactics, ScreenModeSave, ScreenModeMap})
     EXPECT_TRUE(modesSeen.count(mode)) << mode;
   EXPECT_FALSE(modesSeen.count(ScreenModeRevive));
+
+  EXPECT_EQ(items.corner, 0x050505u);
+  EXPECT_EQ(items.band, 0x1B3F5Fu);
+  EXPECT_GT(items.titleWhite, 0);
+  EXPECT_GT(items.markWhite, 0) << "the first row of the belongings";
 
   EXPECT_EQ(settings.corner, 0x050505u);
   EXPECT_EQ(settings.band, 0x1B3F5Fu);  // red 27, green 63, blue 95
