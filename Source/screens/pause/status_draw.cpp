@@ -128,7 +128,8 @@ void DrawStatusPages(CScreenStage& s) {
   for (Chara* c : s.charas) {
     if (!humanOf(c)) continue;
     const int page = c->status->side > 0 ? c->status->side - 1 : 4 + enemies++;
-    drawPage(s, *c->status, page);
+    const int x0 = page * 640 + s.slideX;
+    if (x0 > -640 && x0 < 640) drawPage(s, *c->status, page);  // a page out of sight draws nothing
   }
 }
 

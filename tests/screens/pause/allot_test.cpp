@@ -71,7 +71,9 @@ TEST_F(AllotScreen, PointsStayWithinTheTenAndKickBeatsPunch) {
   EXPECT_EQ(Run([&] { Pad(0).selectPush = 1; }), 1);  // turns the page, never leaves
   EXPECT_EQ(screen->pageNo, 1);
   EXPECT_EQ(screen->cursor, 0);
-  EXPECT_EQ(Run([&] { Pad(1).punchPush = 1; }), 0);  // an empty slot: nothing to edit
+  EXPECT_EQ(screen->currentChara, screen->charas[0]);  // found before the page turns
+  EXPECT_EQ(Run([&] { Pad(1).punchPush = 1; }), 0);    // an empty slot: nothing to edit
+  EXPECT_EQ(screen->currentChara, nullptr);
 }
 
 TEST_F(AllotScreen, OwnPlayerDrivesItsPageWhileAnyPlayerTakesBackAndTurns) {

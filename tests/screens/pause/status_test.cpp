@@ -97,6 +97,7 @@ TEST_F(StatusScreen, WithTheEffectOffNothingMoves) {
 TEST_F(StatusScreen, QuestionKeepsTheAmountsOnNoAndAppliesThemOnYes) {
   Status& one = Member(1);
   Status& two = Member(2);
+  Status& stray = Member(5);  // a side outside the party of two: shown, never lowered
   Open(0);
   Run([&] { Pad(0).xPush = -1; });  // punch -1
   for (int i = 0; i < 9; ++i) Run([&] { Pad(0).yPush = 1; });
@@ -129,6 +130,7 @@ TEST_F(StatusScreen, QuestionKeepsTheAmountsOnNoAndAppliesThemOnYes) {
   EXPECT_EQ(one.life, 200);  // above the new maximum, left as it is
   EXPECT_EQ(two.punch, 10);
   EXPECT_EQ(two.lifeMax, 201);
+  EXPECT_EQ(stray.punch, 10);
 }
 
 TEST_F(StatusScreen, KickLeavesAtOnceDiscardingTheAmountsAndDrawsNoPage) {
