@@ -135,9 +135,7 @@ TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
   const struct {
     int mode;
     void (CScreenStage::*run)();
-  } cases[] = {{ScreenModeStatus, &CScreenStage::RunStatus},
-               {ScreenModeAllot, &CScreenStage::RunAllot},
-               {ScreenModeTechniques, &CScreenStage::RunTechniques},
+  } cases[] = {{ScreenModeTechniques, &CScreenStage::RunTechniques},
                {ScreenModeEffects, &CScreenStage::RunEffects},
                {ScreenModeSave, &CScreenStage::RunSave},
                {ScreenModeGameModeChange, &CScreenStage::RunGameModeChange},

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "chara/back.h"
+#include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
 #include "engine/sound.h"
@@ -37,6 +39,19 @@ class PauseScreenTest : public menutest::MenuScreenTest {
   void UseProbeFonts() {
     UseProbeFont();
     screen->fieldFonts.insert(screen->fieldFonts.begin(), screen->fonts[0]);
+  }
+
+  // ---- status, allot ----
+  // A human on `side` (its panel the side's page), at the end of the screen's list, which owns it.
+  Status& AddHuman(short side, const char* name = "あ") {
+    auto* c = new Back(nullptr, nullptr, nullptr, nullptr, static_cast<int>(screen->charas.size()), 0, 0, 0, 0,
+                       BackDrawSprite, 0, 0, 0, 8, 8, 8);
+    c->status->charaType = CharaTypeHuman;
+    c->status->side = side;
+    c->status->panelIndex = static_cast<short>(side - 1);
+    c->status->name = name;
+    screen->charas.push_back(c);
+    return *c->status;
   }
 };
 
