@@ -3,7 +3,6 @@
 // effects' labels white or grey.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "screens/pause/pause_fixture.h"
@@ -20,12 +19,6 @@ class EffectsScreenTest : public pausetest::PauseScreenTest {
     screen->blinkCount = screen->repeatY = 0;
   }
   int Run(const std::function<void()>& press = {}) { return Frame(&CScreenStage::RunEffects, press); }
-  int Count(int x0, int y0, int x1, int y1, std::uint32_t colour) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += Pixel(x, y) == colour ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(EffectsScreenTest, MovesRunThroughBothColumnsAndStopSilentlyAtTheEnds) {
@@ -39,8 +32,8 @@ TEST_F(EffectsScreenTest, MovesRunThroughBothColumnsAndStopSilentlyAtTheEnds) {
       {9, 1, 0, 9, 0},    // right in the right column
       {4, -1, 0, 4, 0},   // left in the left column
       {12, -1, 0, 3, 1},  // the same line of the other column
-      {3, 1, 0, 12, 1},
-      {8, 1, 1, 9, 1},  // down first, then the jump to 18 is undone
+      {3, 1, 0, 12, 1},   // and back
+      {8, 1, 1, 9, 1},    // down first, then the jump to 18 is undone
   };
   for (const Case& c : cases) {
     Open(c.from);
@@ -105,15 +98,15 @@ TEST_F(EffectsScreenTest, OwnedLabelsAreWhiteWhenOnAndGreyWhenOff) {
   screen->blinkCount = 16;
   Run();
   EXPECT_EQ(Pixel(0, 0), 0x050505u);
-  EXPECT_GT(Count(192, 96, 208, 112, 0xFFFFFFu), 0) << "the title";
-  EXPECT_GT(Count(160, 128, 288, 144, 0xFFFFFFu), 0);
-  EXPECT_EQ(Count(160, 128, 288, 144, 0x757575u), 0);
-  EXPECT_GT(Count(160, 384, 288, 400, 0x757575u), 0);
-  EXPECT_EQ(Count(160, 160, 288, 176, 0xFFFFFFu) + Count(160, 160, 288, 176, 0x757575u), 0) << "not owned";
-  EXPECT_GT(Count(336, 160, 352, 176, 0xFFFFFFu), 0) << "the cursor on the right column's line 1";
+  EXPECT_GT(CountColour(192, 96, 208, 112, 0xFFFFFFu), 0) << "the title";
+  EXPECT_GT(CountColour(160, 128, 288, 144, 0xFFFFFFu), 0);
+  EXPECT_EQ(CountColour(160, 128, 288, 144, 0x757575u), 0);
+  EXPECT_GT(CountColour(160, 384, 288, 400, 0x757575u), 0);
+  EXPECT_EQ(CountColour(160, 160, 288, 176, 0xFFFFFFu) + CountColour(160, 160, 288, 176, 0x757575u), 0) << "not owned";
+  EXPECT_GT(CountColour(336, 160, 352, 176, 0xFFFFFFu), 0) << "the cursor on the right column's line 1";
   screen->blinkCount = 0;  // the lower half of the blink hides it
   Run();
-  EXPECT_EQ(Count(336, 160, 352, 176, 0xFFFFFFu), 0);
+  EXPECT_EQ(CountColour(336, 160, 352, 176, 0xFFFFFFu), 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // only browsed, the command line follows the cursor, and the names are drawn white or grey.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "chara/back.h"
@@ -48,12 +47,6 @@ class TechniquesScreenTest : public pausetest::PauseScreenTest {
     EXPECT_EQ(screen->subCursor, column);
     EXPECT_EQ(screen->cursor, line);
   }
-  int Count(int x0, int y0, int x1, int y1, std::uint32_t colour) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += Pixel(x, y) == colour ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(TechniquesScreenTest, OwnPadMovesDiagonallyAndLinesRunAcrossTechniquePages) {
@@ -70,7 +63,10 @@ TEST_F(TechniquesScreenTest, OwnPadMovesDiagonallyAndLinesRunAcrossTechniquePage
   struct Case {
     int page, line, yPush, wantPage, wantLine;
   } cases[] = {
-      {2, 0, -1, 1, 8}, {1, 8, 1, 2, 0}, {0, 0, -1, 0, 0}, {4, 8, 1, 4, 8},
+      {2, 0, -1, 1, 8},
+      {1, 8, 1, 2, 0},
+      {0, 0, -1, 0, 0},
+      {4, 8, 1, 4, 8},
   };
   for (const Case& c : cases) {
     screen->pageCursor = c.page;
@@ -114,8 +110,8 @@ TEST_F(TechniquesScreenTest, ShortTablesShowDashesAndCannotBeSwitched) {
   EXPECT_EQ(Run([&] { Pad(0).punchPush = 1; }), 1);
   EXPECT_EQ(st.techniques[36], ToggleOff);
   EXPECT_EQ(st.learnedTechniques.size(), 10u);
-  EXPECT_GT(Count(24, 160, 40, 176, 0x757575u), 0) << "slot 37 is a grey dash";
-  EXPECT_EQ(Count(24, 160, 40, 176, 0xFFFFFFu), 0);
+  EXPECT_GT(CountColour(24, 160, 40, 176, 0x757575u), 0) << "slot 37 is a grey dash";
+  EXPECT_EQ(CountColour(24, 160, 40, 176, 0xFFFFFFu), 0);
 }
 
 TEST_F(TechniquesScreenTest, CompanionPageTakesTheFirstPadThatActs) {
@@ -213,20 +209,21 @@ TEST_F(TechniquesScreenTest, NamesAreWhiteWhenOnGreyWhenOffWithTheBlinkingPadMar
   Run();
   EXPECT_EQ(Pixel(0, 0), 0x050505u);
   EXPECT_EQ(Pixel(0, 200), 0x1B3F5Fu);
-  EXPECT_GT(Count(24, 128, 88, 144, 0xFFFFFFu), 0) << "technique 0 on";
-  EXPECT_EQ(Count(24, 128, 88, 144, 0x757575u), 0);
-  EXPECT_GT(Count(24, 160, 88, 176, 0x757575u), 0) << "technique 1 off";
-  EXPECT_EQ(Count(24, 192, 88, 208, 0xFFFFFFu) + Count(24, 192, 88, 208, 0x757575u), 0) << "technique 2 not learnt";
-  EXPECT_GT(Count(168, 128, 184, 144, 0xFFFFFFu), 0) << "the pad mark";
-  EXPECT_GT(Count(616, 400, 632, 416, 0xFFFFFFu), 0) << "the down arrow";
-  EXPECT_EQ(Count(616, 112, 632, 128, 0xFFFFFFu), 0) << "no up arrow on the first page";
-  EXPECT_GT(Count(160, 96, 176, 112, 0xFFFFFFu), 0) << "the title";
+  EXPECT_GT(CountColour(24, 128, 88, 144, 0xFFFFFFu), 0) << "technique 0 on";
+  EXPECT_EQ(CountColour(24, 128, 88, 144, 0x757575u), 0);
+  EXPECT_GT(CountColour(24, 160, 88, 176, 0x757575u), 0) << "technique 1 off";
+  EXPECT_EQ(CountColour(24, 192, 88, 208, 0xFFFFFFu) + CountColour(24, 192, 88, 208, 0x757575u), 0)
+      << "technique 2 not learnt";
+  EXPECT_GT(CountColour(168, 128, 184, 144, 0xFFFFFFu), 0) << "the pad mark";
+  EXPECT_GT(CountColour(616, 400, 632, 416, 0xFFFFFFu), 0) << "the down arrow";
+  EXPECT_EQ(CountColour(616, 112, 632, 128, 0xFFFFFFu), 0) << "no up arrow on the first page";
+  EXPECT_GT(CountColour(160, 96, 176, 112, 0xFFFFFFu), 0) << "the title";
 
   screen->pageNo = 1;  // nobody's page: the backdrop and the arrows only
   screen->slideX = -640;
   Run();
-  EXPECT_EQ(Count(0, 96, 600, 400, 0xFFFFFFu), 0);
-  EXPECT_GT(Count(616, 400, 632, 416, 0xFFFFFFu), 0);
+  EXPECT_EQ(CountColour(0, 96, 600, 400, 0xFFFFFFu), 0);
+  EXPECT_GT(CountColour(616, 400, 632, 416, 0xFFFFFFu), 0);
 }
 
 }  // namespace
