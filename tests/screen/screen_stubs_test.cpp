@@ -135,14 +135,10 @@ TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
   const struct {
     int mode;
     void (CScreenStage::*run)();
-  } cases[] = {{ScreenModeStatus, &CScreenStage::RunStatus},
-               {ScreenModeAllot, &CScreenStage::RunAllot},
-               {ScreenModeTechniques, &CScreenStage::RunTechniques},
-               {ScreenModeEffects, &CScreenStage::RunEffects},
-               {ScreenModeSave, &CScreenStage::RunSave},
-               {ScreenModeGameModeChange, &CScreenStage::RunGameModeChange},
-               {ScreenModeRevive, &CScreenStage::RunRevive},
-               {ScreenModeMap, &CScreenStage::RunMap}};
+  } cases[] = {
+      {ScreenModeStatus, &CScreenStage::RunStatus}, {ScreenModeAllot, &CScreenStage::RunAllot},
+      {ScreenModeSave, &CScreenStage::RunSave},     {ScreenModeGameModeChange, &CScreenStage::RunGameModeChange},
+      {ScreenModeRevive, &CScreenStage::RunRevive}, {ScreenModeMap, &CScreenStage::RunMap}};
   for (const auto& c : cases) {
     s.screenMode = c.mode;
     s.justOpened = s.firstFrame = 1;
