@@ -135,11 +135,8 @@ TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
   const struct {
     int mode;
     void (CScreenStage::*run)();
-  } cases[] = {{ScreenModeTechniques, &CScreenStage::RunTechniques},
-               {ScreenModeEffects, &CScreenStage::RunEffects},
-               {ScreenModeSave, &CScreenStage::RunSave},
+  } cases[] = {{ScreenModeSave, &CScreenStage::RunSave},
                {ScreenModeGameModeChange, &CScreenStage::RunGameModeChange},
-               {ScreenModeRevive, &CScreenStage::RunRevive},
                {ScreenModeMap, &CScreenStage::RunMap}};
   for (const auto& c : cases) {
     s.screenMode = c.mode;

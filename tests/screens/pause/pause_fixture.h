@@ -2,6 +2,7 @@
 // stage music, for the pause menu and the screens it opens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chara/back.h"
@@ -53,6 +54,16 @@ class PauseScreenTest : public menutest::MenuScreenTest {
     screen->charas.push_back(c);
     return *c->status;
   }
+
+  // ---- techniques, effects ----
+  // Pixels of the colour 0xRRGGBB in the back buffer's rectangle x0..x1-1, y0..y1-1.
+  int CountColour(int x0, int y0, int x1, int y1, std::uint32_t colour) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += Pixel(x, y) == colour ? 1 : 0;
+    return n;
+  }
+  // ---- end techniques, effects ----
 };
 
 }  // namespace pausetest
