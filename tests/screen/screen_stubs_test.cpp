@@ -141,7 +141,6 @@ TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
                {ScreenModeEffects, &CScreenStage::RunEffects},
                {ScreenModeSave, &CScreenStage::RunSave},
                {ScreenModeGameModeChange, &CScreenStage::RunGameModeChange},
-               {ScreenModeRevive, &CScreenStage::RunRevive},
                {ScreenModeMap, &CScreenStage::RunMap}};
   for (const auto& c : cases) {
     s.screenMode = c.mode;
