@@ -10,13 +10,13 @@
 #include "chara/status.h"
 #include "engine/sound.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "play/family_line.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "story/family.h"
+#include "story/family_place.h"
 #include "text/speech.h"
 
 namespace {
@@ -24,20 +24,6 @@ namespace {
 template <class T>
 const T* rowOf(const std::vector<T>& table, int r) {
   return r >= 0 && static_cast<std::size_t>(r) < table.size() ? &table[static_cast<std::size_t>(r)] : nullptr;
-}
-
-// Every stage and area that no family holds and that is not being played.
-std::vector<std::pair<int, int>> freeFamilyAreas(const CScreenStage& s) {
-  std::vector<std::pair<int, int>> free;
-  for (std::size_t st = 0; st < s.areaCounts.size(); ++st) {
-    for (int a = 0; a < s.areaCounts[st]; ++a) {
-      const int stage = static_cast<int>(st);
-      bool taken = stage == s.stageNo && a == s.areaNo;
-      for (const Family* f : s.families) taken = taken || (f->stage == stage && f->area == a);
-      if (!taken) free.emplace_back(stage, a);
-    }
-  }
-  return free;
 }
 
 // A subdued fighter whose member slot the family of this area does not have never talks or
@@ -54,9 +40,7 @@ bool outsideFamily(const CScreenStage& s, const Status& st) {
 
 bool CScreenStage::CreateFamily(int process) {
   // 1. No more families than the catalogue has areas, less two.
-  long long areas = 0;
-  for (int n : areaCounts) areas += n;
-  if (static_cast<long long>(families.size()) > areas - 2) return false;
+  if (!FamilyRoomLeft(families.size(), areaCounts)) return false;
 
   // 2. The family type; a row that names nothing leaves the process waiting.
   const std::int16_t* param = rowOf(processParams, process);
@@ -79,12 +63,7 @@ bool CScreenStage::CreateFamily(int process) {
     return false;
   }
 
-  // 3. Its place: drawn among the free areas; while there is none the process waits.
-  const std::vector<std::pair<int, int>> free = freeFamilyAreas(*this);
-  if (free.empty()) return false;
-  randomIndex = plat::RandBelow(static_cast<int>(free.size()));
-
-  // 4. The family, with its named family's values when that row exists.
+  // 3. The family, with its named family's values when that row exists.
   int familyRow = (*numbers)[0];
   std::vector<std::uint8_t> bytes;
   std::string name;
@@ -104,8 +83,11 @@ bool CScreenStage::CreateFamily(int process) {
                  familyTypeColumn7[u], familyTypeColumn8[u], familyTypeColumn9[u], familyTypeColumn10[u],
                  familyTypeColumn11[u], familyTypeColumn12[u], familyTypeColumn13[u], familyTypeColumn14[u],
                  StageFieldFont(*this), lines, (*leaderRow)[StoryCharaBossMusic], process);
-  family->stage = free[static_cast<std::size_t>(randomIndex)].first;
-  family->area = free[static_cast<std::size_t>(randomIndex)].second;
+  // 4. Its place, at random among the free ones; while there is none the process waits.
+  if (!PlaceFamilyAtRandom(*family, families, areaCounts, stageNo, areaNo)) {
+    delete family;
+    return false;
+  }
   families.push_back(family);
   return true;
 }
