@@ -441,8 +441,8 @@ TEST(GdiBlit, EightBitSourcesMatchPixelByPixelAtEveryWidth) {
         ASSERT_TRUE(BitBlt(back.dc, 2, 0, width, 2, sheet.dc, sx, 0, rop));
         for (int x = 0; x < 24; ++x) {
           const bool inside = x >= 2 && x < 2 + width;
-          const RGBQUAD& q = table[sheet.at(sx + x - 2, 1) & 0xFF];
-          const std::uint32_t colour = inside ? px(q.rgbRed, q.rgbGreen, q.rgbBlue) : 0;
+          const RGBQUAD& q = table[inside ? sheet.at(sx + x - 2, 1) & 0xFF : 0];
+          const std::uint32_t colour = px(q.rgbRed, q.rgbGreen, q.rgbBlue);
           ASSERT_EQ(back.at(x, 1), inside ? ropOf(rop, before[x], colour, 0xFFFFFF) : before[x])
               << std::hex << rop << std::dec << " width " << width << " sx " << sx << " x " << x;
         }
