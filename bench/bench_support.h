@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/blit_fixture.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 
@@ -22,16 +23,7 @@ inline std::uint32_t lcg(std::uint32_t& s) {
 }
 
 inline HBITMAP makeDib(int w, int h, int bpp, const RGBQUAD* table) {
-  std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-  auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
-  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info->bmiHeader.biWidth = w;
-  info->bmiHeader.biHeight = h;
-  info->bmiHeader.biPlanes = 1;
-  info->bmiHeader.biBitCount = static_cast<WORD>(bpp);
-  info->bmiHeader.biCompression = BI_RGB;
-  if (table) std::memcpy(info->bmiColors, table, 256 * sizeof(RGBQUAD));
-  return CreateDIBSection(nullptr, info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+  return blit_fixture::dib(w, h, bpp, table ? std::vector<RGBQUAD>(table, table + 256) : std::vector<RGBQUAD>{});
 }
 
 inline HDC dcWith(HBITMAP bm) {

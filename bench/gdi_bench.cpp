@@ -1,9 +1,11 @@
 // Speed of the GDI layer's hot paths, each beside a reference measured in the same run:
 //  - a 34x48 masked sprite (mask SRCPAINT, then the 8-bit sheet SRCAND) into the 640x480
-//    back buffer, with and without recolouring the sheet first, against a colour-keyed
-//    SDL_BlitSurface of the same sprite from an 8-bit surface;
-//  - a 9-glyph string of the bitmap font (16x16 mask pairs after its colour table is
-//    set), against nine colour-keyed SDL blits of the same cells;
+//    back buffer, as DrawMaskedSprite draws it (with and without recolouring the sheet
+//    first) and as two BitBlts by hand, against a colour-keyed SDL_BlitSurface of the
+//    same sprite from an 8-bit surface;
+//  - a 9-glyph string of the bitmap font (StringChara::DrawString: its colour table set,
+//    then a 16x16 masked cell per glyph), against nine colour-keyed SDL blits of the same
+//    cells;
 //  - a 640x320 8-bit picture copied into 32 bits, against SDL's copy of the same;
 //  - the 2x StretchBlt of a 320x240 picture and the 1:1 present copy, against memcpy;
 //  - TextOutA of a short line and the title's background rectangles, against memcpy of
@@ -12,11 +14,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
+#include "screen/graphics_mask.h"
+#include "text/string_chara.h"
 
 namespace {
 
@@ -28,7 +33,8 @@ constexpr int kSpriteW = 34, kSpriteH = 48;
 constexpr int kSheetW = 320, kSheetH = 240;
 constexpr int kGlyphSheetW = 512, kGlyphSheetH = 128;
 
-void spriteMaskPair(benchmark::State& state, bool recolour) {
+// The game's masked sprite (DrawMaskedSprite), or the same two blits made one by one.
+void spriteMaskPair(benchmark::State& state, bool recolour, bool byHand) {
   bench::MaskedSheet s(kSheetW, kSheetH, kSpriteW);
   HBITMAP backBm = makeDib(640, 480, 32, nullptr);
   HDC back = dcWith(backBm);
@@ -41,17 +47,23 @@ void spriteMaskPair(benchmark::State& state, bool recolour) {
       s.table[250].rgbBlue = static_cast<BYTE>(frame * 7);
       SetDIBColorTable(s.sheet, 0, 256, s.table);
     }
-    BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.mask, kSpriteW, 48, SRCPAINT);
-    BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.sheet, kSpriteW, 48, SRCAND);
+    if (byHand) {
+      BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.mask, kSpriteW, 48, SRCPAINT);
+      BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.sheet, kSpriteW, 48, SRCAND);
+    } else {
+      DrawMaskedSprite(back, 300, 200, kSpriteW, kSpriteH, s.sheet, s.mask, kSpriteW, 48);
+    }
     ++frame;
     benchmark::ClobberMemory();
   }
   release(back, backBm);
 }
-void BM_SpriteMaskPairRecoloured(benchmark::State& state) { spriteMaskPair(state, true); }
-void BM_SpriteMaskPair(benchmark::State& state) { spriteMaskPair(state, false); }
+void BM_SpriteMaskPairRecoloured(benchmark::State& state) { spriteMaskPair(state, true, false); }
+void BM_SpriteMaskPair(benchmark::State& state) { spriteMaskPair(state, false, false); }
+void BM_SpriteMaskTwoBlits(benchmark::State& state) { spriteMaskPair(state, false, true); }
 BENCHMARK(BM_SpriteMaskPairRecoloured);
 BENCHMARK(BM_SpriteMaskPair);
+BENCHMARK(BM_SpriteMaskTwoBlits);
 
 void BM_SpriteSdlColorKey(benchmark::State& state) {
   SDL_Surface* sheet = bench::sdlSheet(kSheetW, kSheetH, kSpriteW, true);
@@ -67,20 +79,19 @@ void BM_SpriteSdlColorKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteSdlColorKey);
 
-// The cells of a nine-glyph line, as the font picks them from its sheet.
-constexpr int kGlyphCells[9] = {33, 70, 101, 7, 260, 140, 12, 99, 201};
+// A nine-glyph line of the bitmap font, none of them with a voiced mark.
+const char kGlyphLine[] = "なにＡＢ１２ーわん";
 
 void BM_GlyphString(benchmark::State& state) {
   bench::MaskedSheet s(kGlyphSheetW, kGlyphSheetH, 16);
   HBITMAP backBm = makeDib(640, 480, 32, nullptr);
   HDC back = dcWith(backBm);
+  BITMAP info{};
+  GetObjectA(s.sheetBm, sizeof(info), &info);
+  StringChara font(255, 255, 255, &s.sheet, &s.mask, &info);
+  const std::string line = kGlyphLine;
   for (auto _ : state) {
-    SetDIBColorTable(s.sheet, 0, 256, s.table);
-    for (int i = 0; i < 9; ++i) {
-      const int sx = 16 * (kGlyphCells[i] % 32), sy = 16 * (kGlyphCells[i] / 32) % kGlyphSheetH;
-      BitBlt(back, 200 + 16 * i, 300, 16, 16, s.mask, sx, sy, SRCPAINT);
-      BitBlt(back, 200 + 16 * i, 300, 16, 16, s.sheet, sx, sy, SRCAND);
-    }
+    font.DrawString(back, line, 200, 300);
     benchmark::ClobberMemory();
   }
   release(back, backBm);
@@ -90,9 +101,11 @@ BENCHMARK(BM_GlyphString);
 void BM_GlyphStringSdl(benchmark::State& state) {
   SDL_Surface* sheet = bench::sdlSheet(kGlyphSheetW, kGlyphSheetH, 16, true);
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+  int cells[9];
+  for (int i = 0; i < 9; ++i) cells[i] = FontGlyphFor(kGlyphLine + 2 * i, 2).cell;
   for (auto _ : state) {
     for (int i = 0; i < 9; ++i) {
-      SDL_Rect from = {16 * (kGlyphCells[i] % 32), 16 * (kGlyphCells[i] / 32) % kGlyphSheetH, 16, 16};
+      SDL_Rect from = {16 * (cells[i] % 32), 16 * (cells[i] / 32), 16, 16};
       SDL_Rect to = {200 + 16 * i, 300, 16, 16};
       SDL_BlitSurface(sheet, &from, back, &to);
     }

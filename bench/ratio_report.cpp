@@ -23,6 +23,7 @@ struct Pair {
 const Pair kPairs[] = {
     {"sprite mask pair, recoloured / SDL colour key", "BM_SpriteMaskPairRecoloured", "BM_SpriteSdlColorKey", 1.5},
     {"sprite mask pair / SDL colour key", "BM_SpriteMaskPair", "BM_SpriteSdlColorKey", 1.5},
+    {"sprite mask pair as two BitBlts / SDL", "BM_SpriteMaskTwoBlits", "BM_SpriteSdlColorKey", 1.5},
     {"9-glyph string / SDL colour key", "BM_GlyphString", "BM_GlyphStringSdl", 1.5},
     {"8-bit to 32-bit copy / SDL", "BM_Copy8To32", "BM_Copy8To32Sdl", 1.5},
     {"2x StretchBlt / memcpy", "BM_Stretch2xStretchBlt", "BM_MemcpyBackBuffer", 2.0},

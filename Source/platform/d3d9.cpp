@@ -64,7 +64,44 @@ void copyRow(const std::uint32_t* in, int sw, std::uint32_t* out, int dw, const 
   }
 }
 
+// Point sampling at pixel centres (both filters the game may ask for look alike here)
+// of source rectangle `s` into destination rectangle `d`; rows `width` pixels apart.
+void stretchRows(const std::uint32_t* from, int fromWidth, const RECT& s, std::uint32_t* to, int toWidth,
+                 const RECT& d) {
+  const int sw = s.right - s.left, sh = s.bottom - s.top;
+  const int dw = d.right - d.left, dh = d.bottom - d.top;
+  const std::size_t rowBytes = static_cast<std::size_t>(dw) * 4;
+  const std::vector<int>& columns = sampleColumns(sw, dw);
+  int lastRow = -1;
+  const std::uint32_t* lastOut = nullptr;
+  for (int y = 0; y < dh; ++y) {
+    const int sy = sampleAt(s.top, sh, dh, y);
+    std::uint32_t* out = to + static_cast<std::size_t>(d.top + y) * toWidth + d.left;
+    if (sy == lastRow) {
+      std::memcpy(out, lastOut, rowBytes);  // an enlarged row repeats the one above
+    } else {
+      copyRow(from + static_cast<std::size_t>(sy) * fromWidth + s.left, sw, out, dw, columns);
+    }
+    lastRow = sy;
+    lastOut = out;
+  }
+}
+
+// True for whole surface to whole surface at 1:1 or exactly twice each side.
+bool wholeEnlargement(const IDirect3DSurface9& source, const RECT& s, const IDirect3DSurface9& dest, const RECT& d) {
+  const int sw = source.width(), sh = source.height(), dw = dest.width(), dh = dest.height();
+  if (s.left != 0 || s.top != 0 || s.right != sw || s.bottom != sh) return false;
+  if (d.left != 0 || d.top != 0 || d.right != dw || d.bottom != dh) return false;
+  return (dw == sw || dw == 2 * sw) && (dh == sh || dh == 2 * sh);
+}
+
 }  // namespace
+
+// The waiting copy of a whole source into this whole surface.
+void IDirect3DSurface9::stretchWhole(const IDirect3DSurface9& source, IDirect3DSurface9& dest) {
+  stretchRows(source.pixels_.data(), source.width(), RECT{0, 0, source.width(), source.height()}, dest.pixels_.data(),
+              dest.width(), RECT{0, 0, dest.width(), dest.height()});
+}
 
 // ---------------------------------------------------------------------------
 // Surface
@@ -76,16 +113,40 @@ IDirect3DSurface9::IDirect3DSurface9(int width, int height, D3DPOOL pool, bool r
 }
 
 IDirect3DSurface9::~IDirect3DSurface9() {
+  beforeChange();
+  dropStretch();
   if (dc_) gdi::ReleaseExternalDC(dc_);
 }
 
 void IDirect3DSurface9::settle() {
+  beforeChange();
+  if (stretchFrom_) {
+    IDirect3DSurface9* source = stretchFrom_;
+    dropStretch();
+    stretchWhole(*source, *this);
+  }
   if (!fillPending_) return;
   fillPending_ = false;
   std::fill_n(pixels_.data(), pixels_.size(), fillValue_);
 }
 
+void IDirect3DSurface9::deferStretch(IDirect3DSurface9* source) {
+  beforeChange();
+  dropStretch();
+  fillPending_ = false;
+  stretchFrom_ = source;
+  source->stretchTo_ = this;
+}
+
+void IDirect3DSurface9::dropStretch() {
+  if (!stretchFrom_) return;
+  stretchFrom_->stretchTo_ = nullptr;
+  stretchFrom_ = nullptr;
+}
+
 void IDirect3DSurface9::settleOutside(const RECT& kept) {
+  beforeChange();
+  dropStretch();
   if (!fillPending_) return;
   fillPending_ = false;
   std::uint32_t* p = pixels_.data();
@@ -236,7 +297,12 @@ HRESULT IDirect3DDevice9::EndScene() {
 HRESULT IDirect3DDevice9::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindow, const void* dirty) {
   if (sourceRect || destRect || destWindow || dirty || !backBuffer_) return D3DERR_INVALIDCALL;
   if (backBuffer_->busy()) return D3DERR_INVALIDCALL;
-  plat::display().present(backBuffer_->pixels(), backBuffer_->width(), backBuffer_->height(), backBuffer_->pitch());
+  if (IDirect3DSurface9* source = backBuffer_->stretchFrom_) {
+    plat::display().presentEnlarged(source->pixels_.data(), source->width(), source->height(), source->pitch(),
+                                    backBuffer_->width() / source->width(), backBuffer_->height() / source->height());
+  } else {
+    plat::display().present(backBuffer_->pixels(), backBuffer_->width(), backBuffer_->height(), backBuffer_->pitch());
+  }
   ++presents_;
   return D3D_OK;
 }
@@ -277,29 +343,14 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sou
   if (!validRect(s, source->width(), source->height()) || !validRect(d, dest->width(), dest->height())) {
     return D3DERR_INVALIDCALL;
   }
+  const std::uint32_t* from = source->pixels();  // the source's own waiting work is done first
+  if (dest == backBuffer_ && wholeEnlargement(*source, s, *dest, d) && !source->stretchTo_ && !source->stretchFrom_) {
+    dest->deferStretch(source);
+    return D3D_OK;
+  }
   // A pending clear of the destination survives only outside the rectangle written.
   dest->settleOutside(d);
-  const std::uint32_t* from = source->pixels();
-  std::uint32_t* to = dest->pixels_.data();
-
-  // Point sampling at pixel centres; both filters the game may ask for look alike here.
-  const int sw = s.right - s.left, sh = s.bottom - s.top;
-  const int dw = d.right - d.left, dh = d.bottom - d.top;
-  const std::size_t rowBytes = static_cast<std::size_t>(dw) * 4;
-  const std::vector<int>& columns = sampleColumns(sw, dw);
-  int lastRow = -1;
-  const std::uint32_t* lastOut = nullptr;
-  for (int y = 0; y < dh; ++y) {
-    const int sy = sampleAt(s.top, sh, dh, y);
-    std::uint32_t* out = to + static_cast<std::size_t>(d.top + y) * dest->width() + d.left;
-    if (sy == lastRow) {
-      std::memcpy(out, lastOut, rowBytes);  // an enlarged row repeats the one above
-    } else {
-      copyRow(from + static_cast<std::size_t>(sy) * source->width() + s.left, sw, out, dw, columns);
-    }
-    lastRow = sy;
-    lastOut = out;
-  }
+  stretchRows(from, source->width(), s, dest->pixels_.data(), dest->width(), d);
   return D3D_OK;
 }
 

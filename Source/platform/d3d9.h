@@ -166,12 +166,29 @@ class IDirect3DSurface9 {
   // A whole-surface Clear waits until someone looks at the pixels: a StretchRect that
   // covers the surface drops it, one that covers part of it fills only the rest.
   void deferFill(std::uint32_t value) {
+    beforeChange();
+    dropStretch();
     fillPending_ = true;
     fillValue_ = value;
   }
   void settle();
   void settleOutside(const RECT& kept);
-  void dropFill() { fillPending_ = false; }
+  void dropFill() {
+    beforeChange();
+    dropStretch();
+    fillPending_ = false;
+  }
+
+  // A StretchRect that fills the whole back buffer from a whole surface at 1:1 or exactly
+  // 2x waits as well: Present shows the source enlarged, and anyone else who looks at
+  // the back buffer gets the copy made first. A source about to change or go away makes
+  // its waiting copy first (beforeChange).
+  void deferStretch(IDirect3DSurface9* source);
+  void dropStretch();
+  static void stretchWhole(const IDirect3DSurface9& source, IDirect3DSurface9& dest);
+  void beforeChange() {
+    if (stretchTo_) stretchTo_->settle();
+  }
 
   ULONG refs_ = 1;
   int width_;
@@ -182,6 +199,8 @@ class IDirect3DSurface9 {
   bool locked_ = false;
   bool fillPending_ = false;
   std::uint32_t fillValue_ = 0;
+  IDirect3DSurface9* stretchFrom_ = nullptr;  // not owned: the source of a waiting StretchRect
+  IDirect3DSurface9* stretchTo_ = nullptr;    // not owned: the surface waiting to copy this one
   plat::PixelBuffer<std::uint32_t> pixels_;
 };
 

@@ -1,9 +1,11 @@
 // The choice of the display backend for this run.
 #include "platform/display.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -48,6 +50,21 @@ Chosen& chosen() {
 }
 
 }  // namespace
+
+void Display::presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale) {
+  if (!pixels || width <= 0 || height <= 0 || xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
+  if (xScale == 1 && yScale == 1) return present(pixels, width, height, pitch);
+  const int w = width * xScale, h = height * yScale;
+  thread_local std::vector<std::uint32_t> picture;
+  picture.resize(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
+                                                            static_cast<std::size_t>(y / yScale) * pitch);
+    std::uint32_t* out = picture.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) out[x] = in[x / xScale];
+  }
+  present(picture.data(), w, h, w * 4);
+}
 
 Display& display() { return *chosen().display; }
 

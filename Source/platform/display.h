@@ -29,6 +29,9 @@ class Display {
   // of `pitch` bytes. A picture of another size than the client area is scaled to it
   // with nearest-neighbour sampling.
   virtual void present(const std::uint32_t* pixels, int width, int height, int pitch) = 0;
+  // What present() shows for the picture enlarged `xScale` times across and `yScale`
+  // times down (1 or 2), every pixel repeated. The default makes that picture first.
+  virtual void presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale);
 
   // A modal message box (MessageBoxA semantics for the flags and the result).
   // Text is UTF-8. The headless backend records it and returns IDOK at once.

@@ -426,9 +426,13 @@ UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
   const UINT entries = 1u << dc->bitmap->bitsPerPixel;
   if (start >= entries) return 0;
   count = std::min(count, entries - start);
-  std::memcpy(dc->bitmap->colors + start, colors, sizeof(RGBQUAD) * count);
-  for (UINT i = start; i < start + count; ++i) dc->bitmap->colors[i].rgbReserved = 0;
-  dc->bitmap->colorsChanged();
+  // Reserved bytes read as zero; the entries and their pixels are then the same words.
+  static_assert(sizeof(RGBQUAD) == sizeof(std::uint32_t));
+  std::uint32_t words[256];
+  std::memcpy(words, colors, sizeof(std::uint32_t) * count);
+  for (UINT i = 0; i < count; ++i) words[i] &= 0x00FFFFFFu;
+  std::memcpy(dc->bitmap->colors + start, words, sizeof(std::uint32_t) * count);
+  std::memcpy(dc->bitmap->colorPixels + start, words, sizeof(std::uint32_t) * count);
   return count;
 }
 

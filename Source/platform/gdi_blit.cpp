@@ -15,27 +15,21 @@
 // bitmap are left alone.
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "platform/gdi_internal.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_rows.h"
 #include "platform/win32.h"
 
 namespace {
 
-// Coordinates and extents far outside any bitmap are refused, which keeps the
-// arithmetic of the transfers well inside 64 bits.
-constexpr int kCoordLimit = 1 << 28;
-bool sane(std::initializer_list<int> values) {
-  for (int v : values)
-    if (v > kCoordLimit || v < -kCoordLimit) return false;
-  return true;
-}
-
-enum class Rop { Copy, Paint, And, NotCopy, MergePaint, Invert, Black, White };
+using gdi::apply;
+using gdi::ExpandedBytes;
+using gdi::Rop;
+using gdi::sane;
+using gdi::withRop;
 
 bool decodeRop(DWORD code, Rop& rop) {
   switch (code) {
@@ -49,58 +43,6 @@ bool decodeRop(DWORD code, Rop& rop) {
     case WHITENESS: rop = Rop::White; return true;
     default: return false;
   }
-}
-
-// `mask` holds the meaningful bits of a value of the destination format.
-template <Rop R>
-inline std::uint32_t apply(std::uint32_t d, std::uint32_t s, std::uint32_t mask) {
-  if constexpr (R == Rop::Copy) return s;
-  if constexpr (R == Rop::Paint) return d | s;
-  if constexpr (R == Rop::And) return d & s;
-  if constexpr (R == Rop::NotCopy) return ~s & mask;
-  if constexpr (R == Rop::MergePaint) return (d | ~s) & mask;
-  if constexpr (R == Rop::Invert) return d ^ s;
-  if constexpr (R == Rop::Black) return 0;
-  if constexpr (R == Rop::White) return mask;
-  return s;
-}
-
-template <class F>
-void withRop(Rop rop, F&& f) {
-  switch (rop) {
-    case Rop::Copy: f(std::integral_constant<Rop, Rop::Copy>{}); break;
-    case Rop::Paint: f(std::integral_constant<Rop, Rop::Paint>{}); break;
-    case Rop::And: f(std::integral_constant<Rop, Rop::And>{}); break;
-    case Rop::NotCopy: f(std::integral_constant<Rop, Rop::NotCopy>{}); break;
-    case Rop::MergePaint: f(std::integral_constant<Rop, Rop::MergePaint>{}); break;
-    case Rop::Invert: f(std::integral_constant<Rop, Rop::Invert>{}); break;
-    case Rop::Black: f(std::integral_constant<Rop, Rop::Black>{}); break;
-    case Rop::White: f(std::integral_constant<Rop, Rop::White>{}); break;
-  }
-}
-
-// The eight colours of every byte of a 1-bit source, for the two colours a blit uses;
-// worked out again only when a blit brings other colours (masks keep theirs).
-struct ExpandedBytes {
-  std::uint32_t colors[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};  // no pixel has these: first use builds
-  std::uint32_t pixels[256][8] = {};
-
-  const std::uint32_t* of(unsigned byte) const { return pixels[byte]; }
-  void use(const std::uint32_t two[2]) {
-    if (colors[0] == two[0] && colors[1] == two[1]) return;
-    colors[0] = two[0];
-    colors[1] = two[1];
-    for (int v = 0; v < 256; ++v)
-      for (int b = 0; b < 8; ++b) pixels[v][b] = two[(v >> (7 - b)) & 1];
-  }
-};
-// Thread-local in the cheap model: the library is loaded with the program.
-[[gnu::tls_model("initial-exec")]] thread_local ExpandedBytes t_expanded;
-
-// True when combining `v` into any destination value gives that value back.
-template <Rop R>
-inline bool leavesAlone(std::uint32_t v) {
-  return (R == Rop::Paint || R == Rop::Invert) && v == 0;
 }
 
 inline int bitAt(const std::uint8_t* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
@@ -119,18 +61,6 @@ inline std::uint32_t* row32(GdiBitmap& b, int y) { return reinterpret_cast<std::
 
 std::uint32_t formatMask(int bpp) { return bpp == 32 ? 0x00FFFFFFu : bpp == 8 ? 0xFFu : 1u; }
 
-// Colour of a 1-bit source value: a DIB section uses its colour table; a plain
-// monochrome bitmap becomes the destination DC's text (0) or background (1) colour.
-void monoColors(const GdiBitmap& src, const GdiDC* dstDC, std::uint32_t out[2]) {
-  if (src.dibSection) {
-    out[0] = gdi::quadToPixel(src.colors[0]);
-    out[1] = gdi::quadToPixel(src.colors[1]);
-  } else {
-    out[0] = gdi::toPixel(dstDC ? dstDC->textColor : RGB(0, 0, 0));
-    out[1] = gdi::toPixel(dstDC ? dstDC->bkColor : RGB(255, 255, 255));
-  }
-}
-
 // Turns source pixels into values of the destination format.
 class Converter {
  public:
@@ -148,7 +78,7 @@ class Converter {
         lut_[1] = 1;
       } else {
         std::uint32_t c[2];
-        monoColors(src, dstDC, c);
+        gdi::MonoColors(src, dstDC, c);
         lut_[0] = fromColor(c[0]);
         lut_[1] = fromColor(c[1]);
       }
@@ -379,48 +309,22 @@ BOOL stretchGeneral(GdiDC* dstDC, int xd, int yd, int wd, int hd, GdiDC* srcDC, 
   return TRUE;
 }
 
-// BitBlt into 32 bits from a different bitmap: one fused loop per row. `lut` holds the
-// colours of an 8-bit source; a 1-bit source goes a byte at a time through `bytes`.
+// BitBlt into 32 bits from a different bitmap. `lut` holds the colours of an 8-bit
+// source; a 1-bit source goes a byte at a time through `bytes`.
 template <Rop R>
 void blit32(GdiBitmap& dst, int x, int y, int cx, int cy, const GdiBitmap& src, int sx, int sy,
-            const std::uint32_t* lut, const ExpandedBytes& bytes) {
-  const std::uint32_t mask = 0x00FFFFFFu;
-  // Source and destination are different bitmaps, and the tables are not pixels.
-  const int lead = src.bitsPerPixel == 1 ? std::min(cx, (8 - (sx & 7)) & 7) : 0;
-  const int whole = src.bitsPerPixel == 1 ? (cx - lead) / 8 : 0;
-  for (int r = 0; r < cy; ++r) {
-    std::uint32_t* __restrict d = row32(dst, y + r) + x;
-    if (src.bitsPerPixel == 32) {
-      const std::uint32_t* __restrict s = row32(src, sy + r) + sx;
-      if constexpr (R == Rop::Copy) {
-        std::memcpy(d, s, sizeof(std::uint32_t) * static_cast<std::size_t>(cx));
-      } else {
-        for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], s[k] & mask, mask);
-      }
-    } else if (src.bitsPerPixel == 8) {
-      const std::uint8_t* __restrict s = src.row(sy + r) + sx;
-      const std::uint32_t* __restrict colours = lut;
-      for (int k = 0; k < cx; ++k) d[k] = apply<R>(d[k], colours[s[k]], mask);
+            const std::uint32_t* lut, const ExpandedBytes* bytes) {
+  std::uint8_t* d = dst.row(y) + 4 * static_cast<std::ptrdiff_t>(x);
+  if (src.bitsPerPixel == 8) return gdi::LutRect<R>(d, dst.rowStep(), src.row(sy) + sx, src.rowStep(), lut, cx, cy);
+  if (src.bitsPerPixel == 1)
+    return gdi::MonoRect<R>(d, dst.rowStep(), src.row(sy) + (sx >> 3), src.rowStep(), sx & 7, *bytes, cx, cy);
+  for (int r = 0; r < cy; ++r, d += dst.rowStep()) {
+    auto* __restrict out = reinterpret_cast<std::uint32_t*>(d);
+    const std::uint32_t* __restrict s = row32(src, sy + r) + sx;
+    if constexpr (R == Rop::Copy) {
+      std::memcpy(out, s, sizeof(std::uint32_t) * static_cast<std::size_t>(cx));
     } else {
-      // Leading bits up to a byte boundary, whole bytes, then the bits left over.
-      const std::uint8_t* __restrict s = src.row(sy + r) + (sx >> 3);
-      const std::uint32_t* v = nullptr;
-      if (lead > 0) {
-        v = bytes.of(*s++) + (sx & 7);
-        for (int k = 0; k < lead; ++k) d[k] = apply<R>(d[k], v[k], mask);
-        d += lead;
-      }
-      for (int n = 0; n < whole; ++n, ++s, d += 8) {
-        // Eight alike are skipped where they change nothing (the clear part of a mask).
-        if ((*s == 0x00 || *s == 0xFF) && leavesAlone<R>(bytes.of(*s)[0])) continue;
-        v = bytes.of(*s);
-        for (int b = 0; b < 8; ++b) d[b] = apply<R>(d[b], v[b], mask);
-      }
-      const int tail = cx - lead - 8 * whole;
-      if (tail > 0) {
-        v = bytes.of(*s);
-        for (int k = 0; k < tail; ++k) d[k] = apply<R>(d[k], v[k], mask);
-      }
+      for (int k = 0; k < cx; ++k) out[k] = apply<R>(out[k], s[k] & 0x00FFFFFFu, 0x00FFFFFFu);
     }
   }
 }
@@ -456,15 +360,13 @@ void blit1(Rop rop, GdiDC* dstDC, int x, int y, int cx, int cy, GdiDC* srcDC, in
   }
 }
 
-bool usable(HDC dc) { return gdi::isLiveDC(dc) && dc->bitmap && dc->bitmap->width > 0 && dc->bitmap->height > 0; }
-
 }  // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD code) {
   Rop rop;
-  if (!usable(dst) || !decodeRop(code, rop)) return FALSE;
+  if (!gdi::UsableDC(dst) || !decodeRop(code, rop)) return FALSE;
   if (rop == Rop::Black || rop == Rop::White) return fillOnly(*dst->bitmap, x, y, cx, cy, rop);
-  if (!usable(src) || !sane({x, y, cx, cy, x1, y1})) return FALSE;
+  if (!gdi::UsableDC(src) || !sane({x, y, cx, cy, x1, y1})) return FALSE;
   if (cx < 0) {
     x += cx;
     x1 += cx;
@@ -480,42 +382,27 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   const GdiBitmap& sb = *src->bitmap;
   if (db.bitsPerPixel == 8 || &db == &sb) return stretchGeneral(dst, x, y, cx, cy, src, x1, y1, cx, cy, rop);
 
-  // Clip against both bitmaps.
-  int dx = std::max({0, -x, -x1});
-  int dy = std::max({0, -y, -y1});
-  x += dx;
-  x1 += dx;
-  cx -= dx;
-  y += dy;
-  y1 += dy;
-  cy -= dy;
-  cx = std::min({cx, db.width - x, sb.width - x1});
-  cy = std::min({cy, db.height - y, sb.height - y1});
-  if (cx <= 0 || cy <= 0) return TRUE;
+  gdi::BlitRect r{x, y, cx, cy, x1, y1};
+  if (!gdi::ClipToBoth(db, sb, r)) return TRUE;
   if (db.bitsPerPixel == 1) {
-    blit1(rop, dst, x, y, cx, cy, src, x1, y1);
+    blit1(rop, dst, r.x, r.y, r.cx, r.cy, src, r.sx, r.sy);
     return TRUE;
   }
 
   // An 8-bit source brings its colour table ready made (converted when it was set).
-  ExpandedBytes& bytes = t_expanded;
-  if (sb.bitsPerPixel == 1) {
-    std::uint32_t mono[2];
-    monoColors(sb, dst, mono);
-    bytes.use(mono);
-  }
+  const ExpandedBytes* bytes = sb.bitsPerPixel == 1 ? &gdi::ExpandedFor(sb, dst) : nullptr;
   const std::uint32_t* lut = sb.colorPixels;
-  withRop(rop, [&](auto r) { blit32<decltype(r)::value>(db, x, y, cx, cy, sb, x1, y1, lut, bytes); });
+  withRop(rop, [&](auto op) { blit32<decltype(op)::value>(db, r.x, r.y, r.cx, r.cy, sb, r.sx, r.sy, lut, bytes); });
   return TRUE;
 }
 
 BOOL StretchBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
                 DWORD code) {
   Rop rop;
-  if (!usable(dst) || !decodeRop(code, rop)) return FALSE;
+  if (!gdi::UsableDC(dst) || !decodeRop(code, rop)) return FALSE;
   if (wDst == 0 || hDst == 0) return FALSE;
   if (rop == Rop::Black || rop == Rop::White) return fillOnly(*dst->bitmap, xDst, yDst, wDst, hDst, rop);
-  if (!usable(src) || wSrc == 0 || hSrc == 0) return FALSE;
+  if (!gdi::UsableDC(src) || wSrc == 0 || hSrc == 0) return FALSE;
   if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
   if (wDst == wSrc && hDst == hSrc && wDst > 0 && hDst > 0)
     return BitBlt(dst, xDst, yDst, wDst, hDst, src, xSrc, ySrc, code);
@@ -530,7 +417,7 @@ BOOL StretchBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xS
 // pixel lands on, so the points (w-1, h-1), (-1, h-1), (w-1, -1) turn a w x h picture
 // by half a turn exactly.
 BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width, int height, HBITMAP, int, int) {
-  if (!usable(dst) || !usable(src) || !points || width <= 0 || height <= 0) return FALSE;
+  if (!gdi::UsableDC(dst) || !gdi::UsableDC(src) || !points || width <= 0 || height <= 0) return FALSE;
   if (!sane({xSrc, ySrc, width, height}) ||
       !sane({points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y}))
     return FALSE;
@@ -611,7 +498,7 @@ BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width
 
 BOOL TransparentBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
                     UINT transparentColor) {
-  if (!usable(dst) || !usable(src) || wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
+  if (!gdi::UsableDC(dst) || !gdi::UsableDC(src) || wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
   if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
   GdiBitmap& db = *dst->bitmap;
   AxisMap cols, rows;
@@ -645,7 +532,7 @@ BOOL TransparentBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, in
 
 BOOL AlphaBlend(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xSrc, int ySrc, int wSrc, int hSrc,
                 BLENDFUNCTION blend) {
-  if (!usable(dst) || !usable(src)) return FALSE;
+  if (!gdi::UsableDC(dst) || !gdi::UsableDC(src)) return FALSE;
   if (blend.BlendOp != AC_SRC_OVER || blend.AlphaFormat != 0) return FALSE;
   if (wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return FALSE;
   if (!sane({xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc})) return FALSE;
@@ -689,6 +576,16 @@ BOOL AlphaBlend(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xS
 }
 
 namespace gdi {
+
+// Thread-local in the cheap model: the library is loaded with the program.
+[[gnu::tls_model("initial-exec")]] thread_local ExpandedBytes t_expanded;
+
+const ExpandedBytes& ExpandedFor(const GdiBitmap& src, const GdiDC* dstDC) {
+  std::uint32_t two[2];
+  MonoColors(src, dstDC, two);
+  t_expanded.use(two);
+  return t_expanded;
+}
 
 int nearestIndex(const RGBQUAD* table, int entries, std::uint32_t pixel) {
   const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -56,6 +57,8 @@ struct GdiBitmap : GdiObject {
   const std::uint8_t* row(int y) const {
     return bits() + static_cast<std::size_t>(bottomUp ? height - 1 - y : y) * stride;
   }
+  // Bytes from a row to the one below it in the picture.
+  std::ptrdiff_t rowStep() const { return bottomUp ? -static_cast<std::ptrdiff_t>(stride) : stride; }
 };
 
 struct GdiBrush : GdiObject {

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "platform/mask_blit.h"
 #include "screen/render_globals.h"
 
 void DrawMaskedSprite(HDC dest, int x, int y, int width, int height, HDC sheetDC, HDC maskDC, int sx, int sy) {
-  BitBlt(dest, x, y, width, height, maskDC, sx, sy, SRCPAINT);
-  BitBlt(dest, x, y, width, height, sheetDC, sx, sy, SRCAND);
+  plat::MaskedBlt(dest, x, y, width, height, maskDC, sheetDC, sx, sy);
 }
 
 void MakePaletteColors(const std::vector<std::vector<int>>& rows, RGBQUAD colors[256]) {

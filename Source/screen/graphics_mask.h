@@ -6,7 +6,8 @@
 #include "platform/win32.h"
 
 // Draws a sprite with its mask: the mask (white where the sprite is) with SRCPAINT, then
-// the sheet (white where it is transparent) with SRCAND, both from (sx, sy).
+// the sheet (white where it is transparent) with SRCAND, both from (sx, sy), in one walk
+// over the pixels where the bitmaps allow it.
 void DrawMaskedSprite(HDC dest, int x, int y, int width, int height, HDC sheetDC, HDC maskDC, int sx, int sy);
 
 // The palette colours made from the rows of "Datas/palette.txt": row n (red, green,

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "screen/graphics_mask.h"
 #include "screen/render_globals.h"
 
 namespace {
@@ -93,11 +94,10 @@ void StringChara::DrawCell(HDC dest, int cell, int x, int y, bool allowTranspare
     TransparentBlt(dest, x, y, 16, 16, sheetDC, sx, sy, 16, 16, SpriteKeyColor);
     return;
   }
-  BitBlt(dest, x, y, 16, 16, maskDC, sx, sy, SRCPAINT);
-  BitBlt(dest, x, y, 16, 16, sheetDC, sx, sy, SRCAND);
+  DrawMaskedSprite(dest, x, y, 16, 16, sheetDC, maskDC, sx, sy);
 }
 
-void StringChara::DrawString(HDC dest, std::string text, int x, int y) {
+void StringChara::DrawString(HDC dest, const std::string& text, int x, int y) {
   SetDIBColorTable(sheetDC, 0, 256, colorTable);
   for (std::size_t i = 0; i < text.size(); i += 2) {
     FontGlyph glyph = FontGlyphFor(text.data() + i, text.size() - i);

@@ -47,7 +47,7 @@ class StringChara {
   ~StringChara() = default;
 
   // Draws the text with its first cell's top-left corner at (x, y), in two-byte steps.
-  void DrawString(HDC dest, std::string text, int x, int y);
+  void DrawString(HDC dest, const std::string& text, int x, int y);
   // Draws the value right-aligned so that its last digit cell ends at rightX.
   void DrawNumber(HDC dest, int value, int rightX, int y);
 

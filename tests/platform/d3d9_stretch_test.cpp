@@ -1,16 +1,19 @@
 // The device's copies: StretchRect's fast paths against point sampling worked out pixel
-// by pixel, a whole-surface Clear that waits for what covers it, and the headless
-// frame store reusing the storage of the frames it drops.
+// by pixel, a whole-surface Clear and a whole-surface copy that wait for what comes
+// after them, and the headless frame store reusing the storage of the frames it drops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/d3d9.h"
 #include "platform/display.h"
 #include "platform/gdi_objects.h"
 #include "platform/headless/headless.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -130,6 +133,87 @@ TEST(D3D9Stretch, AWholeClearShowsWhereverNothingCoversIt) {
     EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(dc->bitmap->row(10))[10], 5u);
     d.back->ReleaseDC(dc);
   }
+}
+
+// A copy of a whole surface over the whole back buffer (1:1 or 2x) waits; whoever looks
+// at the back buffer, or changes or frees the source first, gets the copy as it was.
+TEST(D3D9Stretch, AWaitingCopyShowsAsMadeWhateverComesAfter) {
+  using Event = std::function<void(Device&, IDirect3DSurface9*&, std::vector<std::uint32_t>&)>;
+  const std::pair<const char*, Event> events[] = {
+      {"nothing", [](Device&, IDirect3DSurface9*&, std::vector<std::uint32_t>&) {}},
+      {"source locked and written",
+       [](Device&, IDirect3DSurface9*& src, std::vector<std::uint32_t>&) {
+         D3DLOCKED_RECT locked{};
+         ASSERT_EQ(src->LockRect(&locked, nullptr, 0), D3D_OK);
+         static_cast<std::uint32_t*>(locked.pBits)[0] = 7;
+         src->UnlockRect();
+       }},
+      {"source drawn through its DC",
+       [](Device&, IDirect3DSurface9*& src, std::vector<std::uint32_t>&) {
+         HDC dc = nullptr;
+         ASSERT_EQ(src->GetDC(&dc), D3D_OK);
+         BitBlt(dc, 0, 0, 4, 4, dc, 0, 0, WHITENESS);
+         src->ReleaseDC(dc);
+       }},
+      {"source released",
+       [](Device&, IDirect3DSurface9*& src, std::vector<std::uint32_t>&) {
+         src->Release();
+         src = nullptr;
+       }},
+      {"source copied over",
+       [](Device& d, IDirect3DSurface9*& src, std::vector<std::uint32_t>&) {
+         IDirect3DSurface9* other = d.surface(src->width(), src->height());
+         other->pixels()[3] = 9;
+         ASSERT_EQ(d.device->StretchRect(other, nullptr, src, nullptr, D3DTEXF_NONE), D3D_OK);
+         other->Release();
+       }},
+      {"rectangle cleared",
+       [](Device& d, IDirect3DSurface9*&, std::vector<std::uint32_t>& want) {
+         const D3DRECT corner = {1, 1, 3, 2};
+         d.device->Clear(1, &corner, D3DCLEAR_TARGET, 0xFF000004u, 1.0f, 0);
+         want[64 + 1] = want[64 + 2] = 4;
+       }},
+      {"whole back buffer cleared",
+       [](Device& d, IDirect3DSurface9*&, std::vector<std::uint32_t>& want) {
+         d.device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000006u, 1.0f, 0);
+         std::fill(want.begin(), want.end(), 6u);
+       }},
+      {"another copy",
+       [](Device& d, IDirect3DSurface9*&, std::vector<std::uint32_t>& want) {
+         IDirect3DSurface9* other = d.surface(32, 24);
+         ASSERT_EQ(d.device->StretchRect(other, nullptr, d.back, nullptr, D3DTEXF_NONE), D3D_OK);
+         for (int i = 0; i < 64 * 48; ++i) want[i] = other->pixel(i % 64 / 2, i / 64 / 2);
+         other->Release();
+       }},
+      {"read back",
+       [](Device& d, IDirect3DSurface9*&, std::vector<std::uint32_t>& want) {
+         IDirect3DSurface9* copy = d.surface(64, 48);
+         ASSERT_EQ(d.device->GetRenderTargetData(d.back, copy), D3D_OK);
+         for (int i = 0; i < 64 * 48; ++i) ASSERT_EQ(copy->pixels()[i], want[i]) << i;
+         copy->Release();
+       }},
+  };
+  for (int scale : {1, 2})
+    for (const auto& [what, event] : events) {
+      Device d;
+      IDirect3DSurface9* src = d.surface(64 / scale, 48 / scale);
+      for (int i = 0; i < src->width() * src->height(); ++i) src->pixels()[i] |= (i % 3 == 0 ? 0xCC000000u : 0u);
+      std::vector<std::uint32_t> want(64 * 48);
+      for (int i = 0; i < 64 * 48; ++i) want[i] = src->pixel(i % 64 / scale, i / 64 / scale);
+      ASSERT_EQ(d.device->StretchRect(src, nullptr, d.back, nullptr, D3DTEXF_NONE), D3D_OK);
+      event(d, src, want);
+      // Shown first, then read from the back buffer itself.
+      plat::headless::reset();
+      ASSERT_EQ(d.device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+      const plat::headless::Frame* f = plat::headless::lastFrame();
+      ASSERT_TRUE(f) << what;
+      ASSERT_EQ(f->pixels.size(), want.size()) << what;
+      for (int i = 0; i < 64 * 48; ++i)
+        ASSERT_EQ(f->pixels[i], want[i] & 0x00FFFFFFu) << what << " " << scale << "x " << i;
+      for (int i = 0; i < 64 * 48; ++i) ASSERT_EQ(d.back->pixels()[i], want[i]) << what << " " << scale << "x " << i;
+      if (src) src->Release();
+    }
+  plat::headless::reset();
 }
 
 TEST(D3D9Stretch, ReusedFrameStorageTakesTheNewSizeAndPixels) {

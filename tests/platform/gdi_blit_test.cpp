@@ -6,102 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "blit_fixture.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 
 namespace {
 
-constexpr std::uint32_t px(int r, int g, int b) {
-  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
-constexpr COLORREF kKey = RGB(0, 200, 200);
-
-// A bitmap selected into its own memory DC.
-struct Surface {
-  HDC dc = nullptr;
-  HBITMAP bm = nullptr;
-  explicit Surface(HBITMAP b) : bm(b) {
-    dc = CreateCompatibleDC(nullptr);
-    SelectObject(dc, bm);
-  }
-  Surface(const Surface&) = delete;
-  ~Surface() {
-    DeleteDC(dc);
-    DeleteObject(bm);
-  }
-  std::uint32_t at(int x, int y) const {
-    const std::uint8_t* row = bm->row(y);
-    if (bm->bitsPerPixel == 32) return reinterpret_cast<const std::uint32_t*>(row)[x];
-    if (bm->bitsPerPixel == 8) return row[x];
-    return (row[x >> 3] >> (7 - (x & 7))) & 1u;
-  }
-  void set(int x, int y, std::uint32_t v) {
-    std::uint8_t* row = bm->row(y);
-    if (bm->bitsPerPixel == 32) {
-      reinterpret_cast<std::uint32_t*>(row)[x] = v;
-    } else if (bm->bitsPerPixel == 8) {
-      row[x] = static_cast<std::uint8_t>(v);
-    } else {
-      const std::uint8_t m = static_cast<std::uint8_t>(0x80u >> (x & 7));
-      row[x >> 3] = static_cast<std::uint8_t>(v ? row[x >> 3] | m : row[x >> 3] & ~m);
-    }
-  }
-  void fill(std::uint32_t v) {
-    for (int y = 0; y < bm->height; ++y)
-      for (int x = 0; x < bm->width; ++x) set(x, y, v);
-  }
-  int width() const { return bm->width; }
-  int height() const { return bm->height; }
-};
-
-HBITMAP dib(int w, int h, int bpp, const std::vector<RGBQUAD>& table = {}) {
-  std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-  auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
-  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info->bmiHeader.biWidth = w;
-  info->bmiHeader.biHeight = h;
-  info->bmiHeader.biPlanes = 1;
-  info->bmiHeader.biBitCount = static_cast<WORD>(bpp);
-  info->bmiHeader.biCompression = BI_RGB;
-  for (std::size_t i = 0; i < table.size() && i < 256; ++i) info->bmiColors[i] = table[i];
-  return CreateDIBSection(nullptr, info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-}
-
-RGBQUAD quad(int r, int g, int b) {
-  return RGBQUAD{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r), 0};
-}
-
-// The game palette in miniature: a few colours, white above, the key at 253.
-std::vector<RGBQUAD> palette() {
-  std::vector<RGBQUAD> t(256, quad(255, 255, 255));
-  t[0] = quad(0, 0, 0);
-  t[1] = quad(200, 0, 0);
-  t[2] = quad(0, 150, 0);
-  t[3] = quad(0, 0, 100);
-  t[4] = quad(10, 10, 10);
-  t[5] = quad(10, 10, 10);  // a duplicate of 4
-  t[253] = quad(0, 200, 200);
-  return t;
-}
-
-const std::vector<RGBQUAD> kMonoTable = {quad(0, 0, 0), quad(255, 255, 255)};
-
-// The mask procedure of the sheet builder: key pixels of the 8-bit sheet become black
-// in a 1-bit DIB mask, the rest white, and the key entry of the sheet turns white.
-std::unique_ptr<Surface> buildMask(Surface& sheet) {
-  const int w = sheet.width(), h = sheet.height();
-  Surface scratch(CreateBitmap(w, h, 1, 1, nullptr));
-  const COLORREF saved = SetBkColor(sheet.dc, kKey);
-  BitBlt(scratch.dc, 0, 0, w, h, sheet.dc, 0, 0, SRCCOPY);
-  SetBkColor(sheet.dc, saved);
-  auto mask = std::make_unique<Surface>(dib(w, h, 1, kMonoTable));
-  BitBlt(mask->dc, 0, 0, w, h, scratch.dc, 0, 0, NOTSRCCOPY);
-  RGBQUAD table[256];
-  GetDIBColorTable(sheet.dc, 0, 256, table);
-  table[253] = quad(255, 255, 255);
-  SetDIBColorTable(sheet.dc, 0, 256, table);
-  return mask;
-}
+using namespace blit_fixture;
 
 TEST(GdiBlit, MaskPairLeavesTheBackgroundUnderKeyPixels) {
   Surface sheet(dib(3, 2, 8, palette()));
@@ -471,34 +382,69 @@ const DWORD kRops[] = {SRCCOPY, SRCPAINT, SRCAND, NOTSRCCOPY, MERGEPAINT, SRCINV
 }  // namespace
 
 // Masks go a byte at a time: every alignment of source and destination, whole runs of
-// set and clear bits among mixed ones, and a width that ends inside a byte.
+// set and clear bits among mixed ones, widths within a byte, of one and ending inside
+// one, and colour pairs with black on either side (the bytes a paint may pass over).
 TEST(GdiBlit, OneBitSourcesMatchPixelByPixelAtEveryAlignment) {
-  Surface mono(dib(40, 3, 1, {quad(1, 2, 3), quad(250, 240, 230)}));
+  Surface mono(dib(40, 3, 1, kMonoTable));
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 40; ++x)
       mono.set(x, y, (x >= 8 && x < 16) ? 1 : (x >= 16 && x < 24) ? 0 : (x * 7 + y) % 3 == 0);
-  const std::uint32_t colours[2] = {px(1, 2, 3), px(250, 240, 230)};
+  const RGBQUAD pairs[3][2] = {
+      {quad(1, 2, 3), quad(250, 240, 230)}, {quad(0, 0, 0), quad(250, 240, 230)}, {quad(1, 2, 3), quad(0, 0, 0)}};
   Surface back(dib(48, 3, 32));
   Surface bits(dib(48, 3, 1, kMonoTable));
-  for (DWORD rop : kRops)
-    for (int sx = 0; sx < 8; ++sx)
-      for (int dx = 0; dx < 8; ++dx) {
-        for (int y = 0; y < 3; ++y)
-          for (int x = 0; x < 48; ++x) {
-            back.set(x, y, px(x * 5, y * 40, 77) | (x == 3 ? 0xFF000000u : 0u));
-            bits.set(x, y, (x * 3 + y) % 5 < 2);
+  for (const auto& pair : pairs) {
+    SetDIBColorTable(mono.dc, 0, 2, pair);
+    const std::uint32_t colours[2] = {px(pair[0].rgbRed, pair[0].rgbGreen, pair[0].rgbBlue),
+                                      px(pair[1].rgbRed, pair[1].rgbGreen, pair[1].rgbBlue)};
+    for (DWORD rop : kRops)
+      for (int width : {3, 8, 29})
+        for (int sx = 0; sx < 8; ++sx)
+          for (int dx = 0; dx < 8; ++dx) {
+            for (int y = 0; y < 3; ++y)
+              for (int x = 0; x < 48; ++x) {
+                back.set(x, y, px(x * 5, y * 40, 77) | (x == 3 ? 0xFF000000u : 0u));
+                bits.set(x, y, (x * 3 + y) % 5 < 2);
+              }
+            std::vector<std::uint32_t> before32, before1;
+            for (int x = 0; x < 48; ++x) before32.push_back(back.at(x, 1)), before1.push_back(bits.at(x, 1));
+            ASSERT_TRUE(BitBlt(back.dc, dx, 0, width, 3, mono.dc, sx, 0, rop));
+            ASSERT_TRUE(BitBlt(bits.dc, dx, 0, width, 3, mono.dc, sx, 0, rop));
+            for (int x = 0; x < 48; ++x) {
+              const bool inside = x >= dx && x < dx + width;
+              const std::uint32_t bit = inside ? mono.at(sx + x - dx, 1) : 0;
+              const std::uint32_t want32 = inside ? ropOf(rop, before32[x], colours[bit], 0xFFFFFF) : before32[x];
+              const std::uint32_t want1 = inside ? ropOf(rop, before1[x], bit, 1) : before1[x];
+              ASSERT_EQ(back.at(x, 1), want32) << std::hex << rop << " colour " << colours[0] << std::dec << " width "
+                                               << width << " sx " << sx << " dx " << dx << " x " << x;
+              ASSERT_EQ(bits.at(x, 1), want1)
+                  << std::hex << rop << std::dec << " width " << width << " sx " << sx << " dx " << dx << " x " << x;
+            }
           }
-        std::vector<std::uint32_t> before32, before1;
-        for (int x = 0; x < 48; ++x) before32.push_back(back.at(x, 1)), before1.push_back(bits.at(x, 1));
-        ASSERT_TRUE(BitBlt(back.dc, dx, 0, 29, 3, mono.dc, sx, 0, rop));
-        ASSERT_TRUE(BitBlt(bits.dc, dx, 0, 29, 3, mono.dc, sx, 0, rop));
-        for (int x = 0; x < 48; ++x) {
-          const bool inside = x >= dx && x < dx + 29;
-          const std::uint32_t bit = inside ? mono.at(sx + x - dx, 1) : 0;
-          const std::uint32_t want32 = inside ? ropOf(rop, before32[x], colours[bit], 0xFFFFFF) : before32[x];
-          const std::uint32_t want1 = inside ? ropOf(rop, before1[x], bit, 1) : before1[x];
-          ASSERT_EQ(back.at(x, 1), want32) << std::hex << rop << std::dec << " sx " << sx << " dx " << dx << " x " << x;
-          ASSERT_EQ(bits.at(x, 1), want1) << std::hex << rop << std::dec << " sx " << sx << " dx " << dx << " x " << x;
+  }
+}
+
+// 8-bit pixels go by fours: every operation, widths around a multiple of four, at
+// several source columns, over destination pixels with their top byte set.
+TEST(GdiBlit, EightBitSourcesMatchPixelByPixelAtEveryWidth) {
+  Surface sheet(dib(24, 2, 8, palette()));
+  for (int x = 0; x < 24; ++x) sheet.set(x, 1, x % 7 == 0 ? 253 : (x * 5) % 6);
+  RGBQUAD table[256];
+  GetDIBColorTable(sheet.dc, 0, 256, table);
+  Surface back(dib(24, 2, 32));
+  for (DWORD rop : kRops)
+    for (int width = 1; width <= 13; ++width)
+      for (int sx : {0, 1, 3, 6}) {
+        for (int x = 0; x < 24; ++x) back.set(x, 1, px(x * 7, 90, 255 - x) | (x % 3 == 0 ? 0xFF000000u : 0u));
+        std::vector<std::uint32_t> before;
+        for (int x = 0; x < 24; ++x) before.push_back(back.at(x, 1));
+        ASSERT_TRUE(BitBlt(back.dc, 2, 0, width, 2, sheet.dc, sx, 0, rop));
+        for (int x = 0; x < 24; ++x) {
+          const bool inside = x >= 2 && x < 2 + width;
+          const RGBQUAD& q = table[inside ? sheet.at(sx + x - 2, 1) & 0xFF : 0];
+          const std::uint32_t colour = px(q.rgbRed, q.rgbGreen, q.rgbBlue);
+          ASSERT_EQ(back.at(x, 1), inside ? ropOf(rop, before[x], colour, 0xFFFFFF) : before[x])
+              << std::hex << rop << std::dec << " width " << width << " sx " << sx << " x " << x;
         }
       }
 }

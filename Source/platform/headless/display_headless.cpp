@@ -185,7 +185,14 @@ class HeadlessDisplay final : public Display {
   }
 
   void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
+    presentEnlarged(pixels, width, height, pitch, 1, 1);
+  }
+
+  // The kept frame is the window's size (the picture's, enlarged, while no window is
+  // open); each frame pixel takes the enlarged picture's pixel under it.
+  void presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale) override {
     if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    if (xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
     auto& s = headless::store();
     headless::Frame frame;
     {
@@ -196,21 +203,31 @@ class HeadlessDisplay final : public Display {
         s.frames.pop_front();
       }
     }
-    frame.width = open_ && width_ > 0 ? width_ : width;
-    frame.height = open_ && height_ > 0 ? height_ : height;
+    const int wide = width * xScale, tall = height * yScale;
+    frame.width = open_ && width_ > 0 ? width_ : wide;
+    frame.height = open_ && height_ > 0 ? height_ : tall;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
-    if (frame.width != width) {
+    const bool straight = frame.width == wide;
+    if (!straight || xScale != 1) {
       columns_.resize(static_cast<std::size_t>(frame.width));
       for (int x = 0; x < frame.width; ++x)
-        columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / frame.width);
+        columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * wide / frame.width) / xScale;
     }
+    int lastRow = -1;
     for (int y = 0; y < frame.height; ++y) {
-      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / frame.height);
-      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
+      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * tall / frame.height) / yScale;
       std::uint32_t* dst = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
-      if (frame.width == width) {
+      if (sy == lastRow) {
+        std::memcpy(dst, dst - frame.width, static_cast<std::size_t>(frame.width) * 4);  // a repeated row
+        continue;
+      }
+      lastRow = sy;
+      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
+      if (straight && xScale == 1) {
         for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
+      } else if (straight) {
+        for (int x = 0; x < width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] & 0x00FFFFFF;
       } else {
         for (int x = 0; x < frame.width; ++x) dst[x] = src[columns_[x]] & 0x00FFFFFF;
       }
