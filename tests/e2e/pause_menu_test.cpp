@@ -1,6 +1,6 @@
 // The pause menu of the real program, headless: from story play Start slides the panel
-// in, each entry is opened and left, the belongings, tactics and settings screens show their
-// backdrop, band, title and choices, Back visits the map, and Start resumes play with
+// in, each entry is opened and left, every screen shows its mark (the belongings, tactics
+// and settings screens their backdrop, band, title and choices too), Back visits the map, and Start resumes play with
 // its music.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "story/special_effects.h"
 
 namespace hl = plat::headless;
 
@@ -76,6 +77,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   hl::Frame beforePause;
   int labelsChanged = 0, line1Changed = 0;
   MenuProbe items, tactics, settings;
+  int loweredDigit = 0, percent = 0, greyTechnique = 0, effectLabel = 0, reviveRow = 0, reviveEntries = 0;
   int difficultyAfterRight = -1;
   std::set<int> modesSeen;
   bool resumed = false, musicPlaying = false;
@@ -93,12 +95,50 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
     if (const hl::Frame* f = hl::lastFrame()) items = Probe(*f, 160, 160, 144, 0);
     hl::TapKey(kBack);
   });
-  for (int c = 1; c <= 4; ++c) {  // status, allot, techniques, effects
-    key(DIK_RIGHT);
-    key(kConfirm);
-  }
+  // The effects the marks need, and technique 0 learnt but switched off.
+  plan.push_back([&](CScreenStage* s) {
+    if (s->effects.size() < EffectSlotCount) s->effects.resize(EffectSlotCount, ToggleNone);
+    s->effects[EffectStatusDown] = ToggleOn;
+    s->effects[EffectMapCursor] = ToggleOn;
+    s->effects[EffectFamilyRevival] = ToggleOn;
+    if (s->eventFlags.size() < 2) s->eventFlags.resize(2, false);
+    s->eventFlags[1] = true;  // the first family's process is done: it can be brought back
+    Status& st = *PlayerOne(s)->status;
+    st.techniques[0] = st.learnedTechniques[0] = ToggleOff;
+    hl::TapKey(DIK_RIGHT);
+  });
+  key(kConfirm);  // status
+  key(DIK_LEFT);  // lowers punch by one
+  plan.push_back([&](CScreenStage*) {
+    if (const hl::Frame* f = hl::lastFrame()) loweredDigit = Count(*f, 256, 160, 288, 176, 0xFFBFB3u);
+    hl::TapKey(kBack);
+  });
+  key(DIK_RIGHT);
+  key(kConfirm);  // allot
+  plan.push_back([&](CScreenStage*) {
+    if (const hl::Frame* f = hl::lastFrame()) percent = Count(*f, 512, 336, 528, 352, 0xFFFFFFu);
+    hl::TapKey(kStart);
+  });
+  key(DIK_RIGHT);
+  key(kConfirm);  // techniques
+  plan.push_back([&](CScreenStage*) {
+    if (const hl::Frame* f = hl::lastFrame()) greyTechnique = Count(*f, 24, 128, 120, 144, 0x757575u);
+    hl::TapKey(kBack);
+  });
+  key(DIK_RIGHT);
+  key(kConfirm);  // effects
+  plan.push_back([&](CScreenStage*) {
+    if (const hl::Frame* f = hl::lastFrame()) effectLabel = Count(*f, 160, 128, 288, 144, 0xFFFFFFu);
+    hl::TapKey(kBack);
+  });
   key(DIK_DOWN);
-  key(kConfirm);  // revive: off, opens nothing
+  key(kConfirm);  // revive
+  plan.push_back([&](CScreenStage* s) {
+    if (const hl::Frame* f = hl::lastFrame()) reviveRow = Count(*f, 48, 128, 96, 144, 0xFFFFFFu);
+    reviveEntries = static_cast<int>(s->reviveList.size());
+    s->eventFlags[1] = false;
+    hl::TapKey(kBack);
+  });
   key(DIK_LEFT);
   key(kConfirm);  // game mode
   key(DIK_LEFT);
@@ -166,10 +206,16 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   ASSERT_GT(pauseAt, 0) << "story play was reached";
   EXPECT_GT(labelsChanged, 20) << "the upper labels stand at x 32-480, y 416";
   EXPECT_GT(line1Changed, 20) << "the lower labels stand at y 448";
-  for (int mode : {ScreenModeItems, ScreenModeStatus, ScreenModeAllot, ScreenModeTechniques, ScreenModeEffects,
-                   ScreenModeGameModeChange, ScreenModeSettings, ScreenModeTactics, ScreenModeSave, ScreenModeMap})
+  for (int mode :
+       {ScreenModeItems, ScreenModeStatus, ScreenModeAllot, ScreenModeTechniques, ScreenModeEffects, ScreenModeRevive,
+        ScreenModeGameModeChange, ScreenModeSettings, ScreenModeTactics, ScreenModeSave, ScreenModeMap})
     EXPECT_TRUE(modesSeen.count(mode)) << mode;
-  EXPECT_FALSE(modesSeen.count(ScreenModeRevive));
+  EXPECT_GT(loweredDigit, 0) << "the lowered punch in the lowered colour";
+  EXPECT_GT(percent, 0) << "the \"％\" of the points left";
+  EXPECT_GT(greyTechnique, 0) << "technique 0 switched off, in grey";
+  EXPECT_GT(effectLabel, 0) << "the map cursor's label, owned and on";
+  EXPECT_GT(reviveRow, 0) << "the leader of the beaten family";
+  EXPECT_EQ(reviveEntries, 1);
 
   EXPECT_EQ(items.corner, 0x050505u);
   EXPECT_EQ(items.band, 0x1B3F5Fu);
