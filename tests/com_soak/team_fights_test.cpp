@@ -1,7 +1,7 @@
 // Computer fighters left to themselves for a long while: four against four on their
-// versus stage, a new fight as soon as one ends or has run 6000 frames. Nothing may crash
-// or leak, and between ticks every controller's target and object are on the stage and
-// every position is a number. How many fights ended, and the longest, are recorded.
+// versus stage, a new fight as soon as one ends. Nothing may crash or leak, between ticks
+// every controller's target and object are on the stage and every position is a number,
+// at least two fights end and none runs past the limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,11 @@
 namespace {
 
 constexpr int kComStage = 2;
+constexpr int kRunFrames = 20000;
+// Four a side on this stage take about 6700 frames to settle (3100 to 14200 over 160
+// seeded fights): spirit pays for life four to one and the last of a team must still be
+// knocked down. One still going past the longest of those no longer settles.
+constexpr int kFightLimit = 15000;
 
 // Eight computer fighters of the story's characters, sides 1 and 2 four each.
 bool StartTeamFight(CScreenStage& s, int round) {
@@ -56,22 +61,22 @@ TEST(ComSoak, FourAgainstFourFightAfterFightWithoutAFault) {
   plat::SeedRand(7);
   int round = 0, ended = 0, longest = 0, since = 0;
   ASSERT_TRUE(StartTeamFight(s, round));
-  for (int frame = 0; frame < 10000; ++frame) {
+  for (int frame = 0; frame < kRunFrames; ++frame) {
     h.Step(1);
     ++since;
     const std::string breach = Breach(s);
     ASSERT_EQ(breach, "") << "frame " << frame;
-    if (s.screenMode != ScreenModeDuelResult && since < 6000) continue;
-    if (s.screenMode == ScreenModeDuelResult) {
-      ++ended;
-      longest = std::max(longest, since);
-    }
+    ASSERT_LE(since, kFightLimit) << "fight " << round << " still goes on at frame " << frame;
+    if (s.screenMode != ScreenModeDuelResult) continue;
+    ++ended;
+    longest = std::max(longest, since);
     since = 0;
     DropStageCharacters(s);
     ASSERT_TRUE(StartTeamFight(s, ++round));
   }
   RecordProperty("fights_ended", ended);
   RecordProperty("longest_ended_fight", longest);
+  EXPECT_GE(ended, 2);
   DropStageCharacters(s);
   g_duelActive = false;
 }
