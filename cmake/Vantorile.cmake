@@ -16,10 +16,13 @@ function(vantorile_sources target)
   target_sources(${target} PRIVATE ${files})
 endfunction()
 
-# One GoogleTest executable registered with CTest.
+# One GoogleTest executable registered with CTest, one test per suite: a process per test
+# costs more than most tests do under the sanitizers.
 #   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds])
 # Tests run from the game folder, so relative data paths resolve as in the game, with
 # the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
+# The suites are listed after each link (cmake/ListTestSuites.cmake) and registered when
+# ctest reads the build folder (cmake/AddTestSuites.cmake).
 function(vantorile_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -30,9 +33,46 @@ function(vantorile_test name)
     VANTORILE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VANTORILE_GAME_DIR="${VANTORILE_GAME_DIR}"
     VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
-  set(_props ENVIRONMENT "VANTORILE_BACKEND=headless")
+
+  set(_suites_dir ${CMAKE_BINARY_DIR}/test-suites)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 VANTORILE_BACKEND=headless
+      ${CMAKE_COMMAND} -D TEST_BINARY=$<TARGET_FILE:${name}> -D SUITES_FILE=${_suites_dir}/${name}.suites
+      -D WORKING_DIR=${VANTORILE_GAME_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/ListTestSuites.cmake
+    BYPRODUCTS ${_suites_dir}/${name}.suites
+    VERBATIM)
+
+  set(_timeout)
   if(T_TIMEOUT)
-    list(APPEND _props TIMEOUT ${T_TIMEOUT})
+    set(_timeout TIMEOUT ${T_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${VANTORILE_GAME_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${_include} CONTENT
+"include([[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]])
+include([[${_suites_dir}/executables.cmake]])
+vantorile_add_suites(NAME ${name} BINARY [[$<TARGET_FILE:${name}>]] SUITES_DIR [[${_suites_dir}]]
+  EXECUTABLES \${vantorile_test_executables} WORKING_DIRECTORY [[${VANTORILE_GAME_DIR}]] ${_timeout}
+  ENVIRONMENT VANTORILE_BACKEND=headless)
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
+
+  # Every executable's suites are known once the whole build folder is configured.
+  get_property(_names GLOBAL PROPERTY VANTORILE_TEST_EXECUTABLES)
+  if(NOT _names)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vantorile_write_test_executables)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VANTORILE_TEST_EXECUTABLES ${name})
+endfunction()
+
+function(vantorile_write_test_executables)
+  get_property(_names GLOBAL PROPERTY VANTORILE_TEST_EXECUTABLES)
+  set(_file ${CMAKE_BINARY_DIR}/test-suites/executables.cmake)
+  set(_content "set(vantorile_test_executables ${_names})\n")
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+    if(_old STREQUAL _content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${_file} "${_content}")
 endfunction()

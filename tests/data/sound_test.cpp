@@ -56,7 +56,6 @@ Measure Measured(const std::vector<int16_t>& x) {
   return {double(x.size()) / 22050.0, 20 * std::log10(std::max(rms, 1e-9)), weighted / std::max(energy, 1e-9)};
 }
 
-// Runs each command line at once, without a shell, and waits for all; true when all succeed.
 // Median pitch of the voiced frames: the lag of the strongest normalised autocorrelation.
 double MedianPitch(const std::vector<int16_t>& x) {
   const size_t frame = 1024;
@@ -83,6 +82,7 @@ double MedianPitch(const std::vector<int16_t>& x) {
   return pitches[pitches.size() / 2];
 }
 
+// Runs each command line at once, without a shell, and waits for all; true when all succeed.
 bool RunTools(const std::vector<std::vector<std::string>>& commands) {
   std::vector<pid_t> pids;
   bool ok = true;
@@ -191,10 +191,10 @@ TEST(DataSound, WomenSpeakHigherThanMen) {
 }
 
 TEST(DataSound, AudioGeneratorGivesTheSameBytesEveryRun) {
-  fs::path a = FreshFolder("audio_a", {"Sounds", "Bgms"}), b = FreshFolder("audio_b", {"Sounds", "Bgms"});
-  ASSERT_TRUE(RunTools({{VANTORILE_GEN_AUDIO, a.string()}, {VANTORILE_GEN_AUDIO, b.string()}}));
-  ExpectSameFiles(a, b);
-  ExpectSameFiles(a, VANTORILE_GAME_DIR);  // and the built data set is what it makes now
+  // The build's own run made the data set; one more run here must give the same bytes.
+  fs::path a = FreshFolder("audio_a", {"Sounds", "Bgms"});
+  ASSERT_TRUE(RunTools({{VANTORILE_GEN_AUDIO, a.string()}}));
+  ExpectSameFiles(a, VANTORILE_GAME_DIR);
 }
 
 TEST(DataSound, VoiceGeneratorGivesTheSameBytesEveryRun) {
