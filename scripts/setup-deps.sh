@@ -2,7 +2,7 @@
 # Installs the Debian packages the game, its data set and its tests need, when missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format lld
   libsdl2-dev libopenal-dev libfreetype-dev libpng-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-misaki
