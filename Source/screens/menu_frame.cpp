@@ -44,6 +44,29 @@ MenuInput MenuReadOwnInput(const CScreenStage& s) {
   return MenuReadInput(s);
 }
 
+MenuInput MenuReadPageInput(const CScreenStage& s) {
+  MenuInput in;
+  const int players = std::min<int>(s.playerNum, static_cast<int>(s.inputs.size()));
+  if (s.pageNo >= 0 && s.pageNo < players) {
+    in = MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
+  } else {
+    for (int p = 0; p < players; ++p) {
+      const MenuInput pad = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
+      if (pad.xPush || pad.yPush || pad.xHold || pad.yHold || pad.confirm || pad.start) {
+        in = pad;
+        break;
+      }
+    }
+  }
+  in.back = in.select = 0;
+  for (int p = 0; p < players; ++p) {
+    const MenuInput pad = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
+    in.back |= pad.back;
+    in.select |= pad.select;
+  }
+  return in;
+}
+
 void MenuLeave(CScreenStage& s) {
   s.screenMode = ScreenModePause;
   if (s.music) {

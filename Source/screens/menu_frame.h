@@ -64,6 +64,9 @@ MenuInput MenuReadInput(const CScreenStage& s, bool holds = true);
 // The screens that show one player's own things: while pageNo is a human player's slot its
 // own record is read whatever it shows; otherwise as MenuReadInput.
 MenuInput MenuReadOwnInput(const CScreenStage& s);
+// The shown page's own player (or, on a companion's page, the first player with a
+// direction, Confirm or Start); Back and Select from any player.
+MenuInput MenuReadPageInput(const CScreenStage& s);
 
 // Back to the pause menu with the stage music made ready, not started.
 void MenuLeave(CScreenStage& s);

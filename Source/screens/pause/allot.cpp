@@ -17,31 +17,6 @@ bool onPage(const Chara* c, int page) {
   return c && c->status && c->status->charaType == CharaTypeHuman && c->status->panelIndex == page;
 }
 
-// The page's own player drives it; a companion's page takes the first player with a
-// direction, Confirm or Start. Back and Select count from any player.
-MenuInput readInput(const CScreenStage& s) {
-  MenuInput in;
-  const int pads = static_cast<int>(s.inputs.size()) < s.playerNum ? static_cast<int>(s.inputs.size()) : s.playerNum;
-  if (s.pageNo >= 0 && s.pageNo < pads) {
-    in = MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
-  } else {
-    for (int p = 0; p < pads; ++p) {
-      const MenuInput pad = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
-      if (pad.xPush || pad.yPush || pad.xHold || pad.yHold || pad.confirm || pad.start) {
-        in = pad;
-        break;
-      }
-    }
-  }
-  in.back = in.select = 0;
-  for (int p = 0; p < pads; ++p) {
-    const MenuInput pad = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
-    in.back |= pad.back;
-    in.select |= pad.select;
-  }
-  return in;
-}
-
 // Left and right change the column, up and down walk rows 0-10 as one list; every move
 // that would leave the rows is silently undone.
 void moveCursor(CScreenStage& s, const MenuInput& in) {
@@ -83,7 +58,7 @@ void changeShares(CScreenStage& s, int d, int remaining) {
 
 void CScreenStage::RunAllot() {
   // 1. The page's own player, else the first with a press.
-  const MenuInput in = readInput(*this);
+  const MenuInput in = MenuReadPageInput(*this);
   // 2. The shown character, and the points left to the last one edited on this page.
   currentChara = nullptr;
   int remaining = 0;

@@ -17,31 +17,6 @@
 
 namespace {
 
-// The presses of one frame: the shown player's own record (or the first player with any
-// of the six values on a companion's page); Back and Select from any player.
-MenuInput readInput(const CScreenStage& s) {
-  MenuInput in;
-  const int players = std::min<int>(s.playerNum, static_cast<int>(s.inputs.size()));
-  if (s.pageNo >= 0 && s.pageNo < players) {
-    in = MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
-  } else {
-    for (int p = 0; p < players; ++p) {
-      const MenuInput pad = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
-      if (pad.xPush || pad.yPush || pad.xHold || pad.yHold || pad.confirm || pad.start) {
-        in = pad;
-        break;
-      }
-    }
-  }
-  in.back = in.select = 0;
-  for (int p = 0; p < players; ++p) {
-    const Inputconvert* pad = s.inputs[static_cast<std::size_t>(p)];
-    if (pad && pad->kickPush > 0) in.back = 1;
-    if (pad && pad->selectPush > 0) in.select = 1;
-  }
-  return in;
-}
-
 // The effect window of the item under the cursor; a book also shows its command.
 void showEffect(CScreenStage& s) {
   const int id = ItemsEntryId(s);
@@ -152,7 +127,7 @@ int ItemsReceiverSide(const CScreenStage& s, int choice) {
 
 void CScreenStage::RunItems() {
   // 1. The input, and the character of the page: none when no member has that slot.
-  const MenuInput in = readInput(*this);
+  const MenuInput in = MenuReadPageInput(*this);
   currentChara = nullptr;
   for (Chara* c : charas)
     if (c->status->side == pageNo + 1) currentChara = c;
