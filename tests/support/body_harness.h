@@ -93,6 +93,7 @@ class BodyHarness {
   void BuildPictures(const std::string& pictureBase);
   void Frame();
   static void Watch(void* data, int mark);
+  void DropRemoved();
   void CopyMoveGraphics();
 
   double camera_ = 0;

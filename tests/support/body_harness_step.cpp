@@ -1,6 +1,7 @@
 // One tick of play through the screen's own tick, with the steering hooks and the clocks
 // the tests and benchmarks read, and the stand-in for the fighters' action.
 #include <time.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstddef>
@@ -8,7 +9,9 @@
 
 #include "chara/back.h"
 #include "chara/human.h"
+#include "chara/neutral_human.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "engine/inputconvert.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
@@ -77,6 +80,7 @@ void BodyHarness::Watch(void* data, int mark) {
     case CScreenStage::TickCollisionBegin: self->markStart_ = now; break;
     case CScreenStage::TickCollisionEnd: self->collisionSeconds += now - self->markStart_; break;
     case CScreenStage::TickActionsBegin:
+      self->DropRemoved();
       if (self->beforeAction) self->beforeAction(*self, self->frame);
       if (self->standInAction)
         for (Human* h : self->fighters) StandInAction(*h);
@@ -113,7 +117,20 @@ void BodyHarness::Frame() {
   screen->playTickWatchData = this;
   g_routePlannedThisFrame = false;  // as the frame dispatcher frees it every frame
   screen->RunPlay();
+  DropRemoved();
   ++frame;
+}
+
+// Characters the game took off the stage (and freed) leave the harness's lists too, so
+// long runs never steer or read a freed one.
+void BodyHarness::DropRemoved() {
+  const auto gone = [this](const Chara* c) {
+    return std::find(screen->charas.begin(), screen->charas.end(), c) == screen->charas.end();
+  };
+  fighters.erase(std::remove_if(fighters.begin(), fighters.end(), gone), fighters.end());
+  objects.erase(std::remove_if(objects.begin(), objects.end(), gone), objects.end());
+  weapons.erase(std::remove_if(weapons.begin(), weapons.end(), gone), weapons.end());
+  bystanders.erase(std::remove_if(bystanders.begin(), bystanders.end(), gone), bystanders.end());
 }
 
 }  // namespace harness
