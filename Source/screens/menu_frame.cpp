@@ -67,6 +67,17 @@ MenuInput MenuReadPageInput(const CScreenStage& s) {
   return in;
 }
 
+bool MenuAnswerYesNo(CScreenStage& s, const MenuInput& in) {
+  s.subCursor += in.xPush;
+  MenuClampCursor(s.subCursor, 0, 1, 1, in.xPush);
+  if (in.back || (in.confirm && s.subCursor == 1)) {
+    s.step = 0;
+    MenuDeleteWindows(s.talkLines);
+    return false;
+  }
+  return in.confirm != 0;
+}
+
 void MenuLeave(CScreenStage& s) {
   s.screenMode = ScreenModePause;
   if (s.music) {

@@ -68,6 +68,10 @@ MenuInput MenuReadOwnInput(const CScreenStage& s);
 // direction, Confirm or Start); Back and Select from any player.
 MenuInput MenuReadPageInput(const CScreenStage& s);
 
+// One frame of a screen's yes/no question (step 1, the question in `talkLines`): left and
+// right move between "はい" and "いいえ"; Back or "いいえ" closes it. True on "はい".
+bool MenuAnswerYesNo(CScreenStage& s, const MenuInput& in);
+
 // Back to the pause menu with the stage music made ready, not started.
 void MenuLeave(CScreenStage& s);
 

@@ -74,14 +74,7 @@ void browse(CScreenStage& s, const MenuInput& in) {
 }
 
 void question(CScreenStage& s, const MenuInput& in) {
-  s.subCursor += in.xPush;
-  MenuClampCursor(s.subCursor, 0, 1, 1, in.xPush);
-  if (in.back || (in.confirm && s.subCursor == 1)) {
-    s.step = 0;
-    MenuDeleteWindows(s.talkLines);
-  } else if (in.confirm) {
-    revive(s);
-  }
+  if (MenuAnswerYesNo(s, in)) revive(s);
 }
 
 void drawList(CScreenStage& s) {

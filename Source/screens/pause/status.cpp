@@ -112,15 +112,9 @@ void browse(CScreenStage& s, const MenuInput& in) {
 }
 
 void answer(CScreenStage& s, const MenuInput& in) {
-  s.subCursor += in.xPush;
-  MenuClampCursor(s.subCursor, 0, 1, 1, in.xPush);
-  if (in.back || (in.confirm && s.subCursor == 1)) {
-    s.step = 0;
-    MenuDeleteWindows(s.talkLines);
-  } else if (in.confirm) {
-    applyLowering(s);
-    leave(s);
-  }
+  if (!MenuAnswerYesNo(s, in)) return;
+  applyLowering(s);
+  leave(s);
 }
 
 }  // namespace
