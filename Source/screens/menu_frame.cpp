@@ -138,10 +138,13 @@ void MenuBlinkCursor(CScreenStage& s, int x, int y, bool upperHalf) {
 void MenuMessageLine(CScreenStage& s) {
   if (s.speechSlots.empty() || s.speechSlots[0] == nullptr) return;
   s.speechSlots[0]->RevealLine(s.backBufferDC, s.messageSpeed, false, 0);
-  if (!s.countdowns.empty() && s.countdowns[0] == 0) {
-    delete s.speechSlots[0];
-    s.speechSlots[0] = nullptr;
-  }
+  if (!s.countdowns.empty() && s.countdowns[0] == 0) MenuDropLine(s);
+}
+
+void MenuDropLine(CScreenStage& s) {
+  if (s.speechSlots.empty()) return;
+  delete s.speechSlots[0];
+  s.speechSlots[0] = nullptr;
 }
 
 void MenuSayLine(CScreenStage& s, const std::string& text) {

@@ -97,6 +97,8 @@ void MenuBlinkCursor(CScreenStage& s, int x, int y, bool upperHalf);
 void MenuMessageLine(CScreenStage& s);
 // Puts a one-line message into speech slot 0 for the display time.
 void MenuSayLine(CScreenStage& s, const std::string& text);
+// Takes the one-line message of slot 0 down at once.
+void MenuDropLine(CScreenStage& s);
 // blinkCount + 1, back to 0 at 32.
 void MenuBlinkAdvance(CScreenStage& s);
 

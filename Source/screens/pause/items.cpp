@@ -37,7 +37,7 @@ void leave(CScreenStage& s) {
     st.spirit = std::min(st.spirit, st.spiritMax);
     st.life = std::min(st.life, st.lifeMax);
   }
-  ItemsDropBubble(s);
+  MenuDropLine(s);
   if (!s.countdowns.empty()) s.countdowns[0] = 0;
 }
 
@@ -83,7 +83,7 @@ void browse(CScreenStage& s, const MenuInput& in) {
     s.cursor += StepWithRepeat(s.repeatY, in.yPush, in.yHold);
     MenuClampCursor(s.cursor, 0, size - 1, 1, in.yPush);
     if (in.yPush || s.repeatY == 28 || s.repeatY == -28) {
-      ItemsDropBubble(s);
+      MenuDropLine(s);
       showEffect(s);
     }
   }
@@ -94,7 +94,7 @@ void browse(CScreenStage& s, const MenuInput& in) {
     MenuDeleteWindows(s.messageWindows);
     if (size > 0) command(s);
   } else if (in.select && s.playerNum + s.comNum > 0) {
-    ItemsDropBubble(s);
+    MenuDropLine(s);
     s.pageNo = (s.pageNo + 1) % (s.playerNum + s.comNum);
     s.justOpened = 1;
     ItemsPlay(SoundStart);

@@ -26,10 +26,9 @@ Chara* ItemsMember(const CScreenStage& s, int side);
 // The slot that receiver choice r of a give stands for.
 int ItemsReceiverSide(const CScreenStage& s, int choice);
 
-// The step sounds, the message line with the speaker's name, and dropping the message.
+// The step sounds and the message line with the speaker's name.
 void ItemsPlay(int sound);
 void ItemsSay(CScreenStage& s, const std::string& what, int sound, int step);
-void ItemsDropBubble(CScreenStage& s);
 // ItemsStepReceiver, and the message steps: one frame each.
 void ItemsChooseReceiver(CScreenStage& s, const MenuInput& in);
 void ItemsAfterMessage(CScreenStage& s, const MenuInput& in);

@@ -33,12 +33,6 @@ void ItemsSay(CScreenStage& s, const std::string& what, int sound, int step) {
   s.step = step;
 }
 
-void ItemsDropBubble(CScreenStage& s) {
-  if (s.speechSlots.empty()) return;
-  delete s.speechSlots[0];
-  s.speechSlots[0] = nullptr;
-}
-
 void ItemsChooseReceiver(CScreenStage& s, const MenuInput& in) {
   s.subCursor += in.xPush;
   MenuClampCursor(s.subCursor, 0, s.playerNum + s.comNum - 2, 1, in.xPush);

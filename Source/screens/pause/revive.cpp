@@ -22,24 +22,18 @@ bool selectionValid(const CScreenStage& s) {
   return selected(s) >= 0 && static_cast<std::size_t>(selected(s)) < s.reviveList.size();
 }
 
-void dropSlotLine(CScreenStage& s) {
-  if (s.speechSlots.empty()) return;
-  delete s.speechSlots[0];
-  s.speechSlots[0] = nullptr;
-}
-
 void leave(CScreenStage& s) {
   MenuLeave(s);
   s.step = 0;
   MenuDeleteWindows(s.talkLines);
-  dropSlotLine(s);
+  MenuDropLine(s);
   s.reviveList.clear();
 }
 
 void askQuestion(CScreenStage& s) {
   s.step = 1;
   s.subCursor = 0;
-  dropSlotLine(s);
+  MenuDropLine(s);
   s.talkLines.push_back(new SpeakChara(MenuWhiteFont(s), "ほんとうに　このいっかをふっかつさせますか？",
                                        "　　　　　　　はい　　　　　　　　　　いいえ"));
   MenuSelectSound();
