@@ -93,7 +93,7 @@ void CScreenStage::ResetStoryState() {
 
   // 15. Lists of the screens, the save slots and the load buffers.
   clearAll(amountDigits, duelCharaChoice, extraMapX, extraMapY, extraMapState);
-  MenuClearLoadBuffers(*this);
+  ClearLoadBuffers();
 
   // 16. The betting house.
   clearAll(betEntrants, winOdds, betTicketCodes, betTicketAmounts, pairOdds);
@@ -106,15 +106,15 @@ void CScreenStage::ResetStoryState() {
 
   // 17. Working members of the other screens.
   keyConfigAssigning = 0;
-  clearAll(setupChoices, memberGestures, playerStepFlags, selectSlideX, sidePartyIndexA, sidePartyIndexB,
-           sideCharaIndex, selectRepeatCount);
+  clearAll(wizardPicks, memberGestures, playerStepFlags, selectSlideX, sidePartyIndexA, sidePartyIndexB, sideCharaIndex,
+           selectRepeatCount);
   clearAll(fieldedMembers, talkStates, firstLinePos, choiceLinePos, secondLinePos, yesLinePos, noLinePos,
            victoryLinePos, membersPresent, familyFlags);
   loseTalkDone = choiceActive = 0;
   hostChara = 0;
   clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
-  nameShownChara = namePanelX = nameWaitCount = 0;
-  nameAnimState = 0;
+  nameNextChara = nameFigureX = nameFigureCount = 0;
+  nameFigurePose = 0;
   clearAll(targetChoices, styleChoices, speedChoices, weaponChoices, reviveList);
   duelFlag = 0;
   clearAll(duelListA, duelFlagsA, duelListB, duelFlagsB, duelFlagRows, duelRowsA, duelRowsB, duelRowsC, duelRowsD,

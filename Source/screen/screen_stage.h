@@ -610,7 +610,7 @@ class CScreenStage : public CScreen {
   int animCount = 0;
   unsigned char wizardSteps[4] = {};
   unsigned char keyConfigAssigning = 0;
-  std::vector<int> setupChoices;
+  std::vector<int> wizardPicks;
   std::vector<int> exitRequesters;
   int animStep = 0;
   int animTimer = 0;
@@ -629,11 +629,11 @@ class CScreenStage : public CScreen {
   std::vector<int> sidePartyIndexB;
   std::vector<int> sideCharaIndex;
   std::vector<int> selectRepeatCount;
-  int editPlayerNum = 0;
-  int editComNum = 0;
-  unsigned char editVersusMode = 0;
-  std::vector<int> editPartyIndex;
-  std::vector<int> editChoices;
+  int newPlayerNum = 0;
+  int newComNum = 0;
+  unsigned char newVersusMode = 0;
+  std::vector<int> columnCharas;
+  std::vector<int> pickedColumns;
   std::int16_t saveSlot = 0;
   std::vector<bool> slotExists;
   std::vector<std::vector<std::string>> slotNames;
@@ -667,19 +667,19 @@ class CScreenStage : public CScreen {
   std::vector<int> loadSettings;
   std::vector<int> loadArea;
   std::vector<std::string> loadEventTexts;
-  std::vector<int> loadEventListA;
-  std::vector<int> loadEventListB;
-  std::vector<int> loadEventListC;
-  std::vector<int> loadEventListD;
-  std::vector<int> loadEventScalars;
-  std::vector<int> loadEventListE;
-  std::vector<int> loadEventListF;
-  std::vector<int> loadEventListG;
+  std::vector<int> loadEventFlags;
+  std::vector<int> loadProcessDone;
+  std::vector<int> loadFamilyProcesses;
+  std::vector<int> loadTimedProcesses;
+  std::vector<int> loadEventValues;
+  std::vector<int> loadExtraMapX;
+  std::vector<int> loadExtraMapY;
+  std::vector<int> loadExtraMapState;
   std::vector<int> loadMainCharas;
   std::vector<std::int16_t> loadExpandEvent;
   unsigned char gameLoaded = 0;
   std::string checkLine;
-  std::string checkText;
+  std::string computedCheckLine;
   std::vector<int> mapPointX;
   std::vector<int> mapLabelX;
   std::vector<int> mapPointY;
@@ -695,10 +695,10 @@ class CScreenStage : public CScreen {
   int mapCursorStage = 0;
   int namePos = 0;
   int nameChara = 0;
-  int nameShownChara = 0;
-  int namePanelX = 0;
-  unsigned char nameAnimState = 0;
-  int nameWaitCount = 0;
+  int nameNextChara = 0;
+  int nameFigureX = 0;
+  unsigned char nameFigurePose = 0;
+  int nameFigureCount = 0;
   std::vector<bool> eventFlags;
   std::vector<bool> processDone;
   std::vector<bool> familyFlags;
@@ -888,4 +888,37 @@ class CScreenStage : public CScreen {
 
   // ---- revive ----
   // ---- end revive ----
+
+  // Members and helpers of the story set-up, the name entry and the saved games, one block each.
+  // ---- shared by the title, the set-up, the load screen and the F1 reset ----
+  void TakePartyApart();    // deletes the party's controllers, characters and possession records
+  void ClearLoadBuffers();  // empties the slot summaries and every load buffer
+  // ---- game-mode set-up, the new story's party ----
+  // ---- end game-mode set-up ----
+
+  // ---- the start of a story game, the stage objects ----
+  void StartStoryGame();
+  void RunStartProcesses();
+  void PlaceFamilies();
+  void BuildStageObjects();
+  // ---- end story start ----
+
+  // ---- game-mode change ----
+  void ApplyGameModeChange();
+  // ---- end game-mode change ----
+
+  // ---- name entry ----
+  // ---- end name entry ----
+
+  // ---- the save file: text, reading, check, totals ----
+  void WriteTotalSave();
+  // ---- end save file ----
+
+  // ---- save and load screens, slot summaries ----
+  // ---- end save screens ----
+
+  // ---- restoring a loaded game ----
+  void RefuseLoad();
+  void RestoreLoadedGame();
+  // ---- end restore ----
 };

@@ -68,25 +68,9 @@ void CScreenStage::RunOpening() {
   DrawBlankFrame();
 }
 
-void CScreenStage::RunLoad() { backToTitle(*this, 1); }
-
-// A new story game for one player, who plays main character 0.
-void CScreenStage::RunGameModeSetup() {
-  eventFlags.clear();
-  processDone.assign(processKinds.size(), false);
-  if (!StartStoryPlay(*this, {0})) {
-    backToTitle(*this, 0);
-    return;
-  }
-  DrawBlankFrame();
-}
-
 // The screens the pause menu leads to that are not part of the game yet show one blank
 // frame and hand back to the pause menu, with the stage music made ready.
-void CScreenStage::RunSave() { backToPause(*this); }
-void CScreenStage::RunGameModeChange() { backToPause(*this); }
 void CScreenStage::RunMap() { backToPause(*this); }
-void CScreenStage::RunNameEntry() { DrawBlankFrame(); }
 
 // The family's lines are over: it has talked, and its members fight.
 void CScreenStage::RunEventTalk() {

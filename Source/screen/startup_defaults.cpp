@@ -75,8 +75,8 @@ void CScreenStage::SetStartupDefaults() {
   operatingPlayer = 0;
   talkShown = 0;
   repeatX = repeatY = 0;
-  namePos = nameChara = nameShownChara = namePanelX = nameWaitCount = 0;
-  nameAnimState = 0;
+  namePos = nameChara = nameNextChara = nameFigureX = nameFigureCount = 0;
+  nameFigurePose = 0;
   saveSlot = 0;
 
   betCandidateNum = betStageIndex = 0;

@@ -15,7 +15,7 @@
 namespace Tables {
 
 void LoadTotals(CScreenStage& s) {
-  s.checkText.clear();
+  s.computedCheckLine.clear();
   s.checkLine.clear();
   s.totalSwitches.clear();
   g_gameCleared = false;
@@ -29,7 +29,7 @@ void LoadTotals(CScreenStage& s) {
     // A first start: the totals begin with the switch 0 and are written at once.
     TotalSaveValues values;
     values.totalSwitches = {0};
-    if (!WriteTotalSave(s.pathBuffer, values, s.eventFlags))
+    if (!WriteTotalSaveFile(s.pathBuffer, values, s.eventFlags))
       plat::LogOnce(std::string("cannot write ") + TotalSavePath);
     s.totalSwitches.assign(values.totalSwitches.begin(), values.totalSwitches.end());
     return;

@@ -48,7 +48,8 @@ void forgetIn(std::vector<T*>& list, const std::set<T*>& gone) {
 
 }  // namespace
 
-void MenuClearLoadBuffers(CScreenStage& s) {
+void CScreenStage::ClearLoadBuffers() {
+  CScreenStage& s = *this;
   s.slotExists.clear();
   s.slotNames.clear();
   s.slotNumbers.clear();
@@ -79,14 +80,14 @@ void MenuClearLoadBuffers(CScreenStage& s) {
   s.loadSettings.clear();
   s.loadArea.clear();
   s.loadEventTexts.clear();
-  s.loadEventListA.clear();
-  s.loadEventListB.clear();
-  s.loadEventListC.clear();
-  s.loadEventListD.clear();
-  s.loadEventScalars.clear();
-  s.loadEventListE.clear();
-  s.loadEventListF.clear();
-  s.loadEventListG.clear();
+  s.loadEventFlags.clear();
+  s.loadProcessDone.clear();
+  s.loadFamilyProcesses.clear();
+  s.loadTimedProcesses.clear();
+  s.loadEventValues.clear();
+  s.loadExtraMapX.clear();
+  s.loadExtraMapY.clear();
+  s.loadExtraMapState.clear();
   s.loadMainCharas.clear();
   s.loadExpandEvent.clear();
 }
@@ -104,10 +105,23 @@ void LeaveForTitle(CScreenStage& s, int titleCursor) {
 
 namespace {
 
+void placeListener(const Stage& stage) {
+  g_listenerX = 320.0;
+  g_listenerY = 406.0 - (stage.mapDepth - 1) * 4 * 0.5;
+  g_listenerZ = 0.0;
+  if (!g_pListener) return;
+  g_pListener->SetPosition(static_cast<float>(g_listenerX * 0.025), static_cast<float>(g_listenerZ * 0.025),
+                           static_cast<float>(-g_listenerY * 0.025), DS3D_IMMEDIATE);
+  g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
+}
+
+}  // namespace
+
 // Deletes the party: the controllers first (a controller clears its character's pad),
 // then the characters, then the possession records. Every other list that names one of
 // these objects lets go of it, so no deleted object stays reachable.
-void takePartyApart(CScreenStage& s) {
+void CScreenStage::TakePartyApart() {
+  CScreenStage& s = *this;
   std::set<COMAction*> goneActions;
   for (auto* list : {&s.partyComActions, &s.outComActions}) {
     for (COMAction* a : *list) {
@@ -141,18 +155,6 @@ void takePartyApart(CScreenStage& s) {
   }
   s.parties.clear();
 }
-
-void placeListener(const Stage& stage) {
-  g_listenerX = 320.0;
-  g_listenerY = 406.0 - (stage.mapDepth - 1) * 4 * 0.5;
-  g_listenerZ = 0.0;
-  if (!g_pListener) return;
-  g_pListener->SetPosition(static_cast<float>(g_listenerX * 0.025), static_cast<float>(g_listenerZ * 0.025),
-                           static_cast<float>(-g_listenerY * 0.025), DS3D_IMMEDIATE);
-  g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
-}
-
-}  // namespace
 
 void CScreenStage::RunTitle() {
   // 1. A saved game puts the cursor on "つづきから".
@@ -204,7 +206,7 @@ void CScreenStage::RunTitle() {
         firstFrame = 1;
         namingList.clear();
         step = 0;
-        takePartyApart(*this);
+        TakePartyApart();
         effects.clear();
         stage = new Stage(stageNo, areaNo, false, false);
         placeListener(*stage);
@@ -216,9 +218,9 @@ void CScreenStage::RunTitle() {
         cursor = 1;
         justOpened = 1;
         namingList.clear();
-        setupChoices.clear();
-        takePartyApart(*this);
-        MenuClearLoadBuffers(*this);
+        wizardPicks.clear();
+        TakePartyApart();
+        ClearLoadBuffers();
         effects.clear();
         MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
         break;

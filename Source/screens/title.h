@@ -6,9 +6,6 @@
 
 class CScreenStage;
 
-// Empties the save-slot lists and every buffer the load screen fills.
-void MenuClearLoadBuffers(CScreenStage& s);
-
 // The screens that lead away from the title and are not part of the game yet send the
 // player straight back to it, with the title's cursor on the entry that led there.
 void LeaveForTitle(CScreenStage& s, int titleCursor);

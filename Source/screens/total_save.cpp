@@ -77,7 +77,7 @@ std::string BuildTotalSaveText(const TotalSaveValues& values) {
   return text;
 }
 
-bool WriteTotalSave(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags) {
+bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags) {
   MergeEventFlags(values.totalSwitches, eventFlags);
   if (std::optional<std::string> old = plat::ReadFileBytes(path)) {
     if (ReadTotalSave(*old).status == TotalSaveStatus::kRefused) {

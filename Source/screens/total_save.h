@@ -37,7 +37,7 @@ std::string BuildTotalSaveText(const TotalSaveValues& values);
 // Merges the set flags into `values`, then replaces the file at `path` atomically. A file
 // already there that fails its check is first renamed to path + TotalSaveDamagedSuffix, so
 // that it is not lost. False when the file could not be written; nothing is reported.
-bool WriteTotalSave(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags);
+bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags);
 
 enum class TotalSaveStatus {
   kMissing,  // no file: a first start

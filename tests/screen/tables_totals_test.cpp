@@ -114,7 +114,7 @@ TEST_F(TablesTotals, AnEditedFileIsRefusedAndKeptAside) {
   // The start-up leaves the file as it was; the next write keeps it aside first.
   EXPECT_EQ(ReadTotals(), edited);
   TotalSaveValues values;
-  ASSERT_TRUE(WriteTotalSave(TotalSavePath, values, {false, true}));
+  ASSERT_TRUE(WriteTotalSaveFile(TotalSavePath, values, {false, true}));
   EXPECT_EQ(plat::ReadFileBytes(std::string(TotalSavePath) + TotalSaveDamagedSuffix).value_or(""), edited);
   EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded);
 }

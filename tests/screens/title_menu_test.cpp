@@ -177,7 +177,7 @@ TEST_F(TitleMenu, LoadTakesTheOldGameApartAndFreesEverything) {
   screen->slotExists = {true};
   screen->loadCharaNames = {"a"};
   screen->loadEffectsOnText = "1-2";
-  screen->setupChoices = {0, 1};
+  screen->wizardPicks = {0, 1};
   screen->effects = {1, 2};
   screen->cursor = 1;
   Title([&] { Pad(0).punchPush = 1; });
@@ -186,7 +186,7 @@ TEST_F(TitleMenu, LoadTakesTheOldGameApartAndFreesEverything) {
   EXPECT_TRUE(screen->slotExists.empty());
   EXPECT_TRUE(screen->loadCharaNames.empty());
   EXPECT_TRUE(screen->loadEffectsOnText.empty());
-  EXPECT_TRUE(screen->setupChoices.empty());
+  EXPECT_TRUE(screen->wizardPicks.empty());
   EXPECT_TRUE(screen->effects.empty());
   ASSERT_NE(screen->music, nullptr);
   EXPECT_EQ(screen->music->path, "Bgms/Menu.txt");

@@ -35,7 +35,7 @@ TEST_F(TotalSaveTest, FirstStartWritesTheSingleSwitchZero) {
   EXPECT_EQ(LoadTotalSave(path_).status, TotalSaveStatus::kMissing);
   TotalSaveValues values;
   values.totalSwitches = {0};
-  ASSERT_TRUE(WriteTotalSave(path_, values, {}));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, values, {}));
   std::string text = Bytes(path_);
   EXPECT_EQ(Body(text), "#TOTALSWITCHSTART#\r\n, -0-,\r\n#TOTALSWITCHEND#\r\n");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), FormatCheckLine(ComputeTotalCheck({0}, false, 0, 0)));
@@ -66,7 +66,7 @@ TEST_F(TotalSaveTest, ClearedRoundTripWithCrLfOnDisk) {
   values.bestSoloClearDifficulty = 200;
   std::vector<bool> flags(13);
   flags[3] = flags[12] = true;
-  ASSERT_TRUE(WriteTotalSave(path_, values, flags));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, values, flags));
   EXPECT_EQ(values.totalSwitches, (List{0, 7, 3, 12}));
   std::string text = Bytes(path_);
   EXPECT_EQ(Body(text),
@@ -87,7 +87,7 @@ TEST_F(TotalSaveTest, ClearedRoundTripWithCrLfOnDisk) {
 TEST_F(TotalSaveTest, DamagedFileIsRefusedAndKeptAside) {
   TotalSaveValues values;
   values.totalSwitches = {0, 4, 9};
-  ASSERT_TRUE(WriteTotalSave(path_, values, {}));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, values, {}));
   std::string text = Bytes(path_);
   std::string damaged = text;
   damaged[damaged.find("-4-") + 1] = '5';
@@ -98,21 +98,21 @@ TEST_F(TotalSaveTest, DamagedFileIsRefusedAndKeptAside) {
   TotalSaveValues fresh;
   std::vector<bool> flags(3);
   flags[2] = true;
-  ASSERT_TRUE(WriteTotalSave(path_, fresh, flags));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, fresh, flags));
   EXPECT_EQ(Bytes(path_ + TotalSaveDamagedSuffix), damaged);
   TotalSaveRead read = LoadTotalSave(path_);
   ASSERT_EQ(read.status, TotalSaveStatus::kLoaded);
   EXPECT_EQ(read.values.totalSwitches, List{2});
 
   // A valid file is simply replaced.
-  ASSERT_TRUE(WriteTotalSave(path_, fresh, flags));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, fresh, flags));
   EXPECT_EQ(Bytes(path_ + TotalSaveDamagedSuffix), damaged);
 }
 
 TEST_F(TotalSaveTest, SwappedSwitchesStillLoad) {
   TotalSaveValues values;
   values.totalSwitches = {3, 11};
-  ASSERT_TRUE(WriteTotalSave(path_, values, {}));
+  ASSERT_TRUE(WriteTotalSaveFile(path_, values, {}));
   std::string text = Bytes(path_);
   text.replace(text.find("-3-11-"), 6, "-11-3-");
   TotalSaveRead read = ReadTotalSave(text);

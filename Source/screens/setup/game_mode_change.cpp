@@ -1,0 +1,13 @@
+// The game-mode change of the pause menu.
+#include "screen/screen_stage.h"
+#include "screens/menu_frame.h"
+
+// For now: one blank frame, then back to the pause menu.
+void CScreenStage::RunGameModeChange() {
+  DrawBlankFrame();
+  MenuLeave(*this);
+  justOpened = 0;
+  firstFrame = 0;
+}
+
+void CScreenStage::ApplyGameModeChange() {}

@@ -1,0 +1,4 @@
+// The name entry of the game-mode screens.
+#include "screen/screen_stage.h"
+
+void CScreenStage::RunNameEntry() { DrawBlankFrame(); }
