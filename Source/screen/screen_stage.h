@@ -911,6 +911,14 @@ class CScreenStage : public CScreen {
   // ---- end name entry ----
 
   // ---- the save file: text, reading, check, totals ----
+  // Builds the save text of the running game into `fileText`, heads it with its check line and
+  // replaces "Datas/Save<slot>.txt" at once; false, with the old file kept, when it cannot.
+  bool WriteSaveSlot(int slot);
+  // Reads "Datas/Save<slot>.txt" into `checkLine` and the load buffers (emptied first); false,
+  // with the buffers empty, when the file cannot be opened.
+  bool ReadSaveSlot(int slot);
+  // Computes `computedCheckLine` from the load buffers; true when it equals `checkLine`.
+  bool LoadedCheckMatches();
   void WriteTotalSave();
   // ---- end save file ----
 
