@@ -165,9 +165,11 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   key(kBack);     // the map
   key(kStart);
 
+  e2e::StorySetupWalk setup;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
+    setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(kConfirm);  // "はじめから"
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 30) hl::TapKey(kConfirm);
