@@ -3,6 +3,7 @@
 // check numbers from them; the reader fills the load buffers of the screen object.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 class CScreenStage;
 
 constexpr int SaveSlotCount = 8;
+// A written character row gives this many numbers; an event row five values and seven lists.
+constexpr std::size_t SaveCharaNumberCount = 30;
+constexpr std::size_t SaveEventValueCount = 5;
+constexpr std::size_t SaveEventListCount = 7;
 
 // "Datas/Save<slot>.txt".
 std::string SaveSlotPath(int slot);

@@ -1,7 +1,10 @@
-// Reading a save file into the load buffers, and the buffers back into the values the
-// check numbers are computed from. The reading itself refuses nothing: a damaged row gives
-// short or shifted buffers, which the check then turns away.
+// Reading a save file into the load buffers. The reading refuses nothing: a damaged row
+// gives short or shifted buffers, which the check then turns away.
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
@@ -17,14 +20,10 @@ using List = std::vector<std::int32_t>;
 // Columns of a character row that are lists; the first is the name.
 constexpr std::size_t kOnColumn = 28;
 constexpr std::size_t kOffColumn = 29;
-constexpr std::size_t kCharaNumbers = 30;
 // Columns of a possession row that are lists.
 constexpr std::size_t kItemsColumn = 3;
 constexpr std::size_t kEquippedColumn = 4;
 constexpr std::size_t kStoredColumn = 6;
-// The plain values that lead an event row, and the lists after them.
-constexpr std::size_t kEventValues = 5;
-constexpr std::size_t kEventLists = 7;
 
 struct CharaBuffers {
   std::vector<std::vector<int>>& numbers;
@@ -51,55 +50,40 @@ std::vector<std::vector<int>> numberLists(const std::vector<std::string>& texts)
   return lists;
 }
 
-void readCharaSection(const Lines& lines, std::string_view name, const CharaBuffers& b) {
+// Reads every row of a section: the pieces of the columns in `texts` (counted from 1) are
+// kept as texts, every other piece is read as a number of the row's entry in `numbers`.
+void readRows(const Lines& lines, std::string_view name, std::vector<std::vector<int>>& numbers,
+              std::initializer_list<std::pair<std::size_t, std::vector<std::string>*>> texts) {
   SectionRows rows = FindSection(lines, name);
-  b.numbers.assign(rows.count, {});
-  b.names.clear();
-  b.onTexts.clear();
-  b.offTexts.clear();
-  for (std::size_t i = 0; i < rows.count; ++i) {
-    std::vector<std::string_view> pieces = CutRow(lines[rows.first + i]);
+  numbers.assign(rows.count, {});
+  for (const auto& column : texts) column.second->clear();
+  for (std::size_t r = 0; r < rows.count; ++r) {
+    std::vector<std::string_view> pieces = CutRow(lines[rows.first + r]);
     for (std::size_t column = 1; column <= pieces.size(); ++column) {
       std::string_view piece = pieces[column - 1];
-      if (column == 1) {
-        b.names.emplace_back(piece);
-      } else if (column == kOnColumn) {
-        b.onTexts.emplace_back(piece);
-      } else if (column == kOffColumn) {
-        b.offTexts.emplace_back(piece);
+      auto text = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == column; });
+      if (text != texts.end()) {
+        text->second->emplace_back(piece);
       } else {
-        b.numbers[i].push_back(plat::ParseDecimal(piece));
+        numbers[r].push_back(plat::ParseDecimal(piece));
       }
     }
     // The empty piece after the closing comma read as a 0.
-    if (!b.numbers[i].empty()) b.numbers[i].pop_back();
+    if (!numbers[r].empty()) numbers[r].pop_back();
   }
+}
+
+void readCharaSection(const Lines& lines, std::string_view name, const CharaBuffers& b) {
+  readRows(lines, name, b.numbers, {{1, &b.names}, {kOnColumn, &b.onTexts}, {kOffColumn, &b.offTexts}});
   b.on = techniqueLists(b.onTexts);
   b.off = techniqueLists(b.offTexts);
 }
 
 void readPlayerSection(const Lines& lines, CScreenStage& s) {
-  SectionRows rows = FindSection(lines, "PLAYERDATA");
-  s.loadPlayerNumbers.assign(rows.count, {});
-  s.loadPlayerItemTexts.clear();
-  s.loadPlayerEquippedTexts.clear();
-  s.loadPlayerStoredTexts.clear();
-  for (std::size_t r = 0; r < rows.count; ++r) {
-    std::vector<std::string_view> pieces = CutRow(lines[rows.first + r]);
-    for (std::size_t column = 1; column <= pieces.size(); ++column) {
-      std::string_view piece = pieces[column - 1];
-      if (column == kItemsColumn) {
-        s.loadPlayerItemTexts.emplace_back(piece);
-      } else if (column == kEquippedColumn) {
-        s.loadPlayerEquippedTexts.emplace_back(piece);
-      } else if (column == kStoredColumn) {
-        s.loadPlayerStoredTexts.emplace_back(piece);
-      } else {
-        s.loadPlayerNumbers[r].push_back(plat::ParseDecimal(piece));
-      }
-    }
-    if (!s.loadPlayerNumbers[r].empty()) s.loadPlayerNumbers[r].pop_back();
-  }
+  readRows(lines, "PLAYERDATA", s.loadPlayerNumbers,
+           {{kItemsColumn, &s.loadPlayerItemTexts},
+            {kEquippedColumn, &s.loadPlayerEquippedTexts},
+            {kStoredColumn, &s.loadPlayerStoredTexts}});
   s.loadPlayerItems = numberLists(s.loadPlayerItemTexts);
   s.loadPlayerEquipped = numberLists(s.loadPlayerEquippedTexts);
   s.loadPlayerStoredItems = numberLists(s.loadPlayerStoredTexts);
@@ -123,7 +107,7 @@ void readEventSection(const Lines& lines, CScreenStage& s) {
   s.loadEventTexts.clear();
   if (std::optional<std::string_view> row = firstRow(lines, "EVENTDATA")) {
     for (std::string_view piece : CutRow(*row)) {
-      if (s.loadEventValues.size() < kEventValues) {
+      if (s.loadEventValues.size() < SaveEventValueCount) {
         s.loadEventValues.push_back(plat::ParseDecimal(piece));
       } else {
         s.loadEventTexts.emplace_back(piece);
@@ -132,28 +116,11 @@ void readEventSection(const Lines& lines, CScreenStage& s) {
     if (!s.loadEventTexts.empty()) s.loadEventTexts.pop_back();
   }
   // Only the lists the row has are read.
-  std::vector<int>* lists[kEventLists] = {&s.loadExtraMapX,     &s.loadExtraMapY,   &s.loadExtraMapState,
-                                          &s.loadEventFlags,    &s.loadProcessDone, &s.loadFamilyProcesses,
-                                          &s.loadTimedProcesses};
-  for (std::size_t k = 0; k < kEventLists; ++k)
+  std::vector<int>* lists[SaveEventListCount] = {&s.loadExtraMapX,     &s.loadExtraMapY,   &s.loadExtraMapState,
+                                                 &s.loadEventFlags,    &s.loadProcessDone, &s.loadFamilyProcesses,
+                                                 &s.loadTimedProcesses};
+  for (std::size_t k = 0; k < SaveEventListCount; ++k)
     *lists[k] = k < s.loadEventTexts.size() ? ParseDashList(s.loadEventTexts[k]) : List{};
-}
-
-std::optional<std::vector<SaveCheckCharaRow>> charaValues(const std::vector<std::vector<int>>& numbers,
-                                                          const std::vector<std::string>& names,
-                                                          const std::vector<std::vector<std::uint8_t>>& on,
-                                                          const std::vector<std::vector<std::uint8_t>>& off) {
-  std::size_t rows = numbers.size();
-  if (names.size() != rows || on.size() != rows || off.size() != rows) return std::nullopt;
-  std::vector<SaveCheckCharaRow> out(rows);
-  for (std::size_t i = 0; i < rows; ++i) {
-    if (numbers[i].size() < kCharaNumbers) return std::nullopt;
-    out[i].name = names[i];
-    out[i].numbers = numbers[i];
-    out[i].techniquesOn = List(on[i].begin(), on[i].end());
-    out[i].techniquesOff = List(off[i].begin(), off[i].end());
-  }
-  return out;
 }
 
 }  // namespace
@@ -185,49 +152,4 @@ void ReadSaveText(CScreenStage& s, std::string_view bytes) {
   readEventSection(lines, s);
   s.loadExpandEvent.clear();
   for (std::int32_t v : numberRow(lines, "EXPANDEVENTDATA")) s.loadExpandEvent.push_back(plat::Narrow16(v));
-}
-
-std::optional<SaveCheckInput> LoadedSaveValues(const CScreenStage& s) {
-  SaveCheckInput in;
-  auto charas = charaValues(s.loadCharaNumbers, s.loadCharaNames, s.loadCharaTechniquesOn, s.loadCharaTechniquesOff);
-  auto outs = charaValues(s.loadOutNumbers, s.loadOutNames, s.loadOutTechniquesOn, s.loadOutTechniquesOff);
-  if (!charas || !outs) return std::nullopt;
-  in.charas = std::move(*charas);
-  in.outs = std::move(*outs);
-
-  // Every possession row has its three lists, or (the older form) none has the stored one.
-  std::size_t rows = s.loadPlayerNumbers.size();
-  bool stored = !s.loadPlayerStoredItems.empty();
-  if (s.loadPlayerItems.size() != rows || s.loadPlayerEquipped.size() != rows) return std::nullopt;
-  if (stored && s.loadPlayerStoredItems.size() != rows) return std::nullopt;
-  for (std::size_t r = 0; r < rows; ++r) {
-    SaveCheckPlayerRow row;
-    row.numbers = s.loadPlayerNumbers[r];
-    if (row.numbers.size() < (stored ? 3u : 2u)) return std::nullopt;
-    row.items = s.loadPlayerItems[r];
-    row.equipped = s.loadPlayerEquipped[r];
-    if (stored) row.storedItems = s.loadPlayerStoredItems[r];
-    in.players.push_back(std::move(row));
-  }
-
-  // An effect row has both lists, or the section is not there.
-  if (s.loadEffectsOnText.empty() != s.loadEffectsOffText.empty()) return std::nullopt;
-  in.effectsOn = s.loadEffectsOn;
-  in.effectsOff = s.loadEffectsOff;
-  in.settings = s.loadSettings;
-  in.mainCharas = s.loadMainCharas;
-  in.area = s.loadArea;
-  // An event row has its five values and its seven lists, or the section is not there.
-  if (!s.loadEventValues.empty() && (s.loadEventValues.size() < kEventValues || s.loadEventTexts.size() < kEventLists))
-    return std::nullopt;
-  in.eventValues = s.loadEventValues;
-  in.mapPointX = s.loadExtraMapX;
-  in.mapPointY = s.loadExtraMapY;
-  in.mapPointState = s.loadExtraMapState;
-  in.eventFlags = s.loadEventFlags;
-  in.processDone = s.loadProcessDone;
-  in.familyProcesses = s.loadFamilyProcesses;
-  in.timedProcesses = s.loadTimedProcesses;
-  in.expandEvent = List(s.loadExpandEvent.begin(), s.loadExpandEvent.end());
-  return in;
 }
