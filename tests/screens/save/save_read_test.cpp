@@ -124,6 +124,7 @@ TEST_F(SaveReadTest, ChangedByteRefusesAndSwappedListElementsLoad) {
       {"-3-5-,-7-", "-3-6-,-7-", false},
       {"-3-5-,-7-", "-3-5-7-,-", false},  // a technique moved from on to off
       {"-3-5-,-7-", "-5-3-,-7-", true},
+      {"-3-5-,-7-", "-259-5-,-7-", true},  // technique numbers keep their low 8 bits
       {", 77,", ", 78,", false},
       {"-13-50-300-", "-13-51-300-", false},
       {"-13-50-300-", "-300-50-13-", true},
