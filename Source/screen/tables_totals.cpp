@@ -27,11 +27,8 @@ void LoadTotals(CScreenStage& s) {
   std::error_code error;
   if (!bytes && !std::filesystem::exists(s.pathBuffer, error)) {
     // A first start: the totals begin with the switch 0 and are written at once.
-    TotalSaveValues values;
-    values.totalSwitches = {0};
-    if (!WriteTotalSaveFile(s.pathBuffer, values, s.eventFlags))
-      plat::LogOnce(std::string("cannot write ") + TotalSavePath);
-    s.totalSwitches.assign(values.totalSwitches.begin(), values.totalSwitches.end());
+    s.totalSwitches = {0};
+    s.WriteTotalSave();
     return;
   }
 

@@ -19,6 +19,7 @@ struct SaveCheckCharaRow {
   std::vector<std::int32_t> numbers;
   // The two technique lists; nullopt when the row did not supply them.
   std::optional<std::vector<std::int32_t>> techniquesOn, techniquesOff;
+  bool operator==(const SaveCheckCharaRow&) const = default;
 };
 
 // The values of one PLAYERDATA row.
@@ -26,6 +27,7 @@ struct SaveCheckPlayerRow {
   std::vector<std::int32_t> numbers;  // money, chips, deposit (a row of the older layout lacks the deposit)
   std::optional<std::vector<std::int32_t>> items, equipped;
   std::optional<std::vector<std::int32_t>> storedItems;  // nullopt in files of the older layout
+  bool operator==(const SaveCheckPlayerRow&) const = default;
 };
 
 // Every value the check numbers are computed from. An empty list stands for a section or
@@ -45,6 +47,7 @@ struct SaveCheckInput {
   std::vector<std::int32_t> mapPointX, mapPointY, mapPointState, eventFlags, processDone, familyProcesses,
       timedProcesses;
   std::vector<std::int32_t> expandEvent;  // the extra tipster switch
+  bool operator==(const SaveCheckInput&) const = default;
 };
 
 struct SaveCheckNumbers {
