@@ -255,7 +255,7 @@ TEST(DataTables, TheStoryCanReachItsClear) {
   // family's flags come from either answer. The story-clear process must be reachable.
   auto rows = SectionRows(FileLines("Datas/scenario.txt"), "PROCESS");
   ASSERT_FALSE(rows.empty());
-  std::set<long> flags;
+  std::set<long> flags = {0};  // set as a story starts
   std::vector<bool> done(rows.size(), false);
   bool cleared = false, progress = true;
   while (progress) {
