@@ -126,6 +126,7 @@ TEST_F(LoadScreen, CancelPutsTheStorySettingsBackAndForgetsTheSlots) {
   OpenOn(1);
   SpeakChara* bubble = new SpeakChara(MenuWhiteFont(*screen), "でーたを　ろーどできません");
   screen->speechSlots[0] = bubble;
+  screen->countdowns[0] = 100;  // still showing
   screen->blinkCount = 20;
   EXPECT_EQ(Load([&] { Pad(0).kickPush = 1; }), 0);
 

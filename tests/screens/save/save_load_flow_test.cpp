@@ -97,9 +97,9 @@ TEST_F(SaveLoadFlow, ASaveWritesTheSlotShowsItsSummaryAndConfirms) {
   EXPECT_EQ(bytes.find_first_not_of("-0123456789"), firstEnd) << "three numbers run together";
   const std::string head = "\r\n#CHARADATASTART#\r\n,あいう, ";
   EXPECT_EQ(bytes.compare(firstEnd, head.size(), head), 0);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a lone LF at " << i;
-  }
+  int loneLineFeeds = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) loneLineFeeds += bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+  EXPECT_EQ(loneLineFeeds, 0);
   EXPECT_TRUE(fs::exists("Datas/TotalSave.txt"));
   EXPECT_TRUE(screen->slotExists[0]);
   EXPECT_EQ(screen->slotNames[0], (std::vector<std::string>{"あいう", "えお"}));
