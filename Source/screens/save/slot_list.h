@@ -30,9 +30,10 @@ void ClearSlotSummaries(CScreenStage& s);
 int SlotX(int slot);
 int SlotY(int slot);
 
-// The frame's move of the slot cursor, `dy` a slot and `dx` a column, each kept within the
-// eight slots; a press that moves sounds. The load screen's held-key repeat comes on top.
-void MoveSlotCursor(CScreenStage& s, int dx, int dy, int yMove);
+// The frame's move of the slot cursor: `yMove` slots down (a press, or the load screen's
+// held-key repeat), then a column toward `xPress`, each undone silently past the eight
+// slots; a press that moves sounds.
+void MoveSlotCursor(CScreenStage& s, int yMove, int yPress, int xPress);
 // Decide on the list: the question opens on "やっぱりやめる", the message line goes.
 void OpenSlotQuestion(CScreenStage& s);
 // One frame of the question: true when the first answer is decided; Back, or decide on
