@@ -44,13 +44,14 @@ struct Observed {
 };
 
 // A few hundred frames on the title: Enter held for a while (1P's punch) on "つづきから",
-// whose screen, not built yet, comes straight back; F12 tapped, then the close.
+// whose screen 1P's kick leaves again; F12 tapped, then the close.
 std::function<void(int)> TitleScript(Observed& seen, int closeFrame) {
   return [&seen, closeFrame](int frame) {
     seen.framesRun = frame;
     if (frame == 5) plat::headless::TapKey(DIK_DOWN);
     if (frame == 10) plat::headless::PressKey(DIK_RETURN);
     if (frame == 40) plat::headless::ReleaseKey(DIK_RETURN);
+    if (frame == 45) plat::headless::TapKey(DIK_RSHIFT);
     if (frame == 60) plat::headless::TapKey(DIK_F12);
     if (frame == 70) {
       plat::headless::PressKey(DIK_LCONTROL);

@@ -162,6 +162,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   });
   key(DIK_LEFT);
   key(kConfirm);  // save
+  key(kBack);     // out of the save screen
   key(kBack);     // the map
   key(kStart);
 

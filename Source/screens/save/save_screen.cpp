@@ -1,11 +1,71 @@
-// The save screen of the pause menu.
+// The save screen of the pause menu: the eight slots, the question, and the save itself.
+#include <string>
+
+#include "platform/files.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
+#include "screens/save/slot_list.h"
+#include "story/party.h"
+#include "text/speak_chara.h"
 
-// For now: one blank frame, then back to the pause menu.
+namespace {
+
+// The whole game into the chosen slot. The medicine ends first, so the money saved, and
+// the money carried on, is what the party had before it. A write that fails keeps the
+// slot's old file and summary and says so.
+void saveGame(CScreenStage& s) {
+  EndLuxury(s.parties, g_medicineTimer);
+  const int slot = s.saveSlot;
+  if (s.WriteSaveSlot(slot)) {
+    s.WriteTotalSave();
+    ReadSlotSummary(s, slot);
+    s.token = "ばっちり　きろくしました";
+  } else {
+    plat::LogOnce("Datas/Save" + std::to_string(slot) + ".txt could not be written; the slot keeps its old file");
+    s.token = "きろくに　しっぱいしました";
+  }
+  MenuSayLine(s, s.token);
+  s.step = 0;
+  s.subCursor = 1;
+  MenuPageSound();
+}
+
+// Back to the pause menu, the summaries and lines gone, the stage music made ready.
+void leaveSave(CScreenStage& s) {
+  MenuLeave(s);
+  ClearSlotSummaries(s);
+  for (SpeakChara*& line : s.speechSlots) {
+    delete line;
+    line = nullptr;
+  }
+}
+
+}  // namespace
+
 void CScreenStage::RunSave() {
-  DrawBlankFrame();
-  MenuLeave(*this);
-  justOpened = 0;
-  firstFrame = 0;
+  // 1. Presses only: a held direction moves the cursor once.
+  const MenuInput in = MenuReadInput(*this, false);
+
+  // 2. The first frame reads the eight slots.
+  if (justOpened) {
+    ReadSlotSummaries(*this);
+    justOpened = 0;
+  }
+
+  // 3. The slot list, or the question "きろくしますか？".
+  if (step == 0) {
+    MoveSlotCursor(*this, in.yPush, in.yPush, in.xPush);
+    if (in.confirm) {
+      OpenSlotQuestion(*this);
+    } else if (in.back) {
+      leaveSave(*this);
+    }
+  } else if (AnswerSlotQuestion(*this, in)) {
+    saveGame(*this);
+  }
+
+  // 4. The picture.
+  DrawSlotList(*this, "心　げーむないようの　きろく　心");
+  DrawSlotFrameEnd(*this, "きろくしますか？", "きろくする　　　やっぱりやめる");
 }

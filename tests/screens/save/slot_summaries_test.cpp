@@ -1,0 +1,141 @@
+// The slot summaries: the rows a slot shows, the strength figures, damaged files, and the
+// eight slots read from hand-written files.
+#include <gtest/gtest.h>
+
+#include "screens/save/slot_list.h"
+#include "screens/save/slot_screens_fixture.h"
+
+namespace {
+
+using slottest::CharaRow;
+using slottest::SaveText;
+
+const std::initializer_list<int> kTens = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+
+TEST(SlotSummariesText, ShownRowsFollowTheSides) {
+  struct Case {
+    const char* what;
+    std::vector<int> sides;
+    std::vector<int> shown;
+  } cases[] = {
+      {"sides 1 and 2", {1, 2}, {0, 1}},
+      {"side 2 first", {2, 1}, {1, 0}},
+      {"no side 2: the first side-0 row", {0, 1, 0}, {1, 0}},
+      {"neither side: the side-0 row twice", {0}, {0, 0}},
+      {"every side-1 row before side 2", {1, 2, 1}, {0, 2, 1}},
+      {"side-0 rows before both sides stay hidden", {0, 0, 2, 1}, {3, 2}},
+      {"nobody on side 0, 1 or 2", {3, -1}, {}},
+      {"no rows", {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> rows;
+    for (int side : c.sides) rows.push_back(CharaRow("あ", side, kTens));
+    SlotSummary summary = SummarizeSaveText(SaveText(rows));
+    EXPECT_EQ(summary.shown, c.shown) << c.what;
+    EXPECT_EQ(summary.names.size(), c.sides.size()) << c.what;
+  }
+}
+
+TEST(SlotSummariesText, NamesAndFiguresComeFromEachRow) {
+  SlotSummary summary = SummarizeSaveText(SaveText({
+      CharaRow("とらきち", 1, {10, 12, 9, 9, 11, 10, 8, 10, 20, 30}),
+      CharaRow(" ^2あ", 2, {99999, 20000, 3457, 0, 0, 0, 0, 0, 0, 0}),
+  }));
+  EXPECT_EQ(summary.names, (std::vector<std::string>{"とらきち", " ^2あ"})) << "names as written, blanks kept";
+  EXPECT_EQ(summary.figures, (std::vector<int>{129, 123456}));
+}
+
+TEST(SlotSummariesText, DamagedFilesNeverFailAndMissingFieldsReadZero) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+    std::vector<int> figures;
+    std::vector<int> shown;
+  } cases[] = {
+      {"a row cut after its third stat",
+       "x\r\n#CHARADATASTART#\r\n,い, 0, 1, 5, 6, 7\r\n#CHARADATAEND#\r\n",
+       {"い"},
+       {18},
+       {0}},
+      {"a row without any comma", "x\r\n#CHARADATASTART#\r\nいろは\r\n#CHARADATAEND#\r\n", {"いろは"}, {0}, {0, 0}},
+      {"an empty row", "x\r\n#CHARADATASTART#\r\n\r\n#CHARADATAEND#\r\n", {""}, {0}, {0, 0}},
+      {"no markers", "x\r\n,あ, 0, 1, 5,\r\n", {}, {}, {}},
+      {"only the start marker", "x\r\n#CHARADATASTART#\r\n,あ, 0, 1, 5,\r\n", {}, {}, {}},
+      {"the end before the start", "x\r\n#CHARADATAEND#\r\n,あ, 0, 1, 5,\r\n#CHARADATASTART#\r\n", {}, {}, {}},
+      {"only the end marker: rows from the second line", "x\r\n,あ, 0, 1, 5,\r\n#CHARADATAEND#\r\n", {"あ"}, {5}, {0}},
+      {"the last start marker counts",
+       "x\r\n#CHARADATASTART#\r\n,あ, 0, 1, 5,\r\n#CHARADATASTART#\r\n,い, 0, 2, 7,\r\n#CHARADATAEND#\r\n",
+       {"い"},
+       {7},
+       {0}},
+      {"a lone LF stays inside its line",
+       "x\r\n#CHARADATASTART#\r\n,あ\n, 0, 1, 5,\r\n#CHARADATAEND#\r\n",
+       {"あ\n"},
+       {5},
+       {0}},
+      {"an end marker without its CR LF is no line",
+       "x\r\n#CHARADATASTART#\r\n,あ, 0, 1, 5,\r\n#CHARADATAEND#",
+       {},
+       {},
+       {}},
+      {"a figure beyond 32 bits wraps",
+       "x\r\n#CHARADATASTART#\r\n,あ, 0, 1, 2147483647, 1,\r\n#CHARADATAEND#\r\n",
+       {"あ"},
+       {-2147483647 - 1},
+       {0}},
+  };
+  for (const Case& c : cases) {
+    SlotSummary summary = SummarizeSaveText(c.text);
+    EXPECT_EQ(summary.names, c.names) << c.what;
+    EXPECT_EQ(summary.figures, c.figures) << c.what;
+    EXPECT_EQ(summary.shown, c.shown) << c.what;
+  }
+}
+
+class SlotSummaries : public slottest::SlotScreensTest {};
+
+TEST_F(SlotSummaries, NoSaveFileGivesEightEmptySlots) {
+  ReadSlotSummaries(*screen);
+  EXPECT_EQ(screen->slotExists, std::vector<bool>(8, false));
+  ASSERT_EQ(screen->slotNames.size(), 8u);
+  ASSERT_EQ(screen->slotNumbers.size(), 8u);
+  ASSERT_EQ(screen->slotNumbers2.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(screen->slotNames[i].empty() && screen->slotNumbers[i].empty() && screen->slotNumbers2[i].empty());
+  }
+}
+
+TEST_F(SlotSummaries, HandWrittenFilesFillTheirSlotsAndASecondReadDoublesNothing) {
+  WriteSlot(2, SaveText({CharaRow("あ", 1, kTens), CharaRow("い", 0, kTens)}));
+  WriteSlot(7, "no line end at all");  // opens, but holds no line
+  for (int pass = 0; pass < 2; ++pass) {
+    ReadSlotSummaries(*screen);
+    EXPECT_EQ(screen->slotExists, (std::vector<bool>{false, false, true, false, false, false, false, true}));
+    ASSERT_EQ(screen->slotNames.size(), 8u) << "pass " << pass;
+    EXPECT_EQ(screen->slotNames[2], (std::vector<std::string>{"あ", "い"}));
+    EXPECT_EQ(screen->slotNumbers[2], (std::vector<int>{100, 100}));
+    EXPECT_EQ(screen->slotNumbers2[2], (std::vector<int>{0, 1}));
+    EXPECT_TRUE(screen->slotNames[7].empty());
+  }
+}
+
+TEST_F(SlotSummaries, OneSlotIsReadAgainOnlyWhenItsFileOpens) {
+  WriteSlot(4, SaveText({CharaRow("あ", 1, kTens)}));
+  ReadSlotSummaries(*screen);
+  WriteSlot(4, SaveText({CharaRow("う", 2, kTens), CharaRow("え", 1, kTens)}));
+  WriteSlot(5, SaveText({CharaRow("お", 1, kTens)}));
+  EXPECT_TRUE(ReadSlotSummary(*screen, 4));
+  EXPECT_EQ(screen->slotNames[4], (std::vector<std::string>{"う", "え"}));
+  EXPECT_EQ(screen->slotNumbers2[4], (std::vector<int>{1, 0}));
+  EXPECT_FALSE(screen->slotExists[5]) << "the other slots are not read again";
+
+  menutest::fs::remove(slottest::SlotPath(4));
+  EXPECT_FALSE(ReadSlotSummary(*screen, 4));
+  EXPECT_TRUE(screen->slotExists[4]) << "a slot whose file is gone keeps what it showed";
+  EXPECT_EQ(screen->slotNames[4], (std::vector<std::string>{"う", "え"}));
+  EXPECT_FALSE(ReadSlotSummary(*screen, 8));
+  EXPECT_FALSE(ReadSlotSummary(*screen, -1));
+}
+
+}  // namespace
