@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chara/chara.h"
@@ -357,6 +358,19 @@ TEST_F(RestoreTest, ValuesOutOfRangeAreRefusedWithTheStateLeftEmpty) {
     ExpectEmptyState();
     s.areaCounts[0] = areas;
   }
+}
+
+// A fighter that cannot be made (no face sheets) takes back the stage and what was made.
+TEST_F(RestoreTest, AFighterThatCannotBeMadeLeavesNothingBehind) {
+  CScreenStage& s = *screen;
+  auto sheets = std::move(s.faceGraphics);
+  s.faceGraphics.clear();
+  s.screenMode = ScreenModeLoad;
+  s.RestoreLoadedGame();
+  s.faceGraphics = std::move(sheets);
+  EXPECT_EQ(s.screenMode, ScreenModeLoad);
+  EXPECT_TRUE(s.loadCharaNumbers.empty());
+  ExpectEmptyState();
 }
 
 }  // namespace
