@@ -81,6 +81,15 @@ void editName(CScreenStage& s, const MenuInput& in) {
 
 }  // namespace
 
+void NameEntryReset(CScreenStage& s) {
+  s.namePos = s.nameChara = s.nameNextChara = 0;
+  s.nameFigureX = kFigureOut;
+  s.nameFigurePose = 0;
+  s.nameFigureCount = 0;
+  s.subCursor = s.cursor = 0;
+  s.step = 0;
+}
+
 Chara* NameEntryChara(CScreenStage& s) {
   if (s.nameChara < 0 || static_cast<std::size_t>(s.nameChara) >= s.partyCharas.size()) return nullptr;
   Chara* c = s.partyCharas[static_cast<std::size_t>(s.nameChara)];
@@ -104,12 +113,7 @@ void CScreenStage::RunNameEntry() {
 
   // 3. Naming always begins with party character 0, whose figure walks in.
   if (justOpened) {
-    namePos = nameChara = nameNextChara = 0;
-    nameFigureX = kFigureOut;
-    nameFigurePose = 0;
-    nameFigureCount = 0;
-    subCursor = cursor = 0;
-    step = 0;
+    NameEntryReset(*this);
     justOpened = 0;
   }
 

@@ -5,6 +5,9 @@
 class CScreenStage;
 class Chara;
 
+// The fields of a fresh start: party character 0 off the right edge, letter 0, cursor on
+// the first cell, step 0 (the walk in).
+void NameEntryReset(CScreenStage& s);
 // The party character being named; null when the index has none.
 Chara* NameEntryChara(CScreenStage& s);
 // The figure's reaction to an entry or a delete, with its sound.

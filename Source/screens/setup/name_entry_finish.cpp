@@ -52,12 +52,7 @@ void reward(CScreenStage& s, Status& st, bool everything) {
 }
 
 void leaveScreen(CScreenStage& s) {
-  s.namePos = s.nameChara = s.nameNextChara = 0;
-  s.nameFigureX = 640;
-  s.nameFigurePose = 0;
-  s.nameFigureCount = 0;
-  s.subCursor = s.cursor = 0;
-  s.step = 0;
+  NameEntryReset(s);
   s.screenMode = s.namingList.empty() ? ScreenModeGameModeChange : ScreenModeGameModeSetup;
   MenuStartMusic(s, "Bgms/Menu.wav", "Bgms/Menu.txt");
 }
