@@ -28,6 +28,10 @@ void ChangeRetargetLinks(CScreenStage& s, const std::vector<Status*>& oldStatus,
   for (Chara* c : s.charas) {
     Status& st = *c->status;
     bool take = false, hold = false, hit = false, taker = false;
+    std::vector<Status*> none;
+    std::vector<Status*>& riders = c->baseSphere ? c->baseSphere->riders : none;
+    // A rider moves with its slot once too: two fighters who swap must not swap back.
+    std::vector<bool> riderMoved(riders.size(), false);
     for (std::size_t k = 0; k < slots; ++k) {
       Status* a = oldStatus[k];
       Status* b = picks[k]->status;
@@ -35,7 +39,11 @@ void ChangeRetargetLinks(CScreenStage& s, const std::vector<Status*>& oldStatus,
       follow(st.takeStatus, take, a, b);
       follow(st.holdStatus, hold, a, b);
       follow(st.hitBy, hit, a, b);
-      if (c->baseSphere) std::replace(c->baseSphere->riders.begin(), c->baseSphere->riders.end(), a, b);
+      for (std::size_t r = 0; r < riders.size(); ++r) {
+        bool moved = riderMoved[r];
+        follow(riders[r], moved, a, b);
+        riderMoved[r] = moved;
+      }
       if (c->holdSphere) follow(c->holdSphere->taker, taker, a, b);
     }
   }

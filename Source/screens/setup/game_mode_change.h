@@ -57,7 +57,8 @@ void ChangePutPicture(Chara& c, const ChangePicture& picture);
 ChangePicture ChangeStandingPicture();
 
 // Links to slot s's old fighter (`oldStatus`[s], null for none) go to the character
-// that took the slot (`picks`[s]); each pointer link changes for one slot at most.
+// that took the slot (`picks`[s]); each link, a rider entry too, changes for one slot
+// at most.
 void ChangeRetargetLinks(CScreenStage& s, const std::vector<Status*>& oldStatus, const std::vector<Chara*>& picks);
 // Nobody in play or any controller keeps a link to a party member without a slot.
 void ChangeDropWaitingLinks(CScreenStage& s);
