@@ -227,3 +227,30 @@ TEST_F(GameModeChange, OkRebuildsTheGameAndGoesBackToThePause) {
 }
 
 }  // namespace
+
+namespace {
+
+// The probe font draws every glyph, spaces too, so the probes stay clear of later texts.
+TEST_F(GameModeChange, CursorsAndIconsStandWhereTheChoicesAre) {
+  AddMember(0, 1, true);
+  AddMember(2, 2);
+  AddMember(4);
+  UseProbeFont();
+  const int cursor = CellOf("＞");
+  Open();  // one player: the cursor before "１Ｐ"
+  EXPECT_EQ(CellAt(112 + 64 * 1, 160), cursor);
+  Press('R');
+  Press('A');  // two players
+  Press('L');
+  Press('.');  // no companion
+  EXPECT_EQ(CellAt(176 + 64 * 0, 224), cursor);
+  Press('A');
+  Press('R');
+  Press('.');  // the next pick is player 1's, over column 1
+  EXPECT_EQ(CellAt(160 + 80 * 1, 280), CellOf("1P"));
+  Press('A');
+  EXPECT_EQ(CellAt(160 + 80 * 1, 280), CellOf("1P")) << "the pick stays marked";
+  EXPECT_EQ(CellAt(160 + 80 * 0, 280), CellOf("2P"));
+}
+
+}  // namespace
