@@ -141,6 +141,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   });
   key(DIK_LEFT);
   key(kConfirm);  // game mode
+  key(kBack);     // changes nothing
   key(DIK_LEFT);
   key(kConfirm);  // settings
   wait(1);

@@ -1,0 +1,108 @@
+// The rules of the game-mode change: the press that drives it, its page limits, its
+// character columns and the page-3 cursor walk.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "engine/inputconvert.h"
+#include "screen/screen_stage.h"
+#include "screens/pause/pause_entries.h"
+#include "screens/setup/game_mode_change.h"
+#include "story/special_effects.h"
+
+namespace {
+
+int partySize(const CScreenStage& s) { return static_cast<int>(s.partyCharas.size()); }
+
+// The companions the effects allow: 3 with both, 2 with the two-companion one, else 1.
+int effectComs(const CScreenStage& s) {
+  if (!PauseEffectOn(s, EffectTwoComs)) return 1;
+  return PauseEffectOn(s, EffectThreeComs) ? 3 : 2;
+}
+
+bool picked(const std::vector<int>& picks, int column) {
+  return std::find(picks.begin(), picks.end(), column) != picks.end();
+}
+
+int walkUp(int c, const std::vector<int>& picks, int columns) {
+  while (c < columns && picked(picks, c)) ++c;
+  return c;
+}
+
+int walkDown(int c, const std::vector<int>& picks) {
+  while (c >= 0 && picked(picks, c)) --c;
+  return c;
+}
+
+}  // namespace
+
+ChangePress ChangeReadPress(const CScreenStage& s) {
+  ChangePress p;
+  for (const Inputconvert* pad : s.inputs) {
+    if (!pad) continue;
+    if (pad->xPush == 0 && pad->punchPush <= 0 && pad->kickPush <= 0 && pad->selectPush <= 0 && pad->startPush <= 0)
+      continue;
+    p.x = pad->xPush > 0 ? 1 : pad->xPush < 0 ? -1 : 0;
+    p.confirm = pad->punchPush > 0;
+    p.cancel = pad->kickPush > 0;
+    p.select = pad->selectPush > 0;
+    break;
+  }
+  return p;
+}
+
+int ChangePlayerLimit(const CScreenStage& s) { return std::clamp(partySize(s), 1, 4); }
+
+int ChangeComLimit(const CScreenStage& s, int players) {
+  return std::max(0, std::min({effectComs(s), 4 - players, partySize(s) - players}));
+}
+
+int ChangeComOptions(const CScreenStage& s) { return effectComs(s) + 1; }
+
+int ChangeColumnCount(const CScreenStage& s) {
+  return std::max(0, std::min({s.newPlayerNum + s.newComNum, 4, partySize(s)}));
+}
+
+void BuildChangeColumns(CScreenStage& s) {
+  const int n = ChangeColumnCount(s);
+  const int inPlay = s.playerNum + s.comNum;
+  s.columnCharas.assign(static_cast<std::size_t>(n), -1);
+  // 1. The slots in play show their fighter (the last one when several claim a slot).
+  for (int slot = 0; slot < n && slot < inPlay; ++slot)
+    for (int i = 0; i < partySize(s); ++i) {
+      const Chara* c = s.partyCharas[static_cast<std::size_t>(i)];
+      if (c && c->status->side == slot + 1) s.columnCharas[static_cast<std::size_t>(slot)] = i;
+    }
+  // 2. The slots beyond them show the waiting members in party order.
+  int after = -1;
+  for (int slot = std::max(inPlay, 0); slot < n; ++slot) {
+    for (int i = after + 1; i < partySize(s); ++i) {
+      const Chara* c = s.partyCharas[static_cast<std::size_t>(i)];
+      if (c && c->status->side == 0) {
+        s.columnCharas[static_cast<std::size_t>(slot)] = after = i;
+        break;
+      }
+    }
+  }
+  // 3. A column left empty or showing a member twice takes the first member not shown yet,
+  // so two picks never name one character.
+  for (int slot = 0; slot < n; ++slot) {
+    auto first = s.columnCharas.begin(), here = first + slot;
+    if (*here >= 0 && std::find(first, here, *here) == here) continue;
+    for (int i = 0; i < partySize(s); ++i)
+      if (std::find(s.columnCharas.begin(), s.columnCharas.end(), i) == s.columnCharas.end()) {
+        *here = i;
+        break;
+      }
+  }
+}
+
+int ChangeWalk(int cursor, int press, const std::vector<int>& picks, int columns) {
+  int c = cursor + press;
+  c = press < 0 ? walkDown(c, picks) : walkUp(c, picks, columns);
+  if (c < 0) c = walkUp(c + 1, picks, columns);
+  if (c >= columns) c = walkDown(c - 1, picks);
+  return std::clamp(c, 0, std::max(columns - 1, 0));
+}
