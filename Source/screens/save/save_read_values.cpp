@@ -59,7 +59,8 @@ std::optional<SaveCheckInput> LoadedSaveValues(const CScreenStage& s) {
   in.mainCharas = s.loadMainCharas;
   in.area = s.loadArea;
   // An event row has its five values and its seven lists, or the section is not there.
-  if (!s.loadEventValues.empty() && (s.loadEventValues.size() < SaveEventValueCount || s.loadEventTexts.size() < SaveEventListCount))
+  if (!s.loadEventValues.empty() &&
+      (s.loadEventValues.size() < SaveEventValueCount || s.loadEventTexts.size() < SaveEventListCount))
     return std::nullopt;
   in.eventValues = s.loadEventValues;
   in.mapPointX = s.loadExtraMapX;

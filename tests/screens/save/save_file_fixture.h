@@ -83,6 +83,14 @@ class SaveFileTest : public menutest::MenuScreenTest {
     return st;
   }
 
+  // Target, style, speed and weapon: `first` and the three numbers after it.
+  static void SetTactics(COMAction& com, unsigned char first) {
+    com.tacticTarget = first;
+    com.tacticStyle = static_cast<unsigned char>(first + 1);
+    com.tacticSpeed = static_cast<unsigned char>(first + 2);
+    com.tacticWeapon = static_cast<unsigned char>(first + 3);
+  }
+
   // The game whose save text is kSavedBody.
   void BuildGame() {
     CScreenStage& s = *screen;
@@ -96,11 +104,7 @@ class SaveFileTest : public menutest::MenuScreenTest {
     a.carryType = CharaTypeHuman;  // carries a person
     a.learnedTechniques[3] = a.learnedTechniques[5] = ToggleOn;
     a.learnedTechniques[7] = ToggleOff;
-    COMAction& ac = *s.partyComActions[0];
-    ac.tacticTarget = 1;
-    ac.tacticStyle = 2;
-    ac.tacticSpeed = 3;
-    ac.tacticWeapon = 4;
+    SetTactics(*s.partyComActions[0], 1);
 
     Status& b = AddChara(s.partyCharas, s.partyComActions, "かきくけこ", 2, -1, 5);
     b.spirit = -3;
@@ -113,11 +117,7 @@ class SaveFileTest : public menutest::MenuScreenTest {
     for (unsigned char& g : o.statGrowth) g = 1;
     o.experience = 77;
     o.learnedTechniques[179] = ToggleOn;
-    COMAction& oc = *s.outComActions[0];
-    oc.tacticTarget = 5;
-    oc.tacticStyle = 6;
-    oc.tacticSpeed = 7;
-    oc.tacticWeapon = 8;
+    SetTactics(*s.outComActions[0], 5);
 
     for (int i = 0; i < PartyCount; ++i) s.parties.push_back(new Party());
     Party& p = *s.parties[0];

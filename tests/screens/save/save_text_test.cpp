@@ -22,9 +22,8 @@ TEST_F(SaveTextTest, GameIsWrittenAsItsLiteralsAndReadBackWhole) {
   ASSERT_TRUE(numbers);
   std::string line = FormatCheckLine(*numbers);
   EXPECT_EQ(file, line + "\r\n" + kSavedBody);
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    if (file[i] == '\n') EXPECT_TRUE(i > 0 && file[i - 1] == '\r') << "lone LF at " << i;
-  }
+  for (std::size_t i = 0; i < file.size(); ++i)
+    EXPECT_FALSE(file[i] == '\n' && (i == 0 || file[i - 1] != '\r')) << "lone LF at " << i;
   // "^2" is the two bytes 5E 32 of one glyph.
   EXPECT_NE(file.find("\x82\xA0\x5E\x32\x82\xA2"), std::string::npos);
 
