@@ -33,15 +33,15 @@ void PlaceStageListener(const CScreenStage& s) {
   g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
 }
 
-namespace {
-
-void GiveGauges(CScreenStage& s, Chara& c) {
+void GiveStageGauges(CScreenStage& s, Chara& c) {
   if (s.consumptionGraphics.empty() || !s.damageGraphic || !s.stage) return;
   std::size_t field = s.stage->fieldType;
   if (field >= s.consumptionGraphics.size()) field = 0;
   c.SetGaugeGraphics(&s.consumptionGraphics[field]->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
                      &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
 }
+
+namespace {
 
 // Everyone enters the new stage; the party stands at the entry row (an entry row the
 // stage lacks counts as its first).
@@ -117,7 +117,7 @@ void CScreenStage::BuildStageArea() {
   }
 
   DropOldArea(*this);
-  for (Chara* c : charas) GiveGauges(*this, *c);
+  for (Chara* c : charas) GiveStageGauges(*this, *c);
   EnterParty(*this);
   StringChara* font = StageFieldFont(*this);
   for (COMAction* a : comActions) {

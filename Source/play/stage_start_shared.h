@@ -3,6 +3,7 @@
 #pragma once
 
 class CScreenStage;
+class Chara;
 class Sound;
 
 // Replaces `slot` by the track "Bgms/<kind><number>.wav" with its loop text; the old
@@ -22,6 +23,10 @@ void DropStageCharacters(CScreenStage& s);
 
 // The first camera of a new area: the rule of play with plain rounding.
 void PlaceAreaCamera(CScreenStage& s);
+
+// The gauge sheets of the stage's field type; a field type without a panel of its own
+// takes the first one.
+void GiveStageGauges(CScreenStage& s, Chara& c);
 
 // The sound listener stands in the middle of the stage's screen, still.
 void PlaceStageListener(const CScreenStage& s);

@@ -102,7 +102,10 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
     s->effects[EffectMapCursor] = ToggleOn;
     s->effects[EffectFamilyRevival] = ToggleOn;
     if (s->eventFlags.size() < 2) s->eventFlags.resize(2, false);
-    s->eventFlags[1] = true;  // the first family's process is done: it can be brought back
+    // The first family's process is done and its flag set: it can be brought back.
+    if (s->processDone.empty()) s->processDone.resize(s->processKinds.size(), false);
+    s->processDone[0] = true;
+    s->eventFlags[1] = true;
     Status& st = *PlayerOne(s)->status;
     st.techniques[0] = st.learnedTechniques[0] = ToggleOff;
     hl::TapKey(DIK_RIGHT);

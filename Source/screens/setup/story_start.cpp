@@ -20,19 +20,8 @@
 #include "stage/stage.h"
 #include "story/family.h"
 #include "story/special_effects.h"
-#include "text/chara_graphic.h"
 
 namespace {
-
-// The gauge sheets of the stage's field type; a field type without a panel of its own
-// takes the first one.
-void giveGauges(CScreenStage& s, Chara& c) {
-  if (s.consumptionGraphics.empty() || !s.damageGraphic || !s.stage) return;
-  std::size_t field = s.stage->fieldType;
-  if (field >= s.consumptionGraphics.size()) field = 0;
-  c.SetGaugeGraphics(&s.consumptionGraphics[field]->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
-                     &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
-}
 
 // Worn gear goes on once per picked fighter, in list order, the doubling first.
 void wearPickedGear(CScreenStage& s) {
@@ -115,8 +104,8 @@ void CScreenStage::StartStoryGame() {
   }
   // 1.-2. The area's pictures; the gauge sheets of the picked fighters and the whole party.
   LoadStagePictures();
-  for (Chara* c : charas) giveGauges(*this, *c);
-  for (Chara* c : partyCharas) giveGauges(*this, *c);
+  for (Chara* c : charas) GiveStageGauges(*this, *c);
+  for (Chara* c : partyCharas) GiveStageGauges(*this, *c);
   // 3.-6. Gear on, the party on stand point 0, the stage objects; players in mid-screen.
   wearPickedGear(*this);
   placePickedParty(*this);
