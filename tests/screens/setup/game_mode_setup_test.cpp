@@ -29,11 +29,10 @@ TEST(GameModeSetupRules, CompanionMaximumFollowsTheEffectsPlayersAndColumns) {
     bool two, three;
     int players, columns, max, shown;
   } cases[] = {
-      {false, false, 1, 4, 1, 2}, {false, false, 3, 4, 1, 2}, {false, false, 4, 4, 0, 2},
-      {true, false, 1, 4, 2, 3},  {true, false, 2, 4, 2, 3},  {true, false, 3, 4, 1, 3},
-      {true, true, 1, 4, 3, 4},   {true, true, 2, 4, 2, 4},   {true, true, 3, 4, 1, 4},
-      {false, true, 1, 4, 1, 2},  // the three-companion effect alone adds nothing
-      {true, true, 1, 2, 1, 4},   // two columns: one is left for a companion
+      {false, false, 1, 4, 1, 2}, {false, false, 3, 4, 1, 2}, {false, false, 4, 4, 0, 2}, {true, false, 1, 4, 2, 3},
+      {true, false, 2, 4, 2, 3},  {true, false, 3, 4, 1, 3},  {true, true, 1, 4, 3, 4},   {true, true, 2, 4, 2, 4},
+      {true, true, 3, 4, 1, 4},   {false, true, 1, 4, 1, 2},  // the three-companion effect alone adds nothing
+      {true, true, 1, 2, 1, 4},                               // two columns: one is left for a companion
       {true, true, 2, 2, 0, 4},   {false, false, 1, 0, 0, 2},
   };
   for (const Case& c : cases) {
@@ -52,10 +51,10 @@ TEST(GameModeSetupRules, CursorWalksToTheNearestFreeColumn) {
     std::vector<int> picks;
     int cursor, press, columns, after;
   } cases[] = {
-      {{1, 2}, 0, 1, 4, 3},  {{1, 2}, 3, -1, 4, 0}, {{1, 2}, 3, 1, 4, 3},  {{1, 2}, 0, -1, 4, 0},
-      {{3}, 2, 1, 4, 2},     {{0}, 1, -1, 4, 1},    {{0, 1}, 0, 0, 4, 2},  // after a pick: the lowest free
-      {{}, 1, 1, 4, 2},      {{2, 0}, 1, 1, 4, 3},  {{}, 1, 1, 2, 1},      // two columns end at 1
-      {{0}, 0, 0, 2, 1},     {{}, 0, 1, 0, 0},
+      {{1, 2}, 0, 1, 4, 3}, {{1, 2}, 3, -1, 4, 0}, {{1, 2}, 3, 1, 4, 3}, {{1, 2}, 0, -1, 4, 0},
+      {{3}, 2, 1, 4, 2},    {{0}, 1, -1, 4, 1},    {{0, 1}, 0, 0, 4, 2},  // after a pick: the lowest free
+      {{}, 1, 1, 4, 2},     {{2, 0}, 1, 1, 4, 3},  {{}, 1, 1, 2, 1},      // two columns end at 1
+      {{0}, 0, 0, 2, 1},    {{}, 0, 1, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SetupWalkCursor(c.cursor, c.press, c.picks, c.columns), c.after)
@@ -77,9 +76,15 @@ class GameModeSetupScreen : public MenuScreenTest {
   }
 
   int Setup(const std::function<void()>& press = {}) { return Frame(&CScreenStage::RunGameModeSetup, press); }
-  int Confirm() { return Setup([&] { Pad(0).punchPush = 1; }); }
-  int Cancel() { return Setup([&] { Pad(0).kickPush = 1; }); }
-  int Move(int x) { return Setup([&, x] { Pad(0).xPush = static_cast<short>(x); }); }
+  int Confirm() {
+    return Setup([&] { Pad(0).punchPush = 1; });
+  }
+  int Cancel() {
+    return Setup([&] { Pad(0).kickPush = 1; });
+  }
+  int Move(int x) {
+    return Setup([&, x] { Pad(0).xPush = static_cast<short>(x); });
+  }
 
   // Page 1 and page 2 confirmed with these counts (page 2's cursor moved down from its start).
   void Choose(int players, int companions) {
@@ -125,7 +130,7 @@ TEST_F(GameModeSetupScreen, PicksHandOverPlayersAndCompanionsToTheStart) {
   screen->subCursor = 2;
   Confirm();  // 1P plays column 2
   EXPECT_EQ(screen->subCursor, 0);
-  Move(1);  // over nothing picked: column 1
+  Move(1);    // over nothing picked: column 1
   Confirm();  // 2P plays column 1
   EXPECT_EQ(screen->subCursor, 0);
   Move(1);  // 1 and 2 are picked: from 0 to 3
@@ -194,7 +199,7 @@ TEST_F(GameModeSetupScreen, UndoFreesOnlyTheCompanionsOwnPad) {
   EXPECT_NE(Column(2)->inputconvert, screen->inputs[0]);
   EXPECT_EQ(Column(2)->status->playerNumber, 0);
   screen->inputs[0]->punchPush = 0;  // the screen's pad is alive
-  Cancel();  // no pick: back to page 2 on the chosen count
+  Cancel();                          // no pick: back to page 2 on the chosen count
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(screen->subCursor, 1);
 }
@@ -277,7 +282,8 @@ TEST_F(GameModeSetupScreen, CancelOnPageOneReturnsToTheTitle) {
   for (auto* list : {&g_qelvornteiVoices, &g_talkVoices, &g_eventVoices})
     for (EffectSound*& v : *list) v = new EffectSound(g_effectSoundFiles[SoundSelect]);
   screen->bodyGraphicsC.push_back(new BodyGraphic());
-  screen->sceneCharas.push_back(new Back(nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, BackDrawSprite, 0, 0, 0, 8, 8, 8));
+  screen->sceneCharas.push_back(
+      new Back(nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, BackDrawSprite, 0, 0, 0, 8, 8, 8));
   Cancel();
   EXPECT_EQ(screen->screenMode, ScreenModeTitle);
   EXPECT_EQ(screen->music, nullptr);
@@ -328,6 +334,44 @@ TEST_F(GameModeSetupScreen, CancelOnPageOneDiscardsALoadedGame) {
   EXPECT_TRUE(screen->effects.empty());
   EXPECT_EQ(screen->stage, nullptr);
   EXPECT_NE(screen->music, nullptr);  // the load screen keeps the menu music
+}
+
+TEST_F(GameModeSetupScreen, PictureShowsTheRowsCursorIconsAndOnlyTheColumnsThereAre) {
+  UseProbeFont();
+  screen->namingList = {0, 1};
+  screen->blinkCount = 0;  // the cursor shows in the lower half of the blink cycle
+  Setup();
+  EXPECT_EQ(Pixel(0, 0), 0x050505u);
+  EXPECT_EQ(Pixel(0, 200), 0x1B3F5Fu);
+  EXPECT_EQ(CellAt(224, 96), CellOf("心"));
+  EXPECT_EQ(CellAt(176, 160), CellOf("＞"));
+  EXPECT_EQ(CellAt(192, 160), CellOf("１"));
+  // A portrait in each of the two columns, none in the other two.
+  auto drawn = [&](int column) {
+    int n = 0;
+    for (int y = 256; y < 320; ++y)
+      for (int x = 176 + 80 * column; x < 176 + 80 * column + 34; ++x) n += Pixel(x, y) != 0x1B3F5Fu ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(drawn(0), 50);
+  EXPECT_GT(drawn(1), 50);
+  EXPECT_EQ(drawn(2), 0);
+  EXPECT_EQ(drawn(3), 0);
+
+  Confirm();  // "１Ｐ"
+  screen->blinkCount = 20;
+  Move(-1);  // page 2: the chosen count in the player row, no cursor in this half
+  EXPECT_EQ(CellAt(192, 160), CellOf("１"));
+  EXPECT_EQ(CellAt(176, 224), -1);
+  screen->blinkCount = 0;
+  Setup();
+  EXPECT_EQ(CellAt(176, 224), CellOf("＞"));  // on "０Ｃ"
+  Move(1);
+  Confirm();
+  Confirm();  // 1P on column 0 ...
+  Setup();
+  EXPECT_EQ(CellAt(160, 280), CellOf("1P"));
+  EXPECT_EQ(CellAt(240, 280), CellOf("Co"));  // ... and the blinking next pick over column 1
 }
 
 }  // namespace
