@@ -41,7 +41,8 @@ void SetupDrawPlayerCount(CScreenStage& s) {
 void SetupDrawCompanionCount(CScreenStage& s) {
   const int shown = SetupCompanionOptions(s.effects);
   if (s.comNum < 0 || s.comNum >= shown) return;
-  for (int k = 0; k < shown; ++k) MenuFontText(s, k == s.comNum ? FontWhite : FontGrey, kCompanionTexts[k], 192 + 64 * k, 224);
+  for (int k = 0; k < shown; ++k)
+    MenuFontText(s, k == s.comNum ? FontWhite : FontGrey, kCompanionTexts[k], 192 + 64 * k, 224);
 }
 
 // "1P" .. "4P" over the players' columns, "Co" over the companions'.
