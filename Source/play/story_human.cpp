@@ -61,9 +61,12 @@ bool StoryCharaStats(const CScreenStage& s, int baseRow, int typeRow, short stat
 }
 
 Human* BuildStoryHuman(CScreenStage& s, int storyChara, short side, short panelIndex) {
-  const int c = SubstituteMainChara(storyChara, s.mainCharas);
+  return BuildStoryHumanFrom(s, storyChara, SubstituteMainChara(storyChara, s.mainCharas), side, panelIndex);
+}
+
+Human* BuildStoryHumanFrom(CScreenStage& s, int baseRow, int c, short side, short panelIndex) {
   short stats[10];
-  if (!StoryCharaStats(s, storyChara, c, stats) || !Row(s.charaNames, c)) return nullptr;
+  if (!StoryCharaStats(s, baseRow, c, stats) || !Row(s.charaNames, c)) return nullptr;
   const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(c)];
   StoryHumanSetup u;
   u.name = s.charaNames[static_cast<std::size_t>(c)];

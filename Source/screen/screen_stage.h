@@ -894,6 +894,9 @@ class CScreenStage : public CScreen {
   void TakePartyApart();    // deletes the party's controllers, characters and possession records
   void ClearLoadBuffers();  // empties the slot summaries and every load buffer
   // ---- game-mode set-up, the new story's party ----
+  // A new story game's settings, party columns 0-3, four possession records at 200 money, the
+  // four party characters of the main characters with their controllers, and no effects.
+  void SetUpNewStoryParty();
   // ---- end game-mode set-up ----
 
   // ---- the start of a story game, the stage objects ----

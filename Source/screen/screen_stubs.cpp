@@ -6,6 +6,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "engine/sound.h"
 #include "play/play_start.h"
 #include "play/stage_start_shared.h"
@@ -52,19 +53,22 @@ void CScreenStage::RunDuelSetup() {
 
 void CScreenStage::RunEnding() { ReturnToTitle(); }
 
-// The opening ends at once: the story's first area is ready for the game-mode set-up.
+// The prologue is not part of the game yet: its first frame makes the new party, and its
+// end follows at once with the story's first area ready for the game-mode set-up.
 void CScreenStage::RunOpening() {
+  SetUpNewStoryParty();
   familyProgress = 0;
   sequenceCount = 0;
-  delete stage;
-  stage = nullptr;
+  animStep = 0;
   DropStageCharacters(*this);
-  screenMode = ScreenModeGameModeSetup;
-  firstFrame = 1;
-  MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
-  stageNo = areaNo = 0;
+  delete stage;
   stage = new Stage(stageNo, areaNo, false, false);
+  for (COMAction* a : partyComActions)
+    if (a) a->Reset(stage);
   PlaceStageListener(*this);
+  MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
+  firstFrame = 1;
+  screenMode = ScreenModeGameModeSetup;
   DrawBlankFrame();
 }
 

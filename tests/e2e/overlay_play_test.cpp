@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "setup_walk.h"
 #include "stage/stage.h"
 #include "text/string_chara.h"
 
@@ -64,6 +65,7 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
     setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
+    e2e::WalkSetUp(s, frame);
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 60) hl::TapKey(DIK_RETURN);
     auto first =
         std::find_if(s->charas.begin(), s->charas.end(), [](const Chara* c) { return c->status->playerNumber == 1; });

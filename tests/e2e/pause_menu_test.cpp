@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "setup_walk.h"
 #include "story/special_effects.h"
 
 namespace hl = plat::headless;
@@ -177,6 +178,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
     setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(kConfirm);  // "はじめから"
+    e2e::WalkSetUp(s, frame);
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && ++introFrames == 30) hl::TapKey(kConfirm);
     if (!pauseAt && s->screenMode == ScreenModePlay && PlayerOne(s) && ++playFrames == 30) {
       // The party's controller of player 1, as the party set-up gives every member one.

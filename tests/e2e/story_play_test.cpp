@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "setup_walk.h"
 
 namespace hl = plat::headless;
 
@@ -52,6 +53,7 @@ TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
     setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);        // the game seeds with the time: one run, one story
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
+    e2e::WalkSetUp(s, frame);
     const bool intro = s->screenMode == ScreenModeStageStart && s->stageStartStep == 1;
     if (intro) ++seen.introFrames;
     if (intro && seen.introFrames == 60) {

@@ -191,6 +191,18 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   bool card = false;
   int n = 0;
   while (s->screenMode != ScreenModePlay && n++ < 600) {
+    if (s->screenMode == ScreenModeGameModeSetup) {
+      // Player 1 chooses one player, no companion, the first column, co-operative play, "ＯＫ".
+      const bool page3 = s->wizardSteps[0] && s->wizardSteps[1] && !s->wizardSteps[2];
+      if (!page3 && s->subCursor > 0) {
+        s->inputs[0]->xPush = -1;
+      } else {
+        s->inputs[0]->punchPush = 1;
+      }
+      s->RunGameModeSetup();
+      s->inputs[0]->xPush = s->inputs[0]->punchPush = 0;
+      continue;
+    }
     s->Update();
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1) card = true;
   }

@@ -1,17 +1,173 @@
-// The game-mode set-up before story play.
-#include "play/play_start.h"
-#include "screen/screen_stage.h"
-#include "screens/title.h"
+// The game-mode set-up before story play: how many players and companions, who plays whom,
+// and co-operative or versus play, page by page; "ＯＫ" starts the story game.
+#include "screens/setup/game_mode_setup.h"
 
-// For now: a new story game for one player, who plays main character 0.
-void CScreenStage::RunGameModeSetup() {
-  eventFlags.clear();
-  processDone.assign(processKinds.size(), false);
-  if (!StartStoryPlay(*this, {0})) {
-    DrawBlankFrame();
-    LeaveForTitle(*this, 0);
-    justOpened = 0;
-    return;
+#include <algorithm>
+
+#include "engine/inputconvert.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
+#include "screens/menu_frame.h"
+
+namespace {
+
+struct SetupPad {
+  int x = 0;
+  bool confirm = false, cancel = false, select = false;
+};
+
+// The first record with a sideways press or a button; Start ends the scan and does nothing.
+SetupPad scanPads(const std::vector<Inputconvert*>& inputs) {
+  SetupPad p;
+  for (const Inputconvert* pad : inputs) {
+    if (!pad) continue;
+    if (pad->xPush || pad->punchPush > 0 || pad->kickPush > 0 || pad->selectPush > 0 || pad->startPush > 0) {
+      p.x = pad->xPush > 0 ? 1 : (pad->xPush < 0 ? -1 : 0);
+      p.confirm = pad->punchPush > 0;
+      p.cancel = pad->kickPush > 0;
+      p.select = pad->selectPush > 0;
+      break;
+    }
   }
-  DrawBlankFrame();
+  return p;
+}
+
+// The blinking "＞" at the cursor from before the move, then the move held in 0 .. last.
+void moveCursor(CScreenStage& s, const SetupPad& p, int x, int y, int last) {
+  if (s.blinkCount < 16) MenuText(s, "＞", x, y);
+  s.subCursor = std::clamp(s.subCursor + p.x, 0, std::max(last, 0));
+}
+
+void runPlayers(CScreenStage& s, const SetupPad& p) {
+  const int last = std::min(3, SetupColumns(s) - 1);
+  moveCursor(s, p, 176 + 64 * s.subCursor, 160, last);
+  MenuText(s, "１Ｐ　　２Ｐ　　３Ｐ　　４Ｐ", 192, 160);
+  if (p.confirm) {
+    MenuSelectSound();
+    s.wizardSteps[0] = 1;
+    s.playerNum = s.subCursor + 1;
+    s.subCursor = SetupCompanionMax(s.effects, s.playerNum, SetupColumns(s));
+    if (s.playerNum == 4) {
+      s.wizardSteps[1] = 1;
+      s.comNum = 0;
+      s.subCursor = 0;
+    }
+  } else if (p.cancel) {
+    if (s.gameLoaded) {
+      SetupDiscardLoadedGame(s);
+    } else {
+      SetupLeaveForTitle(s);
+    }
+  }
+}
+
+void runCompanions(CScreenStage& s, const SetupPad& p) {
+  static const char* const kOptions[] = {"０Ｃ　　１Ｃ", "０Ｃ　　１Ｃ　　２Ｃ", "０Ｃ　　１Ｃ　　２Ｃ　　３Ｃ"};
+  moveCursor(s, p, 176 + 64 * s.subCursor, 224, SetupCompanionMax(s.effects, s.playerNum, SetupColumns(s)));
+  if (p.confirm) {
+    MenuSelectSound();
+    s.wizardSteps[1] = 1;
+    s.comNum = s.subCursor;
+    s.subCursor = 0;
+  } else if (p.cancel) {
+    s.wizardSteps[0] = 0;
+    s.subCursor = s.playerNum - 1;
+  }
+  MenuText(s, kOptions[SetupCompanionOptions(s.effects) - 2], 192, 224);
+}
+
+void runAssignment(CScreenStage& s, const SetupPad& p) {
+  if (p.confirm) {
+    MenuSelectSound();
+    SetupPickColumn(s);
+  }
+  // The last pick ends the page; a cancel in that frame is not taken as an undo.
+  if (static_cast<int>(s.wizardPicks.size()) >= s.playerNum + s.comNum) {
+    s.subCursor = g_versusMode ? 1 : 0;
+    s.wizardSteps[2] = 1;
+  } else {
+    static const char* const kNext[] = {"1P", "2P", "3P", "4P"};
+    const int n = static_cast<int>(s.wizardPicks.size());
+    if (s.blinkCount < 16) MenuText(s, n < s.playerNum && n < 4 ? kNext[n] : "Co", 160 + 80 * s.subCursor, 280);
+    s.subCursor = SetupWalkCursor(s.subCursor, p.x, s.wizardPicks, SetupColumns(s));
+    if (p.cancel && !s.wizardPicks.empty()) {
+      SetupUndoPick(s);
+    } else if (p.cancel) {
+      s.wizardSteps[1] = 0;
+      s.subCursor = s.comNum;
+      if (s.playerNum == 4) {
+        s.wizardSteps[0] = 0;
+        s.subCursor = 3;
+      }
+    }
+  }
+  SetupDrawPicks(s);
+}
+
+void runPlayMode(CScreenStage& s, const SetupPad& p) {
+  moveCursor(s, p, 160 + 224 * s.subCursor, 336, 1);
+  g_versusMode = s.subCursor == 1 ? 1 : 0;
+  if (p.confirm) {
+    MenuSelectSound();
+    s.wizardSteps[3] = 1;
+    s.subCursor = 0;
+  } else if (p.cancel) {
+    s.wizardSteps[2] = 0;
+    s.subCursor = 0;
+    SetupDropPicks(s);
+  }
+  SetupDrawPicks(s);
+}
+
+void runConfirmation(CScreenStage& s, const SetupPad& p) {
+  moveCursor(s, p, 240 + 64 * s.subCursor, 368, 1);
+  if (p.confirm && s.subCursor == 0) {
+    s.StartStoryGame();
+  } else if (p.confirm || p.cancel) {
+    s.wizardSteps[3] = 0;
+    s.subCursor = g_versusMode ? 1 : 0;
+  }
+  SetupDrawPicks(s);
+  MenuText(s, "＞", g_versusMode ? 384 : 160, 336);
+  MenuText(s, "ＯＫ　　やりなおし", 256, 368);
+}
+
+}  // namespace
+
+void CScreenStage::RunGameModeSetup() {
+  // 1. to 3. The first pad with a press, the blink, the cursor sound.
+  const SetupPad pad = scanPads(inputs);
+  if (++blinkCount >= 32) blinkCount = 0;
+  if (pad.x != 0) MenuSelectSound();
+
+  // 4. Select opens the name entry; the page still runs in this frame.
+  if (pad.select) {
+    screenMode = ScreenModeNameEntry;
+    MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
+    justOpened = 1;
+  }
+
+  // 5. to 7. The frame, the background, the heading and the labels.
+  MenuOpenFrame(*this, 0xFFC80000u, false);
+  MenuBackground(*this, 401);
+  MenuText(*this, "心　げーむもーど　心", 224, 96);
+  MenuText(*this, "ぷれいやー", 256, 128);
+  MenuText(*this, "ＣＯＭ", 272, 192);
+  MenuText(*this, "きょうりょく　　　　　　　　たいせん", 176, 336);
+
+  // 8. The rows of the finished pages, then the current page.
+  const int page = static_cast<int>(std::find(wizardSteps, wizardSteps + 4, 0) - wizardSteps);
+  if (page >= 1) SetupDrawPlayerCount(*this);
+  if (page >= 2) SetupDrawCompanionCount(*this);
+  switch (page) {
+    case 0: runPlayers(*this, pad); break;
+    case 1: runCompanions(*this, pad); break;
+    case 2: runAssignment(*this, pad); break;
+    case 3: runPlayMode(*this, pad); break;
+    default: runConfirmation(*this, pad); break;
+  }
+
+  // 9. and 10.
+  SetupDrawPortraits(*this);
+  MenuCloseFrame(*this, false);
 }

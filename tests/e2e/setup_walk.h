@@ -1,0 +1,26 @@
+// The game-mode set-up walked with player 1's keys: one player, no companion, the first
+// party column, co-operative play, "ＯＫ". One key every few frames while the set-up shows.
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/dinput.h"
+#include "platform/headless/script.h"
+#include "screen/screen_stage.h"
+
+namespace e2e {
+
+inline void WalkSetUp(const CScreenStage* s, int frame) {
+  if (!s || s->screenMode != ScreenModeGameModeSetup || frame % 4 != 0) return;
+  const int page =
+      static_cast<int>(std::find(std::begin(s->wizardSteps), std::end(s->wizardSteps), 0) - std::begin(s->wizardSteps));
+  // Every page's choice stands leftmost; page 3 picks whatever column is under the cursor.
+  if (page != 2 && s->subCursor > 0) {
+    plat::headless::TapKey(DIK_LEFT);
+  } else {
+    plat::headless::TapKey(DIK_RETURN);  // player 1's punch
+  }
+}
+
+}  // namespace e2e
