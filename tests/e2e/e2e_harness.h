@@ -12,11 +12,9 @@
 
 #include "WinMain.h"
 #include "engine/application.h"
-#include "platform/dinput.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/timing.h"
-#include "screen/screen_stage.h"
 
 namespace e2e {
 
@@ -101,26 +99,5 @@ inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Plays through the game-mode set-up of a new story: one player, no companion, the first
-// column, co-operative play, "ＯＫ". Called every frame; while the set-up is shown it taps
-// player 1's keys, one every fourth frame.
-class StorySetupWalk {
- public:
-  void Frame(const CScreenStage* s) {
-    if (!s || s->screenMode != ScreenModeGameModeSetup || next_ >= sizeof kKeys / sizeof kKeys[0]) {
-      wait_ = 0;
-      return;
-    }
-    if (++wait_ % 4 == 0) plat::headless::TapKey(kKeys[next_++]);
-  }
-  bool done() const { return next_ >= sizeof kKeys / sizeof kKeys[0]; }
-
- private:
-  // 1P; 0C (the cursor starts on the most companions); the first column; co-operative; "ＯＫ".
-  static constexpr int kKeys[] = {DIK_RETURN, DIK_LEFT, DIK_RETURN, DIK_RETURN, DIK_RETURN, DIK_RETURN};
-  std::size_t next_ = 0;
-  int wait_ = 0;
-};
 
 }  // namespace e2e

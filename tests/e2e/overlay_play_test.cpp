@@ -58,11 +58,9 @@ TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
   hl::reset();
   Seen seen;
   int playStart = 0, introFrames = 0;
-  e2e::StorySetupWalk setup;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
-    setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
     e2e::WalkSetUp(s, frame);

@@ -171,11 +171,9 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   key(kBack);     // the map
   key(kStart);
 
-  e2e::StorySetupWalk setup;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
-    setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(kConfirm);  // "はじめから"
     e2e::WalkSetUp(s, frame);

@@ -46,11 +46,9 @@ TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
   hl::reset();
   Seen seen;
   int walkStart = 0;
-  e2e::StorySetupWalk setup;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
-    setup.Frame(s);
     if (frame == 5) plat::SeedRand(4);        // the game seeds with the time: one run, one story
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
     e2e::WalkSetUp(s, frame);
