@@ -135,7 +135,7 @@ TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
   const struct {
     int mode;
     void (CScreenStage::*run)();
-  } cases[] = {{ScreenModeSave, &CScreenStage::RunSave}, {ScreenModeMap, &CScreenStage::RunMap}};
+  } cases[] = {{ScreenModeMap, &CScreenStage::RunMap}};
   for (const auto& c : cases) {
     s.screenMode = c.mode;
     s.justOpened = s.firstFrame = 1;
