@@ -1,7 +1,6 @@
 // The story of the real program, headless, from the title: "はじめから" leads through the
-// opening and the game-mode set-up into the first stage; its intro card shows the
-// storyteller on the dark card, then the first area is built and player 1 walks out of it
-// into the next area.
+// opening and the game-mode set-up straight into the first area of the first stage, with no
+// intro card, and player 1 walks out of it into the next area.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,9 +28,6 @@ Status* PlayerOne(CScreenStage* s) {
 }
 
 struct Seen {
-  bool introSeen = false;
-  std::uint32_t introCorner = 0;
-  int storytellerPixels = 0;
   int introFrames = 0;
   bool playInArea0 = false;
   std::size_t charasInArea0 = 0;
@@ -41,7 +37,7 @@ struct Seen {
 
 }  // namespace
 
-TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
+TEST(StoryPlay, FromTheTitleThroughTheSetUpIntoTheFirstAreaAndOut) {
   e2e::GameFolder folder("e2e_story_play", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
@@ -52,22 +48,11 @@ TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
     if (frame == 5) plat::SeedRand(4);        // the game seeds with the time: one run, one story
     if (frame == 10) hl::TapKey(DIK_RETURN);  // "はじめから"
     e2e::WalkSetUp(s, frame);
-    const bool intro = s->screenMode == ScreenModeStageStart && s->stageStartStep == 1;
-    if (intro) ++seen.introFrames;
-    if (intro && seen.introFrames == 60) {
-      const hl::Frame* f = hl::lastFrame();
-      seen.introSeen = f != nullptr;
-      if (f) {
-        seen.introCorner = f->at(2, 2) & 0xFFFFFFu;
-        for (int y = 0; y < 480; ++y)
-          for (int x = 472; x < 640; ++x) seen.storytellerPixels += (f->at(x, y) & 0xFFFFFFu) != 0x050505u ? 1 : 0;
-        seen.pngWritten = hl::writePng(*f, (folder.dir() / "intro.png").string());
-      }
-      hl::TapKey(DIK_RETURN);  // a key sends the card away
-    }
+    if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1) ++seen.introFrames;
     if (!walkStart && s->screenMode == ScreenModePlay && PlayerOne(s) && s->stageNo == 0 && s->areaNo == 0) {
       seen.playInArea0 = true;
       seen.charasInArea0 = s->charas.size();
+      if (const hl::Frame* f = hl::lastFrame()) seen.pngWritten = hl::writePng(*f, (folder.dir() / "play.png").string());
       walkStart = frame;
       hl::PressKey(DIK_RIGHT);
     }
@@ -81,9 +66,7 @@ TEST(StoryPlay, FromTheTitleThroughTheIntroCardIntoTheFirstAreaAndOut) {
   });
 
   EXPECT_EQ(result, 0);
-  ASSERT_TRUE(seen.introSeen);
-  EXPECT_EQ(seen.introCorner, 0x050505u) << "the card is dark";
-  EXPECT_GT(seen.storytellerPixels, 200) << "the storyteller stands at the right";
+  EXPECT_EQ(seen.introFrames, 0) << "a new story starts in play, without the stage's card";
   EXPECT_TRUE(seen.pngWritten);
   EXPECT_TRUE(seen.playInArea0);
   EXPECT_GT(seen.charasInArea0, 1u);

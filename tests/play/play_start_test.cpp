@@ -185,8 +185,8 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
     }
     return n;
   };
-  // "はじめから": the opening and the game-mode set-up lead into the story's first area,
-  // through the intro card.
+  // "はじめから": the opening and the game-mode set-up lead straight into the story's first
+  // area, without the stage's card.
   s->screenMode = ScreenModeOpening;
   bool card = false;
   int n = 0;
@@ -207,7 +207,7 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1) card = true;
   }
   EXPECT_EQ(s->screenMode, ScreenModePlay);
-  EXPECT_TRUE(card);
+  EXPECT_FALSE(card);
   ASSERT_FALSE(s->charas.empty());
   EXPECT_EQ(s->charas[0]->status->playerNumber, 1);
   EXPECT_EQ(s->stageNo, 0);
