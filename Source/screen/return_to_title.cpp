@@ -12,14 +12,13 @@
 #include "platform/dsound.h"
 #include "screen/free_once.h"
 #include "screen/screen_stage.h"
+#include "screens/save/save_file.h"
 #include "sphere/hold_sphere.h"
 #include "stage/stage.h"
 #include "story/family.h"
 #include "story/party.h"
 
 namespace {
-
-constexpr int kSaveSlots = 8;
 
 void dropMusic(Sound*& track) {
   if (track) track->Pause();
@@ -67,10 +66,8 @@ void CScreenStage::ReturnToTitle() {
   ResetStoryState();
 
   // 9. A saved game puts the title's cursor on its second entry.
-  for (int slot = 0; slot < kSaveSlots; ++slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Datas/Save%d.txt", slot);
-    if (std::FILE* f = std::fopen(name, "rb")) {
+  for (int slot = 0; slot < SaveSlotCount; ++slot) {
+    if (std::FILE* f = std::fopen(SaveSlotPath(slot).c_str(), "rb")) {
       cursor = 1;
       std::fclose(f);
     }

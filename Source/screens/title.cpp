@@ -16,6 +16,7 @@
 #include "platform/dsound.h"
 #include "platform/user32.h"
 #include "screen/screen_stage.h"
+#include "screens/save/save_file.h"
 #include "stage/stage.h"
 #include "story/party.h"
 #include "text/speak_chara.h"
@@ -37,8 +38,6 @@ const TitleEntry kEntries[kTitleEntries] = {
     {"はじめから", ScreenModeOpening}, {"つづきから", ScreenModeLoad},      {"かちぬきはたしあい", ScreenModeDuelSetup},
     {"えでぃっと", ScreenModeEdit},    {"こんふぃぐ", ScreenModeKeyConfig},
 };
-
-constexpr int kSaveSlots = 8;
 
 // Takes an object out of a list that names it without owning it any more.
 template <class T>
@@ -159,10 +158,8 @@ void CScreenStage::TakePartyApart() {
 void CScreenStage::RunTitle() {
   // 1. A saved game puts the cursor on "つづきから".
   if (justOpened) {
-    char name[32];
-    for (int slot = 0; slot < kSaveSlots; ++slot) {
-      std::snprintf(name, sizeof name, "Datas/Save%d.txt", slot);
-      pathBuffer = name;
+    for (int slot = 0; slot < SaveSlotCount; ++slot) {
+      pathBuffer = SaveSlotPath(slot);
       if (inFile.is_open()) inFile.close();
       inFile.clear();
       inFile.open(pathBuffer, std::ios::in | std::ios::binary);

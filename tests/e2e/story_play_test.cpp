@@ -52,7 +52,8 @@ TEST(StoryPlay, FromTheTitleThroughTheSetUpIntoTheFirstAreaAndOut) {
     if (!walkStart && s->screenMode == ScreenModePlay && PlayerOne(s) && s->stageNo == 0 && s->areaNo == 0) {
       seen.playInArea0 = true;
       seen.charasInArea0 = s->charas.size();
-      if (const hl::Frame* f = hl::lastFrame()) seen.pngWritten = hl::writePng(*f, (folder.dir() / "play.png").string());
+      if (const hl::Frame* f = hl::lastFrame())
+        seen.pngWritten = hl::writePng(*f, (folder.dir() / "play.png").string());
       walkStart = frame;
       hl::PressKey(DIK_RIGHT);
     }
