@@ -18,6 +18,17 @@ void clearAll(Lists&... lists) {
 
 }  // namespace
 
+void CScreenStage::SetDefaultStorySettings() {
+  waterCurrent = 2;
+  waterInfluence = 1;
+  g_difficulty = 3;
+  stageNo = areaNo = 0;
+  messageSpeed = 2;
+  enemyAppearance = 4;
+  henchmenTotal = 1;
+  g_enemyHits = false;
+}
+
 void CScreenStage::ResetStoryState() {
   // 8. Settings and story state.
   playerNum = 1;
@@ -25,17 +36,10 @@ void CScreenStage::ResetStoryState() {
   std::fill(std::begin(wizardSteps), std::end(wizardSteps), 0);
   panelX = slideX = 0;
   cameraX = 0.0;
-  waterCurrent = 2;
+  SetDefaultStorySettings();
   waterCurrentCount = 0;
-  waterInfluence = 1;
-  g_difficulty = 3;
-  stageNo = areaNo = 0;
-  messageSpeed = 2;
   g_weaponLimit = 6;
-  enemyAppearance = 4;
-  henchmenTotal = 1;
   g_versusMode = 0;
-  g_enemyHits = false;
   enemyStatusOn = 0;
   mainCharas = {0, 2, 4, 5};
   objectStartZ = 0.0;

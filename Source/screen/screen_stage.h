@@ -893,6 +893,8 @@ class CScreenStage : public CScreen {
   // ---- shared by the title, the set-up, the load screen and the F1 reset ----
   void TakePartyApart();    // deletes the party's controllers, characters and possession records
   void ClearLoadBuffers();  // empties the slot summaries and every load buffer
+  // The story settings of a new game: current, difficulty, place, message speed, enemies.
+  void SetDefaultStorySettings();
   // ---- game-mode set-up, the new story's party ----
   // A new story game's settings, party columns 0-3, four possession records at 200 money, the
   // four party characters of the main characters with their controllers, and no effects.

@@ -22,17 +22,9 @@ void loadGame(CScreenStage& s) {
 // Back to the title with the story settings at their defaults and nothing of a save kept.
 void leaveLoad(CScreenStage& s) {
   s.screenMode = ScreenModeTitle;
-  s.waterCurrent = 2;
-  s.waterInfluence = 1;
-  g_difficulty = 3;
-  s.stageNo = 0;
-  s.areaNo = 0;
-  s.messageSpeed = 2;
+  s.SetDefaultStorySettings();
   g_weaponLimit = 6;
-  s.enemyAppearance = 4;
-  s.henchmenTotal = 1;
   g_versusMode = 0;
-  g_enemyHits = false;
   s.blinkCount = 0;
   s.saveSlot = 0;
   s.gameLoaded = 0;

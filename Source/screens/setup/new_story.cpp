@@ -19,16 +19,9 @@ constexpr int kDefaultMainCharas[PartyCount] = {0, 2, 4, 5};
 
 void CScreenStage::SetUpNewStoryParty() {
   // 1. The settings of a new game.
-  waterCurrent = 2;
+  SetDefaultStorySettings();
   waterCurrentCount = 0;
-  waterInfluence = 1;
-  g_difficulty = 3;
-  stageNo = areaNo = 0;
-  messageSpeed = 2;
-  enemyAppearance = 4;
-  henchmenTotal = 1;
   g_versusMode = 0;
-  g_enemyHits = false;
   enemyStatusOn = 0;
 
   // 2. The main character of every player slot, the defaults where none is set.

@@ -55,16 +55,8 @@ void aimControllers(CScreenStage& s) {
 }
 
 void setNewGameDefaults(CScreenStage& s) {
-  s.stageNo = 0;
-  s.areaNo = 0;
-  g_difficulty = 3;
-  s.messageSpeed = 2;
-  s.waterCurrent = 2;
-  s.waterInfluence = 1;
+  s.SetDefaultStorySettings();
   g_weaponLimit = 6;
-  s.enemyAppearance = 4;
-  s.henchmenTotal = 1;
-  g_enemyHits = false;
   g_attackBalance = g_defenceBalance = g_hardnessBalance = 2;
   g_techniqueAcquisition = true;
 }
