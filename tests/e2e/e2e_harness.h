@@ -3,6 +3,7 @@
 // static exit. Each run has a game folder of its own over the game's data.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,14 @@ class GameFolder {
 inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Pixels of the rectangle [x0, x1) x [y0, y1) with the colour 0xRRGGBB.
+inline int CountColour(const plat::headless::Frame& f, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += (f.at(x, y) & 0xFFFFFFu) == colour ? 1 : 0;
+  return n;
 }
 
 }  // namespace e2e

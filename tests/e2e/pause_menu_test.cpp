@@ -37,14 +37,6 @@ Chara* PlayerOne(CScreenStage* s) {
   return nullptr;
 }
 
-// Pixels of the rectangle with the colour 0xRRGGBB.
-int Count(const hl::Frame& f, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += (f.at(x, y) & 0xFFFFFFu) == colour ? 1 : 0;
-  return n;
-}
-
 // Pixels that differ between two pictures in the rectangle.
 int Changed(const hl::Frame& a, const hl::Frame& b, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -63,9 +55,9 @@ MenuProbe Probe(const hl::Frame& f, int titleX, int markX, int markY, int greyX)
   MenuProbe p;
   p.corner = f.at(0, 0) & 0xFFFFFFu;
   p.band = f.at(2, 84) & 0xFFFFFFu;
-  p.titleWhite = Count(f, titleX, 96, titleX + 16, 112, 0xFFFFFFu);
-  p.markWhite = Count(f, markX, markY, markX + 64, markY + 16, 0xFFFFFFu);
-  p.markGrey = Count(f, greyX, markY, greyX + 64, markY + 16, 0x757575u);
+  p.titleWhite = e2e::CountColour(f, titleX, 96, titleX + 16, 112, 0xFFFFFFu);
+  p.markWhite = e2e::CountColour(f, markX, markY, markX + 64, markY + 16, 0xFFFFFFu);
+  p.markGrey = e2e::CountColour(f, greyX, markY, greyX + 64, markY + 16, 0x757575u);
   return p;
 }
 
@@ -114,31 +106,31 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   key(kConfirm);  // status
   key(DIK_LEFT);  // lowers punch by one
   plan.push_back([&](CScreenStage*) {
-    if (const hl::Frame* f = hl::lastFrame()) loweredDigit = Count(*f, 256, 160, 288, 176, 0xFFBFB3u);
+    if (const hl::Frame* f = hl::lastFrame()) loweredDigit = e2e::CountColour(*f, 256, 160, 288, 176, 0xFFBFB3u);
     hl::TapKey(kBack);
   });
   key(DIK_RIGHT);
   key(kConfirm);  // allot
   plan.push_back([&](CScreenStage*) {
-    if (const hl::Frame* f = hl::lastFrame()) percent = Count(*f, 512, 336, 528, 352, 0xFFFFFFu);
+    if (const hl::Frame* f = hl::lastFrame()) percent = e2e::CountColour(*f, 512, 336, 528, 352, 0xFFFFFFu);
     hl::TapKey(kStart);
   });
   key(DIK_RIGHT);
   key(kConfirm);  // techniques
   plan.push_back([&](CScreenStage*) {
-    if (const hl::Frame* f = hl::lastFrame()) greyTechnique = Count(*f, 24, 128, 120, 144, 0x757575u);
+    if (const hl::Frame* f = hl::lastFrame()) greyTechnique = e2e::CountColour(*f, 24, 128, 120, 144, 0x757575u);
     hl::TapKey(kBack);
   });
   key(DIK_RIGHT);
   key(kConfirm);  // effects
   plan.push_back([&](CScreenStage*) {
-    if (const hl::Frame* f = hl::lastFrame()) effectLabel = Count(*f, 160, 128, 288, 144, 0xFFFFFFu);
+    if (const hl::Frame* f = hl::lastFrame()) effectLabel = e2e::CountColour(*f, 160, 128, 288, 144, 0xFFFFFFu);
     hl::TapKey(kBack);
   });
   key(DIK_DOWN);
   key(kConfirm);  // revive
   plan.push_back([&](CScreenStage* s) {
-    if (const hl::Frame* f = hl::lastFrame()) reviveRow = Count(*f, 48, 128, 96, 144, 0xFFFFFFu);
+    if (const hl::Frame* f = hl::lastFrame()) reviveRow = e2e::CountColour(*f, 48, 128, 96, 144, 0xFFFFFFu);
     reviveEntries = static_cast<int>(s->reviveList.size());
     s->eventFlags[1] = false;
     hl::TapKey(kBack);

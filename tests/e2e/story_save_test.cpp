@@ -36,13 +36,6 @@ Chara* PlayerOne(CScreenStage* s) {
   return nullptr;
 }
 
-int Count(const hl::Frame& f, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += (f.at(x, y) & 0xFFFFFFu) == colour ? 1 : 0;
-  return n;
-}
-
 // One step of the walk: run every frame until it answers true.
 using Step = std::function<bool(CScreenStage*)>;
 
@@ -120,7 +113,7 @@ TEST(StorySaveE2E, ANamedStorySavedLoadedAndSavedAgainGivesTheSameFile) {
     if (frameNow - lastTap < 2) return false;
     if (const hl::Frame* f = hl::lastFrame()) {
       seen.gridColour = f->at(8, 88) & 0xFFFFFFu;
-      seen.nameWhite = Count(*f, 272, 144, 304, 160, 0xFFFFFFu);  // "あい"
+      seen.nameWhite = e2e::CountColour(*f, 272, 144, 304, 160, 0xFFFFFFu);  // "あい"
       hl::writePng(*f, (folder.dir() / "name_entry.png").string());
     }
     if (!s->partyCharas.empty()) seen.newName = s->partyCharas[0]->status->name;
@@ -142,8 +135,8 @@ TEST(StorySaveE2E, ANamedStorySavedLoadedAndSavedAgainGivesTheSameFile) {
     seen.save0Written = std::filesystem::exists("Datas/Save0.txt");
     if (const hl::Frame* f = hl::lastFrame()) {
       seen.saveBand = f->at(2, 84) & 0xFFFFFFu;
-      seen.savedNameWhite = Count(*f, 32, 176, 112, 192, 0xFFFFFFu);
-      seen.lineWhite = Count(*f, 96, 416, 400, 432, 0xFFFFFFu);
+      seen.savedNameWhite = e2e::CountColour(*f, 32, 176, 112, 192, 0xFFFFFFu);
+      seen.lineWhite = e2e::CountColour(*f, 96, 416, 400, 432, 0xFFFFFFu);
       hl::writePng(*f, (folder.dir() / "saved.png").string());
     }
     return true;
