@@ -891,8 +891,9 @@ class CScreenStage : public CScreen {
 
   // Members and helpers of the story set-up, the name entry and the saved games, one block each.
   // ---- shared by the title, the set-up, the load screen and the F1 reset ----
-  void TakePartyApart();    // deletes the party's controllers, characters and possession records
-  void ClearLoadBuffers();  // empties the slot summaries and every load buffer
+  void TakePartyApart();     // deletes the party's controllers, characters and possession records
+  void ClearLoadBuffers();   // empties the slot summaries and every load buffer
+  void ClearLoadedValues();  // empties every load buffer; the slot summaries stay
   // The story settings of a new game: current, difficulty, place, message speed, enemies.
   void SetDefaultStorySettings();
   // ---- game-mode set-up, the new story's party ----

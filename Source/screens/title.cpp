@@ -17,6 +17,7 @@
 #include "platform/user32.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
+#include "screens/save/slot_list.h"
 #include "stage/stage.h"
 #include "story/party.h"
 #include "text/speak_chara.h"
@@ -48,11 +49,12 @@ void forgetIn(std::vector<T*>& list, const std::set<T*>& gone) {
 }  // namespace
 
 void CScreenStage::ClearLoadBuffers() {
+  ClearSlotSummaries(*this);
+  ClearLoadedValues();
+}
+
+void CScreenStage::ClearLoadedValues() {
   CScreenStage& s = *this;
-  s.slotExists.clear();
-  s.slotNames.clear();
-  s.slotNumbers.clear();
-  s.slotNumbers2.clear();
   s.loadCharaNumbers.clear();
   s.loadCharaNames.clear();
   s.loadCharaOnTexts.clear();

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "chara/chara.h"
@@ -18,19 +17,6 @@
 #include "story/special_effects.h"
 
 namespace {
-
-// Empties the load buffers; the slot summaries stay for the list shown again.
-void emptyLoadBuffers(CScreenStage& s) {
-  auto exists = std::move(s.slotExists);
-  auto names = std::move(s.slotNames);
-  auto numbers = std::move(s.slotNumbers);
-  auto numbers2 = std::move(s.slotNumbers2);
-  s.ClearLoadBuffers();
-  s.slotExists = std::move(exists);
-  s.slotNames = std::move(names);
-  s.slotNumbers = std::move(numbers);
-  s.slotNumbers2 = std::move(numbers2);
-}
 
 void restoreSettings(CScreenStage& s) {
   const std::vector<int>& v = s.loadSettings;
@@ -71,7 +57,7 @@ void deleteAll(std::vector<T*>& list) {
 void CScreenStage::RefuseLoad() {
   step = 0;
   subCursor = 1;
-  emptyLoadBuffers(*this);
+  ClearLoadedValues();
   MenuSayLine(*this, "でーたを　ろーどできません");
 }
 
