@@ -101,7 +101,7 @@ void runAssignment(CScreenStage& s, const SetupPad& p) {
       }
     }
   }
-  SetupDrawPicks(s);
+  SetupDrawPicks(s, s.wizardPicks, s.playerNum);
 }
 
 void runPlayMode(CScreenStage& s, const SetupPad& p) {
@@ -116,7 +116,7 @@ void runPlayMode(CScreenStage& s, const SetupPad& p) {
     s.subCursor = 0;
     SetupDropPicks(s);
   }
-  SetupDrawPicks(s);
+  SetupDrawPicks(s, s.wizardPicks, s.playerNum);
 }
 
 void runConfirmation(CScreenStage& s, const SetupPad& p) {
@@ -127,7 +127,7 @@ void runConfirmation(CScreenStage& s, const SetupPad& p) {
     s.wizardSteps[3] = 0;
     s.subCursor = g_versusMode ? 1 : 0;
   }
-  SetupDrawPicks(s);
+  SetupDrawPicks(s, s.wizardPicks, s.playerNum);
   MenuText(s, "＞", g_versusMode ? 384 : 160, 336);
   MenuText(s, "ＯＫ　　やりなおし", 256, 368);
 }
@@ -157,8 +157,8 @@ void CScreenStage::RunGameModeSetup() {
 
   // 8. The rows of the finished pages, then the current page.
   const int page = static_cast<int>(std::find(wizardSteps, wizardSteps + 4, 0) - wizardSteps);
-  if (page >= 1) SetupDrawPlayerCount(*this);
-  if (page >= 2) SetupDrawCompanionCount(*this);
+  if (page >= 1) SetupDrawPlayerCount(*this, playerNum);
+  if (page >= 2) SetupDrawCompanionCount(*this, SetupCompanionOptions(effects), comNum);
   switch (page) {
     case 0: runPlayers(*this, pad); break;
     case 1: runCompanions(*this, pad); break;
@@ -168,6 +168,6 @@ void CScreenStage::RunGameModeSetup() {
   }
 
   // 9. and 10.
-  SetupDrawPortraits(*this);
+  SetupDrawPortraits(*this, namingList, SetupColumns(*this));
   MenuCloseFrame(*this, false);
 }

@@ -38,8 +38,10 @@ void SetupLeaveForTitle(CScreenStage& s);
 // Page 1's cancel of a loaded game: the game is discarded and the load screen opens.
 void SetupDiscardLoadedGame(CScreenStage& s);
 
-// The pictures: the rows of the finished pages, the icons of the picks and the portraits.
-void SetupDrawPlayerCount(CScreenStage& s);
-void SetupDrawCompanionCount(CScreenStage& s);
-void SetupDrawPicks(CScreenStage& s);
-void SetupDrawPortraits(CScreenStage& s);
+// The pictures, shared with the game-mode change: the rows of the finished pages (of
+// `options` companion choices), the icons of the picks (columns, players first) and the
+// portraits of the party characters shown in `columns` columns.
+void SetupDrawPlayerCount(CScreenStage& s, int players);
+void SetupDrawCompanionCount(CScreenStage& s, int options, int companions);
+void SetupDrawPicks(CScreenStage& s, const std::vector<int>& picks, int players);
+void SetupDrawPortraits(CScreenStage& s, const std::vector<int>& columnCharas, int columns);

@@ -31,38 +31,37 @@ const PlayerCountRow kPlayerCountRows[] = {
 
 }  // namespace
 
-void SetupDrawPlayerCount(CScreenStage& s) {
-  if (s.playerNum < 1 || s.playerNum > 4) return;
-  const PlayerCountRow& r = kPlayerCountRows[s.playerNum - 1];
+void SetupDrawPlayerCount(CScreenStage& s, int players) {
+  if (players < 1 || players > 4) return;
+  const PlayerCountRow& r = kPlayerCountRows[players - 1];
   MenuFontText(s, FontWhite, r.white, r.whiteX, 160);
   MenuFontText(s, FontGrey, r.grey, r.greyX, 160);
 }
 
-void SetupDrawCompanionCount(CScreenStage& s) {
-  const int shown = SetupCompanionOptions(s.effects);
-  if (s.comNum < 0 || s.comNum >= shown) return;
-  for (int k = 0; k < shown; ++k)
-    MenuFontText(s, k == s.comNum ? FontWhite : FontGrey, kCompanionTexts[k], 192 + 64 * k, 224);
+void SetupDrawCompanionCount(CScreenStage& s, int options, int companions) {
+  if (companions < 0 || companions >= options || options > 4) return;
+  for (int k = 0; k < options; ++k)
+    MenuFontText(s, k == companions ? FontWhite : FontGrey, kCompanionTexts[k], 192 + 64 * k, 224);
 }
 
 // "1P" .. "4P" over the players' columns, "Co" over the companions'.
-void SetupDrawPicks(CScreenStage& s) {
-  for (std::size_t i = 0; i < s.wizardPicks.size(); ++i) {
-    const char* icon = static_cast<int>(i) < s.playerNum && i < 4 ? kPickIcons[i] : "Co";
-    MenuFontText(s, FontWhite, icon, 160 + 80 * s.wizardPicks[i], 280);
+void SetupDrawPicks(CScreenStage& s, const std::vector<int>& picks, int players) {
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    const char* icon = static_cast<int>(i) < players && i < 4 ? kPickIcons[i] : "Co";
+    MenuFontText(s, FontWhite, icon, 160 + 80 * picks[i], 280);
   }
 }
 
 // Each column's character in its own colours, rising by 2 pixels in the second and fourth
 // quarter of the blink cycle with its second and third body frame.
-void SetupDrawPortraits(CScreenStage& s) {
+void SetupDrawPortraits(CScreenStage& s, const std::vector<int>& columnCharas, int columns) {
   const int quarter = (s.blinkCount / 8) & 3;
   const int rise = quarter == 1 || quarter == 3 ? 2 : 0;
   const int bodyColumn = quarter == 1 ? 34 : (quarter == 3 ? 68 : 0);
   HDC faceSheet = !s.faceGraphics.empty() && s.faceGraphics[0] ? s.faceGraphics[0]->sheetDC : nullptr;
-  const int columns = SetupColumns(s);
-  for (int c = 0; c < columns; ++c) {
-    const int index = s.namingList[static_cast<std::size_t>(c)];
+  if (!s.backBufferDC) return;
+  for (int c = 0; c < columns && c < static_cast<int>(columnCharas.size()); ++c) {
+    const int index = columnCharas[static_cast<std::size_t>(c)];
     if (index < 0 || static_cast<std::size_t>(index) >= s.partyCharas.size()) continue;
     Chara* chara = s.partyCharas[static_cast<std::size_t>(index)];
     if (!chara) continue;
