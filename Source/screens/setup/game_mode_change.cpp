@@ -1,6 +1,7 @@
 // The game-mode change of the pause menu: the set-up's five pages over copies of the
 // running game's choices; "ＯＫ" rebuilds the game, a cancel on page 1 changes nothing.
 #include "screens/setup/game_mode_change.h"
+#include "screens/setup/game_mode_setup.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void pagePicks(CScreenStage& s, const ChangePress& in) {
     s.wizardSteps[2] = 1;
   } else {
     DrawChangePickIcon(s);
-    s.subCursor = ChangeWalk(s.subCursor, in.x, s.pickedColumns, columns);
+    s.subCursor = SetupWalkCursor(s.subCursor, in.x, s.pickedColumns, columns);
     if (in.cancel) {
       if (!s.pickedColumns.empty()) {
         s.subCursor = s.pickedColumns.back();

@@ -32,10 +32,6 @@ int ChangeColumnCount(const CScreenStage& s);
 // party order. No member is shown in two columns.
 void BuildChangeColumns(CScreenStage& s);
 
-// The page-3 cursor after a press of `press` (-1, 0, +1): the nearest free column that way,
-// staying put when there is none; without a press off a picked column, right first.
-int ChangeWalk(int cursor, int press, const std::vector<int>& picked, int columns);
-
 // The fixed texts, the chosen counts, a blinking "＞", the next pick's icon, the picked
 // icons and the portraits of the columns.
 void DrawChangeHeading(CScreenStage& s);

@@ -22,20 +22,6 @@ int effectComs(const CScreenStage& s) {
   return PauseEffectOn(s, EffectThreeComs) ? 3 : 2;
 }
 
-bool picked(const std::vector<int>& picks, int column) {
-  return std::find(picks.begin(), picks.end(), column) != picks.end();
-}
-
-int walkUp(int c, const std::vector<int>& picks, int columns) {
-  while (c < columns && picked(picks, c)) ++c;
-  return c;
-}
-
-int walkDown(int c, const std::vector<int>& picks) {
-  while (c >= 0 && picked(picks, c)) --c;
-  return c;
-}
-
 }  // namespace
 
 ChangePress ChangeReadPress(const CScreenStage& s) {
@@ -97,12 +83,4 @@ void BuildChangeColumns(CScreenStage& s) {
         break;
       }
   }
-}
-
-int ChangeWalk(int cursor, int press, const std::vector<int>& picks, int columns) {
-  int c = cursor + press;
-  c = press < 0 ? walkDown(c, picks) : walkUp(c, picks, columns);
-  if (c < 0) c = walkUp(c + 1, picks, columns);
-  if (c >= columns) c = walkDown(c - 1, picks);
-  return std::clamp(c, 0, std::max(columns - 1, 0));
 }

@@ -6,6 +6,7 @@
 
 #include "screens/setup/change_fixture.h"
 #include "screens/setup/game_mode_change.h"
+#include "screens/setup/game_mode_setup.h"
 #include "story/special_effects.h"
 
 namespace {
@@ -110,8 +111,8 @@ TEST_F(GameModeChange, PickWalkGoesToTheNearestFreeColumn) {
       {1, 1, {}, 2},     {2, 1, {}, 3},      {2, -1, {}, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ChangeWalk(c.cursor, c.press, c.picked, 4), c.after) << c.cursor << " " << c.press;
-  EXPECT_EQ(ChangeWalk(1, 1, {}, 2), 1) << "three columns and more only where the party has them";
+    EXPECT_EQ(SetupWalkCursor(c.cursor, c.press, c.picked, 4), c.after) << c.cursor << " " << c.press;
+  EXPECT_EQ(SetupWalkCursor(1, 1, {}, 2), 1) << "three columns and more only where the party has them";
 }
 
 TEST_F(GameModeChange, CancelOnPageOneChangesNothing) {
