@@ -23,9 +23,15 @@ constexpr int kRegenPeriod = 960;
 
 }  // namespace
 
+bool Status::*HandicapSkillFlag(int skill) {
+  if (skill < 0 || skill >= HandicapSkillCount) return nullptr;
+  return kSkillFlags[skill];
+}
+
 void GiveHandicapSkill(Status& s, int skill) {
-  if (skill < 0 || skill >= HandicapSkillCount) return;
-  s.*kSkillFlags[skill] = true;
+  bool Status::*flag = HandicapSkillFlag(skill);
+  if (!flag) return;
+  s.*flag = true;
   // Regeneration starts its period when it is given.
   if (skill == kMagicSkill) s.regenTimer = kRegenPeriod;
 }

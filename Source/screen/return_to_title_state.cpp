@@ -81,7 +81,7 @@ void CScreenStage::ResetStoryState() {
 
   // 13. Versus state: no match is on.
   duelFighterNum = duelStageCursor = duelCountdown = 0;
-  FreeOne(duelStatus);
+  FreeOne(importGearStatus);
   g_duelActive = 0;
   duelStageIsDuel = 0;
   g_duelKind = DuelKindBattle;
@@ -110,18 +110,19 @@ void CScreenStage::ResetStoryState() {
 
   // 17. Working members of the other screens.
   keyConfigAssigning = 0;
-  clearAll(wizardPicks, memberGestures, playerStepFlags, selectSlideX, sidePartyIndexA, sidePartyIndexB, sideCharaIndex,
+  clearAll(wizardPicks, memberGestures, playerStepFlags, slotFigureX, slotChoices, carryChoices, entryCarryTypes,
            selectRepeatCount);
   clearAll(fieldedMembers, talkStates, firstLinePos, choiceLinePos, secondLinePos, yesLinePos, noLinePos,
-           victoryLinePos, membersPresent, familyFlags);
+           victoryLinePos, membersPresent, familyMapFacesRight);
   loseTalkDone = choiceActive = 0;
   hostChara = 0;
   clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
   nameNextChara = nameFigureX = nameFigureCount = 0;
   nameFigurePose = 0;
   clearAll(targetChoices, styleChoices, speedChoices, weaponChoices, reviveList);
-  duelFlag = 0;
-  clearAll(duelListA, duelFlagsA, duelListB, duelFlagsB, duelFlagRows, duelRowsA, duelRowsB, duelRowsC, duelRowsD,
-           duelRowsE, duelRowsF, duelListC, duelListD, duelShortList);
+  duelCharaRoulette = 0;
+  clearAll(duelMainCharas, duelMainCharaOn, duelFamilies, duelFamilyOn, importCharaOn, importCharaNumbers,
+           importCharaNames, importCharaTechniques, importPlayerNumbers, importPlayerItems, importPlayerEquipped,
+           duelTeamSizes, duelWeaponChoice, duelFighterPlayers);
   clearAll(betCandidateFlags, betWorkBytes, betWorkRows, betWorkFlags);
 }

@@ -37,7 +37,7 @@ void CScreenStage::FreeGameObjects() {
   FreeOne(itemList);
   FreeOne(shopList);
   FreeOne(calculateStatus);
-  FreeOne(duelStatus);
+  FreeOne(importGearStatus);
   // The voice lines loaded while the screen lived (the stage, which owns its own
   // sounds, is gone by now).
   ReleaseVoiceSounds();

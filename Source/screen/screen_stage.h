@@ -37,6 +37,8 @@ class Stage;
 class Party;
 class Sound;
 class Status;
+struct MenuInput;
+struct DuelEntrant;
 
 // Screen modes (values of CScreenStage::screenMode).
 enum ScreenMode : int {
@@ -624,10 +626,10 @@ class CScreenStage : public CScreen {
   Chara* currentChara = nullptr;
   unsigned char firstFrame = 0;
   std::vector<int> namingList;
-  std::vector<int> selectSlideX;
-  std::vector<int> sidePartyIndexA;
-  std::vector<int> sidePartyIndexB;
-  std::vector<int> sideCharaIndex;
+  std::vector<int> slotFigureX;
+  std::vector<int> slotChoices;
+  std::vector<int> carryChoices;
+  std::vector<int> entryCarryTypes;
   std::vector<int> selectRepeatCount;
   int newPlayerNum = 0;
   int newComNum = 0;
@@ -683,10 +685,10 @@ class CScreenStage : public CScreen {
   std::vector<int> mapPointX;
   std::vector<int> mapLabelX;
   std::vector<int> mapPointY;
-  double mapMarkerTargetX = 0.0;
-  double mapMarkerTargetY = 0.0;
-  double mapMarkerX = 0.0;
-  double mapMarkerY = 0.0;
+  double mapCursorTargetX = 0.0;
+  double mapCursorTargetY = 0.0;
+  double mapCursorX = 0.0;
+  double mapCursorY = 0.0;
   std::vector<double> familyMapX;
   std::vector<double> familyMapY;
   std::vector<double> familyMapX2;
@@ -701,7 +703,7 @@ class CScreenStage : public CScreen {
   int nameFigureCount = 0;
   std::vector<bool> eventFlags;
   std::vector<bool> processDone;
-  std::vector<bool> familyFlags;
+  std::vector<bool> familyMapFacesRight;
   unsigned char choiceActive = 0;
   std::vector<int> totalSwitches;
   int hostChara = 0;
@@ -739,32 +741,32 @@ class CScreenStage : public CScreen {
   int repeatY = 0;
   std::vector<int> reviveList;
   unsigned char endingChoice = 0;
-  std::vector<int> duelListA;
-  std::vector<bool> duelFlagsA;
-  std::vector<int> duelListB;
-  std::vector<bool> duelFlagsB;
-  std::vector<std::vector<bool>> duelFlagRows;
-  std::vector<std::vector<int>> duelRowsA;
-  std::vector<std::vector<int>> duelRowsB;
-  std::vector<std::vector<int>> duelRowsC;
-  std::vector<std::vector<int>> duelRowsD;
-  std::vector<std::vector<int>> duelRowsE;
-  std::vector<std::vector<int>> duelRowsF;
+  std::vector<int> duelMainCharas;
+  std::vector<bool> duelMainCharaOn;
+  std::vector<int> duelFamilies;
+  std::vector<bool> duelFamilyOn;
+  std::vector<std::vector<bool>> importCharaOn;
+  std::vector<std::vector<std::vector<int>>> importCharaNumbers;
+  std::vector<std::vector<std::string>> importCharaNames;
+  std::vector<std::vector<std::vector<std::uint8_t>>> importCharaTechniques;
+  std::vector<std::vector<std::vector<int>>> importPlayerNumbers;
+  std::vector<std::vector<std::vector<int>>> importPlayerItems;
+  std::vector<std::vector<std::vector<int>>> importPlayerEquipped;
   int duelFighterNum = 0;
-  std::vector<int> duelListC;
+  std::vector<int> duelTeamSizes;
   int duelSpeakSpeed = 0;
   int duelAccelType = 0;
   int duelInfluence = 0;
   unsigned char duelSameChara = 0;
-  unsigned char duelFlag = 0;
+  unsigned char duelCharaRoulette = 0;
   unsigned char duelUnderlingNum = 0;
   std::vector<int> duelCharaChoice;
-  Status* duelStatus = nullptr;  // owned
+  Status* importGearStatus = nullptr;  // owned
   int duelStageCursor = 0;
   std::vector<std::string> countryNames;
   std::vector<std::string> introductions;
   unsigned char duelNextPlace = 0;
-  std::vector<int> duelListD;
+  std::vector<int> duelWeaponChoice;
   int duelCountdown = 0;
   unsigned char duelStageIsDuel = 0;
   std::vector<bool> handicapSkills;
@@ -778,12 +780,12 @@ class CScreenStage : public CScreen {
   unsigned char totalClockFrames = 0;
   unsigned char totalClockSeconds = 0;
   std::int16_t totalClockMinutes = 0;
-  std::vector<std::int16_t> duelShortList;
+  std::vector<std::int16_t> duelFighterPlayers;
   std::vector<int> stageWeaponList;
-  std::vector<std::uint8_t> duelBytes;
-  std::vector<int> duelListE;
+  std::vector<std::uint8_t> importEffects;
+  std::vector<int> duelGearItems;
   std::vector<int> drawListF;
-  std::vector<int> mapListA;
+  std::vector<int> mapOccupiedStages;
   std::vector<int> roamCandidatesA;
   std::vector<int> roamCandidatesB;
   std::vector<int> roamCandidatesAB;
@@ -935,4 +937,81 @@ class CScreenStage : public CScreen {
   void RefuseLoad();
   void RestoreLoadedGame();
   // ---- end restore ----
+
+  // ---- map screen, travel, roaming, camera ----
+  // ---- end map ----
+
+  // ---- event talk, choice and scene ----
+  // ---- end events ----
+
+  // ---- companion and carried-object selection ----
+  // ---- end party selection ----
+
+  // ---- versus set-up: frame, kind, sources, hub ----
+  // Replaces the help bubble and gives it the display time.
+  void ShowDuelHelp(const char* line1, const char* line2);
+  void ClearMessageWindows();
+  void ClearTalkLines();
+  void UpdateDuelKind(const MenuInput& in);
+  void DrawDuelKind();
+  void UpdateDuelSource(const MenuInput& in);
+  void DrawDuelSource();
+  void UpdateDuelHub(const MenuInput& in);
+  void DrawDuelHub();
+  // ---- end versus frame ----
+
+  // ---- versus set-up: entrant lists, import ----
+  void BuildDuelEntrantLists();
+  void UpdateDuelMainCharas(const MenuInput& in);
+  void DrawDuelMainCharas();
+  void UpdateDuelFamilies(const MenuInput& in);
+  void DrawDuelFamilies();
+  void ProbeSaveSlots();
+  void OpenImportSlot(int slot);
+  void ImportSlotCharacters(int slot);
+  void UpdateDuelImportSlot(const MenuInput& in);
+  void DrawDuelImportSlot();
+  void UpdateDuelImportCharas(const MenuInput& in);
+  void DrawDuelImportCharas();
+  // ---- end versus entrants ----
+
+  // ---- versus set-up: counts, teams, settings, handicaps ----
+  void UpdateDuelFighterNum(const MenuInput& in);
+  void UpdateDuelPlayerNum(const MenuInput& in);
+  void UpdateDuelTeamNum(const MenuInput& in);
+  void UpdateDuelTeamAssign(const MenuInput& in);
+  void UpdateDuelPlayerAssign(const MenuInput& in);
+  void UpdateDuelMatchNum(const MenuInput& in);
+  // The count and assignment panel of the six count pages.
+  void DrawDuelCounts();
+  void UpdateDuelHandicap(const MenuInput& in);
+  void DrawDuelHandicap();
+  void WriteDuelHandicap();
+  void UpdateDuelSettings(const MenuInput& in);
+  void DrawDuelSettings();
+  void WriteDuelSettings();
+  // ---- end versus counts ----
+
+  // ---- versus set-up: character select ----
+  void UpdateDuelCharaSelect(const MenuInput& in);
+  void DrawDuelCharaSelect();
+  // ---- end versus character select ----
+
+  // ---- versus set-up: stage select, the match ----
+  void UpdateDuelStageSelect(const MenuInput& in);
+  void DrawDuelStageSelect();
+  // Builds the match on the stage of `duelStageCursor`; false when its stage cannot be
+  // loaded (nothing built, the page stays).
+  bool BuildDuelMatch();
+  void PickDuelRoundFamily();
+  void StartDuelMusic();
+  void BuildDuelFighters();
+  // ---- end versus match ----
+
+  // ---- versus set-up: shared (lead) ----
+  // Decodes an entrant number of the combined list against the current lists.
+  DuelEntrant ResolveDuelEntrant(int e);
+  // A number right-aligned in `cells` digit cells of the bitmap font.
+  static std::string FormatDigitCells(int value, int cells);
+  // ---- end versus shared ----
 };

@@ -86,8 +86,8 @@ void CScreenStage::SetStartupDefaults() {
   duelDraw = 0;
 
   duelFighterNum = duelStageCursor = duelCountdown = 0;
-  duelStatus = nullptr;
-  duelStageIsDuel = duelFlag = 0;
+  importGearStatus = nullptr;
+  duelStageIsDuel = duelCharaRoulette = 0;
   duelMatchNum = duelRoundFamily = duelRoundNo = 0;
   matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
   matchClockMinutes = totalClockMinutes = 0;
