@@ -941,6 +941,11 @@ class CScreenStage : public CScreen {
   // ---- map screen, travel, roaming, camera ----
   // ---- end map ----
 
+  // ---- travel from the map ----
+  // Replaces the area by area 0 of the stage under the map cursor and runs one play tick.
+  void TravelFromMap();
+  // ---- end travel ----
+
   // ---- event talk, choice and scene ----
   // ---- end events ----
 
