@@ -946,6 +946,11 @@ class CScreenStage : public CScreen {
   void TravelFromMap();
   // ---- end travel ----
 
+  // ---- families roaming on the map ----
+  // One frame of the families' moves between stages while the map is open.
+  void RoamMapFamilies();
+  // ---- end map roaming ----
+
   // ---- event talk, choice and scene ----
   // ---- end events ----
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/versus/duel_setup.h"
 #include "screens/title_screen_fixture.h"
+#include "screens/versus/duel_gear.h"
+#include "screens/versus/duel_setup.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST(DuelDigitCells, RightAlignedLastDigitsBlankLead) {
   EXPECT_EQ(CScreenStage::FormatDigitCells(7, 5), "　　　　70");
   EXPECT_EQ(CScreenStage::FormatDigitCells(0, 4), "　　　00");
   EXPECT_EQ(CScreenStage::FormatDigitCells(1200, 4), "10200000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DuelGear, GearNumbersStandForTheirItems) {
+  EXPECT_EQ(DuelGearItem(0), 70);
+  EXPECT_EQ(DuelGearItem(19), 152);
+  EXPECT_EQ(DuelGearItem(39), 109);
+  EXPECT_EQ(DuelGearItem(40), -1);
+  EXPECT_EQ(DuelGearItem(-1), -1);
 }
 
 }  // namespace

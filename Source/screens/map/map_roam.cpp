@@ -1,0 +1,4 @@
+// The families' moves between stages while the map is open.
+#include "screen/screen_stage.h"
+
+void CScreenStage::RoamMapFamilies() {}
