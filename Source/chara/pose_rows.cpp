@@ -223,14 +223,14 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {236, 0, {56, 0, 8, 8, 13, 19, false}, {24, 1504, 24, 24, -4, 0, false}},    // BodyHeldArched
     {237, 0, {32, 0, 16, 8, 1, 3, false}, {0, 1251, 24, 24, -4, 0, false}},      // BodyHolderSwing1
     {238, 0, {32, 0, 16, 8, -2, 0, false}, {24, 1265, 24, 24, -4, 0, false}},    // BodyHolderSwing2
-    {239, 0, {56, 0, 8, 8, 5, 32, false}, {24, 314, 24, 30, -4, 0, false}},      // BodyHeldDangle
+    {239, 0, {56, 0, 8, 8, 5, 32, false}, {48, 1504, 24, 30, -4, 0, false}},     // BodyHeldDangle
     {240, 0, {56, 0, 8, 8, 13, 25, false}, {48, 1265, 24, 24, -4, 0, false}},    // BodyHeldFolded
     {241, 0, {56, 0, 8, 8, 16, 16, false}, {32, 541, 32, 24, -8, 0, false}},     // BodyHeldSpread
     {242, 0, {0, 0, 16, 8, 4, 1, false}, {72, 1270, 24, 24, -4, 0, false}},      // BodyCrouchReady
     {243, 0, {0, 0, 16, 8, 0, 1, false}, {96, 1270, 24, 24, -4, 0, false}},      // BodyKungFuStance
-    {244, 0, {32, 0, 16, 8, -1, 7, false}, {48, 314, 24, 30, -4, 0, false}},     // BodySpringUp
+    {244, 0, {32, 0, 16, 8, -1, 7, false}, {72, 1504, 24, 30, -4, 0, false}},    // BodySpringUp
     {245, 0, {0, 0, 16, 8, -1, 6, false}, {0, 1275, 24, 24, -4, 0, false}},      // BodyMeditate
-    {246, 2, {16, 0, 16, 8, 1, 31, false}, {72, 316, 24, 30, -4, 0, false}},     // BodyHandstand
+    {246, 2, {16, 0, 16, 8, 1, 31, false}, {96, 1504, 24, 30, -4, 0, false}},    // BodyHandstand
     {247, 0, {56, 0, 8, 8, 5, 27, false}, {0, 344, 24, 30, -4, 0, false}},       // BodyHandstandSplit
     {248, 0, {32, 0, 16, 8, 2, 0, false}, {42, 565, 32, 24, -8, 0, false}},      // BodyKiBlast
     {249, 0, {32, 0, 16, 8, -2, 0, false}, {24, 1289, 24, 24, -4, 0, false}},    // BodyHeadbuttReady

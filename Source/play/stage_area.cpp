@@ -41,14 +41,10 @@ void GiveStageGauges(CScreenStage& s, Chara& c) {
                      &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
 }
 
-namespace {
-
-// Everyone enters the new stage; the party stands at the entry row (an entry row the
-// stage lacks counts as its first).
-void EnterParty(CScreenStage& s) {
+void EnterAreaParty(CScreenStage& s, int row) {
   Stage& st = *s.stage;
-  const bool known = s.exitPoint >= 0 && static_cast<std::size_t>(s.exitPoint) < st.standPointCol.size();
-  const int row = known ? s.exitPoint : 0;
+  const bool known = row >= 0 && static_cast<std::size_t>(row) < st.standPointCol.size();
+  if (!known) row = 0;
   for (Chara* c : s.charas) {
     c->EnterStage(st.mapWidth, st.mapDepth);
     c->status->outsideLeft = st.outsideLeft;
@@ -56,8 +52,6 @@ void EnterParty(CScreenStage& s) {
   }
 }
 
-// The story character whose clothes the passers-by of this area wear: the first member of
-// a family drawn at random, as the players' side shows it.
 void ChoosePasserByColour(CScreenStage& s) {
   if (!s.stage->passersBy || s.families.empty()) return;
   s.randomIndex = plat::RandBelow(static_cast<int>(s.families.size()));
@@ -65,6 +59,13 @@ void ChoosePasserByColour(CScreenStage& s) {
   if (f.memberCharas.empty()) return;
   s.passerByChara = SubstituteMainChara(f.memberCharas.front(), s.mainCharas);
 }
+
+void PrepareAreaBattleMusic(CScreenStage& s, int stage, int area) {
+  for (const Family* f : s.families)
+    if (f->stage == stage && f->area == area) ReplaceStageMusic(s, s.battleMusic, "Boss", f->bossMusic);
+}
+
+namespace {
 
 // The first event talk that may run starts as the area opens; a process naming a row
 // the table lacks is passed over.
@@ -85,12 +86,6 @@ void StartEventTalk(CScreenStage& s) {
   s.justOpened = 1;
   if (s.processDone.size() <= static_cast<std::size_t>(p)) s.processDone.resize(static_cast<std::size_t>(p) + 1);
   s.processDone[static_cast<std::size_t>(p)] = true;
-}
-
-// A family standing here brings its battle music, ready for when its battle starts.
-void PrepareBattleMusic(CScreenStage& s) {
-  for (const Family* f : s.families)
-    if (f->stage == s.exitStage && f->area == s.exitArea) ReplaceStageMusic(s, s.battleMusic, "Boss", f->bossMusic);
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ void CScreenStage::BuildStageArea() {
 
   DropOldArea(*this);
   for (Chara* c : charas) GiveStageGauges(*this, *c);
-  EnterParty(*this);
+  EnterAreaParty(*this, exitPoint);
   StringChara* font = StageFieldFont(*this);
   for (COMAction* a : comActions) {
     a->Reset(stage);
@@ -135,7 +130,7 @@ void CScreenStage::BuildStageArea() {
   AddStageObjects(*this);
   stageNo = exitStage;
   areaNo = exitArea;
-  PrepareBattleMusic(*this);
+  PrepareAreaBattleMusic(*this, exitStage, exitArea);
   PlaceStageListener(*this);
   PlaceAreaCamera(*this);
   g_techniqueLearnTimer = 3600;

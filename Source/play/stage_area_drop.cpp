@@ -36,10 +36,12 @@ void Unlink(CScreenStage& s, Status* r) {
     if (x->baseSphere) x->baseSphere->Forget(r);
     for (HitSphere* h : x->hitSpheres) h->Forget(r);
   }
-  for (COMAction* a : s.comActions) {
-    if (a->target && a->target->status == r) a->target = nullptr;
-    if (a->objectTarget && a->objectTarget->status == r) a->objectTarget = nullptr;
-  }
+  // Controllers waiting off the stage keep no target that went either.
+  for (const std::vector<COMAction*>* list : {&s.comActions, &s.partyComActions, &s.outComActions})
+    for (COMAction* a : *list) {
+      if (a->target && a->target->status == r) a->target = nullptr;
+      if (a->objectTarget && a->objectTarget->status == r) a->objectTarget = nullptr;
+    }
 }
 
 // The party and the objects it holds travel; everybody else stays behind.

@@ -34,22 +34,20 @@ int FirstRunnableProcess(CScreenStage& s, int kind) {
   return -1;
 }
 
-namespace {
-
-// Uses the map change entries of the destination: state 0 always gives the changed
-// layout, state 2 on a coin toss.
-bool ChooseVariant(CScreenStage& s) {
+bool ChooseAreaVariant(CScreenStage& s, int stage, int area) {
   bool variant = false;
   for (std::size_t k = 0; k < s.extraMapX.size() && k < s.extraMapY.size() && k < s.extraMapState.size(); ++k) {
-    if (s.extraMapX[k] != s.exitStage || s.extraMapY[k] != s.exitArea) continue;
+    if (s.extraMapX[k] != stage || s.extraMapY[k] != area) continue;
     if (s.extraMapState[k] == 0) variant = true;
-    if (s.extraMapState[k] == 2 && plat::RandBelow(2) == 0) variant = true;
+    if (s.extraMapState[k] == 2) {
+      s.randomIndex = plat::RandBelow(2);
+      if (s.randomIndex == 0) variant = true;
+    }
   }
   return variant;
 }
 
-// The fight of the area that is left is over for good.
-void ClearFightState(CScreenStage& s) {
+void ClearAreaFight(CScreenStage& s) {
   s.familyBattle = 0;
   s.familyProgress = 0;
   s.battleStarted = 0;
@@ -70,6 +68,8 @@ void ClearFightState(CScreenStage& s) {
   s.membersPresent.clear();
   s.membersRevived = 0;
 }
+
+namespace {
 
 void TakeDestination(CScreenStage& s) {
   const bool known = s.exitChara >= 0 && static_cast<std::size_t>(s.exitChara) < s.charas.size();
@@ -131,7 +131,7 @@ void CScreenStage::BeginStageChange(int player) {
   if (exitStage < 0) return;
   delete stage;
   stage = nullptr;
-  const bool variant = ChooseVariant(*this);
+  const bool variant = ChooseAreaVariant(*this, exitStage, exitArea);
   stage = new Stage(exitStage, exitArea, false, variant);
-  ClearFightState(*this);
+  ClearAreaFight(*this);
 }

@@ -21,6 +21,21 @@ void DropOldArea(CScreenStage& s);
 // The same for every character of the stage, the party's included.
 void DropStageCharacters(CScreenStage& s);
 
+// Whether the area takes its changed layout: a map change entry of state 0 always gives
+// it, one of state 2 on a coin toss (kept in randomIndex).
+bool ChooseAreaVariant(CScreenStage& s, int stage, int area);
+// The fight of the area that is left is over for good.
+void ClearAreaFight(CScreenStage& s);
+// Everyone enters the new stage; the party stands at STANDPOINT `row` (a row the stage
+// lacks counts as its first).
+void EnterAreaParty(CScreenStage& s, int row);
+// The story character whose clothes the passers-by of this area wear: the first member of
+// a family drawn at random, as the players' side shows it.
+void ChoosePasserByColour(CScreenStage& s);
+// A family standing in the area brings its battle music, ready for when its battle
+// starts; the last one there decides.
+void PrepareAreaBattleMusic(CScreenStage& s, int stage, int area);
+
 // The first camera of a new area: the rule of play with plain rounding.
 void PlaceAreaCamera(CScreenStage& s);
 

@@ -161,6 +161,7 @@ TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
   key(kConfirm);  // save
   key(kBack);     // out of the save screen
   key(kBack);     // the map
+  key(kBack);     // and out of it, without travelling
   key(kStart);
 
   const int result = e2e::RunProgram([&](int frame) {

@@ -130,6 +130,34 @@ void LooseParts(Indexed& img) {
   img.set(spark.x + 4, spark.y + 4, kEye);
 }
 
+// The map's small figures, facing left. The marker head is a whole head, its face on the
+// left; the player's figure takes only its right six columns (hair and the back of the
+// head) and adds the face of its own face sheet.
+void MapPieces(Indexed& img) {
+  const uint8_t hair = Pal(24, 16, 12);
+  const CellDesc& head = ActionCell("MapHead");
+  img.fill(head.x + 2, head.y + 1, 12, 7, kSkin);
+  img.fill(head.x + 10, head.y, 6, 8, hair);
+  img.fill(head.x + 3, head.y, 8, 2, hair);
+  img.frame(head.x + 1, head.y, 15, 8, kLine);
+  img.set(head.x + 4, head.y + 3, kLine);
+  img.set(head.x + 7, head.y + 3, kLine);
+  img.fill(head.x + 5, head.y + 5, 2, 1, kLine);
+  // Torso in the clothes, arms swinging and legs apart by step; the feet on the bottom row.
+  const char* bodies[3] = {"MapBodyA", "MapBodyB", "MapBodyC"};
+  const int stride[3] = {3, 5, 1};
+  for (int k = 0; k < 3; ++k) {
+    const CellDesc& c = ActionCell(bodies[k]);
+    const int mid = c.w / 2;
+    img.fill(c.x + mid - 4, c.y, 8, 5, kClothes);
+    img.frame(c.x + mid - 4, c.y, 8, 5, kLine);
+    img.fill(c.x + mid - 5 - stride[k] / 2, c.y + 1, 2, 3, kSkin);
+    img.fill(c.x + mid + 3 + stride[k] / 2, c.y + 1, 2, 3, kSkin);
+    img.fill(c.x + mid - 2 - stride[k], c.y + 5, 2, 3, kLine);
+    img.fill(c.x + mid + stride[k], c.y + 5, 2, 3, kLine);
+  }
+}
+
 }  // namespace
 
 Indexed CharaAction(const std::string& necksFile) {
@@ -150,6 +178,7 @@ Indexed CharaAction(const std::string& necksFile) {
     DrawSmallHead(img, c.x + 4, c.y + 1, hair);
   }
   LooseParts(img);
+  MapPieces(img);
   Effects(img);
   for (const FaceAnchor& f : kFaceAnchors) {
     const CellDesc& c = Cell("face.bmp", f.cell);

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "common/map_graph.h"
 
 namespace gen {
 
 namespace {
 
-// The ten map points of the stages (screen pixels) and the roads between them.
-const int kMapPoints[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64},  {336, 192},
-                               {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
-const int kMapRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {5, 9}, {9, 7}, {6, 7}, {4, 5}};
+// Where the figure standing at a stage's map point has its feet, in file pixels: the town.
+std::pair<int, int> Town(int stage) { return {(kMapPoints[stage][0] + 16) / 2, (kMapPoints[stage][1] - 48) / 2}; }
 
 const Rgb kSea{52, 96, 150}, kShallows{84, 132, 176}, kRiver{70, 120, 172}, kSand{222, 204, 150};
 const Rgb kWood{150, 100, 56}, kDarkWood{92, 58, 34}, kRoof{68, 72, 84}, kWall{236, 230, 210};
@@ -18,8 +19,8 @@ const Rgb kRoad{196, 168, 116}, kRed{196, 52, 40}, kLine{34, 26, 20};
 
 // The coast runs along the bottom, falling to the east; the river comes down from the north
 // and meets the bay east of the bridge town.
-double CoastY(double x) { return 172 + 0.18 * (x - 80) + 4 * std::sin(x / 11.0) + 2 * std::sin(x / 4.3); }
-double RiverX(double y) { return 196 + 14 * std::sin(y / 30.0); }
+double CoastY(double x) { return 148 + 0.18 * (x - 88) + 4 * std::sin(x / 11.0) + 2 * std::sin(x / 4.3); }
+double RiverX(double y) { return 204 + 14 * std::sin((y + 24) / 30.0); }
 
 bool IsSea(double x, double y) { return y >= CoastY(x); }
 bool IsRiver(double x, double y) { return y > 24 && std::abs(x - RiverX(y)) < 3.2 + y / 80.0; }
@@ -94,7 +95,7 @@ Truecolor Map(int width, int height) {
       }
     }
   // Rice paddies on the plains: flooded squares between green dikes.
-  const int paddies[3][4] = {{18, 126, 36, 26}, {252, 112, 48, 36}, {84, 60, 24, 18}};
+  const int paddies[3][4] = {{26, 102, 36, 26}, {260, 88, 48, 30}, {92, 36, 24, 18}};
   for (auto& p : paddies)
     for (int y = p[1]; y < p[1] + p[3]; ++y)
       for (int x = p[0]; x < p[0] + p[2]; ++x)
@@ -113,26 +114,29 @@ Truecolor Map(int width, int height) {
     for (int x = 0; x < width; ++x)
       if (IsRiver(x, y) && !IsSea(x, y)) img.at(x, y) = kRiver;
   // 4. Roads, two pixels wide; where one meets water it crosses on a plank bridge with rails.
-  for (auto& r : kMapRoads) {
-    double x0 = kMapPoints[r[0]][0] / 2.0, y0 = kMapPoints[r[0]][1] / 2.0;
-    double x1 = kMapPoints[r[1]][0] / 2.0, y1 = kMapPoints[r[1]][1] / 2.0;
-    int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
-    bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
-    for (int i = 0; i <= steps; ++i) {
-      int x = int(std::lround(x0 + (x1 - x0) * i / steps)), y = int(std::lround(y0 + (y1 - y0) * i / steps));
-      for (int k = 0; k < 2; ++k) {
-        int px = x + (steep ? k : 0), py = y + (steep ? 0 : k);
-        if (IsRiver(px, py) || IsSea(px, py)) {
-          img.set(px, py, (px + py) % 2 ? kWood : kDarkWood);
-          img.set(px + (steep ? 2 - 4 * k : 0), py + (steep ? 0 : 2 - 4 * k), kLine);  // the rails
-        } else {
-          img.set(px, py, kRoad);
+  for (int a = 0; a < kMapStages; ++a)
+    for (int dir = 0; dir < 4; ++dir) {
+      const int b = kStageConnect[a][dir];
+      if (b <= a) continue;  // each road once, from its lower stage
+      double x0 = Town(a).first, y0 = Town(a).second;
+      double x1 = Town(b).first, y1 = Town(b).second;
+      int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
+      bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+      for (int i = 0; i <= steps; ++i) {
+        int x = int(std::lround(x0 + (x1 - x0) * i / steps)), y = int(std::lround(y0 + (y1 - y0) * i / steps));
+        for (int k = 0; k < 2; ++k) {
+          int px = x + (steep ? k : 0), py = y + (steep ? 0 : k);
+          if (IsRiver(px, py) || IsSea(px, py)) {
+            img.set(px, py, (px + py) % 2 ? kWood : kDarkWood);
+            img.set(px + (steep ? 2 - 4 * k : 0), py + (steep ? 0 : 2 - 4 * k), kLine);  // the rails
+          } else {
+            img.set(px, py, kRoad);
+          }
         }
       }
     }
-  }
   // 5. The landmark of each stage's place, standing just above its point.
-  auto pt = [&](int k) { return std::pair<int, int>{kMapPoints[k][0] / 2, kMapPoints[k][1] / 2}; };
+  auto pt = [&](int k) { return Town(k); };
   auto [x0, y0] = pt(0);  // the bridge town: houses crowding both ends
   for (int k = 0; k < 3; ++k) House(img, x0 - 8 + 8 * k, y0 - 2 - (k % 2) * 3, kRoof, kWall);
   auto [x1, y1] = pt(1);  // the temple and its shops
@@ -168,8 +172,8 @@ Truecolor Map(int width, int height) {
   img.fill(x9 - 6, y9 - 12, 13, 3, Rgb{34, 30, 30});
   for (int x = x9 - 9; x <= x9 + 9; x += 2) img.fill(x, y9 - 4, 1, 3, kDarkWood);
   // 6. The point markers: a red stone ringed in dark.
-  for (auto& p : kMapPoints) {
-    int x = p[0] / 2, y = p[1] / 2;
+  for (int k = 0; k < kMapStages; ++k) {
+    auto [x, y] = Town(k);
     img.fill(x - 2, y - 2, 5, 5, kLine);
     img.fill(x - 1, y - 1, 3, 3, Rgb{214, 80, 60});
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/map_graph.h"
+
 namespace gen {
 
 namespace {
@@ -18,8 +20,6 @@ const char* const kIntros[10] = {"まちの　まんなかの　にぎやかな�
                                  "なかせんどうの　しゅくばまち",
                                  "うみの　みえる　みなと",
                                  "おにびしいっかの　ねじろ"};
-const int kConnect[10][4] = {{1, -1, 5, -1}, {2, 0, 4, -1},  {3, 1, -1, -1}, {-1, 2, -1, -1}, {6, 5, -1, 1},
-                             {4, 8, 9, 0},   {-1, 4, 7, -1}, {-1, 9, -1, 6}, {5, -1, -1, -1}, {7, -1, -1, 5}};
 const int kAreas[10] = {3, 2, 1, 2, 1, 1, 2, 1, 1, 1};
 // What each stage adds to the common layout: its background layer, the current of its
 // water, the piece of ground in its patch, and its roof.
@@ -75,7 +75,7 @@ std::vector<AreaDesc> World() {
       x.areaCount = kAreas[s];
       x.name = kNames[s];
       x.intro = kIntros[s];
-      for (int k = 0; k < 4; ++k) x.connect[k] = kConnect[s][k];
+      for (int k = 0; k < 4; ++k) x.connect[k] = kStageConnect[s][k];
       x.theme = s % 3 == 2 ? 2 : (s == 9 ? 3 : s % 2);
       x.width = 40 + 8 * ((s + a) % 3);
       x.water = (s + a) % 2 == 0;
