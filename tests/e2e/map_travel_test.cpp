@@ -76,12 +76,17 @@ TEST(MapTravelE2E, TheCursorTakesThePartyToStageOneAndBack) {
     });
     plan.push_back([&a](CScreenStage* s) { a.trackPlaysAfterStart = s->music && s->music->IsPlaying(); });
   };
-  key(kStart);
+  auto pause = [&] {
+    key(kStart);
+    for (int i = 0; i < 7; ++i) plan.push_back([](CScreenStage*) {});  // the panel slides in
+  };
+  pause();
   key(kKick);
   key(DIK_UP);
   key(kPunch);
   arrive(there);
-  key(kStart);
+  for (int i = 0; i < 4; ++i) plan.push_back([](CScreenStage*) {});
+  pause();
   key(kKick);
   key(DIK_DOWN);
   for (int i = 0; i < 5; ++i) plan.push_back([](CScreenStage*) {});  // the map frames looked at
