@@ -47,7 +47,8 @@ void Piece(CScreenStage& s, HDC image, HDC mask, int x, int y, int w, int h, int
 void Figure(CScreenStage& s, HDC image, HDC mask, int x, int y, MapPose pose, bool right, const Chara* face) {
   const BodyPiece& b = kBodies[pose];
   const int w = s.charaActionInfo.bmWidth;
-  Piece(s, image, mask, x + (right ? b.rightX : b.leftX), y + b.dy, b.width, 16, right ? w - b.mirrorX : b.cellX, kMapPieceY);
+  Piece(s, image, mask, x + (right ? b.rightX : b.leftX), y + b.dy, b.width, 16, right ? w - b.mirrorX : b.cellX,
+        kMapPieceY);
   if (!face) {
     Piece(s, image, mask, x, y + b.headDy, right ? 12 : 32, 16, right ? w - 110 : 78, kMapPieceY);
     return;
@@ -97,8 +98,8 @@ void DrawMapFigure(CScreenStage& s) {
 }
 
 void DrawMapFamilies(CScreenStage& s) {
-  const std::size_t n = std::min({s.families.size(), s.familyMapX.size(), s.familyMapX2.size(),
-                                  s.familyMapMove.size(), s.familyMapFacesRight.size()});
+  const std::size_t n = std::min({s.families.size(), s.familyMapX.size(), s.familyMapX2.size(), s.familyMapMove.size(),
+                                  s.familyMapFacesRight.size()});
   for (std::size_t i = 0; i < n; ++i) {
     const Family& f = *s.families[i];
     double mx = 0, my = 0;
