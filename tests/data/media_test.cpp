@@ -13,8 +13,8 @@ TEST(DataMedia, PicturesHaveTheirSizesAndTheFixedPaletteEntries) {
     const char* file;
     int w, h;
   } sheets[] = {{"face.bmp", 64, 256},           {"followerface.bmp", 64, 256},  {"girlface.bmp", 64, 96},
-                {"generalgirlface.bmp", 64, 96}, {"charaaction.bmp", 128, 1536}, {"system.bmp", 32, 16},
-                {"weapon.bmp", 160, 160},        {"map.bmp", 320, 240},          {"qelvorntei.bmp", 117, 37},
+                {"generalgirlface.bmp", 64, 96}, {"charaaction.bmp", 128, 1600}, {"system.bmp", 32, 16},
+                {"weapon.bmp", 160, 160},        {"map.bmp", 320, 200},          {"qelvorntei.bmp", 117, 37},
                 {"indoor.bmp", 192, 144},        {"subcharacter.bmp", 128, 360}, {"naming.bmp", 320, 160},
                 {"title.bmp", 320, 160},         {"specialspecial.bmp", 90, 24}, {"string.bmp", 256, 40},
                 {"damagepoint.bmp", 80, 8}};

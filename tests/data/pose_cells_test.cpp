@@ -226,6 +226,11 @@ std::vector<Rect> FixedActionCells() {
                              {97, 875, 11, 24},
                              {106, 176, 8, 4},
                              {106, 180, 3, 3},
+                             // The companions carrying overhead on the selection screen.
+                             {0, 122, 17, 32},
+                             {17, 122, 16, 32},
+                             {33, 122, 16, 32},
+                             {49, 122, 22, 32},
                              // The bystanders' bodies.
                              {0, 576, 16, 21},
                              {0, 948, 16, 21},

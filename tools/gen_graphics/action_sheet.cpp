@@ -158,6 +158,24 @@ void MapPieces(Indexed& img) {
   }
 }
 
+// The companion figures carrying something big overhead: arms up, hands empty (the object
+// is drawn over them), with their own small heads as the selection screen draws no face.
+void CarryOverhead(Indexed& img) {
+  const uint8_t hair = Pal(24, 16, 12);
+  const struct {
+    const char* cell;
+    PuppetPose pose;
+  } figures[4] = {{"CarryOverheadStand", {5, 165, 30, 155, 30, 10, 5, -10, 5}},
+                  {"CarryOverheadStep1", {5, 165, 30, 155, 30, 25, 5, -20, 10}},
+                  {"CarryOverheadStep2", {5, 165, 30, 155, 30, 5, 15, -5, 5}},
+                  {"CarryOverheadWide", {8, 165, 30, 155, 30, 40, 10, -35, 20}}};
+  for (const auto& f : figures) {
+    const CellDesc& c = ActionCell(f.cell);
+    const CellPoint neck = DrawPuppet(img, c.x, c.y + 8, c.w, c.h - 8, f.pose);
+    DrawSmallHead(img, c.x + neck.x - 4, c.y + 8 + neck.y - 4, hair);
+  }
+}
+
 }  // namespace
 
 Indexed CharaAction(const std::string& necksFile) {
@@ -179,6 +197,7 @@ Indexed CharaAction(const std::string& necksFile) {
   }
   LooseParts(img);
   MapPieces(img);
+  CarryOverhead(img);
   Effects(img);
   for (const FaceAnchor& f : kFaceAnchors) {
     const CellDesc& c = Cell("face.bmp", f.cell);

@@ -8,6 +8,7 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
+#include "chara/weapon_states.h"
 #include "com/com_action.h"
 #include "engine/inputconvert.h"
 #include "engine/sound.h"
@@ -60,6 +61,10 @@ TEST_F(Travel, TheOldAreaGoesWithEveryLinkToItAndThePartyKeepsWhatItHolds) {
   held->holdSphere->taker = companion->status;
   held->status->holdStatus = companion->status;
   companion->status->takeStatus = held->status;
+  companion->status->takeType = TakeCarry;
+  companion->status->carryType = WeaponBucket;
+  held->status->holdType = TakeCarry;
+  held->status->hitType = WeaponCarried;  // as a take leaves it: a lying object lets go in its tick
   brain->objectTarget = lying;
   s->families.push_back(
       new Family(0, {7}, {1}, 0, 0, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr, 3, 0));
@@ -79,8 +84,13 @@ TEST_F(Travel, TheOldAreaGoesWithEveryLinkToItAndThePartyKeepsWhatItHolds) {
   EXPECT_TRUE(OnStage(player) && OnStage(companion) && OnStage(held));
   EXPECT_FALSE(OnStage(enemy) || OnStage(lying));
   EXPECT_EQ(player->status->holdStatus, nullptr);
-  if (player->holdSphere) EXPECT_EQ(player->holdSphere->taker, nullptr);
-  // The companion keeps its controller; the enemy's went with it.
+  if (player->holdSphere) {
+    EXPECT_EQ(player->holdSphere->taker, nullptr);
+  }
+  EXPECT_EQ(companion->status->takeStatus, held->status);
+  EXPECT_EQ(held->status->holdStatus, companion->status);
+  // The companion keeps its controller; the enemy's went with it. People of the new area
+  // (passers-by, a family standing there) come with controllers of their own.
   EXPECT_NE(std::find(s->comActions.begin(), s->comActions.end(), brain), s->comActions.end());
   for (const COMAction* a : s->comActions) EXPECT_TRUE(OnStage(a->chara));
   EXPECT_EQ(brain->target, nullptr);
