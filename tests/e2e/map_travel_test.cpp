@@ -1,7 +1,7 @@
 // The map of the real program, headless: with the map cursor on, Start, kick, up and punch
 // take the party to stage 1, area 0, in the pause menu with the stage's track waiting for
-// Start; the same way back with down. The map frames show the town of stage 0 and the
-// blinking "＞".
+// Start; the same way back with down. The map frames (one kept as a PNG) show the town of
+// stage 0, the party's figure in the player's clothes and the blinking "＞".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 #include "platform/headless/script.h"
 #include "platform/random.h"
 #include "screen/game_state.h"
+#include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 #include "setup_walk.h"
 #include "stage/stage.h"
@@ -47,6 +48,8 @@ struct Arrival {
 
 struct MapLook {
   int townStone = 0;
+  bool png = false;
+  std::vector<int> figure;                 // pixels in the player's clothes colour where the figure stands
   std::vector<std::pair<int, int>> marks;  // (pixels of the mark, blinkCount when shown)
 };
 
@@ -114,6 +117,17 @@ TEST(MapTravelE2E, TheCursorTakesThePartyToStageOneAndBack) {
         look.townStone += e2e::CountColour(*f, x + 8, y + 24, x + 24, y + 40, kTownStone);
         const int mx = s->mapLabelX[0], my = y + 32;
         look.marks.push_back({e2e::CountColour(*f, mx, my, mx + 16, my + 16, 0xFFFFFFu), s->blinkCount});
+        // The figure is drawn where the cursor stands after the frame's step, in the player's
+        // colours (the markers drawn after it recolour the shared sheet).
+        Chara* p = PlayerOne(s);
+        if (p) p->Recolor();
+        RGBQUAD q{};
+        if (p && GetDIBColorTable(p->actionDC, g_clothesColorIndex, 1, &q) == 1) {
+          const std::uint32_t clothes = (std::uint32_t{q.rgbRed} << 16) | (std::uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+          const int fx = static_cast<int>(s->mapCursorX), fy = static_cast<int>(s->mapCursorY);
+          look.figure.push_back(e2e::CountColour(*f, fx, fy, fx + 32, fy + 34, clothes));
+        }
+        if (!look.png) look.png = hl::writePng(*f, (folder.dir() / "map.png").string());
       }
     }
     const int step = t / 8;
@@ -135,6 +149,9 @@ TEST(MapTravelE2E, TheCursorTakesThePartyToStageOneAndBack) {
     EXPECT_TRUE(a->trackPlaysAfterStart);
   }
   EXPECT_GT(look.townStone, 0) << "the town of stage 0 on the map";
+  EXPECT_TRUE(look.png);
+  ASSERT_FALSE(look.figure.empty());
+  for (int pixels : look.figure) EXPECT_GE(pixels, 8) << "the figure in the player's clothes";
   ASSERT_FALSE(look.marks.empty());
   // The frame looked at is the one drawn before the hook: its blink count is one lower.
   int shown = 0, hidden = 0, wrong = 0;
