@@ -12,6 +12,7 @@
 #include "WinMain.h"
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "duel_walk.h"
 #include "e2e_harness.h"
 #include "platform/dinput.h"
 #include "platform/headless/headless.h"
@@ -93,6 +94,7 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
     since = 0;
   };
   int tries = 0;
+  e2e::DuelWalk walk;
   const std::uint32_t seed = 4;
   // Player 1 stands just behind a loose object it can throw (a cart is only pushed), facing it.
   const auto arm = [&] {
@@ -114,11 +116,12 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
     Status* a = one ? one->status : nullptr;
     Status* b = two ? two->status : nullptr;
     switch (phase) {
-      case Title:                              // down twice to "かちぬきはたしあい", then player 1's A
+      case Title:  // "かちぬきはたしあい", then the set-up: two people on the first duel stage
         if (frame == 5) plat::SeedRand(seed);  // the game seeds with the time: one run, one story
-        if (frame == 10 || frame == 13) hl::TapKey(DIK_DOWN);
-        if (frame == 16) hl::TapKey(DIK_RETURN);
-        if (frame > 16 && s->screenMode == ScreenModePlay && a && b) next(Countdown);
+        if (s->screenMode == ScreenModeDuelSetup && s->step == DuelPageStageSelect)
+          walk.stageCursor = e2e::FirstDuelStageCursor(*s);
+        walk.Step(s, frame);
+        if (walk.titleDone && s->screenMode == ScreenModePlay && a && b) next(Countdown);
         break;
       case Countdown:
         if (s->duelCountdown <= 0 && since > 2) {

@@ -204,8 +204,11 @@ TEST(StorySaveE2E, ANamedStorySavedLoadedAndSavedAgainGivesTheSameFile) {
   const std::string save0 = e2e::ReadFile(folder.dir() / "Datas/Save0.txt");
   const std::string save1 = e2e::ReadFile(folder.dir() / "Datas/Save1.txt");
   EXPECT_EQ(save0, save1);
-  for (std::size_t i = 0; i < save0.size(); ++i)
-    if (save0[i] == '\n') ASSERT_TRUE(i > 0 && save0[i - 1] == '\r') << "a lone line feed at byte " << i;
+  for (std::size_t i = 0; i < save0.size(); ++i) {
+    if (save0[i] == '\n') {
+      ASSERT_TRUE(i > 0 && save0[i - 1] == '\r') << "a lone line feed at byte " << i;
+    }
+  }
   TotalSaveRead totals = LoadTotalSave((folder.dir() / TotalSavePath).string());
   EXPECT_EQ(totals.status, TotalSaveStatus::kLoaded);
   ASSERT_FALSE(totals.values.totalSwitches.empty());
