@@ -51,29 +51,36 @@ StringChara* StageFieldFont(const CScreenStage& s) {
   return s.fieldFonts.empty() ? nullptr : s.fieldFonts.front();
 }
 
+const std::string* TalkLineText(const CScreenStage& s, int line) {
+  const Speech* table = s.speeches.size() > SpeechTalk ? s.speeches[SpeechTalk] : nullptr;
+  if (!table || line < 0 || static_cast<std::size_t>(line) >= table->texts.size()) return nullptr;
+  return &table->texts[static_cast<std::size_t>(line)];
+}
+
+void PlayTalkVoice(CScreenStage& s, int line) {
+  // Lines from 36 on are loaded the first time they are said and kept until the return
+  // to the title.
+  if (!TalkLineText(s, line) || static_cast<std::size_t>(line) >= g_talkVoices.size()) return;
+  EffectSound*& voice = g_talkVoices[static_cast<std::size_t>(line)];
+  if (!voice && line >= kFirstPlayVoice) {
+    char path[48];
+    std::snprintf(path, sizeof path, "Sounds/serifu%d.wav", line);
+    ReplaceVoiceSound(voice, new EffectSound(path));
+    s.familyVoiceLines.push_back(line);
+  }
+  if (voice) voice->Play(false);
+}
+
 void CScreenStage::ShowFamilyLine(const std::string& speaker, int line) {
   // 1. The text: a line the table lacks is empty and has no voice.
-  const Speech* table = speeches.size() > SpeechTalk ? speeches[SpeechTalk] : nullptr;
-  const bool known = table && line >= 0 && static_cast<std::size_t>(line) < table->texts.size();
-  std::string text = speaker + "「" + (known ? table->texts[static_cast<std::size_t>(line)] : std::string());
+  const std::string* known = TalkLineText(*this, line);
+  std::string text = speaker + "「" + (known ? *known : std::string());
   text = FamilyFillMarkers(text, speaker, FamilyPlayerOneName(*this));
   std::string line1, line2;
   FamilySplitLine(text, speaker.size(), line1, line2);
 
-  // 2. The voice: lines from 36 on are loaded the first time they are said and kept
-  // until the return to the title.
-  if (known && static_cast<std::size_t>(line) < g_talkVoices.size()) {
-    EffectSound*& voice = g_talkVoices[static_cast<std::size_t>(line)];
-    if (!voice && line >= kFirstPlayVoice) {
-      char path[48];
-      std::snprintf(path, sizeof path, "Sounds/serifu%d.wav", line);
-      ReplaceVoiceSound(voice, new EffectSound(path));
-      familyVoiceLines.push_back(line);
-    }
-    if (voice) voice->Play(false);
-  }
-
-  // 3. The message box and the time it stays up.
+  // 2. The voice, then the message box and the time it stays up.
+  PlayTalkVoice(*this, line);
   messageWindows.push_back(new SpeakChara(StageFieldFont(*this), line1, line2));
   if (countdowns.empty()) countdowns.resize(1, 0);
   countdowns[0] = MessageFrames(messageSpeed);
@@ -86,14 +93,16 @@ void CScreenStage::FreeFamilyVoices() {
   familyVoiceLines.clear();
 }
 
+std::string FamilyMemberName(const CScreenStage& s, const Family& family, int slot) {
+  // The member's story character, or a player's default hero when a player plays that
+  // character.
+  if (slot < 0 || static_cast<std::size_t>(slot) >= family.memberCharas.size()) return std::string();
+  const int id = SubstituteMainChara(family.memberCharas[static_cast<std::size_t>(slot)], s.mainCharas);
+  if (id < 0 || static_cast<std::size_t>(id) >= s.charaNames.size()) return std::string();
+  return s.charaNames[static_cast<std::size_t>(id)];
+}
+
 void CScreenStage::SayFamilyLine(Family* family, int slot, int talkCode) {
   if (!family) return;
-  // The speaker: the member's story character, or a player's default hero when a player
-  // plays that character.
-  std::string name;
-  if (slot >= 0 && static_cast<std::size_t>(slot) < family->memberCharas.size()) {
-    const int id = SubstituteMainChara(family->memberCharas[static_cast<std::size_t>(slot)], mainCharas);
-    if (id >= 0 && static_cast<std::size_t>(id) < charaNames.size()) name = charaNames[static_cast<std::size_t>(id)];
-  }
-  ShowFamilyLine(name, talkCode < 0 ? -1 : TalkCode{talkCode}.line());
+  ShowFamilyLine(FamilyMemberName(*this, *family, slot), talkCode < 0 ? -1 : TalkCode{talkCode}.line());
 }

@@ -1,5 +1,7 @@
 // A family standing away from the players lives on: whenever its period runs out it moves
 // to another stage of the map by its roaming mode, and to a random area of that stage.
+#include "play/family_roam.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -21,12 +23,13 @@ using StageTest = std::function<bool(int)>;
 
 struct MapView {
   const CScreenStage& s;
-  int points;  // stages with a map point
+  int points;      // stages with a map point
+  int candidates;  // the stages a family may go to
   int x(int st) const { return s.mapPointX[static_cast<std::size_t>(st)]; }
   int y(int st) const { return s.mapPointY[static_cast<std::size_t>(st)]; }
   int distance(int a, int b) const { return std::abs(x(a) - x(b)) + std::abs(y(a) - y(b)); }
   void collect(std::vector<int>& out, const StageTest& test) const {
-    for (int st = 0; st < points; ++st)
+    for (int st = 0; st < candidates; ++st)
       if (test(st)) out.push_back(st);
   }
 };
@@ -56,18 +59,25 @@ int nearestWithin(const MapView& m, int from, const std::vector<int>* lists[3]) 
 }  // namespace
 
 void CScreenStage::RoamFamily(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= families.size()) return;
-  Family& family = *families[static_cast<std::size_t>(index)];
+  if (index < 0) return;
+  const int points = static_cast<int>(std::min(mapPointX.size(), mapPointY.size()));
+  RoamFamilyBy(*this, static_cast<std::size_t>(index), RoamRules{stageNo, points});
+}
+
+void RoamFamilyBy(CScreenStage& s, std::size_t index, const RoamRules& rules) {
+  if (index >= s.families.size()) return;
+  Family& family = *s.families[index];
   // 1. Nothing happens until the period runs out.
   family.Tick();
   if (!family.periodFlag) return;
   const int oldStage = family.stage, oldArea = family.area;
-  roamCandidatesA.clear();
-  roamCandidatesB.clear();
-  roamCandidatesAB.clear();
+  s.roamCandidatesA.clear();
+  s.roamCandidatesB.clear();
+  s.roamCandidatesAB.clear();
 
   // 2. The lists of the roaming mode and the stage they give.
-  const MapView m{*this, static_cast<int>(std::min(mapPointX.size(), mapPointY.size()))};
+  const int points = static_cast<int>(std::min(s.mapPointX.size(), s.mapPointY.size()));
+  const MapView m{s, points, std::min(points, rules.candidateStages)};
   const int f = family.stage;
   auto onMap = [&](int st) { return st >= 0 && st < m.points; };
   auto up = [&](int st) { return m.y(st) < m.y(f); };
@@ -75,10 +85,10 @@ void CScreenStage::RoamFamily(int index) {
   auto left = [&](int st) { return m.x(st) < m.x(f); };
   auto right = [&](int st) { return m.x(st) > m.x(f); };
   auto none = [](int) { return false; };
-  const std::vector<int>* lists[3] = {&roamCandidatesAB, &roamCandidatesB, &roamCandidatesA};
-  std::vector<int>& a = roamCandidatesA;
-  std::vector<int>& b = roamCandidatesB;
-  std::vector<int>& ab = roamCandidatesAB;
+  const std::vector<int>* lists[3] = {&s.roamCandidatesAB, &s.roamCandidatesB, &s.roamCandidatesA};
+  std::vector<int>& a = s.roamCandidatesA;
+  std::vector<int>& b = s.roamCandidatesB;
+  std::vector<int>& ab = s.roamCandidatesAB;
   if (onMap(f) && family.moveMode == RoamWander) {
     // Random directions; a direction without stages turns to the other one.
     auto either = [](int draw, const std::function<void(const StageTest&)>& fill, const std::vector<int>& out,
@@ -93,9 +103,9 @@ void CScreenStage::RoamFamily(int index) {
     either(
         plat::RandBelow(2), [&](const StageTest& t) { keepIf(a, ab, t); }, ab, left, right);
     if (!ab.empty()) family.stage = nearestWithin(m, f, lists);
-  } else if (onMap(f) && family.moveMode == RoamFlee && onMap(stageNo)) {
-    // Away from the players' stage 4 times in 5, either way when level with it.
-    const int p = stageNo;
+  } else if (onMap(f) && family.moveMode == RoamFlee && onMap(rules.fleeFrom)) {
+    // Away from the given stage 4 times in 5, either way when level with it.
+    const int p = rules.fleeFrom;
     auto away = [&](int mine, int theirs, const StageTest& less, const StageTest& more) -> StageTest {
       if (mine == theirs) return plat::RandBelow(2) == 1 ? less : more;
       const bool flee = plat::RandBelow(5) != 0;
@@ -105,8 +115,8 @@ void CScreenStage::RoamFamily(int index) {
     m.collect(b, away(m.x(f), m.x(p), left, right));
     keepIf(a, ab, away(m.x(f), m.x(p), left, right));
     family.stage = nearestWithin(m, f, lists);
-  } else if (onMap(f) && family.moveMode == RoamApproach && onMap(mapCursorStage)) {
-    const int t = mapCursorStage;
+  } else if (onMap(f) && family.moveMode == RoamApproach && onMap(s.mapCursorStage)) {
+    const int t = s.mapCursorStage;
     if (plat::RandBelow(2) == 1) {
       // The quarter between the family's two diagonals that holds the cursor stage.
       auto u = [&](int st) { return m.x(st) + m.y(st); };
@@ -131,27 +141,26 @@ void CScreenStage::RoamFamily(int index) {
   }
 
   // 3. The stage kept inside the catalogue, then a new area of it.
-  const int stages = static_cast<int>(areaCounts.size());
+  const int stages = static_cast<int>(s.areaCounts.size());
   if (family.stage < 0)
     family.stage += 2;
   else if (family.stage >= stages)
     family.stage -= 2;
   const bool inCatalogue = family.stage >= 0 && family.stage < stages;
-  if (inCatalogue && areaCounts[static_cast<std::size_t>(family.stage)] > 0) {
-    family.area = plat::RandBelow(areaCounts[static_cast<std::size_t>(family.stage)]);
+  if (inCatalogue && s.areaCounts[static_cast<std::size_t>(family.stage)] > 0) {
+    family.area = plat::RandBelow(s.areaCounts[static_cast<std::size_t>(family.stage)]);
   } else {
     family.stage = oldStage;
     family.area = oldArea;
   }
 
   // 4. A move onto another family or onto the players is undone.
-  bool clash = family.stage == stageNo && family.area == areaNo;
-  for (std::size_t i = 0; i < families.size(); ++i)
-    if (i != static_cast<std::size_t>(index) && families[i]->stage == family.stage && families[i]->area == family.area)
-      clash = true;
+  bool clash = family.stage == s.stageNo && family.area == s.areaNo;
+  for (std::size_t i = 0; i < s.families.size(); ++i)
+    if (i != index && s.families[i]->stage == family.stage && s.families[i]->area == family.area) clash = true;
   if (clash) {
     family.stage = oldStage;
     family.area = oldArea;
   }
-  family.font = StageFieldFont(*this);
+  family.font = StageFieldFont(s);
 }

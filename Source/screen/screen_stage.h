@@ -952,6 +952,10 @@ class CScreenStage : public CScreen {
   // ---- end map roaming ----
 
   // ---- event talk, choice and scene ----
+  void BringSceneVisitor();       // the first frame of a scene: the visitor comes into view
+  void SaySceneLine(int code);    // one talk code of the scene into the message box
+  void EndEventScene();           // flags, the visitor gone, the stage music back, play again
+  Chara* sceneVisitor = nullptr;  // not owned: `charas` holds it while the scene runs
   // ---- end events ----
 
   // ---- companion and carried-object selection ----

@@ -25,7 +25,8 @@ TEST(PauseSpeechFormat, NamesAndSplit) {
       {"-あと", "", "", "", "　あと"},
       {"あ-い-う", "", "", "あ", "　い-う"},
       {"○○○○○です", "-か", "", "", "　　　かです"},
-      {"△△△△△だ", "", "△△△△△", "△△△△△だ", ""},  // a marker in the name is left standing
+      {"△△△△△だ", "", "△△△△△", "△△△△△だ", ""},     // a marker in the name is left standing
+      {"○○○○○だ", "△△△△△", "ぽち", "ぽちだ", ""},  // one the first name brings in is filled
   };
   for (const FormatCase& c : cases) {
     std::string line = c.line, second = "old";

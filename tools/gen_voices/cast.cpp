@@ -40,10 +40,10 @@ const std::map<Speaker, VoiceSetting> kVoices = {
 
 // First line of each run of talk lines and who says the run.
 const std::pair<int, Speaker> kTalkRuns[] = {
-    {0, kGang},       {36, kOrin},     {37, kSeihachi}, {38, kGang},     {40, kYasuke},
-    {45, kKumagorou}, {50, kTomizou},  {55, kGennai},   {60, kShinza},   {65, kKichibee},
-    {66, kTownGirl},  {67, kKichibee}, {68, kTownGirl}, {70, kKichibee}, {71, kTownGirl},
-    {72, kKichibee},  {73, kShinza},   {75, kKichibee}, {80, kHost},
+    {0, kGang},      {36, kOrin},     {37, kSeihachi}, {38, kGang},     {40, kYasuke},   {45, kKumagorou},
+    {50, kTomizou},  {55, kGennai},   {60, kShinza},   {65, kKichibee}, {66, kTownGirl}, {67, kKichibee},
+    {68, kTownGirl}, {70, kKichibee}, {71, kTownGirl}, {72, kKichibee}, {73, kShinza},   {75, kKichibee},
+    {80, kHost},     {90, kYasuke},   {95, kTownGirl},
 };
 const std::pair<int, Speaker> kEventRuns[] = {
     {0, kTatsujirou}, {1, kSeihachi}, {2, kKichibee},  {3, kMatsukichi}, {4, kTownGirl},  {5, kKichibee},
