@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "play/story_human.h"
@@ -105,24 +106,28 @@ void growBase(const CScreenStage& s, DuelProfile& p, int base, int personal, int
     p.base[k] = s.calculateStatus ? s.calculateStatus->GetStatus(base, personal, family, k) : base;
 }
 
-void readVersus(CScreenStage& s, const DuelEntrant& d, DuelProfile& p) {
+// What both versus tables keep alike: the name, and the face, style and colours at the
+// table's own columns. Gives the row, or null.
+const std::vector<std::int16_t>* readVersusLooks(DuelProfile& p, const std::vector<std::string>& names,
+                                                 const std::vector<std::vector<std::int16_t>>& table, int r,
+                                                 int styleColumn, int colorColumn) {
   p.label = "めいん";
-  if (const std::string* name = at(s.duelCharaNames, d.row)) p.name = *name;
-  const std::vector<std::int16_t>* row = at(s.duelCharaData, d.row);
+  if (const std::string* name = at(names, r)) p.name = *name;
+  const std::vector<std::int16_t>* row = at(table, r);
   p.faceRow = cell(row, 0, 0);
-  p.style = cell(row, 4, -1);
-  readColors(p, row, 7);
+  p.style = cell(row, styleColumn, -1);
+  readColors(p, row, colorColumn);
+  return row;
+}
+
+void readVersus(CScreenStage& s, const DuelEntrant& d, DuelProfile& p) {
+  const std::vector<std::int16_t>* row = readVersusLooks(p, s.duelCharaNames, s.duelCharaData, d.row, 4, 7);
   growBase(s, p, cell(row, 1, 0), cell(row, 2, 0), cell(row, 3, 0));
   copyTechniques(p, at(s.duelCharaListA, d.row));
 }
 
 void readVersus2(CScreenStage& s, const DuelEntrant& d, DuelProfile& p) {
-  p.label = "めいん";
-  if (const std::string* name = at(s.duelCharaNames2, d.row)) p.name = *name;
-  const std::vector<std::int16_t>* row = at(s.duelCharaData2, d.row);
-  p.faceRow = cell(row, 0, 0);
-  p.style = cell(row, 11, -1);
-  readColors(p, row, 12);
+  const std::vector<std::int16_t>* row = readVersusLooks(p, s.duelCharaNames2, s.duelCharaData2, d.row, 11, 12);
   for (int k = 0; k < StatCount; ++k) p.base[k] = cell(row, 1 + k, 0);
   copyTechniques(p, at(s.duelCharaListA2, d.row));
   if (const auto* gear = at(s.duelCharaListB2, d.row))
