@@ -1,9 +1,9 @@
 // Versus mode's own tables: its two character tables, and the match settings and
 // handicap skills that the versus set-up saved the last time the program ran.
-#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_load.h"
 #include "screen/tables_rows.h"
+#include "screens/versus/duel_settings.h"
 
 namespace Tables {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kDuelNumberColumns = 12;   // columns 1 to 12 of the first table
 constexpr std::size_t kDuel2NumberColumns = 17;  // columns 1 to 17 of the second table
 constexpr std::size_t kHandicapFlags = 64;
-constexpr std::size_t kSettingFields = 12;
+constexpr std::size_t kSettingFields = DuelSettingRows;
 
 // One CHARADATA section: names, number rows and the texts of the two list columns.
 struct CharaSection {
@@ -87,57 +87,24 @@ void LoadDuelCharaTables(CScreenStage& s) {
 }
 
 void LoadDuelSettings(CScreenStage& s) {
-  // Settings. The three balances and the hole rule have start values of their own.
-  g_duelDifficulty = 0;
-  s.duelSpeakSpeed = 0;
-  s.duelAccelType = 0;
-  s.duelInfluence = 0;
-  g_duelWeaponMax = 0;
-  s.duelUnderlingNum = 0;
-  g_duelPartyHit = 0;
-  s.duelSameChara = 0;
-  g_duelAttackBalance = 2;
-  g_duelDefenseBalance = 2;
-  g_duelHardnessBalance = 2;
-  g_duelHoleLose = 1;
+  // Without a file, or for a column it lacks, the settings a new installation plays with.
+  for (int row = 0; row < DuelSettingRows; ++row) DuelSettingFieldOf(s, row).Set(DuelSettingDefault(row));
   if (s.ReadLinesCrLf("Datas/duelsetting.txt")) {
-    int* numbers[kSettingFields] = {&g_duelDifficulty,
-                                    &s.duelSpeakSpeed,
-                                    &s.duelAccelType,
-                                    &s.duelInfluence,
-                                    &g_duelWeaponMax,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    &g_duelAttackBalance,
-                                    &g_duelDefenseBalance,
-                                    &g_duelHardnessBalance,
-                                    nullptr};
-    unsigned char* flags[kSettingFields] = {
-        nullptr,         nullptr,          nullptr, nullptr, nullptr, &s.duelUnderlingNum,
-        &g_duelPartyHit, &s.duelSameChara, nullptr, nullptr, nullptr, &g_duelHoleLose};
     s.FindSection("SETTINGDATA");
     for (int r = 0; r < s.SectionRowCount(); ++r) {
       const std::string* row = s.SectionRow(r);
       if (!row) continue;
       std::vector<std::string> fields = SectionFile::SplitRow(*row);
       for (std::size_t k = 0; k < fields.size() && k < kSettingFields; ++k) {
-        if (fields[k].empty()) continue;
-        std::int32_t value = plat::ParseDecimal(fields[k]);
-        if (numbers[k]) *numbers[k] = value;
-        if (flags[k]) *flags[k] = value != 0 ? 1 : 0;
+        if (!fields[k].empty()) DuelSettingFieldOf(s, static_cast<int>(k)).Set(plat::ParseDecimal(fields[k]));
       }
     }
     s.ReleaseLines();
     // The versus set-up offers only these values; an edited file cannot go beyond them.
-    g_duelDifficulty = Clamp(g_duelDifficulty, 0, 6);
-    s.duelSpeakSpeed = Clamp(s.duelSpeakSpeed, 0, 4);
-    s.duelAccelType = Clamp(s.duelAccelType, 0, 4);
-    s.duelInfluence = Clamp(s.duelInfluence, 0, 2);
-    g_duelWeaponMax = Clamp(g_duelWeaponMax, 0, 8);
-    g_duelAttackBalance = Clamp(g_duelAttackBalance, 0, 4);
-    g_duelDefenseBalance = Clamp(g_duelDefenseBalance, 0, 4);
-    g_duelHardnessBalance = Clamp(g_duelHardnessBalance, 0, 4);
+    for (int row = 0; row < DuelSettingRows; ++row) {
+      const DuelSettingField field = DuelSettingFieldOf(s, row);
+      if (field.number) *field.number = Clamp(*field.number, 0, field.count - 1);
+    }
   }
 
   // Handicap skills: one flag per field, counted from 0 again in every row.

@@ -477,10 +477,17 @@ TEST_F(TablesReaders, VersusSettingsAreReadAndKeptInRange) {
 }
 
 TEST_F(TablesReaders, MissingVersusFilesLeaveTheStartValues) {
+  // Without a settings file the versus mode plays with the shipped settings, not zeros.
   g_duelDifficulty = 4;
   Tables::LoadDuelSettings(s());
-  EXPECT_EQ(g_duelDifficulty, 0);
-  EXPECT_EQ(g_duelWeaponMax, 0);
+  EXPECT_EQ(g_duelDifficulty, 3);
+  EXPECT_EQ(s().duelSpeakSpeed, 2);
+  EXPECT_EQ(s().duelAccelType, 2);
+  EXPECT_EQ(s().duelInfluence, 1);
+  EXPECT_EQ(g_duelWeaponMax, 8);
+  EXPECT_EQ(s().duelUnderlingNum, 0);
+  EXPECT_EQ(g_duelPartyHit, 1);
+  EXPECT_EQ(s().duelSameChara, 0);
   EXPECT_EQ(g_duelAttackBalance, 2);
   EXPECT_EQ(g_duelDefenseBalance, 2);
   EXPECT_EQ(g_duelHardnessBalance, 2);
