@@ -1,9 +1,8 @@
-// A duel of the real program, headless, from the title: "かちぬきはたしあい" starts player 1
-// against player 2 on the first versus stage; both walk and player 1 jumps by their keys,
-// then player 1 punches, kicks the other down, lifts and throws it, picks up a loose
-// object and throws that too, which ends the duel. Pictures of the walk, a blow with its
-// box outline, the throw and the last frame are kept as PNGs and probed; F1 then frees the
-// whole game.
+// A duel of the real program, headless, from the title: player 1 against player 2 is set up
+// by hand on the first versus stage (the set-up's own walk is a test of its own); both walk and player 1 jumps by their
+// keys, then player 1 punches, kicks the other down, lifts and throws it, picks up a loose object and throws that too,
+// which ends the duel. Pictures of the walk, a blow with its box outline, the throw and the last frame are kept as PNGs
+// and probed; F1 then frees the whole game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/random.h"
+#include "play/play_start.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
@@ -114,10 +114,9 @@ TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
     Status* a = one ? one->status : nullptr;
     Status* b = two ? two->status : nullptr;
     switch (phase) {
-      case Title:                              // down twice to "かちぬきはたしあい", then player 1's A
+      case Title:                              // the two fighters go straight onto the stage
         if (frame == 5) plat::SeedRand(seed);  // the game seeds with the time: one run, one story
-        if (frame == 10 || frame == 13) hl::TapKey(DIK_DOWN);
-        if (frame == 16) hl::TapKey(DIK_RETURN);
+        if (frame == 16) StartDuelMatch(*s, 0, {0, 2}, 2);
         if (frame > 16 && s->screenMode == ScreenModePlay && a && b) next(Countdown);
         break;
       case Countdown:

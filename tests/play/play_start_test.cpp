@@ -213,6 +213,8 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   EXPECT_EQ(s->stageNo, 0);
   EXPECT_EQ(s->areaNo, 0);
   EXPECT_FALSE(g_duelActive);
+  // The story's party and its controllers go before the harness frees its stage.
+  s->FreePlayObjects();
   delete g_pKeyinput;
   g_pKeyinput = nullptr;
 }
