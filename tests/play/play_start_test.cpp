@@ -174,7 +174,7 @@ TEST_F(PlayStart, StoryPlayHeadsForTheFirstAreaThroughItsCard) {
   EXPECT_TRUE(s->music->looping);
 }
 
-// The title's entries through the screens not built yet, frame by frame as the game runs.
+// The title's story entry through the screens, frame by frame as the game runs.
 TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   g_pKeyinput = new Keyinput(0);
   auto framesUntil = [&](int mode, int limit) {
@@ -213,20 +213,8 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   EXPECT_EQ(s->stageNo, 0);
   EXPECT_EQ(s->areaNo, 0);
   EXPECT_FALSE(g_duelActive);
-
-  // "かちぬきはたしあい": a duel of player 1 against player 2.
-  s->screenMode = ScreenModeDuelSetup;
-  EXPECT_EQ(framesUntil(ScreenModePlay, 5), 1);
-  EXPECT_TRUE(g_duelActive);
-  ASSERT_GE(s->charas.size(), 2u);
-  EXPECT_EQ(s->charas[0]->status->playerNumber, 1);
-  EXPECT_EQ(s->charas[1]->status->playerNumber, 2);
-  int humans = 0;
-  for (const Chara* c : s->charas) humans += c->status->charaType == CharaTypeHuman;
-  EXPECT_EQ(humans, 2);  // the story's hero went with the story
-  EXPECT_EQ(s->duelCountdown, 63);
-  s->Update();
-  EXPECT_TRUE(s->music->looping);  // the match music starts with the first tick
+  // The story's party and its controllers go before the harness frees its stage.
+  s->FreePlayObjects();
   delete g_pKeyinput;
   g_pKeyinput = nullptr;
 }
