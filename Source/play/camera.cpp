@@ -55,8 +55,7 @@ void FollowOne(CScreenStage& s, int index) {
 void CentreGroup(CScreenStage& s) {
   double sum = 0;
   for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
-  const double lo = LowestScroll(s);
-  const double t = std::clamp(kCentreX - sum / static_cast<double>(s.trackedCharas.size()), lo, 0.0);
+  const double t = CentredScroll(sum / static_cast<double>(s.trackedCharas.size()), s.StageViewWidth());
   const double d = s.cameraX - t;
   if (!g_duelActive || std::abs(d) <= kEaseSnap)
     s.cameraX = t;
@@ -85,6 +84,10 @@ void Track(CScreenStage& s, bool players) {
 }
 
 }  // namespace
+
+double CentredScroll(double meanX, double viewWidth) {
+  return std::clamp(kCentreX - meanX, 640.0 - std::max(640.0, viewWidth), 0.0);
+}
 
 double CScreenStage::SnapToPixel(double s) { return SnapToPixel(s, 0.0); }
 

@@ -5,3 +5,8 @@
 // dead zone while the scroll takes the move, brought back a pixel a tick when beyond an
 // edge, and the scroll kept between `lowest` (640 minus the stage width) and 0.
 double CameraFollowX(double sx, double v, double xp, double cameraX, double lowest);
+
+// The scroll that puts `meanX` at the screen's x 304, held between the right end of a
+// picture `viewWidth` wide and 0 (a picture narrower than the screen counts as 640).
+// Not rounded: the tick rounds it before a frame is drawn.
+double CentredScroll(double meanX, double viewWidth);

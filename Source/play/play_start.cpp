@@ -1,29 +1,19 @@
-// Starting story play and versus duels: the fighters, the stage and the hand-over to the
-// dispatcher.
+// Starting story play: the players' fighters and the hand-over to the stage start.
 #include "play/play_start.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "chara/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
-#include "com/com_action.h"
 #include "engine/inputconvert.h"
-#include "engine/sound.h"
-#include "platform/random.h"
-#include "play/stage_start_shared.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "story/party.h"
-#include "text/chara_graphic.h"
-#include "text/speak_chara.h"
 
 namespace {
-
-constexpr int kDuelFighterMax = 8;
 
 // The fighter from here on reads player `player`'s pad instead of its own.
 void GivePlayerPad(CScreenStage& s, Human& h, int player) {
@@ -67,28 +57,6 @@ void DeleteAll(std::vector<Human*>& list) {
   list.clear();
 }
 
-// The match music: the duel stage's own, else the boss music of a fighter drawn at
-// random. It starts with the countdown.
-void StartDuelMusic(CScreenStage& s, const std::vector<int>& fighters) {
-  if (s.music) s.music->Pause();
-  ReplaceStageMusic(s, s.music, "Duel", s.stageNo);
-  if (s.music->buffer || fighters.empty()) return;
-  s.randomIndex = plat::RandBelow(static_cast<int>(fighters.size()));
-  const int chara = fighters[static_cast<std::size_t>(s.randomIndex)];
-  if (chara < 0 || static_cast<std::size_t>(chara) >= s.charaData.size()) return;
-  const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(chara)];
-  if (row.size() > StoryCharaBossMusic) ReplaceStageMusic(s, s.music, "Boss", row[StoryCharaBossMusic]);
-}
-
-// The fighters' mean x at the screen's x 304, unless that shows space beyond the picture.
-void CentreDuelCamera(CScreenStage& s) {
-  double sum = 0;
-  for (Chara* c : s.charas) sum += c->status->x;
-  const double m = s.charas.empty() ? 0 : sum / static_cast<double>(s.charas.size());
-  const double lowest = 640.0 - std::max(640, s.stageBackInfo.bmWidth);
-  s.cameraX = std::clamp(304.0 - m, lowest, 0.0);
-}
-
 }  // namespace
 
 bool StartStoryPlay(CScreenStage& s, const std::vector<int>& mainCharas) {
@@ -123,64 +91,5 @@ bool StartStoryPlay(CScreenStage& s, const std::vector<int>& mainCharas) {
   s.loseState = 0;
   s.screenMode = ScreenModeStageStart;
   s.stageStartStep = 0;
-  return true;
-}
-
-bool StartDuelMatch(CScreenStage& s, int duelStage, const std::vector<int>& fighters, int players) {
-  const int n = static_cast<int>(fighters.size());
-  if (n == 0 || n > kDuelFighterMax) return false;
-  std::vector<Human*> made;
-  for (int k = 0; k < n; ++k) {
-    Human* h =
-        BuildStoryHuman(s, fighters[static_cast<std::size_t>(k)], static_cast<short>(k + 1), static_cast<short>(k));
-    if (!h) {
-      DeleteAll(made);
-      return false;
-    }
-    if (k < players) GivePlayerPad(s, *h, k + 1);
-    made.push_back(h);
-  }
-  g_duelActive = 1;
-  g_duelKind = DuelKindBattle;
-  g_arenaMatch = 0;
-  s.playerNum = std::clamp(players, 0, n);
-  s.duelFighterNum = n;
-  s.duelStageIsDuel = 1;
-  s.stageNo = duelStage;
-  delete s.stage;
-  s.stage = new Stage(duelStage, s.areaNo, true, false);
-  Stage& st = *s.stage;
-  for (Human* h : made) {
-    s.charas.push_back(h);
-    if (h->status->playerNumber > 0) continue;
-    COMAction* a = MakeController(s, h);
-    s.comActions.push_back(a);
-    a->ChooseWeapon();
-  }
-  s.LoadStagePictures();
-  std::size_t field = st.fieldType < s.consumptionGraphics.size() ? st.fieldType : 0;
-  for (Chara* c : s.charas) {
-    c->SetGaugeGraphics(&s.consumptionGraphics[field]->sheetDC, &s.consumptionGraphics.back()->sheetDC, &s.systemInfo,
-                        &s.damageGraphic->sheetDC, &s.damageGraphic->maskDC, &s.damageGraphic->sheetInfo);
-    if (c->status->charaType != CharaTypeHuman) continue;
-    c->EnterStage(st.mapWidth, st.mapDepth);
-    c->status->outsideLeft = st.outsideLeft;
-    st.PlaceAtDuelStandPoint(c->status);
-  }
-  CentreDuelCamera(s);
-  s.BuildStageWeapons();
-  s.BuildStageScenery();
-  for (Chara* c : s.charas)
-    if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;
-  s.screenMode = ScreenModePlay;
-  s.namingList.clear();
-  s.blinkCount = 0;
-  s.warpLock = 1;
-  s.duelNextPlace = static_cast<unsigned char>(n);
-  s.duelCountdown = 64;
-  for (SpeakChara* w : s.messageWindows) delete w;
-  s.messageWindows.clear();
-  StartDuelMusic(s, fighters);
-  PlaceStageListener(s);
   return true;
 }

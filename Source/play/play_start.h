@@ -1,5 +1,5 @@
-// The two ways into play: a story game from its first area, and a versus duel on a duel
-// stage. Both leave the screen ready for the dispatcher's next frame.
+// The way into story play: a new game from its first area, the screen left ready for the
+// dispatcher's next frame.
 #pragma once
 
 #include <vector>
@@ -12,10 +12,3 @@ class CScreenStage;
 // follows on the next frame, from no stage, so with the first stage's intro card. False, with nothing changed, when
 // a character's rows are missing or there is no fighter.
 bool StartStoryPlay(CScreenStage& s, const std::vector<int>& mainCharas);
-
-// Starts a duel on "Stages/DuelStage<duelStage>.txt" between the story characters of
-// `fighters`, fighter k on side k + 1 at duel stand point k. The first `players` fighters
-// are played by players 1, 2, ... with their pads, the others by the computer. Play starts
-// on the next frame with the duel countdown at 64. False, with no fighter made, when a
-// character's rows are missing or there are more than eight fighters.
-bool StartDuelMatch(CScreenStage& s, int duelStage, const std::vector<int>& fighters, int players);

@@ -40,6 +40,17 @@ bool RequestTeamRule(short side, short other) {
 
 int RequestDifficultyOffset(int level) { return kDifficultyOffsets[std::clamp(level, 0, kDifficultyLevels - 1)]; }
 
+void ApplyVersusDifficulty(Status& st) {
+  const int offset = RequestDifficultyOffset(g_duelDifficulty);
+  for (int k = 0; k < 8; ++k) RequestStat(st, k) = static_cast<short>(RequestStat(st, k) + offset);
+  for (short* g : {&st.spirit, &st.spiritMax, &st.life, &st.lifeMax}) *g = static_cast<short>(*g + 2 * offset);
+  for (int k = 0; k < 8; ++k) RequestStat(st, k) = std::max<short>(RequestStat(st, k), 0);
+  st.spirit = std::max<short>(st.spirit, 0);
+  st.spiritMax = std::max<short>(st.spiritMax, 0);
+  st.life = std::max<short>(st.life, 1);
+  st.lifeMax = std::max<short>(st.lifeMax, 1);
+}
+
 RequestPoint RequestAimAt(Status& s, const Status& t, double k) {
   s.targetX = AheadX(t, k);
   s.targetY = AheadY(t, k);

@@ -38,18 +38,6 @@ void fillCandidates(CScreenStage& s) {
       s.memberCandidates.push_back(m);
 }
 
-// The versus offset on top of the enemy's own; the stats never fall below 0, life below 1.
-void applyVersusOffset(Status& st) {
-  const int offset = RequestDifficultyOffset(g_duelDifficulty);
-  for (int k = 0; k < 8; ++k) RequestStat(st, k) = static_cast<short>(RequestStat(st, k) + offset);
-  for (short* g : {&st.spirit, &st.spiritMax, &st.life, &st.lifeMax}) *g = static_cast<short>(*g + 2 * offset);
-  for (int k = 0; k < 8; ++k) RequestStat(st, k) = std::max<short>(RequestStat(st, k), 0);
-  st.spirit = std::max<short>(st.spirit, 0);
-  st.spiritMax = std::max<short>(st.spiritMax, 0);
-  st.life = std::max<short>(st.life, 1);
-  st.lifeMax = std::max<short>(st.lifeMax, 1);
-}
-
 // At the strongest setting one underling in five comes knowing a random technique.
 void giftTechnique(CScreenStage& s, Status& st) {
   s.randomIndex = plat::RandBelow(kGiftOdds);
@@ -102,7 +90,7 @@ void sendMember(CScreenStage& s, const std::vector<std::uint8_t>& row) {
   }
   s.charas.push_back(h);
   Status& st = *h->status;
-  applyVersusOffset(st);
+  ApplyVersusDifficulty(st);  // on top of the enemy's own offset
   if (g_duelDifficulty == kStrongest) giftTechnique(s, st);
   h->EnterStage(s.stage->mapWidth, s.stage->mapDepth);
   PlaceNewFighter(s, st);

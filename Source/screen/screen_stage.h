@@ -1012,6 +1012,9 @@ class CScreenStage : public CScreen {
   // ---- end versus character select ----
 
   // ---- versus set-up: stage select, the match ----
+  // The boss music of a fighter drawn at random, for a stage whose music cannot be read;
+  // an underling drawn leaves the match silent.
+  void PickFallbackMusic();
   void UpdateDuelStageSelect(const MenuInput& in);
   void DrawDuelStageSelect();
   // Builds the match on the stage of `duelStageCursor`; false when its stage cannot be

@@ -12,11 +12,11 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "platform/random.h"
-#include "play/play_start.h"
 #include "play/stage_start_shared.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "support/body_harness.h"
+#include "support/versus_match.h"
 
 namespace {
 
@@ -27,14 +27,12 @@ constexpr int kRunFrames = 20000;
 // knocked down. One still going past the longest of those no longer settles.
 constexpr int kFightLimit = 15000;
 
-// Eight computer fighters of the story's characters, sides 1 and 2 four each.
+// Eight computer fighters of the versus characters, sides 1 and 2 four each.
 bool StartTeamFight(CScreenStage& s, int round) {
   std::vector<int> fighters;
-  const int kinds = std::max<int>(1, static_cast<int>(s.charaData.size()));
+  const int kinds = std::max<int>(1, static_cast<int>(s.duelCharaData.size()));
   for (int k = 0; k < 8; ++k) fighters.push_back((k + round) % kinds);
-  if (!StartDuelMatch(s, kComStage, fighters, 0)) return false;
-  for (std::size_t k = 0; k < 8 && k < s.charas.size(); ++k) s.charas[k]->status->side = k < 4 ? 1 : 2;
-  return true;
+  return harness::StartVersusBattle(s, kComStage, fighters, 0, {4, 4});
 }
 
 bool OnStage(const CScreenStage& s, const Chara* c) {

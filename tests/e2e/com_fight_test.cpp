@@ -17,10 +17,10 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/random.h"
-#include "play/play_start.h"
 #include "play/stage_start_shared.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "support/versus_match.h"
 
 namespace hl = plat::headless;
 
@@ -53,9 +53,8 @@ TEST(ComFight, TwoComputerTeamsFightUntilOneIsBeaten) {
     if (frame == 5) plat::SeedRand(11);
     if (frame == 10 && s->screenMode == ScreenModeTitle) {
       DropStageCharacters(*s);
-      seen.started = StartDuelMatch(*s, 2, {0, 1, 2, 3}, 0);
+      seen.started = harness::StartVersusBattle(*s, 2, {0, 1, 2, 3}, 0, {2, 2});
       if (!seen.started) return hl::RequestClose();
-      for (std::size_t k = 0; k < 4; ++k) s->charas[k]->status->side = k < 2 ? 1 : 2;
       for (std::size_t k = 0; k < 4; ++k) life[s->charas[k]] = s->charas[k]->status->life;
       startFrame = frame;
       return;

@@ -1,5 +1,5 @@
-// The ways into play: a duel on a duel stage, story play from its first area, and the
-// stage weapons a match lays out.
+// The ways into play: a versus battle built on a duel stage, story play from its first
+// area, and the stage weapons a match lays out.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,11 +13,13 @@
 #include "engine/sound.h"
 #include "platform/random.h"
 #include "play/play_start.h"
+#include "play/stage_start_shared.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "story/party.h"
 #include "support/sound_recorder.h"
+#include "support/versus_match.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ class PlayStart : public HarnessTest {
 };
 
 TEST_F(PlayStart, ADuelStandsItsFightersAtTheirPointsWithTheCountdownRunning) {
-  ASSERT_TRUE(StartDuelMatch(*s, 0, {0, 2}, 2));
+  ASSERT_TRUE(harness::StartVersusBattle(*s, 0, {0, 2}, 2));
   EXPECT_TRUE(g_duelActive);
   EXPECT_EQ(s->screenMode, ScreenModePlay);
   EXPECT_EQ(s->duelCountdown, 64);
@@ -88,17 +90,11 @@ TEST_F(PlayStart, ADuelStandsItsFightersAtTheirPointsWithTheCountdownRunning) {
 }
 
 TEST_F(PlayStart, ADuelAgainstTheComputerGivesTheSecondFighterItsController) {
-  ASSERT_TRUE(StartDuelMatch(*s, 1, {0, 2}, 1));
+  ASSERT_TRUE(harness::StartVersusBattle(*s, 1, {0, 2}, 1));
   ASSERT_EQ(s->comActions.size(), 1u);
   EXPECT_EQ(s->comActions[0]->chara, s->charas[1]);
   EXPECT_EQ(s->charas[1]->status->playerNumber, 0);
   EXPECT_NE(s->charas[1]->inputconvert, s->inputs[1]);
-}
-
-TEST_F(PlayStart, AnUnknownCharacterStartsNoDuel) {
-  EXPECT_FALSE(StartDuelMatch(*s, 0, {0, 9999}, 2));
-  EXPECT_TRUE(s->charas.empty());
-  EXPECT_FALSE(g_duelActive);
 }
 
 TEST_F(PlayStart, MatchWeaponsKeepToTheLimit) {
@@ -174,7 +170,7 @@ TEST_F(PlayStart, StoryPlayHeadsForTheFirstAreaThroughItsCard) {
   EXPECT_TRUE(s->music->looping);
 }
 
-// The title's story entry through the screens, frame by frame as the game runs.
+// The title's entries through the screens not built yet, frame by frame as the game runs.
 TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   g_pKeyinput = new Keyinput(0);
   auto framesUntil = [&](int mode, int limit) {
@@ -213,8 +209,19 @@ TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   EXPECT_EQ(s->stageNo, 0);
   EXPECT_EQ(s->areaNo, 0);
   EXPECT_FALSE(g_duelActive);
-  // The story's party and its controllers go before the harness frees its stage.
-  s->FreePlayObjects();
+
+  // A versus battle of player 1 against player 2: the match music starts with the first
+  // tick of the countdown.
+  DropStageCharacters(*s);
+  ASSERT_TRUE(harness::StartVersusBattle(*s, 0, {0, 2}, 2));
+  s->Update();
+  EXPECT_EQ(s->duelCountdown, 63);
+  int humans = 0;
+  for (const Chara* c : s->charas) humans += c->status->charaType == CharaTypeHuman;
+  EXPECT_EQ(humans, 2);  // the story's hero went with the story
+  EXPECT_FALSE(s->music->looping);
+  s->Update();
+  EXPECT_TRUE(s->music->looping);
   delete g_pKeyinput;
   g_pKeyinput = nullptr;
 }

@@ -1,4 +1,5 @@
 // The stage text of one area: its sections written from the area's terrain and description.
+#include <algorithm>
 #include <cstdio>
 
 #include "common/text.h"
@@ -82,10 +83,13 @@ void MoverSections(std::string& s, const AreaDesc& a) {
             "reset,0,239,0,3,0,0,0,0,0,0,0,\n");
 }
 
+// The eight versus stand points on level ground: the even slots on the left, the odd ones
+// on the right (the fifth clear of the patch of ground at columns 26-31).
 std::vector<int> DuelPoints(const AreaDesc& a) {
   const int W = a.width;
   if (a.sampler) return {4, 9, 0, W - 4, 9, 0, 4, 19, 0, W - 4, 19, 0, 7, 14, 0, W - 6, 14, 0, 3, 14, 0, W - 3, 14, 0};
-  return {8, 8, 0, W - 9, 8, 0, 8, 16, 0, W - 9, 16, 0, 12, 12, 0, W - 13, 12, 0, 26, 7, 0, W - 17, 11, 0};
+  const int fifth = std::max(W - 13, 32);
+  return {8, 8, 0, W - 9, 8, 0, 8, 16, 0, W - 9, 16, 0, 12, 12, 0, fifth, 12, 0, 4, 12, 0, W - 5, 12, 0};
 }
 
 std::string AreaText(const AreaDesc& a, const Terrain& t) {

@@ -1,9 +1,101 @@
-// The building of a versus match and the hand-over to play.
+// The building of a versus match and the hand-over to play: the stage of the list entry,
+// its fighters and world, the camera, the round family of a series and the countdown.
+#include <cstddef>
+#include <numeric>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "platform/random.h"
+#include "play/camera.h"
+#include "play/stage_start_shared.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 #include "screens/versus/duel_setup.h"
+#include "stage/stage.h"
 
-bool CScreenStage::BuildDuelMatch() { return false; }
-void CScreenStage::PickDuelRoundFamily() {}
-void CScreenStage::StartDuelMusic() {}
-void CScreenStage::BuildDuelFighters() {}
+namespace {
+
+constexpr unsigned char kCountdownStart = 64;
+
+// Story area `index` of the stage list: the areas counted stage by stage, area 0 upward,
+// stages without areas taking no place.
+void WalkToArea(CScreenStage& s, int index) {
+  const auto stages = static_cast<int>(s.areaCounts.size());
+  int stage = 0, counter = 0;
+  auto count = [&](int k) { return k < stages ? s.areaCounts[static_cast<std::size_t>(k)] : 0; };
+  for (int k = 0; k <= index && stage < stages; ++k) {
+    if (counter >= count(stage)) {
+      ++stage;
+      counter = 0;
+    }
+    while (stage < stages && count(stage) <= 0) ++stage;
+    ++counter;
+  }
+  s.stageNo = stage;
+  s.areaNo = counter - 1;
+}
+
+// The fighters' mean x at the screen's x 304, within the picture.
+void CentreOnFighters(CScreenStage& s) {
+  if (s.charas.empty()) return;
+  double sum = 0;
+  for (const Chara* c : s.charas) sum += c->status->x;
+  s.cameraX = CentredScroll(sum / static_cast<double>(s.charas.size()), s.stageBackInfo.bmWidth);
+}
+
+}  // namespace
+
+bool CScreenStage::BuildDuelMatch() {
+  // The stage: a random one for "らんだむ", else the entry's.
+  const int entry = duelStageCursor;
+  const int stages = static_cast<int>(countryNames.size());
+  const int index = entry == 0 ? plat::RandBelow(stages) : entry - 1;
+  const int areas = std::accumulate(areaCounts.begin(), areaCounts.end(), 0);
+  if (index < areas) {
+    duelStageIsDuel = 0;
+    WalkToArea(*this, index);
+  } else {
+    duelStageIsDuel = 1;
+    stageNo = index - areas;
+  }
+  auto* made = new Stage(stageNo, areaNo, duelStageIsDuel != 0, false);
+  // A stage that cannot be read holds no match: the page stays where it was.
+  if (made->loadError != 0) {
+    delete made;
+    return false;
+  }
+  duelStageCursor = index;
+  // The screens that lead here free their stage; one left over goes now.
+  delete stage;
+  stage = made;
+
+  // The fighters come with the gauges of the stage's field type, enter it and stand at
+  // the duel stand point of their slot.
+  BuildDuelFighters();
+  LoadStagePictures();
+  for (Chara* c : charas) {
+    if (c->status->charaType != CharaTypeHuman) continue;
+    c->EnterStage(stage->mapWidth, stage->mapDepth);
+    c->status->outsideLeft = stage->outsideLeft;
+    stage->PlaceAtDuelStandPoint(c->status);
+  }
+  CentreOnFighters(*this);
+  BuildStageWeapons();
+  BuildStageScenery();
+  for (Chara* c : charas)
+    if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;
+  if (g_duelKind == DuelKindContinuous) PickDuelRoundFamily();
+
+  // Play takes over on the next frame with the countdown running.
+  screenMode = ScreenModePlay;
+  namingList.clear();
+  blinkCount = 0;
+  warpLock = 1;
+  duelNextPlace = static_cast<unsigned char>(duelFighterNum);
+  duelCountdown = kCountdownStart;
+  ClearMessageWindows();
+  StartDuelMusic();
+  PlaceStageListener(*this);
+  return true;
+}
