@@ -9,6 +9,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "engine/inputconvert.h"
+#include "play/family_line.h"
 #include "play/joins.h"
 #include "play/stage_start_shared.h"
 #include "screen/screen_stage.h"
@@ -122,9 +123,7 @@ void fillSlot(CScreenStage& s, int slot, int member, const SlotKeep& keep) {
   if (!a) return;
   s.comActions.push_back(a);
   a->stage = s.stage;
-  std::size_t field = s.stage ? s.stage->fieldType : 0;
-  if (field >= s.fieldFonts.size()) field = 0;
-  a->font = s.fieldFonts.empty() ? nullptr : s.fieldFonts[field];
+  a->font = StageFieldFont(s);
 }
 
 }  // namespace

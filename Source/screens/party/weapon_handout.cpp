@@ -7,6 +7,7 @@
 #include "chara/weapon.h"
 #include "chara/weapon_create.h"
 #include "com/com_action.h"
+#include "play/supply.h"
 #include "screen/screen_stage.h"
 #include "screens/party/carry_kinds.h"
 #include "screens/party/weapon_select.h"
@@ -68,20 +69,7 @@ void handOver(CScreenStage& s, Status& carrier, int kind) {
   Weapon* w = WeaponHandOver(s, carrier);
   carrier.wantedWeapon = wanted;
   if (!w) return;
-  Status& o = *w->status;
-  o.prevAreaXLA = carrier.prevAreaXLA;
-  o.prevAreaXMA = carrier.prevAreaXMA;
-  o.prevAreaXRA = carrier.prevAreaXRA;
-  o.prevAreaYA = carrier.prevAreaYA;
-  o.prevAreaXOA = carrier.prevAreaXOA;
-  o.areaXLA = carrier.areaXLA;
-  o.areaXMA = carrier.areaXMA;
-  o.areaXRA = carrier.areaXRA;
-  o.areaYA = carrier.areaYA;
-  o.areaXOA = carrier.areaXOA;
-  o.areaA = carrier.areaA;
-  o.stageWidth = carrier.stageWidth;
-  o.stageDepth = carrier.stageDepth;
+  SupplyCopyCells(carrier, *w->status);
 }
 
 }  // namespace

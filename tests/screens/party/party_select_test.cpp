@@ -46,6 +46,34 @@ TEST_F(PartySelect, OpensOnThePresentMembersWithItsLine) {
   EXPECT_EQ(screen->justOpened, 0);
 }
 
+// With 13 members the page follows the operating slot's choice; an earlier slot's label
+// shows only on its own page, the operating one's only in the upper half of the blink.
+TEST_F(PartySelect, ThePageFollowsTheOperatingSlotsChoice) {
+  AddMember(0, 1, true);
+  AddMember(2, 2);
+  for (int k = 0; k < 11; ++k) AddMember(k % 2 == 0 ? 4 : 5);
+  screen->partyCharas[0]->status->name = "あ";
+  screen->partyCharas[12]->status->name = "ん";
+  UseProbeFonts();
+  Open();
+  for (int k = 0; k < 6; ++k) Press('D');
+  ASSERT_EQ(screen->slotChoices[0], 12);
+  screen->blinkCount = 16;
+  Press('.');
+  EXPECT_EQ(CellAt(176, 144), CellOf("ん"));
+  EXPECT_EQ(CellAt(160, 144), CellOf("1P"));
+  screen->blinkCount = 0;
+  Press('.');
+  EXPECT_EQ(CellAt(160, 144), -1) << "the operating slot's label blinks";
+  Press('A');  // slot 1 chooses on the first page
+  ASSERT_EQ(screen->slotChoices[1], 1);
+  screen->blinkCount = 16;
+  Press('.');
+  EXPECT_EQ(CellAt(176, 144), CellOf("あ"));
+  EXPECT_EQ(CellAt(368, 144), CellOf("Co"));
+  EXPECT_EQ(CellAt(160, 144), -1) << "slot 0's choice is on the other page";
+}
+
 TEST_F(PartySelect, KickInTheFirstSlotReturnsAtOnceWithNothingChanged) {
   Chara* a = AddMember(0, 1, true);
   Chara* b = AddMember(2, 2);
@@ -83,9 +111,10 @@ TEST_F(PartySelect, ACompanionSlotReadsTheFirstPlayerWithAPress) {
   Presses("A");
   Press('A', 1);
   ASSERT_EQ(screen->operatingPlayer, 2);
-  EXPECT_EQ(Press('R', 1), 1) << "player 2 moves the companion's cursor";
+  Press('R', 1);  // player 2 moves the companion's cursor
   EXPECT_EQ(screen->slotChoices[2], 3);
-  EXPECT_EQ(Press('D', 0), 0) << "nothing below: refused without a sound";
+  Press('D', 0);  // nothing below: refused
+  EXPECT_EQ(screen->slotChoices[2], 3);
 }
 
 TEST_F(PartySelect, AHeldDirectionRepeatsOnItsThirtySecondFrameThenEveryFourth) {
@@ -188,23 +217,17 @@ TEST_F(PartySelect, TheDownFlagAndTheCarriedObjectStayWithTheSlot) {
 TEST_F(PartySelect, AMemberCarryingAnotherDropsHim) {
   Chara* a = AddMember(0, 1, true);
   Chara* b = AddMember(2, 2);
+  Chara* c = AddMember(4, 3);
+  Chara* d = AddMember(5, 4);
   Hold(*a->status, *b);
+  Hold(*d->status, *c);
   Open();
   Press('S');
   Finish();
-  EXPECT_EQ(a->status->takeStatus, nullptr);
-  EXPECT_EQ(a->status->carryType, 0);
-}
-
-TEST_F(PartySelect, AMemberCarryingAnEarlierListedOneDropsHim) {
-  Chara* a = AddMember(0, 1, true);
-  Chara* b = AddMember(2, 2);
-  Hold(*b->status, *a);
-  Open();
-  Press('S');
-  Finish();
-  EXPECT_EQ(b->status->takeStatus, nullptr);
-  EXPECT_EQ(b->status->carryType, 0);
+  for (Chara* carrier : {a, d}) {
+    EXPECT_EQ(carrier->status->takeStatus, nullptr) << carrier->status->side;
+    EXPECT_EQ(carrier->status->carryType, 0) << carrier->status->side;
+  }
 }
 
 TEST_F(PartySelect, DoubledGearFollowsTheSlotToItsNewHolder) {

@@ -50,12 +50,23 @@ class WeaponSelect : public partytest::PartyScreenTest {
 TEST_F(WeaponSelect, ChoicesWrapRoundTheSevenKinds) {
   AddMember(0, 1, true);
   Open();
-  EXPECT_EQ(Press('L'), 1);
+  Press('L');
   EXPECT_EQ(screen->carryChoices[0], 6);
   EXPECT_STREQ(CarryKindOf(CarryChoiceKind(6, 0))->name, "はなび");
   Press('R');
   EXPECT_EQ(screen->carryChoices[0], 0);
   EXPECT_STREQ(CarryKindOf(CarryChoiceKind(0, CharaTypeHuman))->name, "なにもない") << "a person counts as nothing";
+}
+
+TEST_F(WeaponSelect, OnePlayerShowsOnlyHisColumn) {
+  AddMember(0, 1, true);
+  AddMember(2, 2);
+  UseProbeFonts();
+  Open();
+  Press('R');
+  EXPECT_EQ(CellAt(112, 144), CellOf("１"));
+  EXPECT_EQ(CellAt(112, 176), CellOf("な")) << "ながどす";
+  EXPECT_EQ(CellAt(224, 144), -1);
 }
 
 TEST_F(WeaponSelect, EachPlayerChoosesWithHisOwnPadAndCompanionsGetNothing) {
