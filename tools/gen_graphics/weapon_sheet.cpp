@@ -126,7 +126,7 @@ void chains(Indexed& img, const Wood& c) {
                 {"ChainLevel", 0, 4, 12, 4, 3},
                 {"ChainRise", 0, 9, 10, 3, 3},
                 {"ChainFall", 0, 1, 12, 6, 3},
-                {"ChainUp", 4, 15, 4, 3, 3},
+                {"ChainUp", 4, 15, 4, 3, 3},  // also the chain-weight icon of the home base's selection
                 {"ChainStretched", 0, 3, 13, 3, 2},
                 {"ChainLoose", 0, 1, 16, 1, 0}};
   for (const auto& f : frames) {
