@@ -47,7 +47,8 @@ class DuelPageTest : public menutest::MenuScreenTest {
   // One page frame; gives the number of cursor sounds it started.
   int Run(Update update, const MenuInput& in) {
     const int before = plat::headless::VirtualSoundStarts();
-    (screen->*update)(in);
+    CScreenStage* s = screen;
+    (s->*update)(in);
     const int sounds = plat::headless::VirtualSoundStarts() - before;
     plat::headless::AdvanceAudioClock(5000);
     return sounds;
@@ -78,8 +79,9 @@ class DuelPageTest : public menutest::MenuScreenTest {
   }
   // The page drawn on a fresh backdrop with the probe font.
   void Draw(void (CScreenStage::*draw)()) {
-    MenuFrameBegin(*screen);
-    (screen->*draw)();
+    CScreenStage* s = screen;
+    MenuFrameBegin(*s);
+    (s->*draw)();
   }
 };
 
