@@ -123,6 +123,6 @@ void CScreenStage::UpdateDuelImportCharas(const MenuInput& in) {
 void CScreenStage::DrawDuelImportCharas() {
   const int rows = openedRows(*this);
   if (rows <= 0) return;
-  DrawDuelGrid(*this, {2, 32, 320}, rows, importCharaOn[static_cast<std::size_t>(saveSlot)],
-               [this](int r) { return importRowText(*this, r); });
+  DrawDuelGrid(*this, {DuelImportPageSize / DuelGridRows, 32, 320}, rows,
+               importCharaOn[static_cast<std::size_t>(saveSlot)], [this](int r) { return importRowText(*this, r); });
 }

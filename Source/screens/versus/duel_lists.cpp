@@ -102,8 +102,8 @@ void CScreenStage::UpdateDuelMainCharas(const MenuInput& in) {
 }
 
 void CScreenStage::DrawDuelMainCharas() {
-  DrawDuelGrid(*this, {4, 16, 160}, rowsOf(duelMainCharas, duelMainCharaOn), duelMainCharaOn,
-               [this](int k) { return mainCharaText(*this, k); });
+  DrawDuelGrid(*this, {DuelMainCharaPageSize / DuelGridRows, 16, 160}, rowsOf(duelMainCharas, duelMainCharaOn),
+               duelMainCharaOn, [this](int k) { return mainCharaText(*this, k); });
 }
 
 void CScreenStage::UpdateDuelFamilies(const MenuInput& in) {
@@ -114,6 +114,6 @@ void CScreenStage::UpdateDuelFamilies(const MenuInput& in) {
 }
 
 void CScreenStage::DrawDuelFamilies() {
-  DrawDuelGrid(*this, {2, 32, 320}, rowsOf(duelFamilies, duelFamilyOn), duelFamilyOn,
+  DrawDuelGrid(*this, {DuelFamilyPageSize / DuelGridRows, 32, 320}, rowsOf(duelFamilies, duelFamilyOn), duelFamilyOn,
                [this](int k) { return familyText(*this, k); });
 }
