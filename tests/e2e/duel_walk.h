@@ -35,10 +35,10 @@ struct DuelWalk {
   int teams = -1;        // -1: one team per fighter, as the page starts
   int weaponLimit = -1;  // -1: leave the settings alone
   int difficulty = -1;
-  std::vector<int> skills;       // handicap skills to switch on
-  std::vector<int> weapons;      // per player slot, the weapon to pick (0 none)
-  bool randomAll = false;        // Start on the character select
-  int stageCursor = 0;           // the stage page's entry to confirm
+  std::vector<int> skills;   // handicap skills to switch on
+  std::vector<int> weapons;  // per player slot, the weapon to pick (0 none)
+  bool randomAll = false;    // Start on the character select
+  int stageCursor = 0;       // the stage page's entry to confirm
   bool titleDone = false, familyDone = false, settingsDone = false, handicapDone = false;
 
   static void Tap(int key) { plat::headless::TapKey(key); }
@@ -74,8 +74,7 @@ struct DuelWalk {
         return Tap(kP1B);
       case DuelPageMainCharas:
       case DuelPageImportSlot:
-      case DuelPageImportCharas:
-        return Tap(kP1B);
+      case DuelPageImportCharas: return Tap(kP1B);
       case DuelPageFighterNum:
         if (Toward(s->duelFighterNum, fighters)) return;
         return Tap(kP1A);
@@ -87,12 +86,11 @@ struct DuelWalk {
         return Tap(kP1A);
       case DuelPageTeamAssign:
       case DuelPagePlayerAssign:
-      case DuelPageMatchNum:
-        return Tap(kP1A);
+      case DuelPageMatchNum: return Tap(kP1A);
       case DuelPageHub: {
         const int want = (weaponLimit >= 0 || difficulty >= 0) && !settingsDone ? 1
-                         : !skills.empty() && !handicapDone                    ? 2
-                                                                               : 0;
+                         : !skills.empty() && !handicapDone                     ? 2
+                                                                                : 0;
         if (Toward(s->cursor, want)) return;
         return Tap(kP1A);
       }
@@ -109,7 +107,8 @@ struct DuelWalk {
         return Tap(kP1A);
       case DuelPageHandicap:
         for (int k : skills) {
-          if (static_cast<std::size_t>(k) < s->handicapSkills.size() && !s->handicapSkills[static_cast<std::size_t>(k)]) {
+          if (static_cast<std::size_t>(k) < s->handicapSkills.size() &&
+              !s->handicapSkills[static_cast<std::size_t>(k)]) {
             if (Toward(s->cursor, k)) return;
             return Tap(kP1A);
           }
@@ -128,8 +127,7 @@ struct DuelWalk {
       case DuelPageStageSelect:
         if (Toward(s->duelStageCursor, stageCursor, kP1Down, kP1Up)) return;
         return Tap(kP1A);
-      default:
-        return;
+      default: return;
     }
   }
 };

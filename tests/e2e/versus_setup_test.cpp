@@ -33,10 +33,10 @@ Chara* PlayerChara(const CScreenStage* s, int n) {
   return nullptr;
 }
 
-// The shipped band colour as it reads in the picture, white, and the first team's marker.
+// The shipped band colour as it reads in the picture, white, and the second team's marker.
 constexpr std::uint32_t kBand = 0x1B3F5F;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kTeamOneMarker = 0x233BEF;
+constexpr std::uint32_t kTeamTwoMarker = 0x233BEF;
 
 struct TwoPeople {
   bool built = false;
@@ -77,7 +77,7 @@ TEST(VersusSetUp, TwoPeopleSetUpAMatchAndFightIt) {
         seen.bandPixels = e2e::CountColour(*picture, 300, 30, 340, 50, kBand);
         for (int k = 0; k < 2; ++k) {
           seen.whitePixels[k] = e2e::CountColour(*picture, 32, 48 + 96 * k, 96, 112 + 96 * k, kWhite);
-          seen.markerPixels[k] = e2e::CountColour(*picture, 32, 48 + 96 * k, 96, 112 + 96 * k, kTeamOneMarker);
+          seen.markerPixels[k] = e2e::CountColour(*picture, 32, 48 + 96 * k, 96, 112 + 96 * k, kTeamTwoMarker);
         }
       }
       if (lastStep == DuelPageStageSelect && seen.randomPixels == 0)
@@ -149,10 +149,10 @@ TEST(VersusSetUp, TwoPeopleSetUpAMatchAndFightIt) {
   EXPECT_TRUE(seen.handicapChanged);
   EXPECT_NE(seen.musicAt63.find("Duel0"), std::string::npos) << seen.musicAt63;
   EXPECT_GT(seen.bandPixels, 0);
-  for (int k = 0; k < 2; ++k) {
-    EXPECT_GT(seen.whitePixels[k], 0) << "slot " << k;
-    EXPECT_GT(seen.markerPixels[k], 0) << "slot " << k;
-  }
+  // The first team's marker is white, the second's blue.
+  EXPECT_GT(seen.whitePixels[0], 0);
+  EXPECT_GT(seen.markerPixels[1], 0);
+  EXPECT_EQ(seen.markerPixels[0], 0);
   EXPECT_GT(seen.randomPixels, 0);
   EXPECT_TRUE(seen.result);
   EXPECT_EQ(seen.placeOfTwo, 2);

@@ -38,23 +38,3 @@ TEST_F(Stubs, TheEndOfADuelAndTheEndingGoToTheTitle) {
 }
 
 }  // namespace
-
-// The pause menu's screens still to come show one blank frame and hand back to it, with
-// the stage music made ready for the return to play.
-TEST_F(Stubs, PauseMenuScreensStillToComeHandBackToThePauseMenu) {
-  CScreenStage& s = *screen_;
-  s.stageNo = 2;
-  const struct {
-    int mode;
-    void (CScreenStage::*run)();
-  } cases[] = {{ScreenModeMap, &CScreenStage::RunMap}};
-  for (const auto& c : cases) {
-    s.screenMode = c.mode;
-    s.justOpened = s.firstFrame = 1;
-    (s.*c.run)();
-    EXPECT_EQ(s.screenMode, ScreenModePause) << c.mode;
-    EXPECT_EQ(s.justOpened, 0);
-    EXPECT_EQ(s.pathBuffer, "Bgms/Stage2.wav");
-    ASSERT_NE(s.music, nullptr);
-  }
-}

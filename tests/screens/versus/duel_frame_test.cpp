@@ -138,12 +138,19 @@ TEST_F(DuelFrameTest, TheFrameDrawsBandTitleAndSlidesWhateverThePage) {
       {DuelPageHub, back, true}, {DuelPageSettings, back, false}, {DuelPageCharaSelect, band, false}, {99, back, true},
       {-1, back, true},
   };
+  // One computer fighter keeps the character select on screen.
+  screen->duelFighterNum = 1;
+  screen->duelCharaChoice = {0};
+  screen->duelWeaponChoice = {0};
+  screen->duelFighterPlayers = {0};
   for (const Case& c : cases) {
     OnPage(c.step);
     Run();
-    EXPECT_EQ(Pixel(320, 40), c.top) << c.step;
-    EXPECT_EQ(Pixel(320, 300), band) << c.step;
-    EXPECT_EQ(Pixel(320, 420), back) << c.step;
+    EXPECT_EQ(screen->step, c.step);
+    // Corners of the band and the bottom that no page writes on.
+    EXPECT_EQ(Pixel(636, 40), c.top) << c.step;
+    EXPECT_EQ(Pixel(636, 396), band) << c.step;
+    EXPECT_EQ(Pixel(636, 420), back) << c.step;
     EXPECT_EQ(CellAt(216, 96) == CellOf("心"), c.title) << c.step;
   }
 
