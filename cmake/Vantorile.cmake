@@ -16,6 +16,18 @@ function(vantorile_sources target)
   target_sources(${target} PRIVATE ${files})
 endfunction()
 
+# What every test file is compiled with: the game's encoding, its include folders and the
+# folders the tests read and write.
+function(vantorile_test_settings target)
+  vantorile_cp932(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/Source ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    VANTORILE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    VANTORILE_GAME_DIR="${VANTORILE_GAME_DIR}"
+    VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
 # One GoogleTest executable registered with CTest, one test per suite: a process per test
 # costs more than most tests do under the sanitizers.
 #   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds])
@@ -26,13 +38,20 @@ endfunction()
 function(vantorile_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  vantorile_cp932(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Source ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    VANTORILE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    VANTORILE_GAME_DIR="${VANTORILE_GAME_DIR}"
-    VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
+  vantorile_test_settings(${name})
+  # The headers nearly every test file reads are precompiled once, by the first test
+  # executable, and reused by the others.
+  if(VANTORILE_PCH)
+    get_property(_pch GLOBAL PROPERTY VANTORILE_TEST_PCH)
+    if(_pch)
+      target_precompile_headers(${name} REUSE_FROM ${_pch})
+    else()
+      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <algorithm> <cstdint> <string> <vector>
+        ${CMAKE_SOURCE_DIR}/Source/screen/screen_stage.h)
+      set_property(GLOBAL PROPERTY VANTORILE_TEST_PCH ${name})
+    endif()
+  endif()
 
   set(_suites_dir ${CMAKE_BINARY_DIR}/test-suites)
   add_custom_command(TARGET ${name} POST_BUILD
