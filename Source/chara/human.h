@@ -7,6 +7,9 @@
 
 #include "chara/chara.h"
 
+// The marker colour of versus side `side` (1-8) as a colour-table entry; false outside 1-8.
+bool SideMarkerColor(int side, RGBQUAD& out);
+
 class Human : public Chara {
  public:
   // Construction and upkeep

@@ -74,11 +74,20 @@ void Human::Recolor() {
     if (i == 0) {
       // In a duel a players-side fighter wears its side's colour; past side 8 the entry stays.
       if (g_duelActive && s.side > 0) {
-        if (s.side <= 8) setEntry(colorTable, g_markerColorIndex, kTeamColor[s.side - 1]);
+        if (s.side <= 8) SideMarkerColor(s.side, colorTable[g_markerColorIndex]);
       } else if (hasLine) {
         setEntry(colorTable, g_markerColorIndex, line);
       }
     }
     SetDIBColorTable(sheets[i], 0, 256, colorTable);
   }
+}
+
+bool SideMarkerColor(int side, RGBQUAD& out) {
+  if (side < 1 || side > 8) return false;
+  const Rgb& c = kTeamColor[side - 1];
+  out.rgbRed = c.r;
+  out.rgbGreen = c.g;
+  out.rgbBlue = c.b;
+  return true;
 }

@@ -173,14 +173,6 @@ TEST_F(PlayStart, StoryPlayHeadsForTheFirstAreaThroughItsCard) {
 // The title's entries through the screens not built yet, frame by frame as the game runs.
 TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   g_pKeyinput = new Keyinput(0);
-  auto framesUntil = [&](int mode, int limit) {
-    int n = 0;
-    while (s->screenMode != mode && n < limit) {
-      s->Update();
-      ++n;
-    }
-    return n;
-  };
   // "はじめから": the opening and the game-mode set-up lead straight into the story's first
   // area, without the stage's card.
   s->screenMode = ScreenModeOpening;

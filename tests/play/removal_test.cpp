@@ -154,8 +154,12 @@ TEST_F(Removal, ObjectsOffTheSideEdges) {
     s->RemoveDeadCharacters();
     if (k.duel) s->HandleDuelEdgeObjects();
     ASSERT_EQ(OnStage(w), k.stays);
-    if (k.stays) EXPECT_EQ(o.hitType, k.hitType);
-    if (k.stays && k.hitType) EXPECT_EQ(o.count, 16);
+    if (k.stays) {
+      EXPECT_EQ(o.hitType, k.hitType);
+    }
+    if (k.stays && k.hitType) {
+      EXPECT_EQ(o.count, 16);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "chara/human.h"
 #include "platform/win32.h"
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
@@ -13,14 +14,6 @@
 #include "text/chara_graphic.h"
 
 namespace {
-
-struct Rgb {
-  unsigned char r, g, b;
-};
-
-// The marker colour of teams 0-7.
-constexpr Rgb kTeamMarkerColors[8] = {{255, 255, 255}, {35, 59, 239}, {219, 43, 0},  {0, 147, 59},
-                                      {102, 102, 102}, {0, 131, 139}, {143, 0, 119}, {139, 115, 0}};
 
 constexpr const char* kOwnerLabels[9] = {"ＣＯＭ　", "１Ｐ　　", "２Ｐ　　", "３Ｐ　　", "４Ｐ　　",
                                          "５Ｐ　　", "６Ｐ　　", "７Ｐ　　", "８Ｐ　　"};
@@ -60,10 +53,7 @@ void recolor(CScreenStage& s, HDC sheet, const DuelProfile& p, int team) {
   setEntry(s.colorTable, g_skinColorIndex, s.skinColors, p.colors[1]);
   setEntry(s.colorTable, g_lineColorIndex, s.lineColors, p.colors[2]);
   setEntry(s.colorTable, g_eyeColorIndex, s.eyeColors, p.colors[3]);
-  if (team >= 0 && team < 8) {
-    const Rgb& m = kTeamMarkerColors[team];
-    s.colorTable[g_markerColorIndex] = RGBQUAD{m.b, m.g, m.r, 0};
-  }
+  SideMarkerColor(team + 1, s.colorTable[g_markerColorIndex]);
   SetDIBColorTable(sheet, 0, 256, s.colorTable);
 }
 
