@@ -53,9 +53,7 @@ void FollowOne(CScreenStage& s, int index) {
 
 // Several: their mean x at the centre of the screen; a duel glides there.
 void CentreGroup(CScreenStage& s) {
-  double sum = 0;
-  for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
-  const double t = CentredScroll(sum / static_cast<double>(s.trackedCharas.size()), s.StageViewWidth());
+  const double t = CentredScroll(TrackedMeanX(s), s.StageViewWidth());
   const double d = s.cameraX - t;
   if (!g_duelActive || std::abs(d) <= kEaseSnap)
     s.cameraX = t;
@@ -84,6 +82,22 @@ void Track(CScreenStage& s, bool players) {
 }
 
 }  // namespace
+
+void TrackStandingPlayers(CScreenStage& s) {
+  s.trackedX.clear();
+  s.trackedCharas.clear();
+  for (std::size_t i = 0; i < s.charas.size(); ++i) {
+    const Status& st = *s.charas[i]->status;
+    if (st.playerNumber > 0 && !st.defeated) s.trackedCharas.push_back(static_cast<int>(i));
+    s.trackedX.push_back(st.moveX);
+  }
+}
+
+double TrackedMeanX(const CScreenStage& s) {
+  double sum = 0;
+  for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
+  return sum / static_cast<double>(s.trackedCharas.size());
+}
 
 double CentredScroll(double meanX, double viewWidth) {
   return std::clamp(kCentreX - meanX, 640.0 - std::max(640.0, viewWidth), 0.0);

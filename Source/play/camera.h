@@ -1,6 +1,8 @@
 // The camera of play.
 #pragma once
 
+class CScreenStage;
+
 // The screen x of the one character the camera follows, which moved by v: held inside the
 // dead zone while the scroll takes the move, brought back a pixel a tick when beyond an
 // edge, and the scroll kept between `lowest` (640 minus the stage width) and 0.
@@ -10,3 +12,8 @@ double CameraFollowX(double sx, double v, double xp, double cameraX, double lowe
 // picture `viewWidth` wide and 0 (a picture narrower than the screen counts as 640).
 // Not rounded: the tick rounds it before a frame is drawn.
 double CentredScroll(double meanX, double viewWidth);
+// The players still standing into trackedCharas, every character's move into trackedX:
+// what the first camera of an area and the event scene follow.
+void TrackStandingPlayers(CScreenStage& s);
+// The mean x of the tracked characters (at least one).
+double TrackedMeanX(const CScreenStage& s);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kCentre = 304.0;
-
 // The screen x of every character but `except` from the camera, rounded.
 void PlaceOthers(CScreenStage& s, double base, double baseX, const Chara* except) {
   for (Chara* c : s.charas)
@@ -33,22 +31,14 @@ void FollowOne(CScreenStage& s, Chara& p, double lowest) {
 }  // namespace
 
 void PlaceAreaCamera(CScreenStage& s) {
-  s.trackedX.clear();
-  s.trackedCharas.clear();
-  for (std::size_t i = 0; i < s.charas.size(); ++i) {
-    const Status& st = *s.charas[i]->status;
-    if (st.playerNumber > 0 && !st.defeated) s.trackedCharas.push_back(static_cast<int>(i));
-    s.trackedX.push_back(st.moveX);
-  }
+  TrackStandingPlayers(s);
   // A picture narrower than the screen scrolls like one exactly as wide.
   const double lowest = 640.0 - s.StageViewWidth();
   const std::size_t n = s.trackedCharas.size();
   if (n == 1) {
     FollowOne(s, *s.charas[static_cast<std::size_t>(s.trackedCharas[0])], lowest);
   } else if (n >= 2) {
-    double sum = 0;
-    for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
-    s.cameraX = std::clamp(kCentre - sum / static_cast<double>(n), lowest, 0.0);
+    s.cameraX = CentredScroll(TrackedMeanX(s), s.StageViewWidth());
     PlaceOthers(s, s.cameraX, 0, nullptr);
     s.cameraX = std::round(s.cameraX);
   } else if (s.playerNum >= 1) {

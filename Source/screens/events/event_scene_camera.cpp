@@ -6,6 +6,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "play/camera.h"
 #include "screen/screen_stage.h"
 #include "screens/events/event_scene.h"
 #include "stage/stage.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kLeftLine = 176.0;
 constexpr double kRightLine = 430.0;
-constexpr double kCentre = 304.0;
 constexpr double kDrift = 2.0;
 
 double roundUp(double v) { return std::floor(v + 0.5); }
@@ -65,22 +65,14 @@ int SceneVisitorArea(const Stage& stage, double cameraX) {
 }
 
 void SceneCameraStep(CScreenStage& s) {
-  s.trackedX.clear();
-  s.trackedCharas.clear();
-  for (std::size_t i = 0; i < s.charas.size(); ++i) {
-    const Status& st = *s.charas[i]->status;
-    if (st.playerNumber > 0 && !st.defeated) s.trackedCharas.push_back(static_cast<int>(i));
-    s.trackedX.push_back(st.moveX);
-  }
+  TrackStandingPlayers(s);
   // A picture narrower than the screen scrolls like one exactly as wide.
   const double lowest = 640.0 - s.StageViewWidth();
   const std::size_t n = s.trackedCharas.size();
   if (n == 1) {
     followOne(s, static_cast<std::size_t>(s.trackedCharas.front()), lowest);
   } else if (n >= 2) {
-    double sum = 0;
-    for (int i : s.trackedCharas) sum += s.charas[static_cast<std::size_t>(i)]->status->x;
-    s.cameraX = std::clamp(kCentre - sum / static_cast<double>(n), lowest, 0.0);
+    s.cameraX = CentredScroll(TrackedMeanX(s), s.StageViewWidth());
     placeAll(s, s.cameraX, nullptr);
   } else if (s.playerNum > 0) {
     s.cameraX = std::min(s.cameraX + kDrift, 0.0);
