@@ -56,13 +56,13 @@ void CScreenStage::ReleaseLoadedMedia() {
   freePicture(stageObjectDC, stageObjectBitmap);
   freePicture(stageObjectMaskDC, stageObjectMaskBitmap);
   freePicture(mapWorkDC, mapWorkBitmap);
-  freePicture(endingWorkDC, endingWorkBitmap);
+  freePicture(endingSceneDC, endingSceneBitmap);
   freePicture(editWorkDC, editWorkBitmap);
   freePicture(savedStageBackDC, savedStageBackBitmap);
   freePicture(savedStageObjectDC, savedStageObjectBitmap);
   freePicture(savedStageObjectMaskDC, savedStageObjectMaskBitmap);
   freePicture(loadDC, loadBitmap);
-  for (BITMAP* info : {&stageBackInfo, &stageObjectInfo, &endingWorkInfo, &mapWorkInfo, &editWorkInfo,
+  for (BITMAP* info : {&stageBackInfo, &stageObjectInfo, &endingSceneInfo, &mapWorkInfo, &editWorkInfo,
                        &savedStageBackInfo, &savedStageObjectInfo, &loadInfo})
     *info = BITMAP{};
 }

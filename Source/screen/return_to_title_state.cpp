@@ -110,13 +110,13 @@ void CScreenStage::ResetStoryState() {
 
   // 17. Working members of the other screens.
   keyConfigAssigning = 0;
-  clearAll(wizardPicks, memberGestures, playerStepFlags, slotFigureX, slotChoices, carryChoices, entryCarryTypes,
+  clearAll(wizardPicks, memberGestures, figureTurned, slotFigureX, slotChoices, carryChoices, entryCarryTypes,
            selectRepeatCount);
   clearAll(fieldedMembers, talkStates, firstLinePos, choiceLinePos, secondLinePos, yesLinePos, noLinePos,
            victoryLinePos, membersPresent, familyMapFacesRight);
   loseTalkDone = choiceActive = 0;
   hostChara = 0;
-  clearAll(gamblers, gambleFlagsB, gambleValues, gambleFlagsC, cardTable);
+  clearAll(gamblers, betPlaced, betChips, guessOdd, betSpot);
   nameNextChara = nameFigureX = nameFigureCount = 0;
   nameFigurePose = 0;
   clearAll(targetChoices, styleChoices, speedChoices, weaponChoices, reviveList);
@@ -124,5 +124,5 @@ void CScreenStage::ResetStoryState() {
   clearAll(duelMainCharas, duelMainCharaOn, duelFamilies, duelFamilyOn, importCharaOn, importCharaNumbers,
            importCharaNames, importCharaTechniques, importPlayerNumbers, importPlayerItems, importPlayerEquipped,
            duelTeamSizes, duelWeaponChoice, duelFighterPlayers);
-  clearAll(betCandidateFlags, betWorkBytes, betWorkRows, betWorkFlags);
+  clearAll(betEntrantIsStoryChara, tipsterKinds, tipsterPicks, betTicketWins);
 }

@@ -90,7 +90,7 @@ CScreenStage::~CScreenStage() {
                 &followerFaceTurn270DC, &faceTurn90MaskDC, &faceTurn180MaskDC, &faceTurn270MaskDC,
                 &followerFaceTurn90MaskDC, &followerFaceTurn180MaskDC, &followerFaceTurn270MaskDC,
                 // Pictures that later screens make and may leave behind.
-                &loadDC, &maskScratchDC, &endingWorkDC, &editWorkDC, &savedStageBackDC, &savedStageObjectDC,
+                &loadDC, &maskScratchDC, &endingSceneDC, &editWorkDC, &savedStageBackDC, &savedStageObjectDC,
                 &savedStageObjectMaskDC, &backBufferDC};
   for (HDC* dc : dcs) deleteDC(*dc);
   HBITMAP* bitmaps[] = {&charaActionBitmap,
@@ -138,7 +138,7 @@ CScreenStage::~CScreenStage() {
                         &followerFaceTurn270MaskBitmap,
                         &loadBitmap,
                         &maskScratchBitmap,
-                        &endingWorkBitmap,
+                        &endingSceneBitmap,
                         &editWorkBitmap,
                         &savedStageBackBitmap,
                         &savedStageObjectBitmap,

@@ -37,6 +37,7 @@ class Stage;
 class Party;
 class Sound;
 class Status;
+struct FacilityPad;
 struct MenuInput;
 struct DuelEntrant;
 
@@ -366,9 +367,9 @@ class CScreenStage : public CScreen {
   BITMAP followerFaceTurn270Info = {};
   HDC followerFaceTurn270MaskDC = nullptr;
   HBITMAP followerFaceTurn270MaskBitmap = nullptr;
-  HDC endingWorkDC = nullptr;
-  HBITMAP endingWorkBitmap = nullptr;
-  BITMAP endingWorkInfo = {};
+  HDC endingSceneDC = nullptr;
+  HBITMAP endingSceneBitmap = nullptr;
+  BITMAP endingSceneInfo = {};
   HDC editWorkDC = nullptr;
   HBITMAP editWorkBitmap = nullptr;
   BITMAP editWorkInfo = {};
@@ -546,7 +547,7 @@ class CScreenStage : public CScreen {
   std::vector<std::vector<std::uint8_t>> duelCharaListA2;
   std::vector<std::vector<std::uint8_t>> duelCharaListB2;
   std::vector<std::int16_t> betEntrants;
-  std::vector<bool> betCandidateFlags;
+  std::vector<bool> betEntrantIsStoryChara;
   std::vector<int> winOdds;
   int betCandidateNum = 0;
   std::vector<std::vector<std::uint8_t>> betTicketCodes;
@@ -557,14 +558,14 @@ class CScreenStage : public CScreen {
   unsigned char tipsterNum = 0;
   unsigned char tipsterIndex = 0;
   unsigned char tipsterExtra = 0;
-  std::vector<std::uint8_t> betWorkBytes;
-  std::vector<std::vector<std::uint8_t>> betWorkRows;
+  std::vector<std::uint8_t> tipsterKinds;
+  std::vector<std::vector<std::uint8_t>> tipsterPicks;
   Stage* savedStage = nullptr;
   std::vector<Chara*> savedCharas;          // owned, like `charas`
   std::vector<COMAction*> savedComActions;  // owned, like `comActions`
   Back* savedBack = nullptr;
   unsigned char duelDraw = 0;
-  std::vector<bool> betWorkFlags;
+  std::vector<bool> betTicketWins;
   std::vector<std::int16_t> joystickPlace;
   std::vector<std::vector<std::int16_t>> keyPlace;
   std::vector<std::int16_t> joystickPlaceEdit;
@@ -618,7 +619,7 @@ class CScreenStage : public CScreen {
   int animTimer = 0;
   std::vector<int> memberGestures;
   std::vector<int> memberGestureTimers;
-  std::vector<std::uint8_t> playerStepFlags;
+  std::vector<std::uint8_t> figureTurned;
   int step = 0;
   unsigned char justOpened = 0;
   int operatingPlayer = 0;
@@ -714,19 +715,18 @@ class CScreenStage : public CScreen {
   unsigned char gamblingSwitch = 0;
   std::vector<std::uint8_t> amountDigits;
   unsigned char amountDigitCursor = 0;
-  int facilityTimer = 0;
-  unsigned char diceA = 0;
-  unsigned char diceB = 0;
+  int gambleWait = 0;
+  unsigned char dice[2] = {};
   std::vector<bool> gamblers;
-  std::vector<bool> gambleFlagsB;
-  std::vector<int> gambleValues;
-  std::vector<bool> gambleFlagsC;
-  std::vector<int> cardSet;
+  std::vector<bool> betPlaced;
+  std::vector<int> betChips;
+  std::vector<bool> guessOdd;
+  std::vector<int> cardPack;
   std::vector<std::uint8_t> cardDeck;
-  std::vector<std::uint8_t> dealerHand;
-  std::vector<std::vector<std::uint8_t>> playerHands;
-  unsigned char cardIndex = 0;
-  std::vector<std::uint8_t> cardTable;
+  std::vector<std::uint8_t> dealerCards;
+  std::vector<std::vector<std::uint8_t>> tableCards;
+  unsigned char firstBettor = 0;
+  std::vector<std::uint8_t> betSpot;
   std::vector<int> extraMapX;
   std::vector<int> extraMapY;
   std::vector<std::uint8_t> extraMapState;
@@ -735,12 +735,12 @@ class CScreenStage : public CScreen {
   unsigned char endingDelay = 0;
   int endingCount = 0;
   unsigned char endingHard = 0;
-  unsigned char endingPrevBest[2] = {};
+  unsigned char endingPrevBest = 0;
   std::vector<std::vector<int>> statusDownPoints;
   int repeatX = 0;
   int repeatY = 0;
   std::vector<int> reviveList;
-  unsigned char endingChoice = 0;
+  unsigned char endingChallengeTip = 0;
   std::vector<int> duelMainCharas;
   std::vector<bool> duelMainCharaOn;
   std::vector<int> duelFamilies;
@@ -794,7 +794,7 @@ class CScreenStage : public CScreen {
   std::vector<int> playListB;
   std::vector<int> playListC;
   std::vector<int> playListD;
-  std::set<std::int16_t> placeOrder;
+  std::set<std::int16_t> scoreRanks;
   std::vector<std::uint8_t> targetChoices;
   std::vector<std::uint8_t> styleChoices;
   std::vector<std::uint8_t> speedChoices;
@@ -1031,4 +1031,96 @@ class CScreenStage : public CScreen {
   // A number right-aligned in `cells` digit cells of the bitmap font.
   static std::string FormatDigitCells(int value, int cells);
   // ---- end versus shared ----
+
+  // ---- facility screen: frame, home base, storage, scenario pass ----
+  // The pad values of the frame: the served member's own pad, or the first human pad with any
+  // input reduced to signs.
+  FacilityPad ReadFacilityPad(bool ownPad);
+  // Appends the host's line `line` of the shop lines to the bubbles.
+  void MakeHostLine(const std::string& host, int line);
+  bool TalkStepDone(const FacilityPad& pad);
+  void LeaveFacility();
+  void MakeHomeLine();
+  void UpdateHome();
+  void UpdateStorage();
+  void DrawHome();
+  void DrawStorage();
+  void CloseHomeTalk();
+  // The facility screen's pass over the scenario processes, once a frame.
+  void RunFacilityProcesses();
+  // ---- end facility frame ----
+
+  // ---- facility screen: shops, arena, panel, pictures ----
+  void MakeShopLine();
+  void UpdateShop();
+  void DrawShopList();
+  void MakeArenaLine();
+  void UpdateArena();
+  void DrawArena();
+  void DrawStatusPanel();
+  void DrawFacilityTitle();
+  void DrawFacilityPicture();
+  // ---- end facility shops ----
+
+  // ---- facility screen: gambling house, its games and prizes ----
+  void MakeGamblingLine();
+  void UpdateGamblingHouse();
+  void DrawGamblingHouse();
+  void DrawChipPanel();
+  // ---- end gambling house ----
+
+  // ---- betting house: frame, settlement, talk ----
+  void OpenBettingHouse();
+  // The hostess's line of the step just entered.
+  void SetUpBettingTalk();
+  // The tipsters' forecasts for a new card, from the entrants' weights and their sum.
+  void MakeTipsterPredictions(const std::vector<double>& weights, double weightSum);
+  void DrawTipsterPanel(HDC dc);
+  void SettleTickets();
+  void DrawSettlement();
+  void CloseArenaMatch();
+  void LeaveBettingHouse();
+  // ---- end betting house ----
+
+  // ---- betting house: match card, tickets, arena match ----
+  void MakeMatchCard();
+  int EntrantStatSum(int e);
+  void DrawMatchCard();
+  // Steps 0 and 17: the card's greeting and the turn passing on.
+  void UpdateBettingCard(const FacilityPad& pad);
+  // Steps 2-13 and 15: buying win and quinella tickets, the ticket list.
+  void UpdateTickets(const FacilityPad& pad);
+  // The first drawing layer of the ticket steps (amounts, quinella table, ticket list).
+  void DrawTickets();
+  void BuildArenaMatch();
+  // ---- end betting card ----
+
+  // ---- match results: the result screen, battle menu, rematch ----
+  // Clears the versus set-up for a new one; the series counters too when asked.
+  void ResetVersus(bool clearCounters);
+  void UpdateBattleResult();
+  void DrawBattleResult();
+  void StartRematch();
+  void LeaveBattleResult(int entry);
+  // ---- end match results ----
+
+  // ---- cut-scenes: stage and actors, the opening ----
+  // One frame of the narrator card from line `firstLine`; `lastCount` is the line counter's
+  // last value; with `keysEnd` a key held ends the card.
+  void ShowNarratorCard(int firstLine, int lastCount, bool keysEnd);
+  // Posts event line `line` said by `speaker` with the names of its two tokens.
+  void PostSceneLine(Chara* speaker, int line, const std::string& nameA, const std::string& nameB);
+  void LoadSceneArea(int stageNo, int areaNo, bool firstUse);
+  void DrawSceneArea(HDC target, int offsetX);
+  void DrawPartyFigure(HDC target, Chara* c, int x, int headY, int cellX, bool mirrored);
+  // ---- end opening ----
+
+  // ---- cut-scenes: the ending, staff roll, closing messages ----
+  void StartEnding();
+  std::vector<int> ChooseEndingCast(const std::vector<int>& candidates);
+  void DrawEndingScene();
+  void DrawStaffRoll();
+  void PickEndingTip();
+  void DrawClosingMessages();
+  // ---- end ending ----
 };

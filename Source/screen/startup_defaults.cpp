@@ -60,7 +60,7 @@ void CScreenStage::SetStartupDefaults() {
   endingDelay = 0;
   endingCount = 0;
   endingHard = 0;
-  endingPrevBest[0] = endingPrevBest[1] = 0;
+  endingPrevBest = 0;
 
   panelX = slideX = 0;
   pauseColumn = 0;
@@ -104,8 +104,8 @@ void CScreenStage::SetStartupDefaults() {
   if (!textConvert) textConvert = new TextConvert();
 
   // 4. The 40 cards: each value 1 to 10 four times.
-  cardSet.clear();
-  for (int v = 1; v <= 10; ++v) cardSet.insert(cardSet.end(), 4, v);
+  cardPack.clear();
+  for (int v = 1; v <= 10; ++v) cardPack.insert(cardPack.end(), 4, v);
 
   // 5. Eight pad records.
   for (int i = 0; i < PlayerSlotCount; ++i) inputs.push_back(new Inputconvert());

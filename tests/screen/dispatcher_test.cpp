@@ -53,9 +53,9 @@ TEST_F(Dispatcher, StartsOnTheTitleWithItsDefaults) {
   EXPECT_FALSE(g_enemyHits);
   ASSERT_EQ(screen_->inputs.size(), 8u);
   for (Inputconvert* pad : screen_->inputs) EXPECT_EQ(pad->punchHold + pad->startPush + pad->xHold, 0);
-  ASSERT_EQ(screen_->cardSet.size(), 40u);
-  EXPECT_EQ(screen_->cardSet.front(), 1);
-  EXPECT_EQ(screen_->cardSet.back(), 10);
+  ASSERT_EQ(screen_->cardPack.size(), 40u);
+  EXPECT_EQ(screen_->cardPack.front(), 1);
+  EXPECT_EQ(screen_->cardPack.back(), 10);
   EXPECT_EQ(screen_->stage, nullptr);
   EXPECT_TRUE(screen_->charas.empty());
   EXPECT_EQ(screen_->backBufferInfo.bmWidth, 640);
