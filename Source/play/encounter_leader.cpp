@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chara/chara.h"
+#include "chara/human.h"
 #include "chara/status.h"
 #include "play/encounter_talk.h"
 #include "screen/screen_stage.h"
@@ -17,6 +18,22 @@ constexpr std::uint8_t kRoleRaised = 2;
 
 void releaseEveryone(CScreenStage& s) {
   for (Chara* c : s.charas) c->status->neutral = false;
+}
+
+// After his answer lines a leader no longer stands by: after a yes he leaves the field, after a
+// no he fights and can be beaten like any member, so the battle can be wound up either way.
+void endLeaderStandBy(CScreenStage& s, int slot, bool leaves) {
+  for (Chara* c : s.charas) {
+    Status& st = *c->status;
+    if (st.side != -1 - slot) continue;
+    st.invulnerable = false;
+    if (!leaves || st.suspended) continue;
+    st.suspended = true;
+    if (st.charaType == CharaTypeHuman)
+      static_cast<Human*>(c)->StartReaction(HitVanish);
+    else
+      st.removed = true;
+  }
 }
 
 bool asksQuestion(const Family& f, int slot) { return TalkLastQuestion(f, slot) >= 0; }
@@ -93,6 +110,7 @@ void CScreenStage::RunLeaderTalk() {
       TalkOpenChoice(*this, *f, slot);
     } else {
       releaseEveryone(*this);
+      if (state == TalkStateYes || state == TalkStateNo) endLeaderStandBy(*this, slot, state == TalkStateYes);
     }
   }
 }

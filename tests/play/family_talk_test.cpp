@@ -143,6 +143,29 @@ TEST_F(FamilyTalk, LeaderSaysItsLinesThenAsksOrFights) {
   EXPECT_TRUE(Member(1)->neutral);
   Tick();
   for (Status* e : Enemies()) EXPECT_FALSE(e->neutral);
+  // The leader who said yes leaves the field instead of standing by for ever.
+  EXPECT_FALSE(Member(0)->invulnerable);
+  EXPECT_TRUE(Member(0)->suspended);
+  EXPECT_EQ(Member(0)->hitType, HitVanish);
+}
+
+// After a no the leader fights too and can be beaten; once he and his member are gone the
+// battle winds up with the no's flags.
+TEST_F(FamilyTalk, LeaderWhoSaidNoFightsAndTheBattleEnds) {
+  Family* f = Start({.members = {11, 3}, .roles = {1, 0}, .choice = {730}, .no = {690}});
+  EXPECT_TRUE(Member(0)->invulnerable);
+  s->talkStates[0] = TalkStateNo;
+  Tick();
+  EXPECT_EQ(s->noLinePos[0], -1);
+  FreeBox();
+  Tick();
+  EXPECT_FALSE(Member(0)->invulnerable);
+  EXPECT_FALSE(Member(0)->suspended);
+  // His member has talked and left; the beaten leader leaves the field too.
+  s->membersPresent[1] = false;
+  Remove(-1);
+  s->CheckFamilyMembersGone();
+  EXPECT_TRUE(f->finished);
 }
 
 // The first kneeling member raises the members of role 2 again, standing by; the one

@@ -2,8 +2,8 @@
 // and the screen's pass over the scenario processes.
 #include <string>
 
-#include "screens/facility/facility_pad.h"
 #include "screen/screen_stage.h"
+#include "screens/facility/facility_pad.h"
 
 // The party leaves the building at once, where it came in, to the stage music.
 void CScreenStage::RunFacility() {
