@@ -101,7 +101,7 @@ TEST(MapTravelE2E, TheCursorTakesThePartyToStageOneAndBack) {
     if (!s) return;
     if (frame == 5) plat::SeedRand(4);
     if (frame == 10) hl::TapKey(kPunch);  // "はじめから"
-    e2e::WalkSetUp(s, frame);
+    e2e::WalkSetUp(s, frame, 1);          // one player and one companion
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && frame % 30 == 0) hl::TapKey(kPunch);
     if (!startAt && s->screenMode == ScreenModePlay && PlayerOne(s) && ++playFrames == 30) {
       if (s->effects.size() <= EffectMapCursor) s->effects.resize(EffectMapCursor + 1, ToggleNone);

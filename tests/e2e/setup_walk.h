@@ -1,5 +1,6 @@
-// The game-mode set-up walked with player 1's keys: one player, no companion, the first
-// party column, co-operative play, "ＯＫ". One key every few frames while the set-up shows.
+// The game-mode set-up walked with player 1's keys: one player, `companions` computer
+// companions, the first party column, co-operative play, "ＯＫ". One key every few frames
+// while the set-up shows.
 #pragma once
 
 #include <algorithm>
@@ -11,13 +12,17 @@
 
 namespace e2e {
 
-inline void WalkSetUp(const CScreenStage* s, int frame) {
+inline void WalkSetUp(const CScreenStage* s, int frame, int companions = 0) {
   if (!s || s->screenMode != ScreenModeGameModeSetup || frame % 4 != 0) return;
   const int page =
       static_cast<int>(std::find(std::begin(s->wizardSteps), std::end(s->wizardSteps), 0) - std::begin(s->wizardSteps));
-  // Every page's choice stands leftmost; page 3 picks whatever column is under the cursor.
-  if (page != 2 && s->subCursor > 0) {
+  // Every page's choice stands leftmost but the companions'; page 3 picks whatever column
+  // is under the cursor.
+  const int want = page == 1 ? companions : 0;
+  if (page != 2 && s->subCursor > want) {
     plat::headless::TapKey(DIK_LEFT);
+  } else if (page == 1 && s->subCursor < want) {
+    plat::headless::TapKey(DIK_RIGHT);
   } else {
     plat::headless::TapKey(DIK_RETURN);  // player 1's punch
   }
