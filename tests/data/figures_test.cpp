@@ -53,6 +53,8 @@ TEST(Figures, EveryBandHoldsDrawnHeadsTheMaskKeeps) {
       if (f.band == 8) {
         EXPECT_GE(s.Painted(48, y, 8, 8), 16) << f.file << " row " << r << " fist";
         EXPECT_GE(s.Painted(56, y, 8, 8), 16) << f.file << " row " << r << " head from above";
+        // The map face reads ten columns from 54: the head from above and nothing of the fist.
+        EXPECT_EQ(s.Painted(54, y, 2, 8), 0) << f.file << " row " << r << " map face";
       } else {
         // The bystanders' fourth head, drawn in their scene poses.
         EXPECT_GE(s.Painted(48, y, 16, 12), 40) << f.file << " row " << r << " fourth head";

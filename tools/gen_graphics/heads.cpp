@@ -159,11 +159,13 @@ void DrawSmallHead(Indexed& img, int x, int y, uint8_t hairColor, int hair) {
 }
 
 void DrawFist(Indexed& img, int x, int y) {
-  // A clenched fist seen from the side: knuckles forward, the thumb folded over.
+  // A clenched fist seen from the side: knuckles forward, the thumb folded over. It keeps
+  // within the first six columns: the map face, which starts two columns before the small
+  // head beside it, must find them empty.
   Indexed h(8, 8, kKey);
-  Spans(h, {{2, 2, 5}, {3, 1, 6}, {4, 1, 6}, {5, 1, 6}, {6, 3, 6}}, kSkin);
-  Dots(h, {{2, 3}, {2, 4}, {3, 5}}, kLine);  // finger creases
-  Spans(h, {{5, 2, 4}}, kLine);              // the thumb
+  Spans(h, {{2, 1, 3}, {3, 0, 4}, {4, 0, 4}, {5, 0, 4}, {6, 2, 4}}, kSkin);
+  Dots(h, {{2, 2}, {2, 3}, {3, 4}}, kLine);  // finger creases
+  Spans(h, {{5, 1, 3}}, kLine);              // the thumb
   OutlineLayer(h);
   img.blit(h, x, y, kKey);
 }
