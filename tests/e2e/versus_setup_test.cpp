@@ -12,6 +12,7 @@
 #include <string>
 
 #include "chara/chara.h"
+#include "chara/human.h"
 #include "chara/status.h"
 #include "duel_walk.h"
 #include "e2e_harness.h"
@@ -172,12 +173,26 @@ TEST(VersusSetUp, EightComputerFightersPlayToTheResult) {
   int resultFrame = -1;
   std::string breach;
   std::multiset<int> places;
+  int markers[8] = {};
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
     if (frame == 5) plat::SeedRand(3);
     if (s->screenMode == ScreenModePlay && playFrame < 0 && walk.titleDone) playFrame = frame;
     if (playFrame < 0) return walk.Step(s, frame);
+    if (s->screenMode == ScreenModePlay && s->duelCountdown == 30) {
+      const hl::Frame* f = hl::lastFrame();
+      for (const Chara* c : s->charas) {
+        const Status& st = *c->status;
+        if (st.charaType != CharaTypeHuman || st.side < 1 || st.side > 8 || !f) continue;
+        const Human* h = static_cast<const Human*>(c);
+        RGBQUAD q{};
+        SideMarkerColor(st.side, q);
+        const std::uint32_t want = (std::uint32_t{q.rgbRed} << 16) | (std::uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+        markers[st.side - 1] = e2e::CountColour(*f, h->bodyScreenX, h->bodyScreenY, h->bodyScreenX + 2 * c->bodyWidth,
+                                                h->bodyScreenY + 2 * c->bodyHeight, want);
+      }
+    }
     if (s->screenMode == ScreenModePlay) {
       for (const Chara* c : s->charas) {
         const Status& st = *c->status;
@@ -199,4 +214,5 @@ TEST(VersusSetUp, EightComputerFightersPlayToTheResult) {
   ASSERT_GT(resultFrame, 0) << "no result within 6000 frames";
   EXPECT_TRUE(breach.empty()) << breach;
   for (int place = 1; place <= 8; ++place) EXPECT_EQ(places.count(place), 1u) << "place " << place;
+  for (int side = 1; side <= 8; ++side) EXPECT_GT(markers[side - 1], 0) << "side " << side << "'s marker on its body";
 }

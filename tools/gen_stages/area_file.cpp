@@ -85,11 +85,36 @@ void MoverSections(std::string& s, const AreaDesc& a) {
 
 // The eight versus stand points on level ground: the even slots on the left, the odd ones
 // on the right (the fifth clear of the patch of ground at columns 26-31).
-std::vector<int> DuelPoints(const AreaDesc& a) {
+bool SafeStand(const Terrain& t, int c, int r) {
+  if (c < 0 || c >= t.floor.w || r < 0 || r >= t.floor.d) return false;
+  const int f = t.floor.get(c, r);
+  return t.slope.get(c, r) == 0 && f != 22 && (f < 25 || f > 33);
+}
+
+// Every fighter on a column of its own, about three apart so that no body hides another,
+// moved along its row to the nearest level, harmless cell on its own side of the area.
+std::vector<int> DuelPoints(const AreaDesc& a, const Terrain& t) {
   const int W = a.width;
-  if (a.sampler) return {4, 9, 0, W - 4, 9, 0, 4, 19, 0, W - 4, 19, 0, 7, 14, 0, W - 6, 14, 0, 3, 14, 0, W - 3, 14, 0};
-  const int fifth = std::max(W - 13, 32);
-  return {8, 8, 0, W - 9, 8, 0, 8, 16, 0, W - 9, 16, 0, 12, 12, 0, fifth, 12, 0, 4, 12, 0, W - 5, 12, 0};
+  const std::vector<int> wanted =
+      a.sampler ? std::vector<int>{3, 9, W - 3, 9, 6, 19, W - 6, 19, 9, 14, W - 9, 14, 12, 14, W - 12, 14}
+                : std::vector<int>{7, 8, W - 8, 8, 10, 16, W - 11, 16, 13, 12, W - 14, 12, 4, 12, W - 5, 12};
+  std::vector<int> points, columns;
+  for (int k = 0; k < 8; ++k) {
+    const int c0 = wanted[2 * k], r = wanted[2 * k + 1];
+    const bool left = k % 2 == 0;
+    int best = c0;
+    for (int d = 0; d <= 3 * W; ++d) {
+      const int c = c0 + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+      const bool ownSide = left ? c < W / 2 : c >= W / 2;
+      if (ownSide && SafeStand(t, c, r) && std::find(columns.begin(), columns.end(), c) == columns.end()) {
+        best = c;
+        break;
+      }
+    }
+    columns.push_back(best);
+    points.insert(points.end(), {best, r, 0});
+  }
+  return points;
 }
 
 std::string AreaText(const AreaDesc& a, const Terrain& t) {
@@ -154,7 +179,7 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   if (a.shop) shops += Row("shop", {20, 0, 0, 23, 1, 20, 1, a.stage, 1});
   Section(s, "SHOP", shops);
   Section(s, "WARP", a.warp ? Row("warp", {36, 16, 0, 37, 17, 8, 0, 4, 14, 0}) : std::string());
-  Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a)));
+  Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a, t)));
   MoverSections(s, a);
   return s;
 }
