@@ -1,6 +1,6 @@
 // The arena's match card, the tickets bought on it and the match built from it.
-#include "screens/facility/facility_pad.h"
 #include "screen/screen_stage.h"
+#include "screens/facility/facility_pad.h"
 
 void CScreenStage::MakeMatchCard() {}
 int CScreenStage::EntrantStatSum(int) { return 1; }
