@@ -55,6 +55,31 @@ void listArenaFamilyTypes(CScreenStage& s) {
 
 }  // namespace
 
+void BettingMoveStagePictures(CScreenStage& s, bool aside) {
+  struct Handles {
+    HDC *back, *object, *objectMask;
+    HBITMAP *backBitmap, *objectBitmap, *objectMaskBitmap;
+    BITMAP *backInfo, *objectInfo;
+  };
+  Handles story{&s.savedStageBackDC,     &s.savedStageObjectDC,     &s.savedStageObjectMaskDC,
+                &s.savedStageBackBitmap, &s.savedStageObjectBitmap, &s.savedStageObjectMaskBitmap,
+                &s.savedStageBackInfo,   &s.savedStageObjectInfo};
+  Handles shown{&s.stageBackDC,       &s.stageObjectDC,         &s.stageObjectMaskDC, &s.stageBackBitmap,
+                &s.stageObjectBitmap, &s.stageObjectMaskBitmap, &s.stageBackInfo,     &s.stageObjectInfo};
+  const Handles& from = aside ? shown : story;
+  const Handles& to = aside ? story : shown;
+  *to.back = *from.back;
+  *to.object = *from.object;
+  *to.objectMask = *from.objectMask;
+  *to.backBitmap = *from.backBitmap;
+  *to.objectBitmap = *from.objectBitmap;
+  *to.objectMaskBitmap = *from.objectMaskBitmap;
+  *to.backInfo = *from.backInfo;
+  *to.objectInfo = *from.objectInfo;
+  *from.back = *from.object = *from.objectMask = nullptr;
+  *from.backBitmap = *from.objectBitmap = *from.objectMaskBitmap = nullptr;
+}
+
 void CScreenStage::RunBetting() {
   if (firstFrame) OpenBettingHouse();
   FindCurrentMember();
@@ -107,16 +132,7 @@ void CScreenStage::OpenBettingHouse() {
   delete savedBack;
   savedBack = scenery;
   scenery = nullptr;
-  savedStageBackDC = stageBackDC;
-  savedStageObjectDC = stageObjectDC;
-  savedStageBackInfo = stageBackInfo;
-  savedStageObjectInfo = stageObjectInfo;
-  savedStageBackBitmap = stageBackBitmap;
-  savedStageObjectBitmap = stageObjectBitmap;
-  savedStageObjectMaskDC = stageObjectMaskDC;
-  savedStageObjectMaskBitmap = stageObjectMaskBitmap;
-  stageBackDC = stageObjectDC = stageObjectMaskDC = nullptr;
-  stageBackBitmap = stageObjectBitmap = stageObjectMaskBitmap = nullptr;
+  BettingMoveStagePictures(*this, true);
 
   const std::size_t members = static_cast<std::size_t>(BettingPartySize(*this));
   betTicketCodes.resize(members);

@@ -40,3 +40,7 @@ int BettingNextMember(const CScreenStage& s, int member);
 
 // The step is entered: its entry work runs next frame.
 void BettingEnter(CScreenStage& s, int step);
+
+// The six picture handles and two size records of the story's stage move aside into the
+// saved fields (`aside`) or back; the handles left behind are nulled, the records kept.
+void BettingMoveStagePictures(CScreenStage& s, bool aside);

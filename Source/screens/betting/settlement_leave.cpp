@@ -113,16 +113,7 @@ void CScreenStage::LeaveBettingHouse() {
   deleteBitmap(stageObjectBitmap);
   deleteDC(stageObjectMaskDC);
   deleteBitmap(stageObjectMaskBitmap);
-  stageBackDC = savedStageBackDC;
-  stageObjectDC = savedStageObjectDC;
-  stageBackInfo = savedStageBackInfo;
-  stageObjectInfo = savedStageObjectInfo;
-  stageBackBitmap = savedStageBackBitmap;
-  stageObjectBitmap = savedStageObjectBitmap;
-  stageObjectMaskDC = savedStageObjectMaskDC;
-  stageObjectMaskBitmap = savedStageObjectMaskBitmap;
-  savedStageBackDC = savedStageObjectDC = savedStageObjectMaskDC = nullptr;
-  savedStageBackBitmap = savedStageObjectBitmap = savedStageObjectMaskBitmap = nullptr;
+  BettingMoveStagePictures(*this, false);
 
   // The stage's music again, or the family battle's while one goes on.
   if (music) music->Pause();
