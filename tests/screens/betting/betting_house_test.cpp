@@ -28,7 +28,7 @@ TEST_F(BettingHouse, FirstFrameSetsTheStoryAsideAndSizesTheRecords) {
   // Her figure is made all the same and stands last in the scene.
   ASSERT_FALSE(screen->sceneCharas.empty());
   EXPECT_EQ(screen->sceneCharas.back(), screen->bookmakerFigure);
-  EXPECT_EQ(screen->countdowns[0], 100);
+  EXPECT_EQ(screen->countdowns[0], 99);  // 100 frames at the fastest speed, one gone
   EXPECT_EQ(screen->currentChara, story[0]);
 }
 
@@ -126,8 +126,10 @@ TEST_F(BettingHouse, MenuEntriesLeadToTheirSteps) {
     EXPECT_EQ(screen->step, c.step) << c.entry;
     EXPECT_EQ(screen->cursor, c.cursor) << c.entry;
     EXPECT_EQ(screen->justOpened, 1) << c.entry;
+    if (c.entry == BetMenuTipster) {
+      EXPECT_EQ(screen->tipsterIndex, 0);
+    }
   }
-  EXPECT_EQ(screen->tipsterIndex, 0);
 }
 
 TEST_F(BettingHouse, PlayerPadAsItStandsCompanionByTheFirstPlayerWithInput) {
