@@ -1071,8 +1071,8 @@ class CScreenStage : public CScreen {
 
   // ---- betting house: frame, settlement, talk ----
   std::vector<int> listedFamilyTypes;  // the family types whose members may fight in the arena this visit
-  unsigned char settleFromFirst = 0;  // the next settlement starts from the first member with a stake
-  Chara* bookmakerFigure = nullptr;  // not owned: the fifth tipster, in sceneCharas while the house is open
+  unsigned char settleFromFirst = 0;   // the next settlement starts from the first member with a stake
+  Chara* bookmakerFigure = nullptr;    // not owned: the fifth tipster, in sceneCharas while the house is open
   void DrawTipsterPicture(HDC dc);
   // The pieces of one betting-house frame, in their order, and the steps they run.
   void FindCurrentMember();
