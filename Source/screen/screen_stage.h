@@ -1070,6 +1070,27 @@ class CScreenStage : public CScreen {
   // ---- end gambling house ----
 
   // ---- betting house: frame, settlement, talk ----
+  std::vector<int> listedFamilyTypes;  // the family types whose members may fight in the arena this visit
+  unsigned char settleFromFirst = 0;   // the next settlement starts from the first member with a stake
+  Chara* bookmakerFigure = nullptr;    // not owned: the fifth tipster, in sceneCharas while the house is open
+  void DrawTipsterPicture(HDC dc);
+  // The pieces of one betting-house frame, in their order, and the steps they run.
+  void FindCurrentMember();
+  void EnterBettingStep();
+  FacilityPad GatherBettingButtons();
+  void RunBettingStep(const FacilityPad& pad);
+  void RunBettingMenu(const FacilityPad& pad);
+  void DrawBettingBackground();
+  void DrawBettingMenu();
+  void DrawBettingScene();
+  void FinishBettingFrame();
+  // Steps 14 and 16: the tipsters one after the other, the watch question.
+  void UpdateTipsters(const FacilityPad& pad);
+  void UpdateWatchQuestion(const FacilityPad& pad);
+  // Steps 19-22: the settlement, the match cleared away, the quit question, the farewell.
+  void UpdateSettlement(const FacilityPad& pad);
+  void AskBettingQuit();
+  void GiveBackHeldStakes();
   void OpenBettingHouse();
   // The hostess's line of the step just entered.
   void SetUpBettingTalk();
