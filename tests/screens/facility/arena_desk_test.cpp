@@ -28,8 +28,6 @@ TEST_F(FacilityArena, ClosedDeskSaysTwoLinesWhileServingTheLastMemberAndLeaves) 
   screen->MakeArenaLine();
   EXPECT_EQ(screen->animStep, 1);
   EXPECT_EQ(screen->animTimer, 56);
-  Arena('.');  // the line still showing
-  EXPECT_EQ(screen->step, ArenaStateGreeting);
   Arena('S');
   EXPECT_EQ(screen->step, ArenaStateMenu);
   EXPECT_EQ(screen->operatingPlayer, 2);

@@ -181,7 +181,7 @@ TEST_F(FacilityPicture, BackdropColumnByBuilding) {
     Enter(c.facility);
     screen->DrawFacilityPicture();
     for (int y : {0, 40, 150})
-      EXPECT_EQ(GetPixel(screen->backBufferDC, 96 + 100, 144 + y), GetPixel(screen->indoorDC, 128 * c.column + 100, y))
+      EXPECT_EQ(GetPixel(screen->backBufferDC, 96 + 120, 144 + y), GetPixel(screen->indoorDC, 128 * c.column + 120, y))
           << c.facility << " " << y;
   }
 }
