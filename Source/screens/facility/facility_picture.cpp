@@ -36,17 +36,15 @@ void drawBackdrop(CScreenStage& s) {
 
 // The story character of a due home talk, after the players' own heroes are swapped in; -1 for none.
 int homeTalkSpeaker(const CScreenStage& s) {
-  static const int heroes[4] = {0, 2, 4, 5};
   const auto p = static_cast<std::size_t>(s.eventProcess);
   if (s.facilityId != FacilityHome || s.eventProcess < 0 || p >= s.processKinds.size() ||
       s.processKinds[p] != ProcessKindHomeTalk || (p < s.processDone.size() && s.processDone[p]))
     return -1;
   if (s.eventTalkNo < 0 || static_cast<std::size_t>(s.eventTalkNo) >= s.homeTalkData.size()) return -1;
-  int speaker = s.homeTalkData[static_cast<std::size_t>(s.eventTalkNo)];
+  const int speaker = s.homeTalkData[static_cast<std::size_t>(s.eventTalkNo)];
   if (speaker < 0) return -1;
-  for (std::size_t l = 0; l < s.mainCharas.size() && l < 4; ++l)
-    if (speaker == s.mainCharas[l]) speaker = heroes[l];
-  return static_cast<std::size_t>(speaker) < s.charaData.size() ? speaker : -1;
+  const int shown = SubstituteMainChara(speaker, s.mainCharas);
+  return shown >= 0 && static_cast<std::size_t>(shown) < s.charaData.size() ? shown : -1;
 }
 
 void setColour(RGBQUAD* table, unsigned char index, const std::vector<std::uint8_t>& rgb) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/script.h"
+#include "screen/tables_codes.h"
 #include "screens/facility/facility_picture.h"
 #include "screens/facility/facility_shop_fixture.h"
 #include "story/shop_list.h"
@@ -200,6 +201,31 @@ TEST_F(FacilityPicture, BubblesGoWhenTheMessageTimeRunsOutAndTalkLinesStay) {
   EXPECT_EQ(screen->talkLines.size(), 1u);
   for (int k = 0; k < 200 && !screen->talkShown; ++k) screen->DrawFacilityPicture();
   EXPECT_EQ(screen->talkShown, 1);
+}
+
+TEST_F(FacilityPicture, TheHomeSwitchEmptiesTheCounterButAHomeTalksSpeakerStillStands) {
+  Enter(FacilityHome);
+  screen->homeSwitch = 1;
+  // Pixels of the counter that differ from the room behind them.
+  auto changed = [&] {
+    int n = 0;
+    for (int y = 146; y < 210; ++y)
+      for (int x = 140; x < 180; ++x)
+        n += GetPixel(screen->backBufferDC, x, y) != GetPixel(screen->indoorDC, x - 96, y - 144);
+    return n;
+  };
+  screen->DrawFacilityPicture();
+  EXPECT_EQ(changed(), 0);
+  screen->processKinds = {ProcessKindHomeTalk};
+  screen->processDone = {false};
+  screen->eventProcess = 0;
+  screen->eventTalkNo = 0;
+  screen->homeTalkData = {2};
+  screen->DrawFacilityPicture();
+  EXPECT_GT(changed(), 0);
+  screen->processDone = {true};  // talked: the counter is empty again
+  screen->DrawFacilityPicture();
+  EXPECT_EQ(changed(), 0);
 }
 
 }  // namespace
