@@ -11,7 +11,7 @@
 
 namespace {
 
-class FacilityArena : public shoptest::FacilityShopTest {
+class FacilityArenaDesk : public shoptest::FacilityShopTest {
  protected:
   void SetUp() override {
     FacilityShopTest::SetUp();
@@ -23,7 +23,7 @@ class FacilityArena : public shoptest::FacilityShopTest {
   void Turn(bool join) { Arenas(join ? "AAAA" : "ABBA"); }
 };
 
-TEST_F(FacilityArena, ClosedDeskSaysTwoLinesWhileServingTheLastMemberAndLeaves) {
+TEST_F(FacilityArenaDesk, ClosedDeskSaysTwoLinesWhileServingTheLastMemberAndLeaves) {
   Enter(FacilityArena);
   screen->MakeArenaLine();
   EXPECT_EQ(screen->animStep, 1);
@@ -37,7 +37,7 @@ TEST_F(FacilityArena, ClosedDeskSaysTwoLinesWhileServingTheLastMemberAndLeaves) 
   EXPECT_TRUE(screen->gamblers.empty());
 }
 
-TEST_F(FacilityArena, EveryoneDecliningEmptiesTheListsAndLeaves) {
+TEST_F(FacilityArenaDesk, EveryoneDecliningEmptiesTheListsAndLeaves) {
   screen->gamblingSwitch = 1;
   Enter(FacilityArena);
   screen->betChips = {1, 2};
@@ -54,7 +54,7 @@ TEST_F(FacilityArena, EveryoneDecliningEmptiesTheListsAndLeaves) {
   EXPECT_TRUE(screen->guessOdd.empty());
 }
 
-TEST_F(FacilityArena, OnlyTheThirdTakingPartHandsItOverFirst) {
+TEST_F(FacilityArenaDesk, OnlyTheThirdTakingPartHandsItOverFirst) {
   screen->gamblingSwitch = 1;
   Enter(FacilityArena);
   Turn(false);
@@ -72,7 +72,7 @@ TEST_F(FacilityArena, OnlyTheThirdTakingPartHandsItOverFirst) {
   EXPECT_EQ(screen->firstFrame, 1);
 }
 
-TEST_F(FacilityArena, MenuKeysCancelAndTheQuestion) {
+TEST_F(FacilityArenaDesk, MenuKeysCancelAndTheQuestion) {
   screen->gamblingSwitch = 1;
   Enter(FacilityArena);
   Arena('A');
@@ -109,7 +109,7 @@ TEST_F(FacilityArena, MenuKeysCancelAndTheQuestion) {
   EXPECT_EQ(screen->step, ArenaStateJoined);
 }
 
-TEST_F(FacilityArena, ACompanionsTurnShowsCoAndEachGreetingRestartsTheHostess) {
+TEST_F(FacilityArenaDesk, ACompanionsTurnShowsCoAndEachGreetingRestartsTheHostess) {
   screen->gamblingSwitch = 1;
   Enter(FacilityArena);
   Turn(true);

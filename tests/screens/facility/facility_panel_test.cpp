@@ -59,7 +59,7 @@ TEST_F(FacilityPanel, SecondPageShowsTheServedMembersGaugesInFourDigitsAtMost) {
   EXPECT_EQ(CellAt(232, 56), -1);  // no leading zeros
   EXPECT_EQ(CellAt(424, 56), CellOf(Digit(5).c_str()));
   EXPECT_EQ(CellAt(376, 56), CellOf(Digit(2).c_str()));
-  EXPECT_EQ(CellAt(360, 56), CellOf("く"));  // the fifth digit is not drawn over "たいりょく"
+  EXPECT_EQ(CellAt(360, 56), -1);  // no fifth digit
   EXPECT_EQ(CellAt(504, 56), CellOf(Digit(0).c_str()));
   EXPECT_EQ(CellAt(488, 56), CellOf(Digit(4).c_str()));
 }
@@ -74,7 +74,9 @@ TEST_F(FacilityPanel, TitleNamesTheBuildingAndTheLevelShopsLevelInThreeCells) {
     screen->DrawFacilityTitle();
     EXPECT_EQ(CellAt(256, 96), CellOf("心"));
     EXPECT_EQ(CellAt(96, 336), CellOf("な"));
-    if (std::string(k.a) != "　") EXPECT_EQ(CellAt(176, 336), CellOf(k.a)) << k.level;
+    if (std::string(k.a) != "　") {
+      EXPECT_EQ(CellAt(176, 336), CellOf(k.a)) << k.level;
+    }
     EXPECT_EQ(CellAt(192, 336), CellOf(k.b)) << k.level;
     EXPECT_EQ(CellAt(208, 336), CellOf(k.c)) << k.level;
   }

@@ -2,6 +2,7 @@
 // members' gestures, the counters and the bubbles of one drawn frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -141,7 +142,13 @@ TEST(FacilityPictureFrames, GesturesByCounter) {
   for (const Case& c : cases) EXPECT_EQ(R(FacilityGestureFrame(c.gesture, c.t)), c.frame) << c.gesture << " " << c.t;
 }
 
-class FacilityPicture : public shoptest::FacilityShopTest {};
+class FacilityPicture : public shoptest::FacilityShopTest {
+ protected:
+  // The held room picture (32 bits) as 0x00RRGGBB.
+  std::uint32_t Room(int x, int y) const {
+    return reinterpret_cast<const std::uint32_t*>(screen->indoorBitmap->row(y))[x] & 0xFFFFFFu;
+  }
+};
 
 TEST_F(FacilityPicture, TheDiceCupSoundsOnceAndCountersRunDown) {
   AddMember(0, 1, true);
@@ -182,8 +189,7 @@ TEST_F(FacilityPicture, BackdropColumnByBuilding) {
     Enter(c.facility);
     screen->DrawFacilityPicture();
     for (int y : {0, 40, 150})
-      EXPECT_EQ(GetPixel(screen->backBufferDC, 96 + 120, 144 + y), GetPixel(screen->indoorDC, 128 * c.column + 120, y))
-          << c.facility << " " << y;
+      EXPECT_EQ(Pixel(96 + 120, 144 + y), Room(128 * c.column + 120, y)) << c.facility << " " << y;
   }
 }
 
@@ -210,8 +216,7 @@ TEST_F(FacilityPicture, TheHomeSwitchEmptiesTheCounterButAHomeTalksSpeakerStillS
   auto changed = [&] {
     int n = 0;
     for (int y = 146; y < 210; ++y)
-      for (int x = 140; x < 180; ++x)
-        n += GetPixel(screen->backBufferDC, x, y) != GetPixel(screen->indoorDC, x - 96, y - 144);
+      for (int x = 140; x < 180; ++x) n += Pixel(x, y) != Room(x - 96, y - 144);
     return n;
   };
   screen->DrawFacilityPicture();

@@ -133,8 +133,11 @@ TEST_F(FacilityShop, HeldDownRepeatsAfter32ThenEvery4AndStopsAtTheLeaveEntry) {
     Shop('d');
     if (screen->cursor != before) {
       ++moves;
-      if (moves == 1) EXPECT_EQ(frame, 32);
-      if (moves == 2) EXPECT_EQ(frame - last, 4);
+      if (moves == 1) {
+        EXPECT_EQ(frame, 32);
+      } else if (moves == 2) {
+        EXPECT_EQ(frame - last, 4);
+      }
       last = frame;
     }
   }
