@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/random.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/facility/shop_states.h"
 #include "setup_walk.h"
