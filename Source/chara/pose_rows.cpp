@@ -131,14 +131,14 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {144, 0, {0, 0, 16, 8, 1, 4, false}, {48, 977, 24, 24, -4, 0, false}},       // BodyFlipFinish
     {145, 0, {32, 0, 16, 8, 2, 1, false}, {24, 985, 24, 24, -4, 0, false}},      // BodyAuraStep
     {146, 0, {32, 0, 16, 8, 4, 1, false}, {48, 1480, 24, 24, -4, 0, false}},     // BodyAuraPull
-    {147, 0, {32, 0, 16, 8, 4, 1, false}, {32, 445, 32, 24, -8, 0, false}},      // BodyAuraThrust
-    {148, 0, {32, 0, 16, 8, 2, 2, false}, {64, 445, 32, 24, -8, 0, false}},      // BodyAuraHold
+    {147, 0, {32, 0, 16, 8, 4, 1, false}, {0, 1600, 32, 24, -8, 0, false}},      // BodyAuraThrust
+    {148, 0, {32, 0, 16, 8, 2, 2, false}, {32, 1600, 32, 24, -8, 0, false}},     // BodyAuraHold
     {149, 0, {32, 0, 16, 8, 3, 3, false}, {72, 992, 24, 24, -4, 0, false}},      // BodyHeave
-    {150, 0, {32, 0, 16, 8, -1, 4, false}, {0, 448, 32, 24, -8, 0, false}},      // BodyWeaponRaise
+    {150, 0, {32, 0, 16, 8, -1, 4, false}, {64, 1600, 32, 24, -8, 0, false}},    // BodyWeaponRaise
     {151, 0, {32, 0, 16, 8, -2, 6, false}, {67, 24, 32, 30, -8, 0, false}},      // BodyWeaponLeap
     {152, 0, {32, 0, 16, 8, 4, 3, false}, {67, 54, 32, 30, -8, 0, false}},       // BodyWeaponDive
-    {153, 0, {32, 0, 16, 8, 5, 6, false}, {96, 461, 32, 24, -8, 0, false}},      // BodyWeaponSmash
-    {154, 0, {32, 0, 16, 8, 2, 0, false}, {32, 469, 32, 24, -8, 0, false}},      // BodyWeaponRecover
+    {153, 0, {32, 0, 16, 8, 5, 6, false}, {96, 1600, 32, 24, -8, 0, false}},     // BodyWeaponSmash
+    {154, 0, {32, 0, 16, 8, 2, 0, false}, {0, 1624, 32, 24, -8, 0, false}},      // BodyWeaponRecover
     {155, 0, {0, 0, 16, 8, 0, 0, false}, {0, 0, 17, 24, -1, 0, false}},          // BodyStand
     {156, 0, {0, 0, 16, 8, 1, 1, false}, {96, 992, 24, 24, -4, 0, false}},       // BodySpin1
     {157, 0, {56, 0, 8, 8, 2, 5, false}, {20, 48, 17, 24, -1, 0, false}},        // BodySpin2
@@ -177,15 +177,15 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {190, 0, {32, 0, 16, 8, -3, 2, false}, {72, 1102, 24, 24, -4, 0, false}},    // BodyLegTwirl1
     {191, 0, {32, 0, 16, 8, -4, 1, false}, {96, 1102, 24, 24, -4, 0, false}},    // BodyLegTwirl2
     {192, 0, {0, 0, 16, 8, -1, 1, false}, {111, 189, 17, 24, -1, 0, false}},     // BodyArmsCrossed
-    {193, 0, {32, 0, 16, 8, 2, 2, false}, {64, 469, 32, 24, -8, 0, false}},      // BodyWeaponFlurry1
-    {194, 0, {32, 0, 16, 8, 3, 1, false}, {0, 472, 32, 24, -8, 0, false}},       // BodyWeaponFlurry2
+    {193, 0, {32, 0, 16, 8, 2, 2, false}, {32, 1624, 32, 24, -8, 0, false}},     // BodyWeaponFlurry1
+    {194, 0, {32, 0, 16, 8, 3, 1, false}, {64, 1624, 32, 24, -8, 0, false}},     // BodyWeaponFlurry2
     {195, 0, {32, 0, 16, 8, 0, 0, false}, {0, 1107, 24, 24, -4, 0, false}},      // BodyPalmReady
-    {196, 0, {32, 0, 16, 8, 2, 2, false}, {96, 485, 32, 24, -8, 0, false}},      // BodyPalmPush
-    {197, 1, {32, 0, 16, 8, 18, 26, false}, {32, 493, 32, 24, -8, 0, false}},    // BodyFlyDive1
-    {198, 1, {32, 0, 16, 8, 19, 22, false}, {64, 493, 32, 24, -8, 0, false}},    // BodyFlyDive2
-    {199, 0, {0, 0, 16, 8, 4, 4, false}, {0, 496, 32, 24, -8, 0, false}},        // BodyDiveHit
+    {196, 0, {32, 0, 16, 8, 2, 2, false}, {96, 1624, 32, 24, -8, 0, false}},     // BodyPalmPush
+    {197, 1, {32, 0, 16, 8, 18, 26, false}, {0, 1648, 32, 24, -8, 0, false}},    // BodyFlyDive1
+    {198, 1, {32, 0, 16, 8, 19, 22, false}, {32, 1648, 32, 24, -8, 0, false}},   // BodyFlyDive2
+    {199, 0, {0, 0, 16, 8, 4, 4, false}, {64, 1648, 32, 24, -8, 0, false}},      // BodyDiveHit
     {200, 0, {0, 0, 16, 8, 0, 3, false}, {24, 1121, 24, 24, -4, 0, false}},      // BodyStepDance
-    {201, 0, {32, 0, 16, 8, 10, 4, false}, {32, 517, 32, 24, -8, 0, false}},     // BodyTackle
+    {201, 0, {32, 0, 16, 8, 10, 4, false}, {96, 1648, 32, 24, -8, 0, false}},    // BodyTackle
     {202, 0, {32, 0, 16, 8, 6, 2, false}, {48, 1121, 24, 24, -4, 0, false}},     // BodyShoulderBlock
     {203, 0, {32, 0, 16, 8, 0, 2, false}, {72, 1126, 24, 24, -4, 0, false}},     // BodyKneeDrop
     {204, 0, {56, 0, 8, 8, 12, 16, false}, {0, 1131, 24, 24, -4, 0, false}},     // BodySault1
@@ -204,7 +204,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {217, 0, {0, 0, 16, 8, 5, 3, false}, {24, 1193, 24, 24, -4, 0, false}},      // BodyThrowEnd
     {218, 0, {32, 0, 16, 8, 1, 6, false}, {48, 284, 24, 30, -4, 0, false}},      // BodySpinUp
     {219, 0, {0, 0, 16, 8, 3, 4, false}, {48, 1193, 24, 24, -4, 0, false}},      // BodyRollLand
-    {220, 0, {32, 0, 16, 8, 3, 1, false}, {0, 520, 32, 24, -8, 0, false}},       // BodyCounterStrike
+    {220, 0, {32, 0, 16, 8, 3, 1, false}, {0, 1672, 32, 24, -8, 0, false}},      // BodyCounterStrike
     {221, 0, {0, 0, 16, 8, 2, 1, false}, {96, 1198, 24, 24, -4, 0, true}},       // BodyCounterTurn, mirrored
     {222, 0, {64, 0, 8, 8, 9, 11, true}, {120, 1198, 24, 24, -4, 0, true}},      // BodyBackRoll1, mirrored
     {223, 2, {16, 0, 16, 8, 1, 29, false}, {24, 1203, 24, 24, -4, 0, true}},     // BodyBackRoll2, mirrored
@@ -225,7 +225,7 @@ const PosePrimaryRow PosePrimaryRows[PosePrimaryRowCount] = {
     {238, 0, {32, 0, 16, 8, -2, 0, false}, {24, 1265, 24, 24, -4, 0, false}},    // BodyHolderSwing2
     {239, 0, {56, 0, 8, 8, 5, 32, false}, {48, 1504, 24, 30, -4, 0, false}},     // BodyHeldDangle
     {240, 0, {56, 0, 8, 8, 13, 25, false}, {48, 1265, 24, 24, -4, 0, false}},    // BodyHeldFolded
-    {241, 0, {56, 0, 8, 8, 16, 16, false}, {32, 541, 32, 24, -8, 0, false}},     // BodyHeldSpread
+    {241, 0, {56, 0, 8, 8, 16, 16, false}, {32, 1672, 32, 24, -8, 0, false}},    // BodyHeldSpread
     {242, 0, {0, 0, 16, 8, 4, 1, false}, {72, 1270, 24, 24, -4, 0, false}},      // BodyCrouchReady
     {243, 0, {0, 0, 16, 8, 0, 1, false}, {96, 1270, 24, 24, -4, 0, false}},      // BodyKungFuStance
     {244, 0, {32, 0, 16, 8, -1, 7, false}, {72, 1504, 24, 30, -4, 0, false}},    // BodySpringUp

@@ -1051,6 +1051,18 @@ class CScreenStage : public CScreen {
   // ---- end facility frame ----
 
   // ---- facility screen: shops, arena, panel, pictures ----
+  // The price of goods line `goodsLine` for the member served (the inn's from its stats).
+  int ShopPrice(int goodsLine);
+  // The list cursor over entries 0..n (n = the leave entry) with key repeat; a press or a
+  // repeat step renews the description (ShowGoodsDescription), so callers need not.
+  void MoveGoodsCursor(const FacilityPad& pad, int n);
+  // The bubbles give way to the effect text of the goods under the cursor (none on entry n).
+  void ShowGoodsDescription(int n);
+  // The shops' and the arena's steps on this frame's pad values.
+  void StepShop(const FacilityPad& pad);
+  void StepArena(const FacilityPad& pad);
+  // A host line made a yes/no question in the bottom box (talkLines).
+  void MakeHostQuestion(const std::string& host, int line);
   void MakeShopLine();
   void UpdateShop();
   void DrawShopList();

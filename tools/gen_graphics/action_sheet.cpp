@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "common/palette.h"
 #include "common/text.h"
@@ -176,6 +177,40 @@ void CarryOverhead(Indexed& img) {
   }
 }
 
+// The party's figures inside a building, whole bodies facing left with their own heads: the
+// buildings draw no face part over them.
+void FacilityFigures(Indexed& img) {
+  const uint8_t hair = Pal(24, 16, 12), bowl = Pal(150, 60, 40), rice = Pal(246, 242, 230);
+  const struct {
+    const char* cell;
+    PuppetPose pose;
+  } figures[] = {{"FacilityStand", {0, 10, 10, -10, 10, 0, 0, 0, 0}},
+                 {"FacilityPonder1", {5, 60, 120, -10, 10, 0, 0, 0, 0}},
+                 {"FacilityPonder2", {5, 40, 140, -10, 10, 5, 0, -5, 0}},
+                 {"FacilityBackOff", {-10, -20, 20, -30, 20, -10, 10, 10, 10}},
+                 {"FacilityEat", {10, 80, 110, 60, 100, 0, 0, 0, 0}},
+                 {"FacilityPay2", {25, 50, 30, 30, 30, 5, 10, -5, 10}},
+                 {"FacilityPay1", {15, 70, 20, 50, 20, 0, 5, 0, 5}},
+                 {"FacilityPay3", {40, 30, 10, 10, 10, 10, 20, -10, 20}},
+                 {"FacilityHold", {0, 80, 60, 60, 60, 0, 0, 0, 0}},
+                 {"FacilityJump", {-5, 160, 20, 150, 20, 30, 60, -20, 50}},
+                 {"FacilityHop", {0, 120, 40, 110, 40, 20, 30, -10, 30}}};
+  for (const auto& f : figures) {
+    const CellDesc& c = ActionCell(f.cell);
+    const CellPoint neck = DrawPuppet(img, c.x, c.y + 8, c.w, c.h - 8, f.pose);
+    HeadLook look;
+    look.hairColor = hair;
+    DrawHead(img, c.x + neck.x - 8, c.y + 8 + neck.y - 8, look, 0);
+    const std::string name = f.cell;
+    if (name == "FacilityEat" || name == "FacilityHold") {
+      // The bowl in both hands before the face.
+      const int bx = c.x + neck.x - 9, by = c.y + 8 + neck.y + (name == "FacilityEat" ? -2 : 6);
+      img.fill(bx, by, 6, 3, bowl);
+      img.fill(bx + 1, by - 1, 4, 1, rice);
+    }
+  }
+}
+
 }  // namespace
 
 Indexed CharaAction(const std::string& necksFile) {
@@ -198,6 +233,7 @@ Indexed CharaAction(const std::string& necksFile) {
   LooseParts(img);
   MapPieces(img);
   CarryOverhead(img);
+  FacilityFigures(img);
   Effects(img);
   for (const FaceAnchor& f : kFaceAnchors) {
     const CellDesc& c = Cell("face.bmp", f.cell);

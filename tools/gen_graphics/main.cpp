@@ -182,18 +182,46 @@ Indexed DamageDigits(const Indexed& glyphs) {
 }
 
 Truecolor Indoor() {
+  // Three rooms 64 x 96, seen over the counter: the home (also the inn and the mystery shop)
+  // with its paper screens, the shop with its shelves of goods, the hall of the gambling house
+  // and the arena with lanterns over a white mat. The host stands in the middle.
   const SheetDesc& s = Sheet("indoor.bmp");
   Truecolor img(s.width, s.height, {198, 160, 110});
-  const Rgb walls[3] = {{222, 196, 150}, {208, 188, 128}, {176, 150, 96}};
+  const Rgb walls[3] = {{222, 196, 150}, {208, 188, 128}, {120, 70, 44}};
+  const Rgb beam{92, 58, 34}, dark{60, 40, 28}, paper{246, 242, 230};
   for (int k = 0; k < 3; ++k) {
-    int x0 = k * 64;
-    img.fill(x0, 0, 64, 90, walls[k]);
-    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 90, {92, 58, 34});  // pillars
-    img.fill(x0, 20, 64, 3, {92, 58, 34});                                       // lintel
-    img.fill(x0, 90, 64, 54, {176, 150, 96});                                    // tatami
-    for (int y = 90; y < 144; y += 18) img.fill(x0, y, 64, 1, {92, 58, 34});
-    img.fill(x0 + 40 - k * 10, 40, 16, 24, {246, 242, 230});  // a paper screen
-    img.fill(x0, 0, 1, 144, {60, 40, 28});
+    const int x0 = k * 64;
+    img.fill(x0, 0, 64, 60, walls[k]);
+    for (int x = x0; x < x0 + 64; x += 16) img.fill(x, 0, 2, 60, beam);  // pillars
+    img.fill(x0, 14, 64, 3, beam);                                       // lintel
+    if (k == 0) {
+      img.fill(x0 + 4, 22, 22, 30, paper);  // paper screens with their lattice
+      img.fill(x0 + 38, 22, 22, 30, paper);
+      for (int x : {x0 + 11, x0 + 18, x0 + 45, x0 + 52}) img.fill(x, 22, 1, 30, beam);
+      img.fill(x0 + 4, 36, 56, 1, beam);
+      img.fill(x0, 60, 64, 36, {176, 150, 96});  // tatami
+      for (int y = 66; y < 96; y += 15) img.fill(x0, y, 64, 1, beam);
+    } else if (k == 1) {
+      for (int y : {22, 36, 50}) {  // shelves of jars, bags and bundles
+        img.fill(x0 + 2, y + 8, 60, 2, beam);
+        for (int x = x0 + 4; x < x0 + 60; x += 9)
+          img.fill(x, y + 2, 6, 6, (x / 9) % 2 ? Rgb{150, 60, 40} : Rgb{90, 110, 70});
+      }
+      img.fill(x0, 60, 64, 36, {150, 110, 70});  // board floor
+      for (int y = 64; y < 96; y += 8) img.fill(x0, y, 64, 1, dark);
+      img.fill(x0 + 2, 54, 60, 8, beam);  // the counter
+      img.fill(x0 + 2, 54, 60, 2, {198, 160, 110});
+    } else {
+      for (int x : {x0 + 10, x0 + 46}) {  // paper lanterns
+        img.fill(x, 18, 8, 12, {236, 200, 80});
+        img.fill(x, 20, 8, 1, {176, 40, 36});
+        img.fill(x, 27, 8, 1, {176, 40, 36});
+      }
+      img.fill(x0, 60, 64, 36, {176, 150, 96});
+      img.fill(x0 + 6, 62, 52, 26, paper);  // the white mat
+      img.fill(x0 + 6, 62, 52, 1, dark);
+    }
+    img.fill(x0, 0, 1, 96, dark);
   }
   return img;
 }
