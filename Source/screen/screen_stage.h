@@ -1096,10 +1096,6 @@ class CScreenStage : public CScreen {
   // ---- end betting card ----
 
   // ---- match results: the result screen, battle menu, rematch ----
-  // The arena panel: places, times and winning odds, or a draw.
-  void DrawArenaResult();
-  // The series panel: standings or final results by points, and the total time.
-  void DrawSeriesResult();
   // Clears the versus set-up for a new one; the series counters too when asked.
   void ResetVersus(bool clearCounters);
   void UpdateBattleResult();

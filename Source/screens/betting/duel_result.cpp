@@ -78,11 +78,11 @@ void CScreenStage::RunDuelResult() {
 
   // 5. The panel of the kind, from the state as this frame left it.
   if (arena) {
-    DrawArenaResult();
+    ResultDrawArena(*this);
   } else if (kind == DuelKindBattle) {
     DrawBattleResult();
   } else if (kind == DuelKindContinuous) {
-    DrawSeriesResult();
+    ResultDrawSeries(*this);
   }
 
   // 6. The bubble of slot 0 until its time runs out, the blink and the hand-over.

@@ -33,3 +33,8 @@ void ResultDropBubbles(CScreenStage& s);
 
 // The finished match is freed: its fighters, controllers, scenery and stage.
 void ResultFreeMatch(CScreenStage& s);
+
+// The arena panel: places, times and winning odds, or a draw.
+void ResultDrawArena(CScreenStage& s);
+// The series panel: standings or final results by points, and the total time.
+void ResultDrawSeries(CScreenStage& s);

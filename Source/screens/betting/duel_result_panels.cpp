@@ -37,13 +37,13 @@ int pairOddsOf(const CScreenStage& s, int a, int b) {
 
 }  // namespace
 
-void CScreenStage::DrawArenaResult() {
-  ResultPanel(*this, 160, 80, 481, 401);
-  MenuFontText(*this, FontWhite, "心　じゅんい　心", 256, 112);
-  MenuFontText(*this, FontWhite, "心　れんぷく　心", 256, 336);
-  if (duelDraw) {
-    MenuFontText(*this, FontWhite, "ＤＲＡＷ　ＧＡＭＥ", 240, 144);
-    MenuFontText(*this, FontWhite, "ＤＲＡＷ　ＧＡＭＥ", 240, 368);
+void ResultDrawArena(CScreenStage& s) {
+  ResultPanel(s, 160, 80, 481, 401);
+  MenuFontText(s, FontWhite, "心　じゅんい　心", 256, 112);
+  MenuFontText(s, FontWhite, "心　れんぷく　心", 256, 336);
+  if (s.duelDraw) {
+    MenuFontText(s, FontWhite, "ＤＲＡＷ　ＧＡＭＥ", 240, 144);
+    MenuFontText(s, FontWhite, "ＤＲＡＷ　ＧＡＭＥ", 240, 368);
     return;
   }
 
@@ -52,18 +52,18 @@ void CScreenStage::DrawArenaResult() {
   for (int p = 1; p <= kArenaPlacesShown; ++p) {
     const int y = 112 + 32 * p;
     const int font = p == 1 ? FontPink : FontWhite;
-    for (const Chara* c : charas) {
+    for (const Chara* c : s.charas) {
       const Status& st = *c->status;
       if (st.charaType != CharaTypeHuman || st.place != p) continue;
-      ResultNumber(*this, font, st.side, 224, y);
-      MenuFontText(*this, font, st.name, 240, y);
+      ResultNumber(s, font, st.side, 224, y);
+      MenuFontText(s, font, st.name, 240, y);
       if (p == 1) {
         const std::size_t e = static_cast<std::size_t>(st.side - 1);
-        if (st.side >= 1 && e < winOdds.size())
-          MenuFontText(*this, font, ResultOddsText(winOdds[e], OddsIntegerCells), 320, y);
+        if (st.side >= 1 && e < s.winOdds.size())
+          MenuFontText(s, font, ResultOddsText(s.winOdds[e], OddsIntegerCells), 320, y);
         first = st.side;
       } else {
-        drawClock(*this, st.duelTime, st.duelPoints, y);
+        drawClock(s, st.duelTime, st.duelPoints, y);
         if (p == 2) second = st.side;
       }
     }
@@ -71,44 +71,44 @@ void CScreenStage::DrawArenaResult() {
 
   // The quinella: the smaller number first, then the pair's odds.
   const int low = std::min(first, second), high = std::max(first, second);
-  ResultNumber(*this, FontPink, high, 256, 368);
-  MenuFontText(*this, FontPink, "ー", 224, 368);
-  ResultNumber(*this, FontPink, low, 224, 368);
-  const int odds = pairOddsOf(*this, low, high);
-  if (odds >= 0) MenuFontText(*this, FontPink, ResultOddsText(odds, PairOddsIntegerCells), 304, 368);
+  ResultNumber(s, FontPink, high, 256, 368);
+  MenuFontText(s, FontPink, "ー", 224, 368);
+  ResultNumber(s, FontPink, low, 224, 368);
+  const int odds = pairOddsOf(s, low, high);
+  if (odds >= 0) MenuFontText(s, FontPink, ResultOddsText(odds, PairOddsIntegerCells), 304, 368);
 }
 
-void CScreenStage::DrawSeriesResult() {
-  ResultPanel(*this, 160, 80, 481, 433);
-  const bool final = duelRoundNo >= duelMatchNum;
-  MenuFontText(*this, FontWhite, final ? "心　けっかはっぴょう　心" : "心　とちゅうじゅんい　心", 208, 112);
-  ResultNumber(*this, FontWhite, duelMatchNum, 464, 112);
-  MenuFontText(*this, FontWhite, "／", 432, 112);
-  ResultNumber(*this, FontWhite, duelRoundNo, 432, 112);
+void ResultDrawSeries(CScreenStage& s) {
+  ResultPanel(s, 160, 80, 481, 433);
+  const bool finalResults = s.duelRoundNo >= s.duelMatchNum;
+  MenuFontText(s, FontWhite, finalResults ? "心　けっかはっぴょう　心" : "心　とちゅうじゅんい　心", 208, 112);
+  ResultNumber(s, FontWhite, s.duelMatchNum, 464, 112);
+  MenuFontText(s, FontWhite, "／", 432, 112);
+  ResultNumber(s, FontWhite, s.duelRoundNo, 432, 112);
 
   // Sides by points, the best first, tied sides in side order; the best blink at the end.
-  scoreRanks.clear();
-  scoreRanks.insert(duelScores.begin(), duelScores.end());
+  s.scoreRanks.clear();
+  s.scoreRanks.insert(s.duelScores.begin(), s.duelScores.end());
   int y = 112;
-  for (auto value = scoreRanks.rbegin(); value != scoreRanks.rend(); ++value) {
-    const bool top = value == scoreRanks.rbegin();
-    const int font = final && top && blinkCount < 16 ? FontPink : FontWhite;
-    for (std::size_t i = 0; i < duelScores.size(); ++i) {
-      if (duelScores[i] != *value) continue;
+  for (auto value = s.scoreRanks.rbegin(); value != s.scoreRanks.rend(); ++value) {
+    const bool top = value == s.scoreRanks.rbegin();
+    const int font = finalResults && top && s.blinkCount < 16 ? FontPink : FontWhite;
+    for (std::size_t i = 0; i < s.duelScores.size(); ++i) {
+      if (s.duelScores[i] != *value) continue;
       const int side = static_cast<int>(i) + 1;
-      for (const Chara* c : charas) {
+      for (const Chara* c : s.charas) {
         const Status& st = *c->status;
         if (st.charaType != CharaTypeHuman || st.side != side) continue;
         y += 32;
-        ResultNumber(*this, font, side, 192, y);
-        MenuFontText(*this, font, "Ｐ", 192, y);
-        MenuFontText(*this, font, st.name, 224, y);
+        ResultNumber(s, font, side, 192, y);
+        MenuFontText(s, font, "Ｐ", 192, y);
+        MenuFontText(s, font, st.name, 224, y);
       }
-      ResultNumber(*this, font, *value, 400, y);
-      MenuFontText(*this, font, "てん", 416, y);
+      ResultNumber(s, font, *value, 400, y);
+      MenuFontText(s, font, "てん", 416, y);
     }
   }
 
-  MenuFontText(*this, FontWhite, "ＴＯＴＡＬ　ＴＩＭＥ", 176, 400);
-  drawClock(*this, totalClockMinutes, totalClockSeconds, 400);
+  MenuFontText(s, FontWhite, "ＴＯＴＡＬ　ＴＩＭＥ", 176, 400);
+  drawClock(s, s.totalClockMinutes, s.totalClockSeconds, 400);
 }
