@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -29,22 +28,11 @@ class BattleResult : public resulttest::DuelResultTest {
     screen->screenMode = ScreenModeDuelResult;
   }
 
-  // A match on duel stage 0: slot k fights as versus character `entrants[k]`, the first
-  // `players` slots played by players 1, 2, ...
+  // A match on duel stage 0 (see harness::StartVersusBattle), shown on this screen; the
+  // slots' weapon choices are set afterwards, as the rematch reads them.
   void Match(const std::vector<int>& entrants, int players, const std::vector<int>& weapons = {}) {
-    harness::OfferEveryVersusCharacter(*screen);
-    const std::size_t n = entrants.size();
-    screen->duelCharaChoice = entrants;
-    screen->duelTeamSizes.assign(n, 1);
-    screen->duelFighterPlayers.clear();
-    for (std::size_t k = 0; k < n; ++k)
-      screen->duelFighterPlayers.push_back(static_cast<short>(static_cast<int>(k) < players ? k + 1 : 0));
-    screen->duelWeaponChoice = weapons.empty() ? std::vector<int>(n, 0) : weapons;
-    screen->handicapSkills.assign(64, false);
-    screen->duelFighterNum = static_cast<int>(n);
-    screen->playerNum = players;
-    screen->duelStageCursor = std::accumulate(screen->areaCounts.begin(), screen->areaCounts.end(), 0) + 1;
-    ASSERT_TRUE(screen->BuildDuelMatch());
+    ASSERT_TRUE(harness::StartVersusBattle(*screen, 0, entrants, players));
+    if (!weapons.empty()) screen->duelWeaponChoice = weapons;
     screen->screenMode = ScreenModeDuelResult;
     screen->duelCountdown = 0;
   }
