@@ -135,14 +135,20 @@ TEST(DuelResultRun, ABattleRematchesThenStartsOverAndLeavesForTheTitle) {
         next(Kind);
         break;
       case Kind:
-        if (since == 3) {
-          seen.page = s->screenMode == ScreenModeDuelSetup ? s->step : -1;
-          seen.weaponLimit = g_weaponLimit;
-          seen.difficulty = g_difficulty;
-          seen.music = s->music ? s->music->path : "";
+        if (seen.page < 0) {
+          if (s->screenMode == ScreenModeDuelSetup) {
+            seen.page = s->step;
+            seen.weaponLimit = g_weaponLimit;
+            seen.difficulty = g_difficulty;
+            seen.music = s->music ? s->music->path : "";
+            since = 0;
+          } else if (since > 30) {
+            next(Done);
+          }
+          break;
         }
-        if (since == 12) hl::TapKey(e2e::kP1B);
-        if (since > 12 && s->screenMode == ScreenModeTitle) {
+        if (since == 8) hl::TapKey(e2e::kP1B);
+        if (since > 8 && s->screenMode == ScreenModeTitle) {
           seen.titleCursor = s->cursor;
           seen.duelActive = g_duelActive;
           hl::TapKey(DIK_F1);
