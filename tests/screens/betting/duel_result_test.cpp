@@ -223,6 +223,7 @@ TEST_F(DuelResult, ARoundLeadsToTheNextStageAndTheLastBackToTheFirstPageReset) {
   AddHuman(1);
   screen->speechSlots[1] = new SpeakChara(nullptr, "あ");
   screen->duelStageCursor = 4;
+  screen->screenMode = ScreenModeDuelResult;
   Run([&] { Pad(0).kickPush = 1; });
   EXPECT_EQ(screen->screenMode, ScreenModeDuelResult);
   Run([&] { Pad(0).punchPush = 1; });
