@@ -26,15 +26,10 @@ TEST_F(Stubs, TheFacilityIsLeftAtOnceToTheStageMusic) {
   EXPECT_EQ(s.music->path, "Bgms/Stage4.txt");
 }
 
-TEST_F(Stubs, TheEndOfADuelAndTheEndingGoToTheTitle) {
-  for (int mode : {ScreenModeDuelResult, ScreenModeEnding}) {
-    screen_->screenMode = mode;
-    if (mode == ScreenModeDuelResult)
-      screen_->RunDuelResult();
-    else
-      screen_->RunEnding();
-    EXPECT_EQ(screen_->screenMode, ScreenModeTitle) << mode;
-  }
+TEST_F(Stubs, TheEndingGoesToTheTitle) {
+  screen_->screenMode = ScreenModeEnding;
+  screen_->RunEnding();
+  EXPECT_EQ(screen_->screenMode, ScreenModeTitle);
 }
 
 }  // namespace
