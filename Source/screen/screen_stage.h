@@ -1083,6 +1083,9 @@ class CScreenStage : public CScreen {
   // ---- end betting house ----
 
   // ---- betting house: match card, tickets, arena match ----
+  // The family types whose member lists give the arena's story entrants (the betting
+  // house fills it on its first frame and empties it when it is left).
+  std::vector<int> listedFamilyTypes;
   void MakeMatchCard();
   int EntrantStatSum(int e);
   void DrawMatchCard();
