@@ -164,8 +164,9 @@ void CScreenStage::LoadStagePictures() {
 
 void CScreenStage::BuildStageWeapons() {
   if (!stage || !weaponGraphic) return;
-  // Story areas fill every weapon point; a match keeps to its weapon limit.
-  const int limit = g_duelActive ? g_duelWeaponMax : -1;
+  // Story areas fill every weapon point; a versus match keeps to its weapon limit, an
+  // arena match to the story's.
+  const int limit = g_arenaMatch ? g_weaponLimit : g_duelActive ? g_duelWeaponMax : -1;
   for (const StageWeaponPick& pick : ChooseStageWeapons(*stage, limit)) {
     stageWeaponList = StageWeaponPool(stage->weaponPoolSet, stage->weaponKinds[static_cast<std::size_t>(pick.row)]);
     randomIndex = pick.randomIndex;

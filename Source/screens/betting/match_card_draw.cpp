@@ -1,0 +1,116 @@
+// The match card on screen: the stage block, and for each entrant its hopping figure in its
+// own colours and side marker, its face, name, strength, odds, weapon and number.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chara/human.h"
+#include "platform/win32.h"
+#include "screen/render_globals.h"
+#include "screen/screen_stage.h"
+#include "screens/betting/match_card.h"
+#include "screens/menu_frame.h"
+#include "text/chara_graphic.h"
+#include "text/string_chara.h"
+
+namespace {
+
+// One rectangle of a weapon icon: its place from the figure's corner, its size and its
+// source, x counted back from the right edge of the prepared sheet.
+struct IconPiece {
+  int dx, dy, width, height, fromRight, srcY;
+};
+constexpr IconPiece kIcons[6][2] = {
+    {{18, -18, 18, 32, 18, 32}, {}}, {{18, -30, 24, 44, 74, 32}, {}},
+    {{8, 6, 16, 16, 16, 110}, {}},   {{18, 10, 16, 32, 186, 76}, {}},
+    {{8, 6, 16, 16, 32, 110}, {}},   {{8, 6, 16, 16, 164, 60}, {12, -6, 8, 12, 172, 40}},
+};
+
+void setEntry(RGBQUAD& entry, const std::vector<std::vector<std::uint8_t>>& rows, int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+  const std::vector<std::uint8_t>& c = rows[static_cast<std::size_t>(row)];
+  if (c.size() >= 3) entry = RGBQUAD{c[2], c[1], c[0], 0};
+}
+
+void recolor(CScreenStage& s, HDC sheet, const ArenaEntrant& a) {
+  if (!sheet || GetDIBColorTable(sheet, 0, 256, s.colorTable) != 256) return;
+  setEntry(s.colorTable[g_clothesColorIndex], s.clothesColors, a.colorRows[0]);
+  setEntry(s.colorTable[g_skinColorIndex], s.skinColors, a.colorRows[1]);
+  setEntry(s.colorTable[g_lineColorIndex], s.lineColors, a.colorRows[2]);
+  setEntry(s.colorTable[g_eyeColorIndex], s.eyeColors, a.colorRows[3]);
+  SetDIBColorTable(sheet, 0, 256, s.colorTable);
+}
+
+HDC faceSheet(const CScreenStage& s, std::size_t k) {
+  return k < s.faceGraphics.size() && s.faceGraphics[k] ? s.faceGraphics[k]->sheetDC : nullptr;
+}
+
+void drawIcon(CScreenStage& s, int weapon, int x, int y) {
+  if (weapon < 1 || weapon > 6 || !s.weaponGraphic) return;
+  const int right = 4 * s.weaponSheetInfo.bmWidth;
+  for (const IconPiece& p : kIcons[weapon - 1]) {
+    if (p.width == 0) continue;
+    BitBlt(s.backBufferDC, x + p.dx, y + p.dy, p.width, p.height, s.weaponMaskDC, right - p.fromRight, p.srcY,
+           SRCPAINT);
+    BitBlt(s.backBufferDC, x + p.dx, y + p.dy, p.width, p.height, s.weaponGraphic->sheetDC, right - p.fromRight, p.srcY,
+           SRCAND);
+  }
+}
+
+void drawEntrant(CScreenStage& s, int e) {
+  ArenaEntrant a;
+  if (!ArenaEntrantAt(s, e, a)) return;
+  const int c = e % 4;
+  const int X = e < 4 ? 32 : 432, TX = X + 48, NX = X + 192;
+  // The figure hops on two quarters of the blink cycle.
+  int cellX = 0, Y = 48 + 96 * c;
+  if (s.blinkCount >= 8 && s.blinkCount <= 15) cellX = 34, Y -= 2;
+  if (s.blinkCount >= 24 && s.blinkCount <= 31) cellX = 68, Y -= 2;
+
+  recolor(s, s.charaActionDC, a);
+  recolor(s, faceSheet(s, 0), a);
+  recolor(s, faceSheet(s, 4), a);
+  if (s.charaActionDC && GetDIBColorTable(s.charaActionDC, 0, 256, s.colorTable) == 256) {
+    SideMarkerColor(e + 1, s.colorTable[g_markerColorIndex]);
+    SetDIBColorTable(s.charaActionDC, 0, 256, s.colorTable);
+  }
+  BitBlt(s.backBufferDC, X, Y, 34, 48, s.charaActionMaskDC, cellX, 0, SRCPAINT);
+  BitBlt(s.backBufferDC, X, Y, 34, 48, s.charaActionDC, cellX, 0, SRCAND);
+  BitBlt(s.backBufferDC, X, Y - 16, 32, 16, a.story ? s.faceMaskDC : s.followerFaceMaskDC, 0, 16 * a.face, SRCPAINT);
+  BitBlt(s.backBufferDC, X, Y - 16, 32, 16, faceSheet(s, a.story ? 0 : 4), 0, 16 * a.face, SRCAND);
+
+  MenuFontText(s, FontWhite, a.name, TX, 32 + 96 * c);
+  MenuFontText(s, FontWhite, "つよさ", TX, 64 + 96 * c);
+  ArenaNumber(s, FontWhite, s.EntrantStatSum(e), NX, 64 + 96 * c);
+  if (static_cast<std::size_t>(e) < s.winOdds.size()) {
+    bool tooWide = false;
+    const std::string odds = ArenaOddsText(s.winOdds[static_cast<std::size_t>(e)], 3, tooWide);
+    MenuFontText(s, tooWide ? FontGrey : FontWhite, "ばいりつ" + odds, TX, 96 + 96 * c);
+  }
+  if (static_cast<std::size_t>(e) < s.duelWeaponChoice.size())
+    drawIcon(s, s.duelWeaponChoice[static_cast<std::size_t>(e)], X, Y);
+  ArenaNumber(s, FontGreen, e + 1, X, 32 + 96 * c);
+}
+
+}  // namespace
+
+void ArenaNumber(CScreenStage& s, int font, int value, int rightX, int y) {
+  if (font < 0 || static_cast<std::size_t>(font) >= s.fonts.size() || !s.fonts[static_cast<std::size_t>(font)]) return;
+  s.fonts[static_cast<std::size_t>(font)]->DrawNumber(s.backBufferDC, value, rightX, y);
+}
+
+const char* ArenaMemberMarker(const CScreenStage& s, int member) {
+  static const char* const kPlayers[4] = {"1P", "2P", "3P", "4P"};
+  if (member >= 0 && member < s.playerNum && member < 4) return kPlayers[member];
+  return "Co";
+}
+
+void CScreenStage::DrawMatchCard() {
+  MenuFontText(*this, FontWhite, "心　すてーじ　心", 256, 32);
+  if (betStageIndex >= 0 && static_cast<std::size_t>(betStageIndex) < countryNames.size())
+    MenuFontText(*this, FontWhite, countryNames[static_cast<std::size_t>(betStageIndex)], 256, 64);
+  MenuFontText(*this, FontWhite, "心　あな　心", 256, 96);
+  MenuFontText(*this, FontWhite, betStageHasHoles ? "あり" : "なし", 256, 128);
+  for (int e = 0; static_cast<std::size_t>(e) < betEntrants.size() && e < ArenaEntrantMax; ++e) drawEntrant(*this, e);
+}
