@@ -153,7 +153,10 @@ void CScreenStage::StartEnding() {
   const std::vector<int> candidates = castCandidates(*this);
   MergeEventFlags(totalSwitches, eventFlags);
   ResetStoryForEnding();
+  // The card starts afresh, whatever the stage's intro card left.
   step = EndingStepNarrator;
+  introLeaving = introLineShown = 0;
+  introExitCount = 0;
 
   // 6. and 7. The voices of the ending's lines, then the four naming entries.
   loadVoices(*this, g_qelvornteiVoices, "Sounds/qelvtei%d.wav", EndingFirstNarratorLine, 13);

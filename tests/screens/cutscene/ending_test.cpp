@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -46,7 +47,8 @@ TEST_F(EndingTest, RecordsTheClearAndKeepsTheBestDifficulties) {
   TotalSaveRead totals = LoadTotalSave(TotalSavePath);
   EXPECT_EQ(totals.status, TotalSaveStatus::kLoaded);
   EXPECT_TRUE(totals.values.gameCleared);
-  EXPECT_EQ(totals.values.bestClearDifficulty, 6);
+  EXPECT_EQ(totals.values.bestClearDifficulty, 2);
+  EXPECT_EQ(totals.values.bestSoloClearDifficulty, 3);
 }
 
 TEST_F(EndingTest, ResetKeepsTheMainCharactersAndMergesTheClearedFlags) {
@@ -76,6 +78,7 @@ TEST_F(EndingTest, ResetKeepsTheMainCharactersAndMergesTheClearedFlags) {
 
 TEST_F(EndingTest, ChallengeTipFollowsThePartySize) {
   for (auto [size, tip] : {std::pair{1, 1}, {13, 13}, {14, 0}, {15, 1}}) {
+    screen->FreeGameObjects(true);  // the last ending's cast
     for (int i = 0; i < size; ++i) AddPartyMember(0);
     Start(6, 6);
     EXPECT_EQ(screen->endingChallengeTip, tip) << size;
@@ -174,9 +177,11 @@ TEST_F(EndingTest, IntroPostsOnlyWithoutAWindowAndPosesItsSpeakers) {
   EXPECT_EQ(screen->memberGestures[4], 1);
   EXPECT_EQ(screen->sceneCharas[0]->status->movestate, 11);
   screen->familyProgress = 5;
+  MenuDeleteWindows(screen->messageWindows);
   screen->RunEndingStep(0, 0, 0);
   EXPECT_EQ(screen->memberGestures[4], 0);
   EXPECT_EQ(screen->sceneCharas[0]->status->movestate, 9);
+  MenuDeleteWindows(screen->messageWindows);
   screen->RunEndingStep(0, 0, 0);
   EXPECT_EQ(screen->step, EndingStepChoice);
   EXPECT_EQ(screen->familyProgress, 0);
@@ -195,6 +200,7 @@ TEST_F(EndingTest, NoSceneEndsWithEveryFigureTurnedAndFourWalking) {
 TEST_F(EndingTest, BranchAfterTheWalkByTheHardFlag) {
   for (int hard : {0, 1}) {
     Start(hard ? 4 : 1, 0);
+    screen->gambleWait = 0;
     screen->step = EndingStepNoBranch;
     screen->endingCount = 303;
     screen->RunEndingStep(0, 0, 0);
@@ -204,7 +210,9 @@ TEST_F(EndingTest, BranchAfterTheWalkByTheHardFlag) {
     EXPECT_EQ(screen->step, hard ? EndingStepHardScene : EndingStepNoStaffRoll);
     EXPECT_EQ(screen->gambleWait, hard ? 0 : 293);
     EXPECT_EQ(screen->figureTurned[0], 0);
-    if (hard) EXPECT_EQ(screen->sceneCharas[0]->status->y, 306.0);
+    if (hard) {
+      EXPECT_EQ(screen->sceneCharas[0]->status->y, 306.0);
+    }
   }
 }
 
@@ -226,10 +234,15 @@ TEST_F(EndingTest, HardScenesRunToTheRollWithLoseOnce) {
   for (int count = 0; count <= 290; ++count) {
     screen->endingCount = count;
     screen->RunEndingStep(0, 0, 0);
-    if (count == 160) EXPECT_EQ(b.movestate, -1);
-    if (count == 162) EXPECT_EQ(screen->memberGestures[0], 3);
-    if (count == 166) EXPECT_EQ(b.movestate, 13);
-    if (count == 289) EXPECT_EQ(screen->memberGestures, (Ints{0, 4, 5, 6, 0, 0, 0}));
+    if (count == 160) {
+      EXPECT_EQ(b.movestate, -1);
+    } else if (count == 162) {
+      EXPECT_EQ(screen->memberGestures[0], 3);
+    } else if (count == 166) {
+      EXPECT_EQ(b.movestate, 13);
+    } else if (count == 289) {
+      EXPECT_EQ(screen->memberGestures, (Ints{0, 4, 5, 6, 0, 0, 0}));
+    }
   }
   EXPECT_EQ(b.screenX, 122.0);
   EXPECT_EQ(screen->step, EndingStepHardStaffRoll);
@@ -262,14 +275,19 @@ TEST_F(EndingTest, RollMusicStartsWhenTheLeadInReadsOne) {
 TEST_F(EndingTest, SceneFadesInTheRollSteps) {
   Start(2, 0);
   ASSERT_NE(screen->endingSceneDC, nullptr);
-  PatBlt(screen->endingSceneDC, 0, 0, 640, 480, WHITENESS);
+  ASSERT_NE(screen->dibBits, nullptr);
+  std::memset(screen->dibBits, 0xFF, 640 * 480 * 4);
+  if (screen->brush) DeleteObject(reinterpret_cast<HGDIOBJ>(screen->brush));
+  screen->brush = CreateSolidBrush(0);
+  SelectObject(screen->backBufferDC, reinterpret_cast<HGDIOBJ>(screen->brush));
+  SelectObject(screen->backBufferDC, GetStockObject(NULL_PEN));
   struct Case {
     int lead, count, level;  // the scene's brightness, 5 to 255
   } cases[] = {{129, 0, 255},  {128, 0, 255},  {65, 0, 192},   {64, 0, 191},
                {0, 8063, 191}, {0, 8064, 191}, {0, 8126, 253}, {0, 8127, 255}};
   screen->step = EndingStepYesStaffRoll;
   for (const Case& c : cases) {
-    PatBlt(screen->backBufferDC, 0, 0, 640, 480, BLACKNESS);
+    Rectangle(screen->backBufferDC, 0, 0, 641, 481);
     screen->gambleWait = c.lead;
     screen->endingCount = c.count;
     screen->PutEndingScene();
