@@ -75,34 +75,12 @@ void loadVoices(CScreenStage& s, std::vector<EffectSound*>& table, const char* p
   }
 }
 
-// Cast member c from its own row, at rest; null (logged) when its row is missing.
+// Cast member c from its own row, at rest, techniques whole; null (logged) when its row
+// is missing.
 Human* makeCastMember(CScreenStage& s, int c) {
-  short stats[10];
-  const bool known =
-      c >= 0 && static_cast<std::size_t>(c) < s.charaData.size() && static_cast<std::size_t>(c) < s.charaNames.size() &&
-      s.charaData[static_cast<std::size_t>(c)].size() >= StoryCharaColumnCount - 1 && StoryCharaStats(s, c, c, stats);
-  if (!known) {
-    plat::LogOnce("ending: cast member " + std::to_string(c) + " is no story character");
-    return nullptr;
-  }
-  const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(c)];
   StoryHumanSetup u;
-  u.name = s.charaNames[static_cast<std::size_t>(c)];
-  u.comStyle = row[StoryCharaComStyle];
-  u.faceRow = row[StoryCharaFace];
-  u.storyCharaId = c;
-  u.money = row[StoryCharaMoney];
-  for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
-  u.spirit = stats[8];
-  u.life = stats[9];
-  if (static_cast<std::size_t>(c) < s.charaTechniques.size())
-    u.techniques = s.charaTechniques[static_cast<std::size_t>(c)];
-  u.clothesRow = row[StoryCharaClothesColor];
-  u.skinRow = row[StoryCharaSkinColor];
-  u.lineRow = row[StoryCharaLineColor];
-  u.eyeRow = row[StoryCharaEyeColor];
-  Human* h = MakeStoryHuman(s, u);
-  if (!h) plat::LogOnce("ending: cast member " + std::to_string(c) + " has no colours");
+  Human* h = StoryCharaSetup(s, c, c, u) ? MakeStoryHuman(s, u) : nullptr;
+  if (!h) plat::LogOnce("ending: cast member " + std::to_string(c) + " is no story character");
   return h;
 }
 
