@@ -64,13 +64,11 @@ Human* BuildStoryHuman(CScreenStage& s, int storyChara, short side, short panelI
   return BuildStoryHumanFrom(s, storyChara, SubstituteMainChara(storyChara, s.mainCharas), side, panelIndex);
 }
 
-Human* BuildStoryHumanFrom(CScreenStage& s, int baseRow, int c, short side, short panelIndex) {
+bool StoryCharaSetup(const CScreenStage& s, int baseRow, int c, StoryHumanSetup& u) {
   short stats[10];
-  if (!StoryCharaStats(s, baseRow, c, stats) || !Row(s.charaNames, c)) return nullptr;
+  if (!StoryCharaStats(s, baseRow, c, stats) || !Row(s.charaNames, c)) return false;
   const std::vector<std::int16_t>& row = s.charaData[static_cast<std::size_t>(c)];
-  StoryHumanSetup u;
   u.name = s.charaNames[static_cast<std::size_t>(c)];
-  u.side = side;
   u.comStyle = row[StoryCharaComStyle];
   u.faceRow = row[StoryCharaFace];
   u.storyCharaId = c;
@@ -83,6 +81,13 @@ Human* BuildStoryHumanFrom(CScreenStage& s, int baseRow, int c, short side, shor
   u.skinRow = row[StoryCharaSkinColor];
   u.lineRow = row[StoryCharaLineColor];
   u.eyeRow = row[StoryCharaEyeColor];
+  return true;
+}
+
+Human* BuildStoryHumanFrom(CScreenStage& s, int baseRow, int c, short side, short panelIndex) {
+  StoryHumanSetup u;
+  if (!StoryCharaSetup(s, baseRow, c, u)) return nullptr;
+  u.side = side;
   u.panelIndex = panelIndex;
   Human* h = MakeStoryHuman(s, u);
   if (!h) return nullptr;

@@ -60,6 +60,9 @@ Human* MakeStoryHuman(CScreenStage& screen, const StoryHumanSetup& setup);
 // status from the original row's base with the substitute's types, player number 0,
 // facing right, techniques 144 and above cleared. Null when a row is missing.
 Human* BuildStoryHuman(CScreenStage& screen, int storyChara, short side, short panelIndex);
+// The set-up of story character `chara` from its row, its status from `baseRow`'s base with
+// its own types; side and panel left as they are. False when a row is missing.
+bool StoryCharaSetup(const CScreenStage& screen, int baseRow, int chara, StoryHumanSetup& setup);
 // Story character `chara` with the status base of CHARADATA row `baseRow` (its own types),
 // otherwise as BuildStoryHuman.
 Human* BuildStoryHumanFrom(CScreenStage& screen, int baseRow, int chara, short side, short panelIndex);

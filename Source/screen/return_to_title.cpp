@@ -34,15 +34,24 @@ void cutHolds(const std::vector<Chara*>& list) {
 
 }  // namespace
 
-void CScreenStage::FreePlayObjects() {
+void CScreenStage::FreePlayObjects() { FreeGameObjects(false); }
+
+// The ending keeps the scenery and what the betting house set aside.
+void CScreenStage::FreeGameObjects(bool forEnding) {
+  std::vector<COMAction*> noComActions;
+  std::vector<Chara*> noCharas;
+  std::vector<COMAction*>& asideComActions = forEnding ? noComActions : savedComActions;
+  std::vector<Chara*>& asideCharas = forEnding ? noCharas : savedCharas;
   FreeOnce<Family>(families);
   // Controllers before their characters: a controller clears its fighter's pad.
-  FreeOnce<COMAction>(comActions, savedComActions, partyComActions, outComActions);
-  for (auto* list : {&charas, &savedCharas, &partyCharas, &outCharas, &sceneCharas}) cutHolds(*list);
-  FreeOnce<Chara>(charas, savedCharas, partyCharas, outCharas, sceneCharas);
+  FreeOnce<COMAction>(comActions, asideComActions, partyComActions, outComActions);
+  for (auto* list : {&charas, &asideCharas, &partyCharas, &outCharas, &sceneCharas}) cutHolds(*list);
+  FreeOnce<Chara>(charas, asideCharas, partyCharas, outCharas, sceneCharas);
   FreeOnce<Party>(parties);
-  FreeOne(scenery);
-  FreeOne(savedBack);
+  if (!forEnding) {
+    FreeOne(scenery);
+    FreeOne(savedBack);
+  }
   currentChara = nullptr;
   passerByChara = 0;
   // The stages kept across the reset name moving objects that are gone now.
@@ -66,12 +75,7 @@ void CScreenStage::ReturnToTitle() {
   ResetStoryState();
 
   // 9. A saved game puts the title's cursor on its second entry.
-  for (int slot = 0; slot < SaveSlotCount; ++slot) {
-    if (std::FILE* f = std::fopen(SaveSlotPath(slot).c_str(), "rb")) {
-      cursor = 1;
-      std::fclose(f);
-    }
-  }
+  PointCursorAtSaves();
 
   // 18. to 22. Voices, speech, body sheets, the text font and the pictures of a game.
   ReleaseLoadedMedia();
@@ -82,4 +86,23 @@ void CScreenStage::ReturnToTitle() {
     g_pListener->SetPosition(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
     g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
   }
+}
+
+void CScreenStage::PointCursorAtSaves() {
+  for (int slot = 0; slot < SaveSlotCount; ++slot) {
+    if (std::FILE* f = std::fopen(SaveSlotPath(slot).c_str(), "rb")) {
+      cursor = 1;
+      std::fclose(f);
+    }
+  }
+}
+
+void CScreenStage::ResetStoryForEnding() {
+  blinkCount = subCursor = cursor = 0;
+  dropMusic(music);
+  dropMusic(battleMusic);
+  FreeGameObjects(true);
+  ResetStoryValues(true);
+  PointCursorAtSaves();
+  ReleaseSpeechAndSheets();
 }

@@ -27,6 +27,14 @@ void freePicture(HDC& dc, HBITMAP& bitmap) {
 
 }  // namespace
 
+// Speech: the slots keep their length, the windows and talk lines go; then the body sheets.
+void CScreenStage::ReleaseSpeechAndSheets() {
+  std::vector<SpeakChara*> slots(speechSlots);
+  FreeOnce<SpeakChara>(slots, messageWindows, talkLines);
+  std::fill(speechSlots.begin(), speechSlots.end(), nullptr);
+  FreeOnce<BodyGraphic>(bodyGraphicsA, bodyGraphicsC, bodyGraphics, bodyGraphicsB);
+}
+
 void CScreenStage::ReleaseLoadedMedia() {
   // 18. Voices loaded on demand.
   releaseVoicesFrom(g_qelvornteiVoices, 2);
@@ -34,13 +42,8 @@ void CScreenStage::ReleaseLoadedMedia() {
   releaseVoicesFrom(g_talkVoices, 36);
   releaseVoicesFrom(g_eventVoices, 0);
 
-  // 19. Speech: the slots keep their length, the windows and talk lines go.
-  std::vector<SpeakChara*> slots(speechSlots);
-  FreeOnce<SpeakChara>(slots, messageWindows, talkLines);
-  std::fill(speechSlots.begin(), speechSlots.end(), nullptr);
-
-  // 20. Body sheets.
-  FreeOnce<BodyGraphic>(bodyGraphicsA, bodyGraphicsC, bodyGraphics, bodyGraphicsB);
+  // 19. and 20.
+  ReleaseSpeechAndSheets();
 
   // 21. The GDI text font, made again.
   if (font) DeleteObject(reinterpret_cast<HGDIOBJ>(font));

@@ -29,7 +29,11 @@ void CScreenStage::SetDefaultStorySettings() {
   g_enemyHits = false;
 }
 
-void CScreenStage::ResetStoryState() {
+void CScreenStage::ResetStoryState() { ResetStoryValues(false); }
+
+// The ending runs the same reset on the cleared game, less the clear record, the main
+// characters (its cast reads them) and the versus, betting and load state.
+void CScreenStage::ResetStoryValues(bool forEnding) {
   // 8. Settings and story state.
   playerNum = 1;
   comNum = 0;
@@ -41,7 +45,7 @@ void CScreenStage::ResetStoryState() {
   g_weaponLimit = 6;
   g_versusMode = 0;
   enemyStatusOn = 0;
-  mainCharas = {0, 2, 4, 5};
+  if (!forEnding) mainCharas = {0, 2, 4, 5};
   objectStartZ = 0.0;
   exitStage = exitArea = exitPoint = 0;
   sequenceCount = 0;
@@ -71,13 +75,18 @@ void CScreenStage::ResetStoryState() {
   // 12. Scenario state.
   clearAll(eventFlags, processDone, timedProcesses);
   eventProcess = eventTalkNo = processTimer = 0;
-  gamblingSwitch = homeSwitch = storyCleared = endingDelay = endingHard = 0;
+  gamblingSwitch = homeSwitch = storyCleared = endingDelay = 0;
   endingCount = 0;
+  g_medicineTimer = 0;
+  repeatX = repeatY = 0;
+  if (forEnding) {
+    clearAll(extraMapX, extraMapY, figureTurned, memberGestures, slotFigureX);
+    return;
+  }
+  endingHard = 0;
   g_lowestDifficulty = 6;
   g_soloPlay = 1;
   g_limitRelease = 0;
-  g_medicineTimer = 0;
-  repeatX = repeatY = 0;
 
   // 13. Versus state: no match is on.
   duelFighterNum = duelStageCursor = duelCountdown = 0;

@@ -1149,6 +1149,21 @@ class CScreenStage : public CScreen {
   // ---- end opening ----
 
   // ---- cut-scenes: the ending, staff roll, closing messages ----
+  // The F1 reset's story part run by the ending (scenery, clear record, main characters,
+  // versus, betting and load state kept), and the pieces it shares with the F1 reset.
+  void ResetStoryForEnding();
+  void FreeGameObjects(bool forEnding);
+  void ResetStoryValues(bool forEnding);
+  void ReleaseSpeechAndSheets();
+  void PointCursorAtSaves();  // cursor 1 when any save slot file opens
+  // The ending's frame pieces: the step work, the scene of the narrator card's end, the
+  // frame's close and the scene put onto the back buffer (faded in the roll steps).
+  void RunEndingStep(bool punch, bool kick, int x);
+  void RunEndingLaterStep(bool punch, bool kick);  // steps 4 and 6 to 12
+  void BuildEndingScene();
+  void FinishEndingFrame();
+  void PutEndingScene();
+  void DrawEndingFigure(std::size_t i, int x, int y);
   void StartEnding();
   std::vector<int> ChooseEndingCast(const std::vector<int>& candidates);
   void DrawEndingScene();

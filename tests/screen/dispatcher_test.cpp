@@ -89,7 +89,9 @@ TEST_F(Dispatcher, CountdownsRunDownToZeroAfterTheDispatch) {
   EXPECT_EQ(screen_->endingDelay, 0);
   EXPECT_EQ(screen_->duelCountdown, 0);
   EXPECT_EQ(screen_->countdowns, (std::vector<int>{0, 0}));
-  EXPECT_EQ(screen_->screenMode, ScreenModeTitle);  // the ending ran once its delay was out
+  // The ending ran once its delay was out: its first frame set it up, and it stays.
+  EXPECT_EQ(screen_->screenMode, ScreenModeEnding);
+  EXPECT_EQ(screen_->firstFrame, 0);
 }
 
 TEST_F(Dispatcher, StartPausesAndResumesPlay) {
