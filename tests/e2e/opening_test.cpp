@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kFill = 0x050505;
 constexpr int kBand = 0x1B3F5F;
+// A key tapped at the hook after opening frame f is first read by frame f + 2.
+constexpr int kPadDelay = 2;
 
 // Counts the opening's frames as the frame hook sees them (before each frame's work).
 struct OpeningClock {
@@ -121,7 +123,7 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
   e2e::GameFolder folder("e2e_opening_skip", e2e::SystemText(1, 0));
   hl::reset();
   OpeningClock clock;
-  int line0Frame = -1, logoFrame = -1, skipFrame = -1, endFrame = -1;
+  int line0Frame = -1, logoFrame = -1, skipFrame = -1, endFrame = -1, logoTimer = 0;
   const Sound* sceneMusic = nullptr;
   bool musicRestarted = false;
   const int result = e2e::RunProgram([&](int frame) {
@@ -137,7 +139,7 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
       }
       if (line0Frame >= 0 && f == line0Frame + 5) {
         hl::TapKey(DIK_SPACE);
-        skipFrame = f + 1;
+        skipFrame = f + kPadDelay;
       }
       if (s->step == OpeningStepLogo && logoFrame < 0) {
         logoFrame = f;
@@ -145,6 +147,7 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
         hl::TapKey(DIK_SPACE);
       }
     }
+    if (s->screenMode == ScreenModeOpening && s->step == OpeningStepLogo) logoTimer = s->animTimer;
     if (endFrame < 0 && s->screenMode == ScreenModeGameModeSetup) {
       endFrame = clock.seen - 1;  // the opening frame that ended it
       hl::RequestClose();
@@ -155,7 +158,8 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
   EXPECT_EQ(line0Frame, 46);
   EXPECT_EQ(logoFrame, skipFrame);
   EXPECT_TRUE(musicRestarted);
-  EXPECT_EQ(endFrame, logoFrame + 1);
+  EXPECT_EQ(endFrame, logoFrame + kPadDelay);  // the frame that read the second Start
+  EXPECT_GT(logoTimer, 300);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Opening, TheFirstFrameStartsANewStoryGame) {
     const Status& st = *s.partyCharas[static_cast<std::size_t>(j)]->status;
     EXPECT_EQ(st.storyCharaId, s.mainCharas[static_cast<std::size_t>(j)]);
     EXPECT_EQ(st.punch, want[0]) << j;
-    EXPECT_EQ(st.lifeMax, want[9]) << j;
+    EXPECT_EQ(st.toughness, want[7]) << j;
     for (int t = 144; t < 180; ++t) EXPECT_EQ(st.techniques[static_cast<std::size_t>(t)], 0) << t;
   }
 }
