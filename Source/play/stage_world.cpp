@@ -131,7 +131,7 @@ void FreeStagePictures(CScreenStage& s) {
   s.loadInfo = {};
 }
 
-void AddStageObjects(CScreenStage& s) {
+void AddSceneryObjects(CScreenStage& s) {
   if (!s.stage) return;
   const Stage& st = *s.stage;
   for (std::size_t k = 0; k < st.objectSrcX.size(); ++k) {
@@ -140,6 +140,12 @@ void AddStageObjects(CScreenStage& s) {
                                 st.objectSrcHeight[k], st.objectDrawType[k], st.objectX[k], st.objectY[k],
                                 st.objectZ[k], st.objectSizeX[k], st.objectSizeY[k], st.objectSizeZ[k]));
   }
+}
+
+void AddStageObjects(CScreenStage& s) {
+  if (!s.stage) return;
+  AddSceneryObjects(s);
+  const Stage& st = *s.stage;
   for (std::size_t k = 0; k < st.moveObjectKind.size(); ++k) s.charas.push_back(MakeMovingObject(s, st, k));
 }
 

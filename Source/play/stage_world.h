@@ -8,6 +8,8 @@ class CScreenStage;
 // The scenery pieces and moving objects of the stage, appended to `charas`; a moving
 // object starts where the stage's first timer has brought it.
 void AddStageObjects(CScreenStage& s);
+// Only the still scenery pieces (OBJECTDATA), as the cut-scenes show them.
+void AddSceneryObjects(CScreenStage& s);
 
 // A new background layer in `scenery` (the old one goes), scrolled to `cameraX`.
 void MakeSceneryLayer(CScreenStage& s);

@@ -10,6 +10,9 @@
 // text after the name's opening bracket. Without "-" the second row is empty.
 void SplitSpeechLine(const std::string& text, std::size_t nameBytes, std::string& line1, std::string& line2);
 
-// The first "○○○○○" of `line` becomes `nameA`, every "△△△△△" `nameB`; then the line is
-// split as above with nameA's length. `line` keeps the first row, `secondLine` gets the second.
-void FormatSpeechLine(std::string& line, std::string& secondLine, const std::string& nameA, const std::string& nameB);
+// The first "○○○○○" of `line` becomes `nameA`, every "△△△△△" `nameB` and, when a third name
+// is given, every "□□□□□" that name; then the line is split as above with nameA's length, or,
+// with `indentSpaces` above 0, with the second row indented by that many full-width spaces.
+// `line` keeps the first row, `secondLine` gets the second.
+void FormatSpeechLine(std::string& line, std::string& secondLine, const std::string& nameA, const std::string& nameB,
+                      const std::string* nameC = nullptr, int indentSpaces = 0);

@@ -1,6 +1,6 @@
-// The game-mode set-up walked with player 1's keys: one player, `companions` computer
-// companions, the first party column, co-operative play, "ＯＫ". One key every few frames
-// while the set-up shows.
+// The opening skipped, then the game-mode set-up walked with player 1's keys: one player,
+// `companions` computer companions, the first party column, co-operative play, "ＯＫ". One
+// key every few frames while the set-up shows.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +12,21 @@
 
 namespace e2e {
 
+// The opening of a new story skipped with player 1's Start (Space): held through the
+// storyteller's card, which a held key sends away, then tapped in the scenes and the logo.
+inline void SkipOpening(const CScreenStage* s, int frame) {
+  if (!s || s->screenMode != ScreenModeOpening) return;
+  if (s->step == 0) {
+    if (s->sequenceCount < 20) plat::headless::PressKey(DIK_SPACE);
+  } else if (frame % 4 == 0) {
+    plat::headless::ReleaseKey(DIK_SPACE);
+  } else if (frame % 4 == 2) {
+    plat::headless::TapKey(DIK_SPACE);
+  }
+}
+
 inline void WalkSetUp(const CScreenStage* s, int frame, int companions = 0) {
+  SkipOpening(s, frame);
   if (!s || s->screenMode != ScreenModeGameModeSetup || frame % 4 != 0) return;
   const int page =
       static_cast<int>(std::find(std::begin(s->wizardSteps), std::end(s->wizardSteps), 0) - std::begin(s->wizardSteps));

@@ -173,12 +173,23 @@ TEST_F(PlayStart, StoryPlayHeadsForTheFirstAreaThroughItsCard) {
 // The title's entries through the screens not built yet, frame by frame as the game runs.
 TEST_F(PlayStart, TheTitlesEntriesReachPlay) {
   g_pKeyinput = new Keyinput(0);
-  // "はじめから": the opening and the game-mode set-up lead straight into the story's first
+  // "はじめから": the opening, skipped, and the game-mode set-up lead into the story's first
   // area, without the stage's card.
   s->screenMode = ScreenModeOpening;
+  s->firstFrame = 1;
+  s->step = 0;
   bool card = false;
   int n = 0;
   while (s->screenMode != ScreenModePlay && n++ < 600) {
+    if (s->screenMode == ScreenModeOpening) {
+      // A key held sends the storyteller away; Start skips the scenes, then the logo.
+      const bool onCard = s->step == 0;
+      s->inputs[0]->punchHold = onCard ? 1 : 0;
+      s->inputs[0]->startPush = onCard ? 0 : 1;
+      s->RunOpening();
+      s->inputs[0]->punchHold = s->inputs[0]->startPush = 0;
+      continue;
+    }
     if (s->screenMode == ScreenModeGameModeSetup) {
       // Player 1 chooses one player, no companion, the first column, co-operative play, "ＯＫ".
       const bool page3 = s->wizardSteps[0] && s->wizardSteps[1] && !s->wizardSteps[2];

@@ -19,7 +19,7 @@ const std::vector<SheetDesc>& Sheets() {
       {"subcharacter.bmp", 128, 360, false},
       {"naming.bmp", 320, 160, false},
       {"title.bmp", 320, 160, false},
-      {"specialspecial.bmp", 90, 24, false},
+      {"specialspecial.bmp", 90, 23, false},
       {"string.bmp", 256, 40, false},
       {"damagepoint.bmp", 80, 8, false},
   };
@@ -546,12 +546,12 @@ const std::vector<CellDesc>& Cells() {
       {"subcharacter.bmp", "HostCOpen", 94, 306, 16, 40},
 
       // Title logo letters.
-      {"specialspecial.bmp", "Logo0", 0, 0, 15, 24},
-      {"specialspecial.bmp", "Logo1", 15, 0, 15, 24},
-      {"specialspecial.bmp", "Logo2", 30, 0, 15, 24},
-      {"specialspecial.bmp", "Logo3", 45, 0, 15, 24},
-      {"specialspecial.bmp", "Logo4", 60, 0, 15, 24},
-      {"specialspecial.bmp", "Logo5", 75, 0, 15, 24},
+      {"specialspecial.bmp", "Logo0", 0, 0, 15, 23},
+      {"specialspecial.bmp", "Logo1", 15, 0, 15, 23},
+      {"specialspecial.bmp", "Logo2", 30, 0, 15, 23},
+      {"specialspecial.bmp", "Logo3", 45, 0, 15, 23},
+      {"specialspecial.bmp", "Logo4", 60, 0, 15, 23},
+      {"specialspecial.bmp", "Logo5", 75, 0, 15, 23},
   };
   return c;
 }

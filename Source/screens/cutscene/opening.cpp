@@ -1,33 +1,83 @@
-// The cut-scenes' stage and actors, and the opening of a new story game.
-#include <string>
+// The opening of a new story game: the storyteller's card, three scenes that Start skips,
+// the title logo, and the hand-over to the game-mode set-up.
+#include "screens/cutscene/opening.h"
 
-#include "com/com_action.h"
-#include "play/stage_start_shared.h"
+#include <cstddef>
+
+#include "chara/chara.h"
+#include "platform/random.h"
 #include "screen/screen_stage.h"
+#include "screens/cutscene/cut_scene.h"
 #include "screens/menu_frame.h"
-#include "stage/stage.h"
 
-// The opening's first frame makes the new party, and its end follows at once with the
-// story's first area ready for the game-mode set-up.
-void CScreenStage::RunOpening() {
-  SetUpNewStoryParty();
-  familyProgress = 0;
-  sequenceCount = 0;
-  animStep = 0;
-  DropStageCharacters(*this);
-  delete stage;
-  stage = new Stage(stageNo, areaNo, false, false);
-  for (COMAction* a : partyComActions)
-    if (a) a->Reset(stage);
-  PlaceStageListener(*this);
-  MenuStartMusic(*this, "Bgms/Menu.wav", "Bgms/Menu.txt");
-  firstFrame = 1;
-  screenMode = ScreenModeGameModeSetup;
-  DrawBlankFrame();
+namespace {
+
+// The storyteller speaks narrator lines 2 to 9.
+constexpr int kNarratorFirstLine = 2;
+constexpr int kNarratorLastCount = 7;
+constexpr int kTokenStart = 3;
+
+}  // namespace
+
+int OpeningTokenChara(const CScreenStage& s) {
+  int token = kTokenStart;
+  for (std::size_t i = 0; i < s.mainCharas.size() && i < 4; ++i)
+    if (s.mainCharas[i] == token) token = OpeningDefaultCharas[i];
+  return token;
 }
 
-void CScreenStage::ShowNarratorCard(int, int, bool) {}
-void CScreenStage::PostSceneLine(Chara*, int, const std::string&, const std::string&) {}
-void CScreenStage::LoadSceneArea(int, int, bool) {}
-void CScreenStage::DrawSceneArea(HDC, int) {}
-void CScreenStage::DrawPartyFigure(HDC, Chara*, int, int, int, bool) {}
+void OpeningRestartMusic(CScreenStage& s) { MenuStartMusic(s, "Bgms/Opening.wav", "Bgms/Opening.txt"); }
+
+void OpeningStartLogo(CScreenStage& s) {
+  s.step = OpeningStepLogo;
+  s.animTimer = OpeningLogoFrames;
+  s.animStep = plat::RandBelow(3);
+  MenuDeleteWindows(s.messageWindows);
+  OpeningRestartMusic(s);
+}
+
+void CScreenStage::RunOpening() {
+  // 1. and 2.
+  const SceneInput in = ReadSceneInput(*this);
+  if (firstFrame) OpeningSetUp(*this);
+
+  // 3.
+  SceneFrameBegin(*this);
+  for (Chara* c : sceneCharas)
+    if (c) c->CountDown();
+
+  // 4. Start skips the scenes to the logo, and cuts the logo short.
+  if (step >= OpeningStepScene1 && step <= OpeningStepScene3 && in.start) {
+    OpeningStartLogo(*this);
+  } else if (step == OpeningStepLogo && in.start) {
+    animTimer = 0;
+    MenuDeleteWindows(messageWindows);
+  }
+
+  // 5. and 6.
+  const int token = OpeningTokenChara(*this);
+  switch (step) {
+    case OpeningStepNarrator: ShowNarratorCard(kNarratorFirstLine, kNarratorLastCount, true); break;
+    case OpeningStepScene1: OpeningScene1(*this, token); break;
+    case OpeningStepScene2: OpeningScene2(*this, token); break;
+    case OpeningStepScene3: OpeningScene3(*this, token); break;
+    case OpeningStepLogo: OpeningLogo(*this); break;
+    default: break;
+  }
+
+  // 7.
+  if (step >= OpeningStepScene1 && step <= OpeningStepLogo) MenuDrawMessageWindows(*this, panelX);
+  SceneAdvanceCounters(*this);
+
+  // 8. The card has sunk: the first scene.
+  if (step == OpeningStepNarrator && introExitCount > 22) {
+    step = OpeningStepScene1;
+    sequenceCount = 0;
+    familyProgress = 0;
+    introLeaving = 0;
+    OpeningStartScene1(*this);
+  }
+
+  // 9. and 10.
+  SceneFrameEnd(*this);
+}

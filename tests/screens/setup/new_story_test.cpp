@@ -1,5 +1,5 @@
-// A new story game's party and settings, and the opening that for now makes them and goes
-// straight on to the game-mode set-up.
+// A new story game's party and settings, and the opening that makes them and goes on to the
+// game-mode set-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,12 +118,19 @@ TEST_F(NewStory, AMissingCharacterRowLeavesItsColumnOut) {
   EXPECT_EQ(s.parties.size(), 4u);
 }
 
-TEST_F(NewStory, TheOpeningGoesStraightToTheSetUp) {
+TEST_F(NewStory, TheSkippedOpeningEndsInTheSetUp) {
   CScreenStage& s = *screen;
   s.screenMode = ScreenModeOpening;
   s.firstFrame = 1;
   s.stageNo = 2;
-  Frame(&CScreenStage::RunOpening);
+  // A key held sends the storyteller away; Start skips the scenes, then the logo.
+  for (int n = 0; n < 200 && s.screenMode == ScreenModeOpening; ++n) {
+    const bool card = s.step == 0;
+    Frame(&CScreenStage::RunOpening, [&] {
+      Pad(0).punchHold = card ? 1 : 0;
+      Pad(0).startPush = card ? 0 : 1;
+    });
+  }
   EXPECT_EQ(s.screenMode, ScreenModeGameModeSetup);
   EXPECT_EQ(s.firstFrame, 1);
   EXPECT_EQ(s.gameLoaded, 0);
