@@ -47,7 +47,7 @@ void updateEntry(CScreenStage& s, const FacilityPad& pad) {
   const int n = GambleEnteredChips(s);
   if (pad.buttonA < 1 || n == 0) return;
   const Party* party = GambleMemberParty(s, s.operatingPlayer);
-  if (!party || s.ChipPrice(n) > party->money) {
+  if (!party || ChipPrice(s, n) > party->money) {
     GambleEnter(s, GambleStateNoMoney);
     return;
   }
@@ -62,7 +62,7 @@ void updateConfirm(CScreenStage& s, const FacilityPad& pad) {
     const int n = GambleEnteredChips(s);
     if (Party* party = GambleMemberParty(s, s.operatingPlayer)) {
       party->chips = SaturatingAdd(party->chips, n);
-      party->money = SaturatingAdd(party->money, -static_cast<std::int64_t>(s.ChipPrice(n)));
+      party->money = SaturatingAdd(party->money, -static_cast<std::int64_t>(ChipPrice(s, n)));
     }
     GambleEnter(s, GambleStateBought);
     s.amountDigits.assign(kDigits, 0);
@@ -83,9 +83,9 @@ int GambleEnteredChips(const CScreenStage& s) {
 }
 
 // Ten money a chip; while the member's prices are up a tenth more (one more below 10).
-int CScreenStage::ChipPrice(int n) {
+int ChipPrice(CScreenStage& s, int n) {
   const int price = SaturatingInt(10.0 * n);
-  const Chara* c = GambleMemberChara(*this, operatingPlayer);
+  const Chara* c = GambleMemberChara(s, s.operatingPlayer);
   if (!c || !c->status->priceUp) return price;
   return price >= 10 ? SaturatingAdd(price, price / 10) : price + 1;
 }

@@ -69,7 +69,7 @@ void CScreenStage::DrawGamblingHouse() {
   else if (step <= GambleStateOichoPayout)
     DrawOichoTable(*this);
   else
-    DrawPrizeList();
+    DrawPrizeList(*this);
 }
 
 void GambleDrawAnswerMark(CScreenStage& s) { MenuText(s, "＞", 192 + 192 * s.subCursor, 448); }

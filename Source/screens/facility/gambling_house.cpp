@@ -59,7 +59,7 @@ void CScreenStage::MakeGamblingLine() {
   else if (step <= GambleStateOichoPayout)
     MakeOichoLine(*this);
   else
-    MakePrizeLine();
+    MakePrizeLine(*this);
 }
 
 void CScreenStage::UpdateGamblingHouse() {
@@ -71,5 +71,5 @@ void CScreenStage::UpdateGamblingHouse() {
   else if (step <= GambleStateOichoPayout)
     UpdateOichoKabu(*this, pad);
   else
-    UpdatePrizes(pad);
+    UpdatePrizes(*this, pad);
 }

@@ -106,6 +106,12 @@ void GambleCallForBets(CScreenStage& s, int line);
 void GambleDrawAnswerMark(CScreenStage& s);
 
 // ---- the house and the games ----
+// What n chips cost the operating member: 10 each, a tenth more while its prices are up.
+int ChipPrice(CScreenStage& s, int n);
+// The prize exchange, steps 35-40.
+void MakePrizeLine(CScreenStage& s);
+void UpdatePrizes(CScreenStage& s, const FacilityPad& pad);
+void DrawPrizeList(CScreenStage& s);
 // Steps 0-10: the greeting, the menu, the chip purchase, joining and the game choice.
 void MakeGamblingMenuLine(CScreenStage& s);
 void UpdateGamblingMenu(CScreenStage& s, const FacilityPad& pad);

@@ -32,7 +32,7 @@ void greet(CScreenStage& s, int line) {
 
 // The price in the font's digits, the last six of them only.
 void askPrice(CScreenStage& s) {
-  std::string digits = GambleDigits(s.ChipPrice(GambleEnteredChips(s)));
+  std::string digits = GambleDigits(ChipPrice(s, GambleEnteredChips(s)));
   const std::size_t cell = GambleDigits(0).size();
   if (digits.size() > 6 * cell) digits.erase(0, digits.size() - 6 * cell);
   s.token = digits + "文";

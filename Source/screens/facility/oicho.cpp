@@ -52,7 +52,8 @@ void quit(CScreenStage& s) {
     OichoEndBetting(s);
     return;
   }
-  if (!s.gamblers[s.firstBettor]) s.firstBettor = static_cast<unsigned char>(OichoNextGambler(s, s.firstBettor));
+  if (s.firstBettor >= s.gamblers.size() || !s.gamblers[s.firstBettor])
+    s.firstBettor = static_cast<unsigned char>(OichoNextGambler(s, s.firstBettor));
   s.justOpened = 1;
 }
 

@@ -125,58 +125,56 @@ void receive(CScreenStage& s) {
 
 }  // namespace
 
-void CScreenStage::UpdatePrizes(const FacilityPad& pad) {
-  switch (step) {
-    case GambleStatePrizes: updateList(*this, pad); break;
-    case GambleStatePrizeConfirm: updateConfirm(*this, pad); break;
+void UpdatePrizes(CScreenStage& s, const FacilityPad& pad) {
+  switch (s.step) {
+    case GambleStatePrizes: updateList(s, pad); break;
+    case GambleStatePrizeConfirm: updateConfirm(s, pad); break;
     case GambleStatePrizeThanks:
-      if (GambleKey(*this, pad)) {
-        GambleEnter(*this, GambleStatePrizeReceive);
-        GambleGesture(*this, operatingPlayer, 5, 85);
+      if (GambleKey(s, pad)) {
+        GambleEnter(s, GambleStatePrizeReceive);
+        GambleGesture(s, s.operatingPlayer, 5, 85);
       }
       break;
     case GambleStatePrizeReceive:
-      if (GambleKey(*this, pad)) receive(*this);
+      if (GambleKey(s, pad)) receive(s);
       break;
     case GambleStatePrizeNoChips:
     case GambleStatePrizeBagFull:
-      if (GambleKey(*this, pad)) GambleEnter(*this, GambleStatePrizes);
+      if (GambleKey(s, pad)) GambleEnter(s, GambleStatePrizes);
       break;
     default: break;
   }
 }
 
-void CScreenStage::MakePrizeLine() {
-  switch (step) {
-    case GambleStatePrizes: GambleHostLine(*this, GambleShopLine(*this, kLineList)); break;
-    case GambleStatePrizeConfirm:
-      GambleHostLine(*this, GambleShopLine(*this, kLineConfirm), GambleYesNoRow, true);
-      break;
-    case GambleStatePrizeThanks: GambleHostLine(*this, GambleShopLine(*this, kLineThanks)); break;
-    case GambleStatePrizeNoChips: GambleHostLine(*this, GambleShopLine(*this, kLineNoChips)); break;
+void MakePrizeLine(CScreenStage& s) {
+  switch (s.step) {
+    case GambleStatePrizes: GambleHostLine(s, GambleShopLine(s, kLineList)); break;
+    case GambleStatePrizeConfirm: GambleHostLine(s, GambleShopLine(s, kLineConfirm), GambleYesNoRow, true); break;
+    case GambleStatePrizeThanks: GambleHostLine(s, GambleShopLine(s, kLineThanks)); break;
+    case GambleStatePrizeNoChips: GambleHostLine(s, GambleShopLine(s, kLineNoChips)); break;
     case GambleStatePrizeReceive: {
-      const Chara* c = GambleMemberChara(*this, operatingPlayer);
-      const int id = prizeUnderCursor(*this);
-      const std::string name = id >= 0 && itemList ? itemList->names[static_cast<std::size_t>(id)] : "";
-      messageWindows.push_back(
-          new SpeakChara(MenuWhiteFont(*this), (c ? c->status->name : "") + "は　" + name + "を　うけとった", ""));
+      const Chara* c = GambleMemberChara(s, s.operatingPlayer);
+      const int id = prizeUnderCursor(s);
+      const std::string name = id >= 0 && s.itemList ? s.itemList->names[static_cast<std::size_t>(id)] : "";
+      s.messageWindows.push_back(
+          new SpeakChara(MenuWhiteFont(s), (c ? c->status->name : "") + "は　" + name + "を　うけとった", ""));
       break;
     }
-    case GambleStatePrizeBagFull: GambleHostLine(*this, GambleShopLine(*this, kLineBagFull)); break;
+    case GambleStatePrizeBagFull: GambleHostLine(s, GambleShopLine(s, kLineBagFull)); break;
     default: break;
   }
 }
 
-void CScreenStage::DrawPrizeList() {
-  const int n = prizeCount(*this);
+void DrawPrizeList(CScreenStage& s) {
+  const int n = prizeCount(s);
   for (int i = 0; i < n; ++i) {
-    const int id = prizes(*this)[static_cast<std::size_t>(i)];
-    if (!itemList || !ItemList::IsValidId(id)) continue;
-    MenuText(*this, itemList->names[static_cast<std::size_t>(id)].c_str(), 288, 144 + 32 * i);
-    const int chips = itemList->prices[static_cast<std::size_t>(id)] / 10;
-    MenuText(*this, (FormatDigitCells(chips, 8) + "まい").c_str(), 416, 144 + 32 * i);
+    const int id = prizes(s)[static_cast<std::size_t>(i)];
+    if (!s.itemList || !ItemList::IsValidId(id)) continue;
+    MenuText(s, s.itemList->names[static_cast<std::size_t>(id)].c_str(), 288, 144 + 32 * i);
+    const int chips = s.itemList->prices[static_cast<std::size_t>(id)] / 10;
+    MenuText(s, (CScreenStage::FormatDigitCells(chips, 8) + "まい").c_str(), 416, 144 + 32 * i);
   }
-  MenuText(*this, "こうかんしない", 288, 144 + 32 * n);
-  MenuText(*this, GambleTag(*this, operatingPlayer), 272, 144 + 32 * cursor);
-  if (step == GambleStatePrizeConfirm && talkShown) GambleDrawAnswerMark(*this);
+  MenuText(s, "こうかんしない", 288, 144 + 32 * n);
+  MenuText(s, GambleTag(s, s.operatingPlayer), 272, 144 + 32 * s.cursor);
+  if (s.step == GambleStatePrizeConfirm && s.talkShown) GambleDrawAnswerMark(s);
 }
