@@ -1063,12 +1063,6 @@ class CScreenStage : public CScreen {
   // ---- end facility shops ----
 
   // ---- facility screen: gambling house, its games and prizes ----
-  // What n chips cost the operating member: 10 each, a tenth more while its prices are up.
-  int ChipPrice(int n);
-  // The prize exchange, steps 35-40 of the gambling house.
-  void MakePrizeLine();
-  void UpdatePrizes(const FacilityPad& pad);
-  void DrawPrizeList();
   void MakeGamblingLine();
   void UpdateGamblingHouse();
   void DrawGamblingHouse();
