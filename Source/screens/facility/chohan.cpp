@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kRowSkip = 5;
-constexpr int kRowQuit = 6;
 
 bool flag(const std::vector<bool>& list, int member) {
   return member >= 0 && static_cast<std::size_t>(member) < list.size() && list[static_cast<std::size_t>(member)];
@@ -72,27 +71,12 @@ void quit(CScreenStage& s) {
   }
 }
 
-void updateBetMenu(CScreenStage& s, const FacilityPad& pad) {
-  GambleMoveBetCursor(s, pad);
-  if (pad.buttonB >= 1 && s.cursor != kRowSkip) {
-    s.cursor = kRowSkip;
-    MenuSelectSound();
-    return;
-  }
-  if (pad.buttonA >= 1 && s.cursor == kRowQuit) {
-    if (flag(s.gamblers, s.operatingPlayer)) quit(s);
-    return;
-  }
-  if (pad.buttonA < 1 && pad.buttonB < 1) return;
-  const Party* party = GambleMemberParty(s, s.operatingPlayer);
-  const bool accepted = GambleStakeAccepted(s.cursor, party ? party->chips : 0);
-  GambleEnter(s, accepted ? GambleStateBetConfirm : GambleStateNoChips);
-  MenuSelectSound();
-  GambleGesture(s, s.operatingPlayer, 1, 40);
+void quitIfGambling(CScreenStage& s) {
+  if (flag(s.gamblers, s.operatingPlayer)) quit(s);
 }
 
 void updateConfirm(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonA >= 1 && s.subCursor == 0) {
     Party* party = GambleMemberParty(s, s.operatingPlayer);
     const int stake = s.cursor < kRowSkip && party ? GambleStake(s.cursor, party->chips) : 0;
@@ -124,7 +108,7 @@ void roll(CScreenStage& s, const FacilityPad& pad) {
 
 // B always calls "はん".
 void call(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonB >= 1) s.subCursor = 1;
   if (pad.buttonA < 1 && pad.buttonB < 1) return;
   s.guessOdd.push_back(s.subCursor != 0);

@@ -57,7 +57,7 @@ void updateEntry(CScreenStage& s, const FacilityPad& pad) {
 }
 
 void updateConfirm(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonA >= 1 && s.subCursor == 0) {
     const int n = GambleEnteredChips(s);
     if (Party* party = GambleMemberParty(s, s.operatingPlayer)) {

@@ -1,5 +1,6 @@
 // The gambling house's drawing: the members' chips in place of the party panel, the menu,
 // the chip entry, the game choice, and the bet rows both games share.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -23,6 +24,8 @@ constexpr const char* kBetRows[] = {"かんぎ　　　　　　　　　１０�
                                     "とばす",
                                     "やらない"};
 constexpr int kBetRowCount = 7;
+constexpr int kRowSkip = 5;
+constexpr int kRowQuit = 6;
 
 void drawMenu(CScreenStage& s) {
   for (int r = 0; r < 4; ++r) MenuText(s, kMenuRows[r], 288, 144 + 32 * r);
@@ -96,9 +99,28 @@ bool GambleStakeAccepted(int row, int chips) {
 
 // A press moves one row (down +1), a held direction repeats; the cursor stops at the first
 // and last rows, and only a press that stays inside sounds.
-void GambleMoveBetCursor(CScreenStage& s, const FacilityPad& pad) {
+void GambleBetMenu(CScreenStage& s, const FacilityPad& pad, int confirmStep, int refusedStep,
+                   void (*quit)(CScreenStage&)) {
   const int moved = s.cursor + StepWithRepeat(s.repeatY, pad.pushY, pad.holdY);
   const bool inside = moved >= 0 && moved < kBetRowCount;
   s.cursor = moved < 0 ? 0 : moved >= kBetRowCount ? kBetRowCount - 1 : moved;
   if (pad.pushY && inside) MenuSelectSound();
+  if (pad.buttonB >= 1 && s.cursor != kRowSkip) {
+    s.cursor = kRowSkip;
+    MenuSelectSound();
+    return;
+  }
+  if (pad.buttonA >= 1 && s.cursor == kRowQuit) {
+    quit(s);
+    return;
+  }
+  if (pad.buttonA < 1 && pad.buttonB < 1) return;
+  const Party* party = GambleMemberParty(s, s.operatingPlayer);
+  GambleEnter(s, GambleStakeAccepted(s.cursor, party ? party->chips : 0) ? confirmStep : refusedStep);
+  MenuSelectSound();
+  GambleGesture(s, s.operatingPlayer, 1, 40);
+}
+
+void GambleMoveAnswer(CScreenStage& s, const FacilityPad& pad) {
+  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
 }

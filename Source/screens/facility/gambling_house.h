@@ -97,8 +97,13 @@ void GambleLeaveHouse(CScreenStage& s, bool emptyState);
 int GambleStake(int row, int chips);
 // Rows 0-4 need the stake and at least one chip; "とばす" is always taken.
 bool GambleStakeAccepted(int row, int chips);
-// The row cursor: presses and held repeats, kept within the seven rows.
-void GambleMoveBetCursor(CScreenStage& s, const FacilityPad& pad);
+// One frame of a gambler's bet menu: the row cursor (presses and held repeats within the
+// seven rows); B goes to "とばす"; A on "やらない" calls `quit`; A on a row, or B on
+// "とばす", leads to `confirmStep` when the row is taken, else to `refusedStep`.
+void GambleBetMenu(CScreenStage& s, const FacilityPad& pad, int confirmStep, int refusedStep,
+                   void (*quit)(CScreenStage&));
+// A horizontal press moves the yes/no answer, silently.
+void GambleMoveAnswer(CScreenStage& s, const FacilityPad& pad);
 void GambleDrawBetRows(CScreenStage& s);
 // The host's call for bets (line `line`) over the gambler's own row.
 void GambleCallForBets(CScreenStage& s, int line);

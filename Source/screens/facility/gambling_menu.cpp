@@ -67,7 +67,7 @@ void updateMenu(CScreenStage& s, const FacilityPad& pad) {
 }
 
 void updateJoinConfirm(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonA >= 1 && s.subCursor == 0) {
     GambleEnter(s, GambleStateJoined);
     s.cursor = 0;

@@ -14,11 +14,6 @@
 namespace {
 
 constexpr int kRowSkip = 5;
-constexpr int kRowQuit = 6;
-
-void answer(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
-}
 
 // The turn after a gambler's bet: the next gambler's menu, or the drawing round once the
 // turn is back at the first bettor.
@@ -57,27 +52,8 @@ void quit(CScreenStage& s) {
   s.justOpened = 1;
 }
 
-void updateBetMenu(CScreenStage& s, const FacilityPad& pad) {
-  GambleMoveBetCursor(s, pad);
-  if (pad.buttonB >= 1 && s.cursor != kRowSkip) {
-    s.cursor = kRowSkip;
-    MenuSelectSound();
-    return;
-  }
-  if (pad.buttonA >= 1 && s.cursor == kRowQuit) {
-    quit(s);
-    return;
-  }
-  if (pad.buttonA < 1 && pad.buttonB < 1) return;
-  const Party* party = GambleMemberParty(s, s.operatingPlayer);
-  const bool accepted = GambleStakeAccepted(s.cursor, party ? party->chips : 0);
-  GambleEnter(s, accepted ? GambleStateOichoBetConfirm : GambleStateOichoNoChips);
-  MenuSelectSound();
-  GambleGesture(s, s.operatingPlayer, 1, 40);
-}
-
 void updateBetConfirm(CScreenStage& s, const FacilityPad& pad) {
-  answer(s, pad);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonB >= 1 || (pad.buttonA >= 1 && s.subCursor == 1)) {
     GambleEnter(s, GambleStateOichoBetAgain);
     s.subCursor = 0;
@@ -128,7 +104,7 @@ void pickCard(CScreenStage& s, const FacilityPad& pad) {
 }
 
 void updatePickConfirm(CScreenStage& s, const FacilityPad& pad) {
-  answer(s, pad);
+  GambleMoveAnswer(s, pad);
   if (pad.buttonB >= 1 || (pad.buttonA >= 1 && s.subCursor == 1)) {
     GambleEnter(s, GambleStateOichoPickCard);
     s.subCursor = 0;
@@ -159,7 +135,7 @@ void UpdateOichoKabu(CScreenStage& s, const FacilityPad& pad) {
       return;
     case GambleStateOichoBet:
     case GambleStateOichoBetAgain:
-      if (member) updateBetMenu(s, pad);
+      if (member) GambleBetMenu(s, pad, GambleStateOichoBetConfirm, GambleStateOichoNoChips, quit);
       return;
     case GambleStateOichoBetConfirm:
       if (member) updateBetConfirm(s, pad);

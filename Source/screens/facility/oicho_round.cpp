@@ -91,10 +91,6 @@ void takeBack(CScreenStage& s) {
   s.betPlaced[m] = false;
 }
 
-void answer(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
-}
-
 bool no(const CScreenStage& s, const FacilityPad& pad) {
   return pad.buttonB >= 1 || (pad.buttonA >= 1 && s.subCursor == 1);
 }
@@ -138,7 +134,7 @@ void UpdateOichoDrawing(CScreenStage& s, const FacilityPad& pad) {
       GambleEnter(s, pile && OichoPair(*pile, 4, 6) ? GambleStateOichoShiroku : GambleStateOichoDrawChoice);
       return;
     case GambleStateOichoDrawChoice:
-      answer(s, pad);
+      GambleMoveAnswer(s, pad);
       if (no(s, pad)) {
         GambleEnter(s, GambleStateOichoDrawn);
         s.subCursor = 0;
@@ -148,7 +144,7 @@ void UpdateOichoDrawing(CScreenStage& s, const FacilityPad& pad) {
       }
       return;
     case GambleStateOichoShiroku:
-      answer(s, pad);
+      GambleMoveAnswer(s, pad);
       if (no(s, pad)) {
         GambleEnter(s, GambleStateOichoDrawChoice);
         s.subCursor = 1;

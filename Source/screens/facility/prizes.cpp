@@ -100,7 +100,7 @@ void updateList(CScreenStage& s, const FacilityPad& pad) {
 }
 
 void updateConfirm(CScreenStage& s, const FacilityPad& pad) {
-  if (pad.pushX) s.subCursor = std::clamp(s.subCursor + (pad.pushX > 0 ? 1 : -1), 0, 1);
+  GambleMoveAnswer(s, pad);
   const int id = prizeUnderCursor(s);
   if (pad.buttonA >= 1 && s.subCursor == 0) {
     Party* party = GambleMemberParty(s, s.operatingPlayer);
