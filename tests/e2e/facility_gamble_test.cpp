@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "play/stage_start_facility.h"
 #include "play/story_human.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/facility/gambling_house.h"
 #include "setup_walk.h"

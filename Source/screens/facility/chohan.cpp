@@ -141,7 +141,7 @@ void payout(CScreenStage& s, const FacilityPad& pad) {
 void UpdateChoHan(CScreenStage& s, const FacilityPad& pad) {
   switch (s.step) {
     case GambleStateChoHan:
-    case GambleStateBetAgain: updateBetMenu(s, pad); break;
+    case GambleStateBetAgain: GambleBetMenu(s, pad, GambleStateBetConfirm, GambleStateNoChips, quitIfGambling); break;
     case GambleStateBetConfirm: updateConfirm(s, pad); break;
     case GambleStateNoChips:
       if (GambleKey(s, pad)) GambleEnter(s, GambleStateBetAgain);

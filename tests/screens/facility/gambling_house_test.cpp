@@ -35,7 +35,7 @@ TEST_F(FacilityGamblingHouse, ChipPriceIsTenEachAndATenthMoreWhilePricesAreUp) {
                {0, true, 1},   {100000, true, 1100000}, {999999, false, 9999990}};
   for (const Case& c : cases) {
     screen->charas.back()->status->priceUp = c.up;
-    EXPECT_EQ(screen->ChipPrice(c.chips), c.price) << c.chips << (c.up ? " up" : "");
+    EXPECT_EQ(ChipPrice(*screen, c.chips), c.price) << c.chips << (c.up ? " up" : "");
   }
 }
 
