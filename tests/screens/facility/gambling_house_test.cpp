@@ -90,13 +90,14 @@ TEST_F(FacilityGamblingHouse, DigitsWrapWithoutCarryAndTheDigitCursorStopsAtBoth
 TEST_F(FacilityGamblingHouse, HeldDigitRepeatsAfterThirtyTwoFramesThenEveryFour) {
   Members(1, 0);
   Keys(".ADA.");
-  int steps = 0;
-  for (int f = 0; f < 40; ++f) {
+  std::vector<int> steps;
+  for (int f = 1; f <= 40; ++f) {
+    const int before = GambleEnteredChips(*screen);
     Pad(0).yHold = -1;
-    if (Key() > 0) ++steps;
+    Key();
+    if (GambleEnteredChips(*screen) != before) steps.push_back(f);
   }
-  EXPECT_EQ(steps, 3);  // frames 32, 36 and 40
-  EXPECT_EQ(GambleEnteredChips(*screen), 3);
+  EXPECT_EQ(steps, (std::vector<int>{32, 36, 40}));
 }
 
 TEST_F(FacilityGamblingHouse, BOnAMenuRowGoesToLeaveAndASecondBEndsTheTurn) {
