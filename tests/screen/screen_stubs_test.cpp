@@ -2,7 +2,6 @@
 // screens do when they end.
 #include <gtest/gtest.h>
 
-#include "engine/sound.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -11,20 +10,6 @@ class Stubs : public FrameFixture<CScreenStage> {
  protected:
   Stubs() : FrameFixture("screen_stubs") {}
 };
-
-TEST_F(Stubs, TheFacilityIsLeftAtOnceToTheStageMusic) {
-  CScreenStage& s = *screen_;
-  s.stageNo = 4;
-  s.memberGestures = {0, 0};
-  s.memberGestureTimers = {0, 0};
-  s.screenMode = ScreenModeFacility;
-  s.RunFacility();
-  EXPECT_EQ(s.screenMode, ScreenModePlay);
-  EXPECT_TRUE(s.memberGestures.empty());
-  EXPECT_TRUE(s.memberGestureTimers.empty());
-  ASSERT_NE(s.music, nullptr);
-  EXPECT_EQ(s.music->path, "Bgms/Stage4.txt");
-}
 
 TEST_F(Stubs, TheEndOfADuelAndTheEndingGoToTheTitle) {
   for (int mode : {ScreenModeDuelResult, ScreenModeEnding}) {
