@@ -104,7 +104,7 @@ void CScreenStage::UpdateHome() {
 void CScreenStage::UpdateHomeMenu(const FacilityPad& pad) {
   const int move = pad.pushY > 0 ? 1 : pad.pushY < 0 ? -1 : 0;
   cursor += move;
-  MenuClampCursor(cursor, HomeMenuParty, HomeMenuNothing, move, pad.pushY);
+  MenuClampCursor(cursor, HomeMenuParty, HomeMenuNothing, 1, pad.pushY);
   if (pad.buttonB) {
     if (cursor == HomeMenuNothing) {
       justOpened = 1;
