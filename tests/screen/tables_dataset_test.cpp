@@ -87,7 +87,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.familyTypeColumn11[4], 0);
   EXPECT_EQ(s.eventTalkLists[0].size(), 10u);
   EXPECT_EQ(s.homeTalkLists[0], (std::vector<int>{80, 82, 84}));
-  ASSERT_EQ(s.processKinds.size(), 19u);
+  ASSERT_EQ(s.processKinds.size(), 22u);
   EXPECT_EQ(s.processGates, (std::vector<std::uint8_t>{0, 2}));
   EXPECT_EQ(s.processConditions[3], (std::vector<std::int16_t>{1}));
   EXPECT_EQ(s.processKinds[3], ProcessKindFamilies);
