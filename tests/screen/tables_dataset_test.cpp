@@ -94,7 +94,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.processParams[3], 1);
   EXPECT_EQ(s.processConditions[15], (std::vector<std::int16_t>{15, 11}));
   EXPECT_EQ(s.processKinds[16], ProcessKindPartyJoin);
-  EXPECT_EQ(s.processKinds[18], ProcessKindGamblingSwitch);
+  EXPECT_EQ(s.processKinds[21], ProcessKindGamblingSwitch);
 
   // Versus, colours, and the totals written by the first start.
   EXPECT_EQ(s.duelCharaNames.size(), 12u);
