@@ -50,7 +50,7 @@ Completion runKind(CScreenStage& s, int i, int kind) {
     case ProcessKindAddTipster: SetSwitch(s, i, kind); return CompletionFlagsDone;
     case ProcessKindAddMapChange: AddMapChange(s, i); return CompletionFlagsDone;
     case ProcessKindRandomMapChange: return RandomMapChange(s, i) ? CompletionFlagsDone : CompletionWait;
-    case ProcessKindItemGift: ItemGift(s, i); return CompletionFlagsDone;
+    case ProcessKindItemGift: return ItemGift(s, i) ? CompletionFlagsDone : CompletionWait;
     case ProcessKindTeachTechnique: TeachTechnique(s, i); return CompletionFlagsDone;
     case ProcessKindStoryClear: ClearStory(s); return CompletionFlagsDone;
     default: return CompletionWait;  // event talk, home talk, shop event: other screens apply them

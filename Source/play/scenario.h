@@ -31,10 +31,11 @@ bool ParamNamesRow(const CScreenStage& s, int kind, int param);
 void SteerProcess(CScreenStage& s, int process, int kind);
 
 // The kinds of the party: a companion leaves (waits while it stands on the stage on the
-// players' side: false) or comes back, an item is given, a technique is taught.
+// players' side: false) or comes back, an item is given (waits while nobody can take it:
+// false), a technique is taught.
 bool PartyLeave(CScreenStage& s, int process);
 void PartyComeBack(CScreenStage& s, int process);
-void ItemGift(CScreenStage& s, int process);
+bool ItemGift(CScreenStage& s, int process);
 void TeachTechnique(CScreenStage& s, int process);
 
 // The kinds of the story state: the timer, finished families, switches, the story clear

@@ -53,7 +53,7 @@ void PartyComeBack(CScreenStage& s, int process) {
   moveCompanion(s.outCharas, s.outComActions, s.partyCharas, s.partyComActions, id);
 }
 
-void ItemGift(CScreenStage& s, int process) {
+bool ItemGift(CScreenStage& s, int process) {
   const std::int16_t item = s.itemEventItems[static_cast<std::size_t>(Param(s, process))];
   // The first party on the stage, by side, with room in its bag takes it.
   const int lastSide = s.playerNum + s.comNum;
@@ -61,15 +61,19 @@ void ItemGift(CScreenStage& s, int process) {
     for (std::size_t i = 0; i < s.charas.size(); ++i) {
       if (sideOf(s.charas[i]) != side) continue;
       Party* party = PartyOf(s, *s.charas[i]->status);
-      if (party && party->AddItem(item)) return;
+      if (party && party->AddItem(item)) return true;
     }
   }
-  // Every bag full: it goes to the home-base store of the first player's party, if any.
+  // Every bag full: it goes to the home-base store of the first player's party; with no such
+  // party the gift waits rather than being lost.
   for (const Chara* c : s.charas) {
     if (sideOf(c) != 1) continue;
-    if (Party* party = PartyOf(s, *c->status)) party->storedItems.push_back(item);
-    return;
+    Party* party = PartyOf(s, *c->status);
+    if (!party) return false;
+    party->storedItems.push_back(item);
+    return true;
   }
+  return false;
 }
 
 void TeachTechnique(CScreenStage& s, int process) {

@@ -1033,6 +1033,36 @@ class CScreenStage : public CScreen {
   // ---- end versus shared ----
 
   // ---- facility screen: frame, home base, storage, scenario pass ----
+  // Select in the pad values the building last read this frame (it turns the panel page), and
+  // the frame-local flag that closes a home talk once the frame is drawn.
+  short facilitySelect = 0;
+  bool homeTalkEnds = false;
+  void MakeFacilityLine();
+  void UpdateFacilityBuilding();
+  void DrawFacilityMenus();
+  // Line `line` of the shop lines; empty beyond the table.
+  std::string ShopLineText(int line) const;
+  // A home talk is due while its process is an undone, runnable home talk.
+  bool HomeTalkPending() const;
+  int HomeTalkLineCount() const;
+  std::string HomeTalkSpeakerName() const;
+  void MakeHomeTalkLine();
+  void UpdateHomeMenu(const FacilityPad& pad);
+  void LeaveHome();
+  void OpenHomeStep(int newStep);
+  void MakeStorageLine();
+  void UpdateStorageMenu(const FacilityPad& pad);
+  void UpdateStorageAmount(const FacilityPad& pad);
+  void UpdateItemDeposit(const FacilityPad& pad);
+  void UpdateItemWithdraw(const FacilityPad& pad);
+  // The amount of the seven digits, the served member's record and its label ("1P".."4P", "Co").
+  std::int64_t StorageAmount() const;
+  Party* StorageParty() const;
+  std::string StorageLabel() const;
+  // The item's effect text (with a book's input command) in a bubble for the message time.
+  void DescribeItem(int id);
+  // Kind 15: the row's map point is revealed while the players stand in its facility.
+  bool ApplyShopEvent(int process);
   // The pad values of the frame: the served member's own pad, or the first human pad with any
   // input reduced to signs.
   FacilityPad ReadFacilityPad(bool ownPad);

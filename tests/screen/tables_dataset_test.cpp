@@ -87,14 +87,14 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.familyTypeColumn11[4], 0);
   EXPECT_EQ(s.eventTalkLists[0].size(), 10u);
   EXPECT_EQ(s.homeTalkLists[0], (std::vector<int>{80, 82, 84}));
-  ASSERT_EQ(s.processKinds.size(), 19u);
+  ASSERT_EQ(s.processKinds.size(), 22u);
   EXPECT_EQ(s.processGates, (std::vector<std::uint8_t>{0, 2}));
   EXPECT_EQ(s.processConditions[3], (std::vector<std::int16_t>{1}));
   EXPECT_EQ(s.processKinds[3], ProcessKindFamilies);
   EXPECT_EQ(s.processParams[3], 1);
   EXPECT_EQ(s.processConditions[15], (std::vector<std::int16_t>{15, 11}));
   EXPECT_EQ(s.processKinds[16], ProcessKindPartyJoin);
-  EXPECT_EQ(s.processKinds[18], ProcessKindGamblingSwitch);
+  EXPECT_EQ(s.processKinds[21], ProcessKindGamblingSwitch);
 
   // Versus, colours, and the totals written by the first start.
   EXPECT_EQ(s.duelCharaNames.size(), 12u);

@@ -174,9 +174,14 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   // The fall-out box reaches two columns past the pit's walls: a fighter standing on the
   // pit floor against a wall still lies wholly inside it, while the rim stays above it.
   Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0 - 2, 1, -64, t.pitC1 + 2, 5, -20}) : std::string());
+  // A doorway in the back wall, entered by walking into it (a box zone); the party comes out
+  // in front of it, on the open street.
   std::string shops;
-  if (a.shopHome) shops += Row("home", {20, 0, 0, 23, 1, 20, 0, 0, 1});
-  if (a.shop) shops += Row("shop", {20, 0, 0, 23, 1, 20, 1, a.stage, 1});
+  for (const Entrance& e : a.entrances) {
+    const int c = e.col;
+    shops += Row("shop" + std::to_string(e.facility),
+                 {c, 0, 0, c + 3, 1, 20, e.facility, e.variant, 0, c + 1, 6, 0, c + 2, 6, 0, c + 1, 8, 0, c + 2, 8, 0});
+  }
   Section(s, "SHOP", shops);
   Section(s, "WARP", a.warp ? Row("warp", {36, 16, 0, 37, 17, 8, 0, 4, 14, 0}) : std::string());
   Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a, t)));

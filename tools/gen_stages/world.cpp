@@ -28,6 +28,19 @@ const int kCurrent[10] = {6, 2, 14, 10, 18, 2, 7, 2, 9, 2};
 const Patch kPatch[10] = {Patch::None, Patch::DepthHill, Patch::Snow, Patch::Ice,  Patch::Conveyors,
                           Patch::Sand, Patch::DepthHill, Patch::None, Patch::Sand, Patch::Hazards};
 
+// The town buildings by area: the home, an udon shop with something to take along and the
+// gambling house in the first area, the arena next door, the rest along the road.
+std::vector<Entrance> EntrancesOf(int s, int a) {
+  if (s == 0 && a == 0) return {{0, 0, 20}, {1, 3, 28}, {9, 0, 34}};
+  if (s == 0 && a == 1) return {{11, 0, 28}, {6, 0, 34}};
+  if (a != 0) return {};
+  if (s == 1) return {{2, 0, 28}, {7, 0, 34}};
+  if (s == 3) return {{10, 0, 28}};
+  if (s == 4) return {{3, 4, 28}, {4, 1, 34}};
+  if (s == 8) return {{5, 3, 28}, {8, 2, 34}};
+  return {};
+}
+
 // Scenery and moving objects of stage s in an area of width W.
 void AddPieces(AreaDesc& x, int s, int W) {
   if (s == 1) x.props.push_back({2, 1, 0});
@@ -82,8 +95,7 @@ std::vector<AreaDesc> World() {
       x.pit = s == 0 ? a == 1 : (s + a) % 3 == 1;
       x.bridge = true;
       x.cart = (s + a) % 2 == 1 || s == 0;
-      x.shopHome = s == 0 && a == 0;
-      x.shop = a == 0 && (s == 1 || s == 4 || s == 8);
+      x.entrances = EntrancesOf(s, a);
       x.warp = s == 0 && a == 2;
       x.aniType = kAniType[s];
       x.currentFloor = kCurrent[s];

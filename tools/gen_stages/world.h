@@ -15,6 +15,11 @@ struct Mover {
   int data[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 };
 
+// The door of a town building in the back wall: which building, its variant, its first column.
+struct Entrance {
+  int facility = 0, variant = 0, col = 0;
+};
+
 // A scenery object of the object picture: its draw type and cell.
 struct Prop {
   int drawType = 0, col = 0, row = 0;
@@ -28,7 +33,8 @@ struct AreaDesc {
   int areaCount = 1;
   int theme = 0;         // picture colours
   bool variant = false;  // the "s" layout of the area, chosen through the map change entries
-  bool water = false, pit = false, bridge = false, cart = false, shopHome = false, shop = false, warp = false;
+  bool water = false, pit = false, bridge = false, cart = false, warp = false;
+  std::vector<Entrance> entrances;
   int aniType = -1;      // the background layer's draw type, -1 still to -6
   int currentFloor = 2;  // floor type of the shallow water
   bool sampler = false;  // the versus stage that carries every floor, layer and object kind
