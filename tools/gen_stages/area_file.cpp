@@ -96,7 +96,7 @@ bool SafeStand(const Terrain& t, int c, int r) {
 std::vector<int> DuelPoints(const AreaDesc& a, const Terrain& t) {
   const int W = a.width;
   const std::vector<int> wanted =
-      a.sampler ? std::vector<int>{3, 9, W - 3, 9, 6, 19, W - 6, 19, 9, 14, W - 9, 14, 12, 14, W - 12, 14}
+      a.sampler ? std::vector<int>{4, 9, W - 4, 9, 7, 19, W - 7, 19, 10, 14, W - 10, 14, 13, 14, W - 13, 14}
                 : std::vector<int>{7, 8, W - 8, 8, 10, 16, W - 11, 16, 13, 12, W - 14, 12, 4, 12, W - 5, 12};
   std::vector<int> points, columns;
   for (int k = 0; k < 8; ++k) {
