@@ -4,6 +4,8 @@
 // frames keep the chip panel's "まい" and the host's picture with the dice cup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "WinMain.h"
@@ -40,7 +42,8 @@ Party* PlayerOneParty(CScreenStage* s) {
 struct Visit {
   bool entered = false, greeted = false, left = false;
   int moneyBefore = 0, moneyAfterBuy = -1, chipsBeforeRoll = -1, chipsAfter = -1;
-  int dice[2] = {0, 0}, predicted[2] = {0, 0};
+  int dice[2] = {0, 0}, draws[256] = {};
+  int seededAt = -1, rolledAt = -1;  // frames of the seeding and of the first frame after the roll
   bool seeded = false, panelPng = false, rollPng = false;
   int panelInk = 0, pictureInk = 0;
 };
@@ -75,9 +78,10 @@ void Play(CScreenStage* s, Visit& v) {
       if (s->gambleWait > 0) break;
       v.chipsBeforeRoll = PlayerOneParty(s)->chips;
       if (!v.seeded) {
+        // The frame loop draws once a frame; the roll takes the pair of draws that follow
+        // the frames between the seeding and the roll.
         plat::SeedRand(kSeed);
-        v.predicted[0] = plat::Rand() * 6 / 32768 + 1;
-        v.predicted[1] = plat::Rand() * 6 / 32768 + 1;
+        for (int& d : v.draws) d = plat::Rand() * 6 / 32768 + 1;
         plat::SeedRand(kSeed);
         v.seeded = true;
       }
@@ -141,6 +145,8 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
         v.rollPng = hl::writePng(*f, (folder.dir() / "roll.png").string());
       }
     }
+    if (v.seeded && v.seededAt < 0) v.seededAt = frame;
+    if (v.seeded && v.rolledAt < 0 && s->step == GambleStateCall) v.rolledAt = frame;
     if (frame % 8 == 0) Play(s, v);
     if (frame > 12000) hl::RequestClose();
   });
@@ -151,8 +157,12 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
   EXPECT_TRUE(v.left);
   EXPECT_EQ(v.moneyAfterBuy, v.moneyBefore - 200);
   EXPECT_EQ(v.chipsBeforeRoll, 10);
-  EXPECT_EQ(v.dice[0], v.predicted[0]);
-  EXPECT_EQ(v.dice[1], v.predicted[1]);
+  // The hook runs between frames, so the roll's draws start within a frame of that count.
+  bool predicted = false;
+  const int n = v.rolledAt - v.seededAt;
+  for (int k = std::max(n - 2, 0); k <= n + 1 && k + 1 < 256; ++k)
+    predicted |= v.dice[0] == v.draws[k] && v.dice[1] == v.draws[k + 1];
+  EXPECT_TRUE(predicted) << "the dice are the seeded generator's: " << v.dice[0] << ", " << v.dice[1];
   const bool even = (v.dice[0] + v.dice[1]) % 2 == 0;
   EXPECT_EQ(v.chipsAfter, even ? 30 : 10);
   EXPECT_TRUE(v.panelPng);

@@ -67,7 +67,7 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.mapRight[4], 1);
 
   // The cast.
-  ASSERT_EQ(s.charaNames.size(), 12u);
+  ASSERT_EQ(s.charaNames.size(), 51u);  // the story cast, the ending's companions and the six hidden characters
   EXPECT_EQ(s.charaNames[1], "おりん");
   EXPECT_EQ(s.charaData[9][1], 120);
   EXPECT_EQ(s.charaTechniques[6], (std::vector<std::uint8_t>{255}));
@@ -87,8 +87,8 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.familyTypeColumn11[4], 0);
   EXPECT_EQ(s.eventTalkLists[0].size(), 10u);
   EXPECT_EQ(s.homeTalkLists[0], (std::vector<int>{80, 82, 84}));
-  ASSERT_EQ(s.processKinds.size(), 22u);
-  EXPECT_EQ(s.processGates, (std::vector<std::uint8_t>{0, 2}));
+  ASSERT_EQ(s.processKinds.size(), 28u);  // 20 story rows, then the eight after a clear
+  EXPECT_EQ(s.processGates, (std::vector<std::uint8_t>{0, 2, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(s.processConditions[3], (std::vector<std::int16_t>{1}));
   EXPECT_EQ(s.processKinds[3], ProcessKindFamilies);
   EXPECT_EQ(s.processParams[3], 1);

@@ -15,11 +15,14 @@ using BettingHouse = BettingHouseTest;
 
 TEST_F(BettingHouse, FirstFrameSetsTheStoryAsideAndSizesTheRecords) {
   std::vector<Chara*> story = screen->charas;
+  Stage* storyStage = screen->stage;
   screen->messageSpeed = 4;
   Run();
   EXPECT_TRUE(screen->charas.empty());
   EXPECT_EQ(screen->savedCharas, story);
-  EXPECT_EQ(screen->stage, nullptr);
+  // The story's stage waits aside; the card's own stage stands in its place.
+  EXPECT_EQ(screen->savedStage, storyStage);
+  EXPECT_NE(screen->stage, storyStage);
   EXPECT_EQ(screen->firstFrame, 0);
   EXPECT_EQ(screen->tipsterNum, 4);  // the fifth tipster only with the story's switch
   EXPECT_EQ(screen->tipsterPicks.size(), 4u);

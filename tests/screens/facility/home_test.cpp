@@ -47,7 +47,7 @@ TEST_F(FacilityHome, TheGreetingAndTheReturnLineLeadToTheMenu) {
   Key('.');
   EXPECT_EQ(Line1(), HostLine(0));
   EXPECT_EQ(screen->animStep, 1);
-  EXPECT_EQ(screen->animTimer, 52);
+  EXPECT_EQ(screen->animTimer, 51);  // 52, lowered once by the picture of the same frame
   Key('A');
   Key('.');
   EXPECT_EQ(screen->step, HomeStateWelcomeBack);
@@ -99,7 +99,7 @@ TEST_F(FacilityHome, TheHostSpeaksANegativeSpeakersLinesAndAnEmptyTalkGoesToTheM
   Talk().flaggedLines.clear();
   Key('.');
   EXPECT_EQ(Line1(), "とらきち「おう");
-  EXPECT_EQ(screen->animTimer, 52);
+  EXPECT_EQ(screen->animTimer, 51);  // 52, lowered once by the picture of the same frame
 
   PrepareTalk(-1, {});
   screen->step = HomeStateGreeting;
