@@ -41,32 +41,14 @@ int prizeUnderCursor(const CScreenStage& s) {
   return ItemList::IsValidId(id) ? id : -1;
 }
 
-// The description bubble of the prize under the cursor; a book also shows its command.
-void describe(CScreenStage& s) {
-  MenuDeleteWindows(s.messageWindows);
-  const int id = prizeUnderCursor(s);
-  if (id < 0 || !s.itemList) return;
-  s.token = s.itemList->GetEffectText(id);
-  if (s.token.find("ひっさつわざのしょ") != std::string::npos && s.textConvert)
-    s.token += "　　" + s.textConvert->GetTechniqueCommand(id - ItemIdTechniqueBase);
-  MenuShowMessage(s, s.token.c_str(), "");
-}
-
-void moveCursor(CScreenStage& s, const FacilityPad& pad) {
-  const int n = prizeCount(s);
-  const int moved = s.cursor + StepWithRepeat(s.repeatY, pad.pushY, pad.holdY);
-  s.cursor = moved > n ? moved - 1 : moved < 0 ? moved + 1 : moved;
-  if (pad.pushY && moved >= 0 && moved <= n) MenuSelectSound();
-  if (pad.pushY || s.repeatY == 28 || s.repeatY == -28) describe(s);
-}
-
 void backToMenu(CScreenStage& s) {
   GambleEnter(s, GambleStateMenuAgain);
   s.cursor = 0;
 }
 
 void updateList(CScreenStage& s, const FacilityPad& pad) {
-  moveCursor(s, pad);
+  // The shops' goods cursor: the prizes are this house's goods.
+  s.MoveGoodsCursor(pad, prizeCount(s));
   const int id = prizeUnderCursor(s);
   if (pad.buttonB >= 1) {
     MenuDeleteWindows(s.messageWindows);
