@@ -5,17 +5,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "betting_card_fixture.h"
+#include "boss_music_only.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "engine/sound.h"
 #include "play/encounter_skills.h"
 #include "play/stage_start_shared.h"
+#include "play/story_human.h"
 #include "stage/stage.h"
 #include "story/calculate_status.h"
 
@@ -28,6 +31,7 @@ class BettingArenaMatchTest : public BettingCardTest {
   void SetUp() override {
     BettingCardTest::SetUp();
     saved_ = {g_difficulty, g_weaponLimit};
+    savedVersusMax_ = g_duelWeaponMax;
     g_difficulty = 3;
     // Story character 7, then underlings 0-2 of family row 0 (codes from betCandidateNum on).
     s().betCandidateNum = 1;
@@ -42,6 +46,7 @@ class BettingArenaMatchTest : public BettingCardTest {
   void TearDown() override {
     g_difficulty = saved_.first;
     g_weaponLimit = saved_.second;
+    g_duelWeaponMax = savedVersusMax_;
     BettingCardTest::TearDown();
   }
   // The match goes again, as the settlement frees it.
@@ -58,8 +63,14 @@ class BettingArenaMatchTest : public BettingCardTest {
     return list;
   }
   int Areas() const { return std::accumulate(screen->areaCounts.begin(), screen->areaCounts.end(), 0); }
+  int Weapons() const {
+    int n = 0;
+    for (const Chara* c : screen->charas) n += c->status->charaType >= 2 ? 1 : 0;
+    return n;
+  }
 
   std::pair<int, int> saved_;
+  int savedVersusMax_ = 0;
 };
 
 TEST_F(BettingArenaMatchTest, EveryEntrantFightsOnItsSideAndPlayTakesOver) {
@@ -156,6 +167,50 @@ TEST_F(BettingArenaMatchTest, AStageThatCannotBeReadHoldsNoMatchAndIsSettledAsAD
   EXPECT_EQ(s().stage, nullptr);
   EXPECT_TRUE(s().charas.empty());
   EXPECT_TRUE(s().comActions.empty());
+}
+
+TEST_F(BettingArenaMatchTest, LooseWeaponsKeepToTheStorysWeaponLimitNotTheVersusOne) {
+  s().BuildArenaMatch();
+  ASSERT_NE(s().stage, nullptr);
+  const int points = static_cast<int>(s().stage->weaponKinds.size());
+  ASSERT_GT(points, 0);
+  Clear();
+  struct Case {
+    int storyLimit, versusLimit, weapons;
+  } cases[] = {{0, points + 1, 0}, {points + 1, 0, points}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storyLimit);
+    g_weaponLimit = c.storyLimit;
+    g_duelWeaponMax = c.versusLimit;
+    s().BuildArenaMatch();
+    EXPECT_EQ(Weapons(), c.weapons);
+    Clear();
+  }
+}
+
+TEST_F(BettingArenaMatchTest, WithoutStageMusicAStoryEntrantsBossMusicPlaysAndUnderlingsLeaveSilence) {
+  bettingtest::KeepOnlyBossMusic(dir_);
+  // Entrant 2 is story character 7, who fights as row 2 while 7 is the second main character.
+  s().mainCharas = {0, 7, 4, 5};
+  s().betEntrants = {1, 2, 7, 3};
+  s().betEntrantIsStoryChara = {false, false, true, false};
+  const auto boss = [&](std::size_t row) -> std::int16_t& { return s().charaData[row][StoryCharaBossMusic]; };
+  boss(7) = 900;  // no such music: the swapped row's is the one
+  const std::string music = "Bgms/Boss" + std::to_string(boss(2));
+  s().BuildArenaMatch();
+  EXPECT_EQ(s().randomIndex, 2);
+  EXPECT_EQ(s().pathBuffer, music + ".wav");
+  EXPECT_EQ(s().pathBuffer2, music + ".txt");
+  ASSERT_NE(s().music, nullptr);
+  EXPECT_NE(s().music->buffer, nullptr);
+  EXPECT_FALSE(s().music->looping);  // the countdown starts it
+  Clear();
+
+  s().betEntrantIsStoryChara.assign(4, false);
+  s().BuildArenaMatch();
+  EXPECT_EQ(s().pathBuffer, "Bgms/Stage0.wav");
+  ASSERT_NE(s().music, nullptr);
+  EXPECT_EQ(s().music->buffer, nullptr);
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "boss_music_only.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "engine/sound.h"
 #include "play/camera.h"
+#include "play/stage_start_shared.h"
+#include "play/story_human.h"
 #include "screens/betting/duel_result_fixture.h"
 #include "screens/versus/duel_setup.h"
 #include "stage/stage.h"
@@ -218,6 +222,49 @@ TEST_F(BattleResult, TheCharacterPageGetsTheFirstEntrantsAndItsPrompt) {
   screen->duelFighterNum = 8;
   screen->LeaveBattleResult(2);
   EXPECT_EQ(screen->duelCharaChoice.back(), 7);
+}
+
+TEST_F(BattleResult, WithoutStageMusicTheDrawnEntrantsBossMusicPlaysAndAnUnderlingLeavesSilence) {
+  Match({0, 2}, 1);
+  // One imported character (story character 3), two versus rows of the first table and one
+  // of the second, then a family's underlings.
+  screen->importCharaNumbers = {{{3, 0}}};
+  screen->duelMainCharas = {0, 1, 0};
+  screen->duelMainCharaOn = {true, true, true};
+  screen->duelCharaData.assign(2, std::vector<std::int16_t>(12, 0));
+  screen->duelCharaData2.assign(1, std::vector<std::int16_t>(17, 0));
+  screen->duelCharaData[0][11] = 1;
+  screen->duelCharaData[1][11] = 2;
+  screen->duelCharaData2[0][16] = 3;
+  ASSERT_GT(screen->charaData.size(), 3u);
+  ASSERT_GT(screen->charaData[3].size(), static_cast<std::size_t>(StoryCharaBossMusic));
+  screen->charaData[3][StoryCharaBossMusic] = 4;
+  screen->duelFamilies = {0};
+  screen->duelFamilyOn = {true};
+  struct Case {
+    int entrant;
+    const char* music;
+  } cases[] = {{0, "Bgms/Boss4"}, {1, "Bgms/Boss1"}, {2, "Bgms/Boss2"}, {3, "Bgms/Boss3"}, {4, "Bgms/Stage900"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entrant);
+    ReplaceStageMusic(*screen, screen->music, "Stage", 900);
+    screen->duelCharaChoice = {c.entrant};
+    screen->PickFallbackMusic();
+    EXPECT_EQ(screen->randomIndex, 0);
+    ASSERT_NE(screen->music, nullptr);
+    EXPECT_TRUE(MusicIs(std::string(c.music) + ".txt"));
+    EXPECT_EQ(screen->pathBuffer, std::string(c.music) + ".wav");
+  }
+
+  // "つづける" on a stage whose music is gone falls back the same way.
+  bettingtest::KeepOnlyBossMusic(dir_);
+  screen->duelCharaChoice = {2};
+  screen->cursor = 0;
+  Run([&] { Pad(0).punchPush = 1; });
+  EXPECT_EQ(screen->screenMode, ScreenModePlay);
+  EXPECT_TRUE(MusicIs("Bgms/Boss2.txt"));
+  ASSERT_NE(screen->music, nullptr);
+  EXPECT_NE(screen->music->buffer, nullptr);
 }
 
 }  // namespace
