@@ -99,24 +99,29 @@ TEST_F(QuinellaTableDraw, TheMarkerBlinksAndFewerEntrantsLeaveTheirCellsEmpty) {
   }
 }
 
-TEST_F(QuinellaTableDraw, TheAmountStandsUnderTheTableUntilTheTicketIsBought) {
+TEST_F(QuinellaTableDraw, TheAmountStaysThroughTheWinPathsBoughtMessageButNotTheQuinellas) {
   Card(4);
   s().amountDigits = {5, 0, 1, 0, 0, 0};  // 105
   s().amountDigitCursor = 2;
+  // The win path's amount stands at (288, 352), the quinella path's under the table at (120, 416).
   struct Case {
     int step;
     bool amount;
-  } cases[] = {{BetStatePairAmount, true},  {BetStatePairShort, true}, {BetStatePairConfirm, true},
-               {BetStatePairBought, false}, {BetStatePairFull, false}};
+    int x, y;
+  } cases[] = {{BetStateWinAmount, true, 288, 352},   {BetStateWinConfirm, true, 288, 352},
+               {BetStateWinBought, true, 288, 352},   {BetStateWinFull, false, 288, 352},
+               {BetStatePairAmount, true, 120, 416},  {BetStatePairShort, true, 120, 416},
+               {BetStatePairConfirm, true, 120, 416}, {BetStatePairBought, false, 120, 416},
+               {BetStatePairFull, false, 120, 416}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     Draw(c.step, 0, 16);
-    // Six digit cells from x 120, the highest first, then "文".
-    EXPECT_EQ(Ink(120, 136, 416, kWhite) > 0, c.amount) << "the leading zero shows";
-    EXPECT_EQ(Ink(216, 232, 416, kWhite) > 0, c.amount);
-    // "￣" under the hundreds, the digit being changed.
-    EXPECT_EQ(Ink(168, 184, 432, kWhite) > 0, c.amount);
-    EXPECT_EQ(Ink(200, 216, 432, kWhite), 0);
+    // Six digit cells, the highest first with its leading zeros, then "文".
+    EXPECT_EQ(Ink(c.x, c.x + 16, c.y, kWhite) > 0, c.amount);
+    EXPECT_EQ(Ink(c.x + 96, c.x + 112, c.y, kWhite) > 0, c.amount);
+    // "￣" under the hundreds, the digit being changed, and nowhere else.
+    EXPECT_EQ(Ink(c.x + 48, c.x + 64, c.y + 16, kWhite) > 0, c.amount);
+    EXPECT_EQ(Ink(c.x + 80, c.x + 96, c.y + 16, kWhite), 0);
   }
 }
 

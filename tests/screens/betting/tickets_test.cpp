@@ -236,6 +236,28 @@ TEST_F(BettingTicketTest, QuinellaMovesFollowTheTableAndKeepTheCursorWhereNoPair
   }
 }
 
+TEST_F(BettingTicketTest, AHeldDirectionWalksTheQuinellaTableAfter32FramesThenEvery4) {
+  Card(8);
+  for (short dir : {1, -1}) {
+    SCOPED_TRACE(dir);
+    At(BetStatePairPick, dir > 0 ? Pair(8, 1, 2) : Pair(8, 1, 8));
+    s().repeatY = 0;
+    Tickets(Push(0, dir));
+    FacilityPad hold;
+    hold.holdY = dir;
+    std::vector<int> moves;
+    for (int f = 2; f <= 40; ++f) {
+      const int before = s().cursor;
+      const int sounds = Tickets(hold);
+      if (s().cursor == before) continue;
+      moves.push_back(f);
+      EXPECT_EQ(sounds, 1);
+    }
+    EXPECT_EQ(moves, (std::vector<int>{32, 36, 40}));
+    EXPECT_EQ(s().cursor, dir > 0 ? Pair(8, 1, 6) : Pair(8, 1, 4));
+  }
+}
+
 TEST_F(BettingTicketTest, WithoutAPairTheQuinellaDecideIsIgnored) {
   Card(1);
   At(BetStatePairPick, 0);
@@ -263,9 +285,16 @@ TEST_F(BettingTicketTest, TheTableHasAPairOrAHeaderInEveryCellWithEightEntrants)
 TEST_F(BettingTicketTest, TheTicketListShowsEachTicketOnItsRow) {
   UseProbeFont();
   Card(8);
+  // A member without tickets sees only the heading.
+  Serve(2);
+  At(BetStateTicketList);
+  s().DrawTickets();
+  EXPECT_EQ(CellAt(288, 144), -1);
+  EXPECT_EQ(CellAt(544, 144), -1);
+
+  Serve(0);
   s().betTicketCodes[0] = {3, 27};
   s().betTicketAmounts[0] = {100, 50};
-  At(BetStateTicketList);
   s().DrawTickets();
   // A glyph of the font stands where each label starts.
   for (const auto& at : {std::pair<int, int>{288, 144}, {288, 176}, {368, 176}, {400 - 16, 176}})
