@@ -168,6 +168,7 @@ TEST(BettingRun, OneQuinellaIsBoughtWatchedAndPaidThenTheStoryComesBack) {
     if (frame == 5) plat::SeedRand(11);
     if (frame == 10) hl::TapKey(kPunch);  // "はじめから"
     e2e::WalkSetUp(s, frame);
+    if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && frame % 30 == 0) hl::TapKey(kPunch);
     if (!opened && s->screenMode == ScreenModePlay && s->stage && partyMoney(s) && frame > 200) {
       opened = true;
       enterArena(s, run);

@@ -15,6 +15,7 @@
 #include "boss_music_only.h"
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "engine/sound.h"
 #include "play/encounter_skills.h"
 #include "play/stage_start_shared.h"
@@ -65,7 +66,7 @@ class BettingArenaMatchTest : public BettingCardTest {
   int Areas() const { return std::accumulate(screen->areaCounts.begin(), screen->areaCounts.end(), 0); }
   int Weapons() const {
     int n = 0;
-    for (const Chara* c : screen->charas) n += c->status->charaType >= 2 ? 1 : 0;
+    for (const Chara* c : screen->charas) n += dynamic_cast<const Weapon*>(c) ? 1 : 0;
     return n;
   }
 

@@ -21,7 +21,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kGrey = 0x757575, kPink = 0xFFBFB3, k
 struct Cell {
   int x, y;
 };
-Cell PairCell(int a, int b) { return a <= 4 ? Cell{160 * (a - 1), 128 + 32 * (b - a)} : Cell{160 * (8 - a), 128 + 32 * b}; }
+Cell PairCell(int a, int b) {
+  return a <= 4 ? Cell{160 * (a - 1), 128 + 32 * (b - a)} : Cell{160 * (8 - a), 128 + 32 * b};
+}
 Cell HeaderCell(int a) { return a <= 4 ? Cell{160 * (a - 1), 128} : Cell{160 * (8 - a), 128 + 32 * a}; }
 
 class QuinellaTableDraw : public BettingCardTest {
