@@ -104,6 +104,25 @@ TEST_F(BettingSettle, VisitsJoinedMembersAndThoseHoldingTicketsThenClosesTheMatc
   EXPECT_EQ(screen->justOpened, 1);
 }
 
+TEST_F(BettingSettle, AnAbandonedMatchSettlesNobodyAndItsTicketsGoWithTheNextCard) {
+  OpenAt(BetStateSettleDone);
+  AddFighter(1, 1);
+  AddFighter(2, 2);
+  screen->betTicketCodes[0] = {1};
+  screen->betTicketAmounts[0] = {100};
+  money[0] = 900;  // the stake went at the purchase
+  Run();
+  EXPECT_TRUE(screen->charas.empty());
+  EXPECT_EQ(money[0], 900);
+  EXPECT_EQ(screen->betTicketCodes[0].size(), 1u);
+  Run([&] { Pad(0).punchPush = 1; });
+  EXPECT_EQ(screen->step, BetStateGreeting);
+  Run();  // the next card
+  EXPECT_TRUE(screen->betTicketCodes[0].empty());
+  EXPECT_TRUE(screen->betTicketAmounts[0].empty());
+  EXPECT_EQ(money[0], 900);
+}
+
 TEST_F(BettingSettle, NobodyWatchingGivesHeldStakesBackBeforeTheFarewell) {
   OpenAt(BetStateQuitConfirm, 2);
   screen->gamblers = {false, false, true};
