@@ -64,9 +64,10 @@ int BusyVoices(int slot) {
   return n;
 }
 
-// The mixer's clock stands still while the object lives.
+// Stops the mixer's clock (in the house only: the story's screens wait for voices to end)
+// and sets it going again at the end of the test.
 struct StillAudioClock {
-  StillAudioClock() { hl::SetManualAudioClock(true); }
+  void Stop() { hl::SetManualAudioClock(true); }
   ~StillAudioClock() { hl::SetManualAudioClock(false); }
 };
 
@@ -173,6 +174,7 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
       s->facilityId = FacilityGamblingHouse;
       s->facilityParam = 0;
       EnterFacility(*s);
+      stillAudio.Stop();
       v.entered = true;
       return;
     }

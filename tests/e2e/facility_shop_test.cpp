@@ -99,10 +99,10 @@ ListProbes ProbeList(CScreenStage& s, const hl::Frame& f, int t) {
   p.taken = true;
   e2e::ScratchPicture pic;
   BitBlt(pic.dc(), 96, 144, 128, s.indoorInfo.bmHeight, s.indoorDC, 128, 0, SRCCOPY);  // the shops' room
-  p.hostShown = pic.Differences(f, 144, 170, 176, 234);
+  p.hostShown = pic.Differences(f, 144, 170, 176, 214);
   e2e::DrawWindowFrame(pic.dc(), s.subCharacterDC, s.subCharacterMaskDC, ShopHostX(s.animStep, t), 68, 16, 36, 24, 13);
-  // Above the members' figures, which stand from y 234 on.
-  p.room = pic.Differences(f, 96, 144, 224, 234);
+  // Above the members' figures, which reach up to y 214 with the received item.
+  p.room = pic.Differences(f, 96, 144, 224, 214);
 
   StringChara& font = *s.fonts[FontWhite];
   pic.Fill(416, 144, 560, 160, e2e::kMenuBand);
@@ -208,7 +208,7 @@ TEST(FacilityShopE2E, PlayerOneWalksInBuysATakeoutItemAndAMealAndIsSeenOff) {
     // lowering at the end of that frame.
     const int drawnAt = s->animTimer >= 1 ? s->animTimer + 1 : lastTimer;
     lastTimer = s->animTimer;
-    if (s->step == ShopStateList && !png && facilityFrames > 20) {
+    if ((s->step == ShopStateList || s->step == ShopStateListAgain) && !png && facilityFrames > 20) {
       if (const hl::Frame* f = hl::lastFrame(); f && f->width == 640 && f->height == 480) {
         probes = ProbeList(*s, *f, drawnAt);
         png = hl::writePng(*f, (folder.dir() / "shop.png").string());
