@@ -1,7 +1,10 @@
 // The gambling house in the real program, headless, with player 1's keys: the house open,
 // 20 chips bought for 200, joined, cho-han chosen, 10 staked, the generator seeded before
-// the roll, "ちょう" called, paid by the dice's parity, quit, and back on the stage. The
-// frames keep the chip panel's "まい" and the host's picture with the dice cup.
+// the roll, "ちょう" called once the cup is down, paid by the dice's parity, quit, and back
+// on the stage. The cup's sound is counted on its sound slot (the mixer's clock stands
+// still, so every start keeps a voice busy); the frames of the chip panel's "まい" and of
+// the host with the dice cup are compared with the same drawn anew with the game's sheets
+// and font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,9 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "e2e_harness.h"
+#include "engine/audio.h"
+#include "engine/effect_sound.h"
+#include "facility_probe.h"
 #include "platform/dinput.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
@@ -24,6 +30,7 @@
 #include "setup_walk.h"
 #include "story/party.h"
 #include "story/shop_list.h"
+#include "text/string_chara.h"
 
 namespace hl = plat::headless;
 
@@ -44,9 +51,52 @@ struct Visit {
   int moneyBefore = 0, moneyAfterBuy = -1, chipsBeforeRoll = -1, chipsAfter = -1;
   int dice[2] = {0, 0}, draws[256] = {};
   int seededAt = -1, rolledAt = -1;  // frames of the seeding and of the first frame after the roll
-  bool seeded = false, panelPng = false, rollPng = false;
-  int panelInk = 0, pictureInk = 0;
+  bool seeded = false, panelPng = false, shakePng = false, downPng = false;
+  int panel = -1, panelInk = 0, shake = -1, shakeShown = 0, down = -1;
+  int betSounds = 0, betKind = -1, betTimer = -1;  // plays, and the counters in the frame of the first
 };
+
+// Voices of the slot's sound that are playing.
+int BusyVoices(int slot) {
+  EffectSound* sound = g_effectSounds[slot];
+  int n = 0;
+  for (int v = 0; sound && v < EffectSoundVoices; ++v) n += sound->voices[v] && sound->IsBusy(v) ? 1 : 0;
+  return n;
+}
+
+// Stops the mixer's clock (in the house only: the story's screens wait for voices to end)
+// and sets it going again at the end of the test.
+struct StillAudioClock {
+  void Stop() { hl::SetManualAudioClock(true); }
+  ~StillAudioClock() { hl::SetManualAudioClock(false); }
+};
+
+// Pixels of the room's upper part (above the members' figures, whatever their gesture) unlike
+// the house's room with おもん's frame (x, y, w, h, ox, oy of the sheet) drawn over it.
+int ProbeHost(CScreenStage& s, const hl::Frame& f, int sx, int sy, int w, int h, int ox, int oy, int* shown) {
+  e2e::ScratchPicture pic;
+  BitBlt(pic.dc(), 96, 144, 128, s.indoorInfo.bmHeight, s.indoorDC, 256, 0, SRCCOPY);
+  if (shown) *shown = pic.Differences(f, 96, 144, 224, 214);
+  e2e::DrawWindowFrame(pic.dc(), s.subCharacterDC, s.subCharacterMaskDC, sx, sy, w, h, ox, oy);
+  return pic.Differences(f, 96, 144, 224, 214);
+}
+
+// Pixels of the chip panel's first row unlike player 1's name and chips with "まい".
+int ProbeChipPanel(CScreenStage& s, const hl::Frame& f, const Status& st, int chips, int* ink) {
+  e2e::ScratchPicture pic;
+  StringChara& font = *s.fonts[FontWhite];
+  pic.Fill(0, 16, 320, 32, e2e::kMenuBlack);
+  font.DrawString(pic.dc(), st.name, 8, 16);
+  font.DrawString(pic.dc(), e2e::DigitCells(chips, 7) + "まい", 88, 16);
+  *ink = pic.Ink(200, 16, 232, 16 + 16, e2e::kMenuBlack);
+  return pic.Differences(f, 0, 16, 320, 32);
+}
+
+Status* PlayerOneStatus(CScreenStage* s) {
+  for (Chara* c : s->charas)
+    if (c->status->playerNumber == 1) return c->status;
+  return nullptr;
+}
 
 // One key for the house's step, every eight frames: buy 20 chips, join, cho-han, 10 chips,
 // "ちょう", then quit.
@@ -88,6 +138,8 @@ void Play(CScreenStage* s, Visit& v) {
       hl::TapKey(kPunch);
       break;
     case GambleStateCall:
+      // Player 1 watches the cup come down before calling.
+      if (s->animStep == 2 && s->animTimer > 0) break;
       v.dice[0] = s->dice[0];
       v.dice[1] = s->dice[1];
       hl::TapKey(kPunch);
@@ -105,8 +157,9 @@ void Play(CScreenStage* s, Visit& v) {
 TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
   e2e::GameFolder folder("e2e_facility_gamble", e2e::SystemText(1, 0));
   hl::reset();
+  StillAudioClock stillAudio;
   Visit v;
-  int playFrames = 0;
+  int playFrames = 0, busyBefore = 0, lastTimer = 0;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
     if (!s) return;
@@ -121,6 +174,7 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
       s->facilityId = FacilityGamblingHouse;
       s->facilityParam = 0;
       EnterFacility(*s);
+      stillAudio.Stop();
       v.entered = true;
       return;
     }
@@ -135,14 +189,30 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
       hl::RequestClose();
       return;
     }
-    if (const hl::Frame* f = hl::lastFrame()) {
-      if (s->step == GambleStateMenu && !v.panelPng) {
-        v.panelInk = 32 * 16 - e2e::CountColour(*f, 88 + 7 * 16, 16, 88 + 9 * 16, 32, 0x050505u);
+    // The cup's sound: a voice of its slot starts and stays busy.
+    const int busy = BusyVoices(SoundBet);
+    if (busy > busyBefore && v.betSounds++ == 0) {
+      v.betKind = s->animStep;
+      v.betTimer = s->animTimer;
+    }
+    busyBefore = busy;
+    // The host was drawn with the counter before its lowering at the end of the frame.
+    const int drawnAt = s->animTimer >= 1 ? s->animTimer + 1 : lastTimer;
+    lastTimer = s->animTimer;
+    const hl::Frame* f = hl::lastFrame();
+    if (f && f->width == 640 && f->height == 480) {
+      Party* party = PlayerOneParty(s);
+      if ((s->step == GambleStateMenu || s->step == GambleStateMenuAgain) && party->chips == 20 && !v.panelPng) {
+        v.panel = ProbeChipPanel(*s, *f, *PlayerOneStatus(s), party->chips, &v.panelInk);
         v.panelPng = hl::writePng(*f, (folder.dir() / "chip_panel.png").string());
       }
-      if (s->step == GambleStateRoll && s->gambleWait > 0 && s->gambleWait < 60 && !v.rollPng) {
-        v.pictureInk = 384 * 192 - e2e::CountColour(*f, 96, 144, 96 + 384, 144 + 192, 0x1B3F5Fu);
-        v.rollPng = hl::writePng(*f, (folder.dir() / "roll.png").string());
+      if (s->animStep == 2 && drawnAt >= 7 && drawnAt <= 26 && !v.shakePng) {  // shaking the cup
+        v.shake = ProbeHost(*s, *f, 0, 136, 32, 32, 16, 1, &v.shakeShown);
+        v.shakePng = hl::writePng(*f, (folder.dir() / "roll.png").string());
+      }
+      if (s->animStep == 2 && drawnAt <= 2 && v.shakePng && !v.downPng) {  // the cup set down
+        v.down = ProbeHost(*s, *f, 64, 136, 16, 32, 24, 1, nullptr);
+        v.downPng = hl::writePng(*f, (folder.dir() / "cup_down.png").string());
       }
     }
     if (v.seeded && v.seededAt < 0) v.seededAt = frame;
@@ -166,7 +236,14 @@ TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
   const bool even = (v.dice[0] + v.dice[1]) % 2 == 0;
   EXPECT_EQ(v.chipsAfter, even ? 30 : 10);
   EXPECT_TRUE(v.panelPng);
-  EXPECT_GT(v.panelInk, 0) << "\"まい\" after the chips in the panel";
-  EXPECT_TRUE(v.rollPng);
-  EXPECT_GT(v.pictureInk, 0) << "the host with the dice cup";
+  EXPECT_EQ(v.panel, 0) << "player 1's name and 20 chips in seven cells, then \"まい\"";
+  EXPECT_GT(v.panelInk, 0);
+  EXPECT_TRUE(v.shakePng);
+  EXPECT_EQ(v.shake, 0) << "おもん shaking the dice cup in the house's room";
+  EXPECT_GT(v.shakeShown, 0);
+  EXPECT_TRUE(v.downPng);
+  EXPECT_EQ(v.down, 0) << "the cup set down";
+  EXPECT_EQ(v.betSounds, 1) << "the cup sounds once";
+  EXPECT_EQ(v.betKind, 2);
+  EXPECT_EQ(v.betTimer, 1) << "in the frame drawn with the counter at 2";
 }

@@ -1,7 +1,8 @@
-// A shop in the real program, headless: player 1 enters a shop (mode 50 to the map track),
-// buys a takeout item and a meal with the punch button, is seen off with the kick button
-// and is back in play to the stage track. A frame of the list is kept as a PNG and probed for
-// the room, the host, the price's "文", the "1P" tag and the panel's money.
+// A shop in the real program, headless: player 1 walks from the start of the story through a
+// shop's door (mode 50 to the map track), buys a takeout item and a meal with the punch
+// button, is seen off with the kick button and is back in play to the stage track. A frame
+// of the list is kept as a PNG and compared with the room and the host, the price's "文",
+// the "1P" tag and the panel's money, drawn anew with the game's sheets and font.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "e2e_harness.h"
-#include "engine/sound.h"
+#include "facility_probe.h"
 #include "platform/dinput.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
@@ -21,9 +22,11 @@
 #include "screen/screen_stage.h"
 #include "screens/facility/shop_states.h"
 #include "setup_walk.h"
+#include "stage/stage.h"
 #include "story/item_list.h"
 #include "story/party.h"
 #include "story/shop_list.h"
+#include "text/string_chara.h"
 
 namespace hl = plat::headless;
 
@@ -38,48 +41,101 @@ Chara* PlayerOne(CScreenStage* s) {
   return nullptr;
 }
 
-// A goods variant of the six shops with a takeout item and a meal: facility, variant and
-// the two goods lines.
+// A shop's door in the area with a goods variant that has a takeout item and a meal: the
+// entrance and the two goods lines.
 struct Visit {
-  int facility = -1, variant = -1, takeoutLine = -1, mealLine = -1;
+  int entrance = -1, facility = -1, variant = -1, takeoutLine = -1, mealLine = -1;
 };
 
 Visit FindVisit(const CScreenStage& s) {
   const ItemList& items = *s.itemList;
-  for (int f = FacilityUdonShop; f <= FacilityGeneralStore; ++f)
-    for (int v = 0; v < static_cast<int>(s.shopList->shops[f].size()); ++v) {
-      Visit visit{f, v, -1, -1};
-      const auto& goods = s.shopList->Goods(f, v);
-      for (int n = 0; n < static_cast<int>(goods.size()); ++n) {
-        const auto id = static_cast<std::size_t>(goods[static_cast<std::size_t>(n)]);
-        if (items.takeout[id] == 1 && visit.takeoutLine < 0) visit.takeoutLine = n;
-        if (items.takeout[id] == 0 && items.kinds[id] == ItemKindStaminaRecovery && visit.mealLine < 0)
-          visit.mealLine = n;
-      }
-      if (visit.takeoutLine >= 0 && visit.mealLine >= 0) return visit;
+  const Stage& stage = *s.stage;
+  for (std::size_t e = 0; e < stage.shopFacility.size() && e < stage.shopFacilityParam.size(); ++e) {
+    const int f = stage.shopFacility[e], v = stage.shopFacilityParam[e];
+    if (f < FacilityUdonShop || f > FacilityGeneralStore) continue;
+    Visit visit{static_cast<int>(e), f, v, -1, -1};
+    const auto& goods = s.shopList->Goods(f, v);
+    for (int n = 0; n < static_cast<int>(goods.size()); ++n) {
+      const auto id = static_cast<std::size_t>(goods[static_cast<std::size_t>(n)]);
+      if (items.takeout[id] == 1 && visit.takeoutLine < 0) visit.takeoutLine = n;
+      if (items.takeout[id] == 0 && items.kinds[id] == ItemKindStaminaRecovery && visit.mealLine < 0)
+        visit.mealLine = n;
     }
+    if (visit.takeoutLine >= 0 && visit.mealLine >= 0) return visit;
+  }
   return {};
 }
 
-bool AnyBright(const hl::Frame& f, int x0, int y0, int x1, int y1) {
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if ((f.at(x, y) & 0xFFFFFFu) == 0xFFFFFFu) return true;
-  return false;
+// The column of おみつ's frame in the shops by animation kind and the counter she was drawn with.
+int ShopHostX(int kind, int t) {
+  if (kind == 1) {
+    if (t >= 57 || t <= 0) return 0;
+    if (t >= 53 || t <= 4) return 16;
+    if (t >= 49 || t <= 8) return 32;
+    if (t >= 45 || t <= 12) return 48;
+    return 64;
+  }
+  if (kind == 2) {
+    if (t >= 83 || t <= 0) return 0;
+    if (t >= 29) return (82 - t) / 6 % 2 == 0 ? 80 : 0;
+    if (t >= 13) return 0;
+    return t >= 9 || t <= 4 ? 16 : 32;
+  }
+  return 0;
+}
+
+// What the probes of the goods list found: pixels unlike the expected picture, and pixels of
+// the host unlike the bare room.
+struct ListProbes {
+  bool taken = false;
+  int room = -1, hostShown = 0, price = -1, priceInk = 0, tag = -1, money = -1, moneyInk = 0;
+};
+
+// Compares the list frame with the room, おみつ drawn with the counter `t`, the first
+// price with "文", player 1's tag at the cursor and the panel's first row, each drawn anew
+// with the game's sheets and font.
+ListProbes ProbeList(CScreenStage& s, const hl::Frame& f, int t) {
+  ListProbes p;
+  p.taken = true;
+  e2e::ScratchPicture pic;
+  BitBlt(pic.dc(), 96, 144, 128, s.indoorInfo.bmHeight, s.indoorDC, 128, 0, SRCCOPY);  // the shops' room
+  p.hostShown = pic.Differences(f, 144, 170, 176, 214);
+  e2e::DrawWindowFrame(pic.dc(), s.subCharacterDC, s.subCharacterMaskDC, ShopHostX(s.animStep, t), 68, 16, 36, 24, 13);
+  // Above the members' figures, which reach up to y 214 with the received item.
+  p.room = pic.Differences(f, 96, 144, 224, 214);
+
+  StringChara& font = *s.fonts[FontWhite];
+  pic.Fill(416, 144, 560, 160, e2e::kMenuBand);
+  font.DrawString(pic.dc(), e2e::DigitCells(s.ShopPrice(0), 8) + "文", 416, 144);
+  p.price = pic.Differences(f, 416, 144, 560, 160);
+  p.priceInk = pic.Ink(544, 144, 560, 160, e2e::kMenuBand);
+
+  const int y = 144 + 32 * s.cursor;
+  pic.Fill(272, y, 288, y + 16, e2e::kMenuBand);
+  font.DrawString(pic.dc(), "1P", 272, y);
+  p.tag = pic.Differences(f, 272, y, 288, y + 16) + (pic.Ink(272, y, 288, y + 16, e2e::kMenuBand) > 0 ? 0 : 1);
+
+  const Status& st = *PlayerOne(&s)->status;
+  pic.Fill(0, 16, 320, 32, e2e::kMenuBlack);
+  font.DrawString(pic.dc(), st.name, 8, 16);
+  font.DrawString(pic.dc(), e2e::DigitCells(*st.purse, 7) + "文", 104, 16);
+  p.money = pic.Differences(f, 0, 16, 320, 32);
+  p.moneyInk = pic.Ink(104, 16, 216, 32, e2e::kMenuBlack);
+  return p;
 }
 
 }  // namespace
 
-TEST(FacilityShopE2E, PlayerOneBuysATakeoutItemAndAMealAndIsSeenOff) {
+TEST(FacilityShopE2E, PlayerOneWalksInBuysATakeoutItemAndAMealAndIsSeenOff) {
   e2e::GameFolder folder("e2e_facility_shop", e2e::SystemText(1, 0));
   hl::reset();
-  int playFrames = 0, enteredAt = 0, facilityFrames = 0, resultFrames = 0;
+  int phase = 0, phaseFrame = 0, facilityFrames = 0, resultFrames = 0, lastTimer = 0;
   Visit visit;
   int moneyBefore = 0, moneyAfter = -1, takeoutPrice = 0, mealPrice = 0, takeoutId = -1, stageNo = -1;
   std::string trackIn, trackOut;
-  int modeIn = -1, modeOut = -1;
+  int modeIn = -1, modeOut = -1, facility = -1, variant = -1;
   bool bought = false, ate = false, leaving = false, png = false;
-  bool room = false, host = false, yen = false, tag = false, money = false;
+  ListProbes probes;
   std::vector<std::int16_t> bag;
   std::vector<bool> worn;
 
@@ -90,25 +146,44 @@ TEST(FacilityShopE2E, PlayerOneBuysATakeoutItemAndAMealAndIsSeenOff) {
     if (frame == 10) hl::TapKey(kPunch);  // "はじめから"
     e2e::WalkSetUp(s, frame);
     if (s->screenMode == ScreenModeStageStart && s->stageStartStep == 1 && frame % 30 == 0) hl::TapKey(kPunch);
-    if (!enteredAt && s->screenMode == ScreenModePlay && PlayerOne(s) && ++playFrames == 30) {
-      // Player 1 steps through the shop's door.
-      visit = FindVisit(*s);
-      if (visit.facility < 0) return hl::RequestClose();
-      s->parties[0]->money = moneyBefore = 100000;
-      Status& st = *PlayerOne(s)->status;
-      st.exitStage = s->stageNo;
-      st.exitArea = s->areaNo;
-      st.exitPoint = 0;
-      st.exitFacility = static_cast<short>(visit.facility);
-      st.exitFacilityParam = static_cast<short>(visit.variant);
-      s->BeginStageChange(1);
-      enteredAt = frame;
-      modeIn = s->screenMode;
-      trackIn = s->pathBuffer;
-      return;
+    if (frame > 12000) return hl::RequestClose();
+    Chara* p1 = PlayerOne(s);
+    const int t = frame - phaseFrame;
+    auto next = [&] {
+      ++phase;
+      phaseFrame = frame;
+    };
+    switch (phase) {
+      case 0:  // in play at the start of the story: walk right to the shop's door
+        if (s->screenMode != ScreenModePlay || !p1 || s->stageNo != 0 || s->areaNo != 0) return;
+        visit = FindVisit(*s);
+        if (visit.entrance < 0) return hl::RequestClose();
+        s->parties[0]->money = moneyBefore = 100000;
+        hl::PressKey(DIK_RIGHT);
+        return next();
+      case 1:
+        if (p1 && p1->status->areaXMA >= s->stage->shopCol1[static_cast<std::size_t>(visit.entrance)] + 1) {
+          hl::ReleaseKey(DIK_RIGHT);
+          hl::PressKey(DIK_UP);
+          next();
+        } else if (t > 1500) {
+          hl::RequestClose();
+        }
+        return;
+      case 2:  // up to the back wall and in
+        if (s->screenMode == ScreenModeFacility) {
+          hl::ReleaseKey(DIK_UP);
+          modeIn = s->screenMode;
+          trackIn = s->pathBuffer;
+          facility = s->facilityId;
+          variant = s->facilityParam;
+          next();
+          break;
+        }
+        if (t > 900) hl::RequestClose();
+        return;
+      default: break;
     }
-    if (!enteredAt) return;
-    if (frame > enteredAt + 4000) return hl::RequestClose();
     if (s->screenMode != ScreenModeFacility) {
       if (leaving || facilityFrames < 3) {
         modeOut = s->screenMode;
@@ -129,14 +204,13 @@ TEST(FacilityShopE2E, PlayerOneBuysATakeoutItemAndAMealAndIsSeenOff) {
       mealPrice = s->ShopPrice(visit.mealLine);
     }
     if (s->step == ShopStateResult) ++resultFrames;
-    // The list as it was last presented.
-    if (s->step == ShopStateList && !png && facilityFrames > 20) {
-      if (const hl::Frame* f = hl::lastFrame()) {
-        room = (f->at(96 + 20, 144 + 20) & 0xFFFFFFu) != 0x050505u;
-        host = (f->at(96 + 2 * 24 + 16, 144 + 2 * 13 + 20) & 0xFFFFFFu) != (f->at(96 + 4, 144 + 30) & 0xFFFFFFu);
-        yen = AnyBright(*f, 416 + 128, 144, 416 + 144, 160);
-        tag = AnyBright(*f, 272, 144 + 32 * s->cursor, 288, 160 + 32 * s->cursor);
-        money = AnyBright(*f, 200, 16, 216, 32);
+    // The list as it was last presented; the host was drawn with the counter before its
+    // lowering at the end of that frame.
+    const int drawnAt = s->animTimer >= 1 ? s->animTimer + 1 : lastTimer;
+    lastTimer = s->animTimer;
+    if ((s->step == ShopStateList || s->step == ShopStateListAgain) && !png && facilityFrames > 20) {
+      if (const hl::Frame* f = hl::lastFrame(); f && f->width == 640 && f->height == 480) {
+        probes = ProbeList(*s, *f, drawnAt);
         png = hl::writePng(*f, (folder.dir() / "shop.png").string());
       }
     }
@@ -170,11 +244,12 @@ TEST(FacilityShopE2E, PlayerOneBuysATakeoutItemAndAMealAndIsSeenOff) {
   });
 
   EXPECT_EQ(result, 0);
-  ASSERT_GT(enteredAt, 0) << "story play was reached";
-  ASSERT_GE(visit.facility, 0) << "a shop sells a takeout item and a meal";
+  ASSERT_GE(visit.entrance, 0) << "a shop's door in the first area sells a takeout item and a meal";
+  ASSERT_GE(phase, 3) << "player 1 walked through the shop's door (phase " << phase << ")";
   EXPECT_EQ(modeIn, ScreenModeFacility);
+  EXPECT_EQ(facility, visit.facility);
+  EXPECT_EQ(variant, visit.variant);
   EXPECT_EQ(trackIn, "Bgms/Map.wav");
-  if (facilityFrames < 3) GTEST_SKIP() << "the facility screen's frame is not in this build";
   EXPECT_TRUE(bought);
   EXPECT_TRUE(ate);
   EXPECT_GT(resultFrames, 0) << "the meal's result lines were shown";
@@ -185,9 +260,12 @@ TEST(FacilityShopE2E, PlayerOneBuysATakeoutItemAndAMealAndIsSeenOff) {
   EXPECT_EQ(bag.back(), takeoutId) << "the takeout item went into the bag";
   EXPECT_FALSE(worn.back());
   EXPECT_TRUE(png);
-  EXPECT_TRUE(room) << "the room's backdrop";
-  EXPECT_TRUE(host) << "the host behind the counter";
-  EXPECT_TRUE(yen) << "\"文\" after the first price";
-  EXPECT_TRUE(tag) << "\"1P\" at the cursor";
-  EXPECT_TRUE(money) << "the panel's money";
+  ASSERT_TRUE(probes.taken);
+  EXPECT_EQ(probes.room, 0) << "the shops' room with おみつ behind the counter";
+  EXPECT_GT(probes.hostShown, 0) << "おみつ stands out from the bare room";
+  EXPECT_EQ(probes.price, 0) << "the first price in eight cells, then \"文\"";
+  EXPECT_GT(probes.priceInk, 0);
+  EXPECT_EQ(probes.tag, 0) << "\"1P\" at the cursor";
+  EXPECT_EQ(probes.money, 0) << "player 1's name and money in the panel";
+  EXPECT_GT(probes.moneyInk, 0);
 }

@@ -52,6 +52,19 @@ TEST_F(FacilityOicho, ShuffleIsAPermutationOfThePackAndRepeatsWithTheSameDraws) 
   EXPECT_EQ(screen->cardDeck, first);
   ASSERT_EQ(first.size(), 40u);
   for (int v = 1; v <= 10; ++v) EXPECT_EQ(std::count(first.begin(), first.end(), v), 4) << v;
+  const int after = plat::Rand();
+  // Card i goes before the deck's card r = rand() * (i + 1) / 32768, on top when r = i; the
+  // shuffle takes 40 draws and keeps the last r.
+  plat::SeedRand(99);
+  std::vector<std::uint8_t> deck;
+  int r = -1;
+  for (std::size_t i = 0; i < screen->cardPack.size(); ++i) {
+    r = plat::Rand() * static_cast<int>(i + 1) / 32768;
+    deck.insert(deck.begin() + r, static_cast<std::uint8_t>(screen->cardPack[i]));
+  }
+  EXPECT_EQ(first, deck);
+  EXPECT_EQ(screen->randomIndex, r);
+  EXPECT_EQ(plat::Rand(), after);
 }
 
 // A deck left in the pack's order deals from its end: the dealer and three table cards a
