@@ -22,6 +22,7 @@
 #include "screens/betting/arena_match.h"
 #include "screens/betting/betting_steps.h"
 #include "screens/betting/match_card.h"
+#include "screens/versus/duel_start.h"
 #include "stage/stage.h"
 
 namespace {
@@ -85,18 +86,8 @@ void CScreenStage::BuildArenaMatch() {
   // 4-7. The fighters, the pictures, and everyone at the stand point of his entrant number.
   const int fighters = ArenaBuildFighters(*this);
   LoadStagePictures();
-  for (Chara* c : charas) {
-    if (c->status->charaType != CharaTypeHuman) continue;
-    c->EnterStage(stage->mapWidth, stage->mapDepth);
-    c->status->outsideLeft = stage->outsideLeft;
-    stage->PlaceAtDuelStandPoint(c->status);
-  }
   // 8. The camera centres the fighters.
-  if (!charas.empty()) {
-    double sum = 0;
-    for (const Chara* c : charas) sum += c->status->x;
-    cameraX = CentredScroll(sum / static_cast<double>(charas.size()), stageBackInfo.bmWidth);
-  }
+  DuelStandFighters(*this);
 
   // 9-13. Loose weapons within the weapon limit, scenery and the background layer.
   g_arenaMatch = 1;
