@@ -37,8 +37,7 @@ void CScreenStage::ResetStoryState() { ResetStoryValues(false); }
 void CScreenStage::ResetStoryValues(bool forEnding) {
   // 8. Settings and story state, with the versus values of 13. to 17.: the fighters, imports,
   // slot choices, balances and series, which the ending keeps.
-  SetVersusDefaults(*this, {true, !forEnding,
-                            forEnding ? DuelSeriesReset::Kept : DuelSeriesReset::CountersAndClocks});
+  SetVersusDefaults(*this, {true, !forEnding, forEnding ? DuelSeriesReset::Kept : DuelSeriesReset::CountersAndClocks});
   comNum = 0;
   std::fill(std::begin(wizardSteps), std::end(wizardSteps), 0);
   if (!forEnding) mainCharas = {0, 2, 4, 5};
