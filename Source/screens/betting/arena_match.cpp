@@ -13,7 +13,6 @@
 #include "platform/d3d9.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "play/camera.h"
 #include "play/stage_start_shared.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
@@ -83,10 +82,10 @@ void CScreenStage::BuildArenaMatch() {
     surfaceDC = nullptr;
   }
 
-  // 4-7. The fighters, the pictures, and everyone at the stand point of his entrant number.
+  // 4-8. The fighters, the pictures, everyone at the stand point of his entrant number and
+  // the camera centred on them.
   const int fighters = ArenaBuildFighters(*this);
   LoadStagePictures();
-  // 8. The camera centres the fighters.
   DuelStandFighters(*this);
 
   // 9-13. Loose weapons within the weapon limit, scenery and the background layer.
