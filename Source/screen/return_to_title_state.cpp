@@ -8,6 +8,7 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/title.h"
+#include "screens/versus/duel_defaults.h"
 
 namespace {
 
@@ -34,17 +35,11 @@ void CScreenStage::ResetStoryState() { ResetStoryValues(false); }
 // The ending runs the same reset on the cleared game, less the clear record, the main
 // characters (its cast reads them) and the versus, betting and load state.
 void CScreenStage::ResetStoryValues(bool forEnding) {
-  // 8. Settings and story state.
-  playerNum = 1;
+  // 8. Settings and story state, with the versus values of 13. to 17.: the fighters, imports,
+  // slot choices, balances and series, which the ending keeps.
+  SetVersusDefaults(*this, {true, !forEnding, forEnding ? DuelSeriesReset::Kept : DuelSeriesReset::CountersAndClocks});
   comNum = 0;
   std::fill(std::begin(wizardSteps), std::end(wizardSteps), 0);
-  panelX = slideX = 0;
-  cameraX = 0.0;
-  SetDefaultStorySettings();
-  waterCurrentCount = 0;
-  g_weaponLimit = 6;
-  g_versusMode = 0;
-  enemyStatusOn = 0;
   if (!forEnding) mainCharas = {0, 2, 4, 5};
   objectStartZ = 0.0;
   exitStage = exitArea = exitPoint = 0;
@@ -55,7 +50,7 @@ void CScreenStage::ResetStoryValues(bool forEnding) {
   whiteOutCount = flickerCount = 0;
   hudPage = 0;
   hudPageX = 0;
-  blinkCount = pageNo = pageCursor = subCursor = cursor = 0;
+  blinkCount = pageNo = pageCursor = subCursor = 0;
 
   // 10. and 11. Event and fight state; the play values of the last tick go too.
   animCount = 0;
@@ -89,23 +84,17 @@ void CScreenStage::ResetStoryValues(bool forEnding) {
   g_limitRelease = 0;
 
   // 13. Versus state: no match is on.
-  duelFighterNum = duelStageCursor = duelCountdown = 0;
+  duelStageCursor = 0;
   FreeOne(importGearStatus);
   g_duelActive = 0;
-  duelStageIsDuel = 0;
   g_duelKind = DuelKindBattle;
-  duelMatchNum = duelRoundFamily = duelRoundNo = 0;
-  duelScores.clear();
-  matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
-  matchClockMinutes = totalClockMinutes = 0;
 
   // 14. Play settings.
   g_techniqueLearnTimer = 0;
-  g_attackBalance = g_defenceBalance = g_hardnessBalance = 2;
   g_techniqueAcquisition = true;
 
   // 15. Lists of the screens, the save slots and the load buffers.
-  clearAll(amountDigits, duelCharaChoice, extraMapX, extraMapY, extraMapState);
+  clearAll(amountDigits, extraMapX, extraMapY, extraMapState);
   ClearLoadBuffers();
 
   // 16. The betting house.
@@ -130,8 +119,6 @@ void CScreenStage::ResetStoryValues(bool forEnding) {
   nameFigurePose = 0;
   clearAll(targetChoices, styleChoices, speedChoices, weaponChoices, reviveList);
   duelCharaRoulette = 0;
-  clearAll(duelMainCharas, duelMainCharaOn, duelFamilies, duelFamilyOn, importCharaOn, importCharaNumbers,
-           importCharaNames, importCharaTechniques, importPlayerNumbers, importPlayerItems, importPlayerEquipped,
-           duelTeamSizes, duelWeaponChoice, duelFighterPlayers);
+  clearAll(duelMainCharas, duelMainCharaOn, duelFamilies, duelFamilyOn, importCharaOn);
   clearAll(betEntrantIsStoryChara, tipsterKinds, tipsterPicks, betTicketWins);
 }

@@ -3,6 +3,7 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/text_convert.h"
+#include "screens/versus/duel_defaults.h"
 
 void CScreenStage::SetStartupDefaults() {
   // 1. Scalars and globals.
@@ -10,31 +11,15 @@ void CScreenStage::SetStartupDefaults() {
   justOpened = 1;
   step = 0;
   firstFrame = 0;
-  playerNum = 1;
   comNum = 0;
   hostChara = 0;
-  cameraX = 0.0;
   objectStartZ = 0.0;
   for (double& v : objectStartX) v = 0.0;
   for (double& v : objectStartY) v = 0.0;
-  stageNo = 0;
-  areaNo = 0;
   exitChara = exitStage = exitArea = exitPoint = 0;
   facilityId = facilityParam = 0;
   warpLock = 0;
-  waterCurrent = 2;
-  waterCurrentCount = 0;
-  waterInfluence = 1;
-  messageSpeed = 2;
-  enemyAppearance = 4;
-  henchmenTotal = 1;
-  g_difficulty = 3;
   g_techniqueAcquisition = true;
-  g_attackBalance = 2;
-  g_defenceBalance = 2;
-  g_hardnessBalance = 2;
-  g_enemyHits = false;
-  g_versusMode = 0;
   g_lowestDifficulty = 6;
   g_soloPlay = 1;
   g_limitRelease = 0;
@@ -51,7 +36,6 @@ void CScreenStage::SetStartupDefaults() {
   choiceActive = 0;
   loseState = loseTalkDone = 0;
   loseCountdown = 0;
-  enemyStatusOn = 0;
   gamblingSwitch = homeSwitch = storyCleared = tipsterExtra = 0;
   gameLoaded = 0;
 
@@ -62,11 +46,10 @@ void CScreenStage::SetStartupDefaults() {
   endingHard = 0;
   endingPrevBest = 0;
 
-  panelX = slideX = 0;
   pauseColumn = 0;
   pauseLine = 0;
   blinkCount = 0;
-  pageNo = pageCursor = subCursor = cursor = animCount = 0;
+  pageNo = pageCursor = subCursor = animCount = 0;
   for (unsigned char& s : wizardSteps) s = 0;
   keyConfigAssigning = 0;
   animStep = animTimer = 0;
@@ -85,12 +68,11 @@ void CScreenStage::SetStartupDefaults() {
   tipsterIndex = 0;
   duelDraw = 0;
 
-  duelFighterNum = duelStageCursor = duelCountdown = 0;
+  duelStageCursor = 0;
   importGearStatus = nullptr;
-  duelStageIsDuel = duelCharaRoulette = 0;
-  duelMatchNum = duelRoundFamily = duelRoundNo = 0;
-  matchClockFrames = matchClockSeconds = totalClockFrames = totalClockSeconds = 0;
-  matchClockMinutes = totalClockMinutes = 0;
+  duelCharaRoulette = 0;
+  // The settings and the versus values of a fresh start; the weapon limit keeps its 8.
+  SetVersusDefaults(*this, {false, true, DuelSeriesReset::CountersAndClocks});
 
   whiteOutCount = flickerCount = 0;
 

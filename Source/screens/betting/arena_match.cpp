@@ -13,7 +13,6 @@
 #include "platform/d3d9.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "play/camera.h"
 #include "play/stage_start_shared.h"
 #include "play/story_human.h"
 #include "screen/game_state.h"
@@ -22,6 +21,7 @@
 #include "screens/betting/arena_match.h"
 #include "screens/betting/betting_steps.h"
 #include "screens/betting/match_card.h"
+#include "screens/versus/duel_start.h"
 #include "stage/stage.h"
 
 namespace {
@@ -82,21 +82,11 @@ void CScreenStage::BuildArenaMatch() {
     surfaceDC = nullptr;
   }
 
-  // 4-7. The fighters, the pictures, and everyone at the stand point of his entrant number.
+  // 4-8. The fighters, the pictures, everyone at the stand point of his entrant number and
+  // the camera centred on them.
   const int fighters = ArenaBuildFighters(*this);
   LoadStagePictures();
-  for (Chara* c : charas) {
-    if (c->status->charaType != CharaTypeHuman) continue;
-    c->EnterStage(stage->mapWidth, stage->mapDepth);
-    c->status->outsideLeft = stage->outsideLeft;
-    stage->PlaceAtDuelStandPoint(c->status);
-  }
-  // 8. The camera centres the fighters.
-  if (!charas.empty()) {
-    double sum = 0;
-    for (const Chara* c : charas) sum += c->status->x;
-    cameraX = CentredScroll(sum / static_cast<double>(charas.size()), stageBackInfo.bmWidth);
-  }
+  DuelStandFighters(*this);
 
   // 9-13. Loose weapons within the weapon limit, scenery and the background layer.
   g_arenaMatch = 1;

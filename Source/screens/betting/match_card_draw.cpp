@@ -11,21 +11,11 @@
 #include "screen/screen_stage.h"
 #include "screens/betting/match_card.h"
 #include "screens/menu_frame.h"
+#include "screens/versus/duel_weapon_icon.h"
 #include "text/chara_graphic.h"
 #include "text/string_chara.h"
 
 namespace {
-
-// One rectangle of a weapon icon: its place from the figure's corner, its size and its
-// source, x counted back from the right edge of the prepared sheet.
-struct IconPiece {
-  int dx, dy, width, height, fromRight, srcY;
-};
-constexpr IconPiece kIcons[6][2] = {
-    {{18, -18, 18, 32, 18, 32}, {}}, {{18, -30, 24, 44, 74, 32}, {}},
-    {{8, 6, 16, 16, 16, 110}, {}},   {{18, 10, 16, 32, 186, 76}, {}},
-    {{8, 6, 16, 16, 32, 110}, {}},   {{8, 6, 16, 16, 164, 60}, {12, -6, 8, 12, 172, 40}},
-};
 
 void setEntry(RGBQUAD& entry, const std::vector<std::vector<std::uint8_t>>& rows, int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
@@ -44,18 +34,6 @@ void recolor(CScreenStage& s, HDC sheet, const ArenaEntrant& a) {
 
 HDC faceSheet(const CScreenStage& s, std::size_t k) {
   return k < s.faceGraphics.size() && s.faceGraphics[k] ? s.faceGraphics[k]->sheetDC : nullptr;
-}
-
-void drawIcon(CScreenStage& s, int weapon, int x, int y) {
-  if (weapon < 1 || weapon > 6 || !s.weaponGraphic) return;
-  const int right = 4 * s.weaponSheetInfo.bmWidth;
-  for (const IconPiece& p : kIcons[weapon - 1]) {
-    if (p.width == 0) continue;
-    BitBlt(s.backBufferDC, x + p.dx, y + p.dy, p.width, p.height, s.weaponMaskDC, right - p.fromRight, p.srcY,
-           SRCPAINT);
-    BitBlt(s.backBufferDC, x + p.dx, y + p.dy, p.width, p.height, s.weaponGraphic->sheetDC, right - p.fromRight, p.srcY,
-           SRCAND);
-  }
 }
 
 void drawEntrant(CScreenStage& s, int e) {
@@ -89,7 +67,7 @@ void drawEntrant(CScreenStage& s, int e) {
     MenuFontText(s, tooWide ? FontGrey : FontWhite, "ばいりつ" + odds, TX, 96 + 96 * c);
   }
   if (static_cast<std::size_t>(e) < s.duelWeaponChoice.size())
-    drawIcon(s, s.duelWeaponChoice[static_cast<std::size_t>(e)], X, Y);
+    DrawDuelWeaponIcon(s, s.duelWeaponChoice[static_cast<std::size_t>(e)], X, Y, ArenaCardSwordDy);
   ArenaNumber(s, FontGreen, e + 1, X, 32 + 96 * c);
 }
 

@@ -7,11 +7,11 @@
 #include "com/com_action.h"
 #include "play/camera.h"
 #include "screen/screen_stage.h"
+#include "screens/versus/duel_start.h"
 #include "stage/stage.h"
 
 namespace {
 
-constexpr int kCountdownStart = 64;
 constexpr int kWeaponChoices = 6;  // weapon choices 1-6 are the weapon kinds 12-17
 constexpr int kFirstChosenWeapon = 11;
 
@@ -71,11 +71,5 @@ void CScreenStage::StartRematch() {
   for (COMAction* a : comActions) a->ChooseWeapon();
 
   // 8. to 10. Play takes over with the countdown; the match music starts at its tick.
-  screenMode = ScreenModePlay;
-  namingList.clear();
-  blinkCount = 0;
-  warpLock = 1;
-  duelNextPlace = static_cast<unsigned char>(duelFighterNum);
-  duelCountdown = kCountdownStart;
-  StartDuelMusic();
+  DuelHandToPlay(*this, false);
 }

@@ -2,6 +2,7 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
+#include "screens/versus/duel_defaults.h"
 #include "screens/versus/duel_setup.h"
 
 namespace {
@@ -34,26 +35,14 @@ void CScreenStage::UpdateDuelFighterNum(const MenuInput& in) {
     // Back to the sources: "つぎへ" reads the saves again.
     step = DuelPageSource;
     cursor = 3;
-    importCharaNumbers.clear();
-    importCharaNames.clear();
-    importCharaTechniques.clear();
-    importPlayerNumbers.clear();
-    importPlayerItems.clear();
-    importPlayerEquipped.clear();
+    ClearDuelImports(*this);
     ClearMessageWindows();
   } else if (in.back) {
     // Back to the kind page: the series starts over.
     step = DuelPageKind;
     justOpened = 1;
     cursor = 1;
-    duelMatchNum = 0;
-    duelRoundFamily = 0;
-    duelScores.clear();
-    duelRoundNo = 0;
-    matchClockFrames = matchClockSeconds = 0;
-    matchClockMinutes = 0;
-    totalClockFrames = totalClockSeconds = 0;
-    totalClockMinutes = 0;
+    ClearDuelSeries(*this, true);
     ClearMessageWindows();
   } else if (in.confirm || in.start) {
     ClearMessageWindows();

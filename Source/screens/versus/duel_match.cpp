@@ -12,6 +12,7 @@
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 #include "screens/versus/duel_setup.h"
+#include "screens/versus/duel_start.h"
 #include "stage/stage.h"
 
 namespace {
@@ -36,15 +37,31 @@ void WalkToArea(CScreenStage& s, int index) {
   s.areaNo = counter - 1;
 }
 
-// The fighters' mean x at the screen's x 304, within the picture.
-void CentreOnFighters(CScreenStage& s) {
+}  // namespace
+
+void DuelStandFighters(CScreenStage& s) {
+  for (Chara* c : s.charas) {
+    if (c->status->charaType != CharaTypeHuman) continue;
+    c->EnterStage(s.stage->mapWidth, s.stage->mapDepth);
+    c->status->outsideLeft = s.stage->outsideLeft;
+    s.stage->PlaceAtDuelStandPoint(c->status);
+  }
   if (s.charas.empty()) return;
   double sum = 0;
   for (const Chara* c : s.charas) sum += c->status->x;
   s.cameraX = CentredScroll(sum / static_cast<double>(s.charas.size()), s.stageBackInfo.bmWidth);
 }
 
-}  // namespace
+void DuelHandToPlay(CScreenStage& s, bool clearHelp) {
+  s.screenMode = ScreenModePlay;
+  s.namingList.clear();
+  s.blinkCount = 0;
+  s.warpLock = 1;
+  s.duelNextPlace = static_cast<unsigned char>(s.duelFighterNum);
+  s.duelCountdown = kCountdownStart;
+  if (clearHelp) s.ClearMessageWindows();
+  s.StartDuelMusic();
+}
 
 bool CScreenStage::BuildDuelMatch() {
   // The stage: a random one for "らんだむ", else the entry's.
@@ -74,28 +91,15 @@ bool CScreenStage::BuildDuelMatch() {
   // the duel stand point of their slot.
   BuildDuelFighters();
   LoadStagePictures();
-  for (Chara* c : charas) {
-    if (c->status->charaType != CharaTypeHuman) continue;
-    c->EnterStage(stage->mapWidth, stage->mapDepth);
-    c->status->outsideLeft = stage->outsideLeft;
-    stage->PlaceAtDuelStandPoint(c->status);
-  }
-  CentreOnFighters(*this);
+  DuelStandFighters(*this);
   BuildStageWeapons();
   BuildStageScenery();
   for (Chara* c : charas)
     if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;
   if (g_duelKind == DuelKindContinuous) PickDuelRoundFamily();
 
-  // Play takes over on the next frame with the countdown running.
-  screenMode = ScreenModePlay;
-  namingList.clear();
-  blinkCount = 0;
-  warpLock = 1;
-  duelNextPlace = static_cast<unsigned char>(duelFighterNum);
-  duelCountdown = kCountdownStart;
-  ClearMessageWindows();
-  StartDuelMusic();
+  // Play takes over on the next frame with the countdown running; the page's help goes.
+  DuelHandToPlay(*this, true);
   PlaceStageListener(*this);
   return true;
 }

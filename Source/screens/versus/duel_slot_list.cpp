@@ -11,23 +11,13 @@
 #include "screens/versus/duel_card.h"
 #include "screens/versus/duel_profile.h"
 #include "screens/versus/duel_setup.h"
+#include "screens/versus/duel_weapon_icon.h"
 #include "text/chara_graphic.h"
 
 namespace {
 
 constexpr const char* kOwnerLabels[9] = {"ＣＯＭ　", "１Ｐ　　", "２Ｐ　　", "３Ｐ　　", "４Ｐ　　",
                                          "５Ｐ　　", "６Ｐ　　", "７Ｐ　　", "８Ｐ　　"};
-
-// One rectangle of a weapon picture: its place from the body's corner, its size and its
-// source, x counted back from the right edge of the prepared sheet.
-struct WeaponPiece {
-  int dx, dy, width, height, fromRight, srcY;
-};
-constexpr WeaponPiece kWeaponPieces[6][2] = {
-    {{18, -16, 18, 32, 18, 32}, {}}, {{18, -30, 24, 44, 74, 32}, {}},
-    {{8, 6, 16, 16, 16, 110}, {}},   {{18, 10, 16, 32, 186, 76}, {}},
-    {{8, 6, 16, 16, 32, 110}, {}},   {{8, 6, 16, 16, 164, 60}, {12, -6, 8, 12, 172, 40}},
-};
 
 // The team whose run of slots holds `slot`; the team count when none does.
 int teamOf(const CScreenStage& s, int slot) {
@@ -64,18 +54,6 @@ HDC faceSheet(const CScreenStage& s, int sheet) {
   return face ? face->sheetDC : nullptr;
 }
 
-void drawWeapon(CScreenStage& s, int weapon, int x, int y) {
-  if (weapon < 1 || weapon > 6 || !s.weaponGraphic) return;
-  const int right = 4 * s.weaponSheetInfo.bmWidth;
-  for (const WeaponPiece& w : kWeaponPieces[weapon - 1]) {
-    if (w.width == 0) continue;
-    BitBlt(s.backBufferDC, x + w.dx, y + w.dy, w.width, w.height, s.weaponMaskDC, right - w.fromRight, w.srcY,
-           SRCPAINT);
-    BitBlt(s.backBufferDC, x + w.dx, y + w.dy, w.width, w.height, s.weaponGraphic->sheetDC, right - w.fromRight, w.srcY,
-           SRCAND);
-  }
-}
-
 void drawSlot(CScreenStage& s, int slot) {
   const int cur = s.operatingPlayer;
   const int x0 = 32 + 400 * (slot / 4), y0 = 48 + 96 * (slot % 4);
@@ -106,7 +84,7 @@ void drawSlot(CScreenStage& s, int slot) {
   MenuText(s, ("つよさ" + CScreenStage::FormatDigitCells(p.strength, 5)).c_str(), x0 + 48, y0 + 32);
   if (slot == cur) DrawDuelCardContents(s, p);
   if (static_cast<std::size_t>(slot) < s.duelWeaponChoice.size())
-    drawWeapon(s, s.duelWeaponChoice[static_cast<std::size_t>(slot)], x0, y);
+    DrawDuelWeaponIcon(s, s.duelWeaponChoice[static_cast<std::size_t>(slot)], x0, y, DuelSlotSwordDy);
 }
 
 }  // namespace
