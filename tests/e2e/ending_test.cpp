@@ -49,8 +49,17 @@ TotalSaveValues FixtureTotals() {
   return before;
 }
 
-// What the clear leaves in the totals file: the saved game's flags merged, best 5 in both.
-const char kTotalsAfter[] = "";
+// What the clear leaves in the totals file: the saved game's flags merged after flag 0
+// (9 is the one the totals lacked), best 5 alone and in all.
+const char kTotalsAfter[] =
+    "13220460224781836661120804519\r\n"
+    "#TOTALSWITCHSTART#\r\n"
+    ", -0-9-14-20-21-,\r\n"
+    "#TOTALSWITCHEND#\r\n"
+    "\r\n"
+    "#ENDINGDATASTART#\r\n"
+    ", 5, 5,\r\n"
+    "#ENDINGDATAEND#\r\n";
 
 Status* PlayerOne(CScreenStage* s) {
   for (Chara* c : s->charas)
