@@ -25,6 +25,7 @@ struct Store {
   int answer = kIdOk;
   int desktopWidth = 1920;
   int desktopHeight = 1080;
+  bool keeping = true;
 };
 
 Store& store() {
@@ -151,6 +152,12 @@ void reset() {
   store().answer = kIdOk;
   store().desktopWidth = 1920;
   store().desktopHeight = 1080;
+  store().keeping = true;
+}
+
+void setKeepingFrames(bool keep) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().keeping = keep;
 }
 
 }  // namespace plat::headless
@@ -195,6 +202,13 @@ class HeadlessDisplay final : public Display {
     if (xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
     auto& s = headless::store();
     headless::Frame frame;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (!s.keeping) {
+        ++s.count;
+        return;
+      }
+    }
     {
       // The oldest kept frame gives up its storage; every pixel of it is written below.
       std::lock_guard<std::mutex> lock(s.mutex);

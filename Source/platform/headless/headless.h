@@ -39,6 +39,10 @@ const Frame* lastFrame();
 // The kept pictures, oldest first.
 std::vector<Frame> keptFrames();
 
+// While off, presented pictures are counted but not kept, for long runs that look at few
+// of them; on again after reset().
+void setKeepingFrames(bool keep);
+
 // Writes a picture as a 24-bit PNG or BMP file; false when the file cannot be written.
 bool writePng(const Frame& frame, const std::string& path);
 bool writeBmp(const Frame& frame, const std::string& path);

@@ -7,6 +7,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "screen/screen_stage.h"
+#include "screens/cutscene/cut_scene.h"
 #include "screens/cutscene/ending_steps.h"
 #include "screens/menu_frame.h"
 #include "text/speak_chara.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr int kNarratorLastCount = 3;  // four lines, 10 to 13
 constexpr int kNarratorGone = 22;      // the card has slid out after this many exit frames
 
-void fillNearBlack(CScreenStage& s) {
-  if (s.brush) DeleteObject(reinterpret_cast<HGDIOBJ>(s.brush));
-  s.brush = CreateSolidBrush(0x050505);
-  if (!s.backBufferDC) return;
-  SelectObject(s.backBufferDC, reinterpret_cast<HGDIOBJ>(s.brush));
-  SelectObject(s.backBufferDC, GetStockObject(NULL_PEN));
-  Rectangle(s.backBufferDC, 0, 0, 641, 481);
-}
-
 bool isRollStep(int step) {
   return step == EndingStepYesStaffRoll || step == EndingStepNoStaffRoll || step == EndingStepHardStaffRoll;
 }
@@ -33,12 +25,11 @@ bool isRollStep(int step) {
 
 void CScreenStage::RunEnding() {
   // 1. and 2. The input of the frame, then the set-up on the first call.
-  EndingInput in = ReadEndingInput(*this);
+  const SceneInput in = ReadSceneInput(*this);
   if (firstFrame) StartEnding();
 
   // 3. and 4. Frame start and the bystanders' timers.
-  MenuOpenFrame(*this, 0xFFC80000u, false);
-  fillNearBlack(*this);
+  SceneFrameBegin(*this);
   for (Chara* c : sceneCharas)
     if (c) c->CountDown();
 

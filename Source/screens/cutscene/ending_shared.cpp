@@ -1,10 +1,9 @@
-// The pieces the ending's files share: the frame's input, the figure slots, checked
-// look-ups of the cast, the bystanders and the voices, and the music changes.
+// The pieces the ending's files share: the figure slots, checked look-ups of the cast,
+// the bystanders and the voices, and the music changes.
 #include <cstddef>
 
 #include "chara/chara.h"
 #include "engine/effect_sound.h"
-#include "engine/inputconvert.h"
 #include "engine/sound.h"
 #include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
@@ -12,27 +11,9 @@
 
 namespace {
 
-int sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 int entryOf(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 }  // namespace
-
-// Every pad is read: after the reset playerNum is 1, and any player may answer.
-EndingInput ReadEndingInput(const CScreenStage& s) {
-  for (const Inputconvert* pad : s.inputs) {
-    if (!pad) continue;
-    EndingInput in;
-    in.x = sign(pad->xPush);
-    in.y = sign(pad->yPush);
-    in.punch = pad->punchPush > 0;
-    in.kick = pad->kickPush > 0;
-    in.select = pad->selectPush > 0;
-    in.start = pad->startPush > 0;
-    if (in.x || in.y || in.punch || in.kick || in.select || in.start) return in;
-  }
-  return {};
-}
 
 void EndingSlotA(const CScreenStage& s, std::size_t i, int& x, int& y) {
   static const int kSlots[10][2] = {{432, 274}, {464, 322}, {496, 242}, {528, 290}, {304, 226},

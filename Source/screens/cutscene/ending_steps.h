@@ -1,5 +1,5 @@
-// The ending's steps, its figure slots and the pieces its files share: the menu input of a
-// cut-scene frame and the checked look-ups of the cast, the bystanders and the lines.
+// The ending's steps, its figure slots and the pieces its files share: the checked look-ups
+// of the cast, the bystanders and the lines.
 #pragma once
 
 #include <cstddef>
@@ -29,12 +29,6 @@ constexpr int EndingRollLeadIn = 293;  // stepCountdown when a roll step begins
 constexpr int EndingCastMax = 10;
 constexpr int EndingFirstNarratorLine = 10;  // narrator lines 10-13, voices alike
 constexpr int EndingLastEventLine = 34;      // event lines 17-34
-
-// The cut-scene's input of a frame: the first pad, in player order, with any press.
-struct EndingInput {
-  int x = 0, y = 0, punch = 0, kick = 0, select = 0, start = 0;
-};
-EndingInput ReadEndingInput(const CScreenStage& s);
 
 // Figure i's head corner in layout A (i 0-9) and layout B (i 0-3), offsets included.
 void EndingSlotA(const CScreenStage& s, std::size_t i, int& x, int& y);

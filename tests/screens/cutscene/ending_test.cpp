@@ -1,19 +1,23 @@
 // The ending: the clear record and the cast of its first frame, the reset that keeps the
-// main characters, the question, the later steps and the scene's fade.
+// main characters, the question, the later steps, the figures' states and the scene's fade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "chara/chara.h"
 #include "com/com_action.h"
 #include "engine/sound.h"
+#include "platform/gdi_objects.h"
 #include "platform/random.h"
 #include "screens/cutscene/ending_fixture.h"
 #include "screens/menu_frame.h"
 #include "screens/total_save.h"
+#include "text/chara_graphic.h"
 
 namespace {
 
@@ -164,6 +168,25 @@ TEST_F(EndingTest, QuestionAnswers) {
   }
 }
 
+TEST_F(EndingTest, AnyPadAnswersThoughTheResetLeavesOnePlayer) {
+  Start(2, 0);
+  ASSERT_EQ(screen->playerNum, 1);
+  ASSERT_GE(screen->inputs.size(), 4u);
+  for (int pad : {1, 3}) {
+    screen->step = EndingStepChoice;
+    screen->familyProgress = 0;
+    screen->subCursor = 0;
+    Frame(&CScreenStage::RunEnding, [&] { Pad(pad).kickHold = 1; });  // a hold is no answer
+    EXPECT_EQ(screen->step, EndingStepChoice) << pad;
+    Frame(&CScreenStage::RunEnding, [&] {
+      Pad(pad).kickHold = 0;
+      Pad(pad).kickPush = 1;
+    });
+    EXPECT_EQ(screen->step, EndingStepNoScene) << pad;
+    MenuDeleteWindows(screen->talkLines);
+  }
+}
+
 TEST_F(EndingTest, IntroPostsOnlyWithoutAWindowAndPosesItsSpeakers) {
   Start(2, 0);
   screen->step = EndingStepIntro;
@@ -292,6 +315,160 @@ TEST_F(EndingTest, SceneFadesInTheRollSteps) {
     screen->endingCount = c.count;
     screen->PutEndingScene();
     EXPECT_NEAR(static_cast<int>(Pixel(10, 10) & 0xFF), c.level, 1) << c.lead << " " << c.count;
+  }
+}
+
+// A 32-bit sheet, grey, on which cells get colours of their own, with an all-black mask:
+// a cell drawn through the mask and the picture shows exactly its colour on white.
+class CellSheet {
+ public:
+  CellSheet(int w, int h, std::uint32_t fill) {
+    picture_ = CreateBitmap(w, h, 1, 32, nullptr);
+    mask_ = CreateBitmap(w, h, 1, 32, nullptr);
+    SelectObject(dc, picture_);
+    SelectObject(maskDC, mask_);
+    Paint(0, 0, w, h, fill);
+    for (int y = 0; y < h; ++y) std::memset(mask_->row(y), 0, static_cast<std::size_t>(w) * 4);
+  }
+  ~CellSheet() {
+    DeleteDC(dc);
+    DeleteDC(maskDC);
+    DeleteObject(picture_);
+    DeleteObject(mask_);
+  }
+  CellSheet(const CellSheet&) = delete;
+  CellSheet& operator=(const CellSheet&) = delete;
+
+  void Paint(int x, int y, int w, int h, std::uint32_t colour) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) reinterpret_cast<std::uint32_t*>(picture_->row(j))[i] = colour;
+  }
+  std::uint32_t At(int x, int y) const {
+    return reinterpret_cast<const std::uint32_t*>(picture_->row(y))[x] & 0xFFFFFFu;
+  }
+  HDC dc = CreateCompatibleDC(nullptr);
+  HDC maskDC = CreateCompatibleDC(nullptr);
+
+ private:
+  HBITMAP picture_, mask_;
+};
+
+// Figure 0 on sheets of one colour per cell: body sheet W 512, face sheet F 160, face row 2.
+class EndingFigureTest : public EndingTest {
+ protected:
+  static constexpr int W = 512, F = 160, R = 32, X = 100, Y = 100;
+  static constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+  struct Cell {
+    bool face;
+    int sx, sy, w, h;
+  };
+  struct Put {
+    Cell cell;
+    int dx, dy;  // from the slot corner
+  };
+  // Every cell a state may take; each gets a colour of its own, the rest of a sheet is grey.
+  static constexpr Cell kHead{true, 0, R, 32, 16}, kHeadM{true, F - 32, R, 32, 16}, kLyingHead{true, 112, R, 16, 16};
+  static constexpr Cell kPlain{false, 0, 0, 34, 48}, kPlainM{false, W - 34, 0, 34, 48}, kTalk{false, 222, 0, 34, 48},
+      kTalkM{false, W - 256, 0, 34, 48}, kStepA{false, W - 68, 0, 34, 48}, kStepB{false, W - 102, 0, 34, 48},
+      kPose3{false, 188, 1920, 34, 64}, kPose4{false, 222, 1884, 34, 48}, kPose5{false, 222, 1932, 34, 48},
+      kLying{false, 0, 416, 64, 32}, kPose7{false, 222, 2252, 34, 48};
+
+  void SetUp() override {
+    EndingTest::SetUp();
+    int colour = 1;
+    for (const Cell& c : {kHead, kHeadM, kLyingHead, kPlain, kPlainM, kTalk, kTalkM, kStepA, kStepB, kPose3, kPose4,
+                          kPose5, kLying, kPose7})
+      Paint(c, colour++);
+    if (screen->faceGraphics.empty()) {
+      BITMAP small = {0, 4, 4, 16, 1, 32, 0};
+      screen->faceGraphics.push_back(new FaceGraphic(&scene_.dc, &small));
+    }
+    std::swap(screen->faceGraphics[0]->sheetDC, face_.dc);
+    std::swap(screen->faceMaskDC, face_.maskDC);
+    std::swap(screen->endingSceneDC, scene_.dc);
+    AddPartyMember(0);
+    Chara* c = screen->partyCharas[0];
+    c->actionDC = body_.dc;
+    c->actionMaskDC = body_.maskDC;
+    c->actionInfo.bmWidth = W;
+    c->faceInfo.bmWidth = F;
+    c->status->accessory = R / 16;
+    screen->memberGestures = {0};
+    screen->memberGestureTimers = {0};
+    screen->figureTurned = {0};
+  }
+  void TearDown() override {
+    std::swap(screen->faceGraphics[0]->sheetDC, face_.dc);
+    std::swap(screen->faceMaskDC, face_.maskDC);
+    std::swap(screen->endingSceneDC, scene_.dc);
+    screen->partyCharas[0]->actionDC = screen->partyCharas[0]->actionMaskDC = nullptr;
+    EndingTest::TearDown();
+  }
+
+  void Paint(const Cell& c, int n) {
+    const std::uint32_t colour =
+        static_cast<std::uint32_t>((n * 37 % 200 + 20) << 16 | (n * 91 % 200 + 30) << 8 | (n * 53 % 200 + 10));
+    (c.face ? face_ : body_).Paint(c.sx, c.sy, c.w, c.h, colour);
+  }
+
+  // The figure drawn on a white surface, compared pixel by pixel with the cells `puts`
+  // laid over white in their order; the number of pixels that differ.
+  int DrawAndCompare(const std::vector<Put>& puts) {
+    scene_.Paint(0, 0, 640, 480, kWhite);  // the surface is in the screen now; the sheet object still paints it
+    screen->DrawEndingFigure(0, X, Y);
+    std::vector<std::uint32_t> want(640 * 480, kWhite);
+    for (const Put& p : puts) {
+      const CellSheet& sheet = p.cell.face ? face_ : body_;
+      for (int j = 0; j < p.cell.h; ++j)
+        for (int i = 0; i < p.cell.w; ++i)
+          want[static_cast<std::size_t>(Y + p.dy + j) * 640 + X + p.dx + i] &= sheet.At(p.cell.sx + i, p.cell.sy + j);
+    }
+    int differ = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) differ += scene_.At(x, y) != want[static_cast<std::size_t>(y) * 640 + x];
+    return differ;
+  }
+
+  CellSheet body_{W, 2304, 0x808080}, face_{F, 64, 0x808080}, scene_{640, 480, kWhite};
+};
+
+TEST_F(EndingFigureTest, EachStateDrawsItsCellsAndMirrorsOnlyWhereItShould) {
+  struct Case {
+    int state, turned, timer;
+    std::vector<Put> puts;
+    int timerAfter;
+  } cases[] = {
+      {0, 0, 0, {{kHead, 0, 0}, {kPlain, 0, 16}}, 0},
+      {0, 1, 0, {{kHeadM, 0, 0}, {kPlainM, -2, 16}}, 0},
+      {1, 0, 0, {{kHead, 0, 0}, {kPlain, 0, 16}}, 14},  // the cycle starts on the plain cell
+      {1, 0, 8, {{kHead, 0, 0}, {kPlain, 0, 16}}, 8},
+      {1, 0, 7, {{kHead, 0, 0}, {kTalk, 0, 16}}, 7},
+      {1, 1, 7, {{kHeadM, 0, 0}, {kTalkM, -2, 16}}, 7},
+      {1, 1, 12, {{kHeadM, 0, 0}, {kPlainM, -2, 16}}, 12},
+      {2, 0, 0, {{kHeadM, 0, 0}, {kPlainM, -2, 16}}, 32},  // walking is always mirrored
+      {2, 1, 20, {{kHeadM, 0, 0}, {kPlainM, -2, 16}}, 20},
+      {2, 0, 8, {{kHeadM, 0, -2}, {kStepA, -2, 14}}, 8},
+      {2, 0, 15, {{kHeadM, 0, -2}, {kStepA, -2, 14}}, 15},
+      {2, 0, 31, {{kHeadM, 0, -2}, {kStepB, -2, 14}}, 31},
+      {2, 0, 32, {}, 32},
+      {3, 1, 0, {{kPose3, 0, 0}}, 0},  // 3 to 7 never mirrored
+      {4, 1, 0, {{kHead, 0, 0}, {kPose4, 0, 16}}, 0},
+      {5, 0, 0, {{kHead, 0, 0}, {kPose5, 0, 16}}, 0},
+      {6, 1, 0, {{kLyingHead, 48, 32}, {kLying, 0, 32}}, 0},
+      {7, 0, 0, {{kHead, 0, 0}, {kPose7, 0, 16}}, 0},
+      {7, 0, 4, {{kHead, 0, 0}, {kPlain, 0, 16}}, 4},
+      {7, 0, 13, {{kHead, 0, 0}, {kPose7, 0, 16}}, 13},
+      {7, 1, 1, {{kHead, 0, 0}, {kPlain, 0, 16}}, 1},
+      {8, 0, 0, {}, 0},
+      {-1, 0, 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    screen->memberGestures[0] = c.state;
+    screen->figureTurned[0] = static_cast<std::uint8_t>(c.turned);
+    screen->memberGestureTimers[0] = c.timer;
+    EXPECT_EQ(DrawAndCompare(c.puts), 0) << "state " << c.state << " turned " << c.turned << " timer " << c.timer;
+    EXPECT_EQ(screen->memberGestureTimers[0], c.timerAfter) << "state " << c.state << " timer " << c.timer;
   }
 }
 
