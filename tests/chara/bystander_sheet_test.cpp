@@ -26,7 +26,7 @@ struct Sheet {
   explicit Sheet(const char* path)
       : bitmap(static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))) {}
   ~Sheet() {
-    if (bitmap) DeleteObject(bitmap);
+    if (bitmap) DeleteObject(reinterpret_cast<HGDIOBJ>(bitmap));
   }
   bool Painted(int x, int y) const {
     if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return false;
@@ -57,8 +57,8 @@ struct PoseCase {
 };
 
 // Standing, talking (9), the long nod (11), the run (2) and the gestures 12, 13 and 14; -1 hides her.
-const PoseCase kCases[] = {{0, 0, 0},  {9, 8, 1},  {11, 8, 2},  {2, 12, 3}, {2, 3, 4},
-                           {-1, 0, 5}, {12, 0, 6}, {13, 0, 7},  {14, 0, 8}, {14, 3, 7}};
+const PoseCase kCases[] = {{0, 0, 0},  {9, 8, 1},  {11, 8, 2}, {2, 12, 3}, {2, 3, 4},
+                           {-1, 0, 5}, {12, 0, 6}, {13, 0, 7}, {14, 0, 8}, {14, 3, 7}};
 
 TEST(BystanderSheets, TheTownGirlShowsEveryPoseFromItsPaintedCells) {
   harness::BodyHarness h;
@@ -85,7 +85,7 @@ TEST(BystanderSheets, TheTownGirlShowsEveryPoseFromItsPaintedCells) {
       HBRUSH fill = CreateSolidBrush(RGB(1, 2, 3));
       const RECT all = {0, 0, 640, 480};
       FillRect(s.backBufferDC, &all, fill);
-      DeleteObject(fill);
+      DeleteObject(reinterpret_cast<HGDIOBJ>(fill));
       girl->Draw(s.backBufferDC);
 
       Pixels want;

@@ -12,6 +12,7 @@
 #include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
+#include "screens/scene_frame.h"
 #include "stage/stage.h"
 #include "text/speech.h"
 
