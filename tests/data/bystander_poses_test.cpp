@@ -11,9 +11,9 @@
 
 #include "chara/neutral_human.h"
 #include "chara/status.h"
+#include "engine/settings.h"
 #include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
-#include "support/body_harness.h"
 
 namespace {
 
@@ -60,9 +60,10 @@ struct PoseCase {
 const PoseCase kCases[] = {{0, 0, 0},  {9, 8, 1},  {11, 8, 2}, {2, 12, 3}, {2, 3, 4},
                            {-1, 0, 5}, {12, 0, 6}, {13, 0, 7}, {14, 0, 8}, {14, 3, 7}};
 
-TEST(BystanderSheets, TheTownGirlShowsEveryPoseFromItsPaintedCells) {
-  harness::BodyHarness h;
-  CScreenStage& s = *h.screen;
+TEST(BystanderPoses, TheTownGirlShowsEveryPoseFromItsPaintedCells) {
+  g_drawMode = 1;
+  const auto screen = std::make_unique<CScreenStage>();
+  CScreenStage& s = *screen;
   const Sheet girlFaces("Graphics/girlface.bmp"), action("Graphics/charaaction.bmp");
   ASSERT_NE(girlFaces.bitmap, nullptr);
   ASSERT_NE(action.bitmap, nullptr);
@@ -107,7 +108,8 @@ TEST(BystanderSheets, TheTownGirlShowsEveryPoseFromItsPaintedCells) {
       Pixels got;
       for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-          if (h.Pixel(x, y) != kBackground) got.insert({x, y});
+          if ((reinterpret_cast<const std::uint32_t*>(s.backBufferBitmap->row(y))[x] & 0xFFFFFFu) != kBackground)
+            got.insert({x, y});
       EXPECT_EQ(got, want);
     }
   }
