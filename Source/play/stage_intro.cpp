@@ -6,6 +6,7 @@
 #include "engine/inputconvert.h"
 #include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
+#include "screens/scene_frame.h"
 #include "screens/title.h"
 #include "stage/stage.h"
 #include "text/speak_chara.h"
@@ -15,10 +16,8 @@ namespace {
 
 constexpr int kRiseFrames = 22;
 constexpr int kTalkFrames = 420;
-constexpr int kNarratorX = 472;
 constexpr int kNarratorY = 392;
 constexpr int kCellWidth = 78;
-constexpr int kCellHeight = 74;
 
 // The storyteller's cell while talking: a nod, then the mouth opening and closing.
 int TalkCell(int count) {
@@ -28,11 +27,6 @@ int TalkCell(int count) {
   if (count <= 62) return 0;
   if (count <= 70) return 78;
   return (count - 70) % 12 < 6 ? 0 : 78;
-}
-
-void DrawNarrator(CScreenStage& s, int cellX, int y) {
-  BitBlt(s.backBufferDC, kNarratorX, y, kCellWidth, kCellHeight, s.qelvornteiMaskDC, cellX, 0, SRCPAINT);
-  BitBlt(s.backBufferDC, kNarratorX, y, kCellWidth, kCellHeight, s.qelvornteiDC, cellX, 0, SRCAND);
 }
 
 bool KeyHeld(const CScreenStage& s) {
@@ -56,13 +50,7 @@ std::string PlaceLine(const CScreenStage& s, const Speech& lines) {
 
 void CScreenStage::RunStageIntro() {
   MenuOpenFrame(*this, 0xFFC80000u, false);
-  if (brush) DeleteObject(reinterpret_cast<HGDIOBJ>(brush));
-  brush = CreateSolidBrush(RGB(5, 5, 5));
-  if (backBufferDC) {
-    SelectObject(backBufferDC, reinterpret_cast<HGDIOBJ>(brush));
-    SelectObject(backBufferDC, GetStockObject(NULL_PEN));
-    Rectangle(backBufferDC, 0, 0, 641, 481);
-  }
+  SceneFillNearBlack(*this);
 
   if (sequenceCount > kRiseFrames && KeyHeld(*this)) introLeaving = 1;
   if (sequenceCount <= kRiseFrames) introLeaving = 0;
@@ -70,12 +58,12 @@ void CScreenStage::RunStageIntro() {
   if (sequenceCount <= kRiseFrames) {
     introExitCount = 0;
     introLineShown = 0;
-    DrawNarrator(*this, kCellWidth, 480 - 4 * sequenceCount);
+    SceneDrawStoryteller(*this, kCellWidth, 480 - 4 * sequenceCount);
   } else if (sequenceCount <= kTalkFrames && !introLeaving) {
-    DrawNarrator(*this, TalkCell(sequenceCount), kNarratorY);
+    SceneDrawStoryteller(*this, TalkCell(sequenceCount), kNarratorY);
   } else {
     introLeaving = 1;
-    DrawNarrator(*this, 0, kNarratorY + 4 * introExitCount);
+    SceneDrawStoryteller(*this, 0, kNarratorY + 4 * introExitCount);
     ++introExitCount;
   }
 
@@ -88,16 +76,7 @@ void CScreenStage::RunStageIntro() {
     introLineShown = 1;
   }
 
-  for (std::size_t i = 0; i < messageWindows.size();) {
-    SpeakChara* w = messageWindows[i];
-    if (w && w->font && backBufferDC) w->RevealTwoLines(backBufferDC, messageSpeed, panelX);
-    if (introLeaving) {
-      delete w;
-      messageWindows.erase(messageWindows.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  SceneRevealCardWindows(*this, introLeaving);
 
   MenuCloseFrame(*this, false);
   ++sequenceCount;

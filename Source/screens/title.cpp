@@ -7,14 +7,13 @@
 
 #include "WinMain.h"
 #include "engine/application.h"
-#include "engine/audio.h"
 #include "engine/effect_sound.h"
 #include "engine/inputconvert.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "platform/d3d9.h"
-#include "platform/dsound.h"
 #include "platform/user32.h"
+#include "play/stage_start_shared.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
 #include "screens/save/slot_list.h"
@@ -103,20 +102,6 @@ void LeaveForTitle(CScreenStage& s, int titleCursor) {
 }
 
 // ---- The title menu ----
-
-namespace {
-
-void placeListener(const Stage& stage) {
-  g_listenerX = 320.0;
-  g_listenerY = 406.0 - (stage.mapDepth - 1) * 4 * 0.5;
-  g_listenerZ = 0.0;
-  if (!g_pListener) return;
-  g_pListener->SetPosition(static_cast<float>(g_listenerX * 0.025), static_cast<float>(g_listenerZ * 0.025),
-                           static_cast<float>(-g_listenerY * 0.025), DS3D_IMMEDIATE);
-  g_pListener->SetVelocity(0.0f, 0.0f, 0.0f, DS3D_IMMEDIATE);
-}
-
-}  // namespace
 
 // Deletes the party: the controllers first (a controller clears its character's pad),
 // then the characters, then the possession records. Every other list that names one of
@@ -208,7 +193,7 @@ void CScreenStage::RunTitle() {
         TakePartyApart();
         effects.clear();
         stage = new Stage(stageNo, areaNo, false, false);
-        placeListener(*stage);
+        PlaceStageListener(*this);
         break;
       case 1:  // load
         std::fill(std::begin(wizardSteps), std::end(wizardSteps), 0);

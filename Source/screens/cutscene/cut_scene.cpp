@@ -12,6 +12,7 @@
 #include "engine/sound_globals.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
+#include "screens/scene_frame.h"
 #include "stage/stage.h"
 #include "text/speech.h"
 
@@ -38,12 +39,7 @@ SceneInput ReadSceneInput(const CScreenStage& s) {
 
 void SceneFrameBegin(CScreenStage& s) {
   MenuOpenFrame(s, 0xFFC80000u, false);
-  if (s.brush) DeleteObject(reinterpret_cast<HGDIOBJ>(s.brush));
-  s.brush = CreateSolidBrush(RGB(5, 5, 5));
-  if (!s.backBufferDC) return;
-  SelectObject(s.backBufferDC, reinterpret_cast<HGDIOBJ>(s.brush));
-  SelectObject(s.backBufferDC, GetStockObject(NULL_PEN));
-  Rectangle(s.backBufferDC, 0, 0, 641, 481);
+  SceneFillNearBlack(s);
 }
 
 void SceneAdvanceCounters(CScreenStage& s) {

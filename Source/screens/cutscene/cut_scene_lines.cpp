@@ -9,13 +9,13 @@
 #include "screen/screen_stage.h"
 #include "screens/cutscene/cut_scene.h"
 #include "screens/menu_frame.h"
+#include "screens/scene_frame.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 #include "text/speech_format.h"
 
 namespace {
 
-constexpr int kCardX = 472;
 constexpr int kCardRestY = 392;
 constexpr int kArriveFrames = 22;  // the card rises until this count
 constexpr int kLineEnd = 300;      // a line is spoken until this count
@@ -30,12 +30,6 @@ int MouthCell(int c) {
   if (c <= 62) return 0;
   if (c <= 70) return 78;
   return (c - 70) % 12 < 6 ? 0 : 78;
-}
-
-void DrawCard(CScreenStage& s, int cellX, int y) {
-  if (!s.backBufferDC) return;
-  BitBlt(s.backBufferDC, kCardX, y, 78, 74, s.qelvornteiMaskDC, cellX, 0, SRCPAINT);
-  BitBlt(s.backBufferDC, kCardX, y, 78, 74, s.qelvornteiDC, cellX, 0, SRCAND);
 }
 
 StringChara* SceneFont(const CScreenStage& s, const std::vector<StringChara*>& fonts) {
@@ -60,7 +54,7 @@ void CScreenStage::ShowNarratorCard(int firstLine, int lastCount, bool keysEnd) 
   if (sequenceCount <= kArriveFrames) {
     exitCount = 0;
     posted = 0;
-    DrawCard(*this, 78, 480 - 4 * sequenceCount);
+    SceneDrawStoryteller(*this, 78, 480 - 4 * sequenceCount);
   } else if (sequenceCount > kLineEnd || leaving) {
     if (familyProgress < lastCount && !leaving) {
       ++familyProgress;
@@ -70,9 +64,9 @@ void CScreenStage::ShowNarratorCard(int firstLine, int lastCount, bool keysEnd) 
       leaving = 1;
       ++exitCount;
     }
-    DrawCard(*this, 0, kCardRestY + 4 * exitCount);
+    SceneDrawStoryteller(*this, 0, kCardRestY + 4 * exitCount);
   } else {
-    DrawCard(*this, MouthCell(sequenceCount), kCardRestY);
+    SceneDrawStoryteller(*this, MouthCell(sequenceCount), kCardRestY);
   }
 
   // 3. and 4. The line is put up once, with its voice.
@@ -91,16 +85,7 @@ void CScreenStage::ShowNarratorCard(int firstLine, int lastCount, bool keysEnd) 
   }
 
   // 5. The window; a leaving card takes it down after this frame's reveal.
-  for (std::size_t i = 0; i < messageWindows.size();) {
-    SpeakChara* w = messageWindows[i];
-    if (w && w->font && backBufferDC) w->RevealTwoLines(backBufferDC, messageSpeed, panelX);
-    if (leaving) {
-      delete w;
-      messageWindows.erase(messageWindows.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  SceneRevealCardWindows(*this, leaving);
 }
 
 void CScreenStage::PostSceneLine(Chara* speaker, int line, const std::string& nameA, const std::string& nameB) {

@@ -9,6 +9,7 @@
 #include "screen/screen_stage.h"
 #include "screens/map/map_screen.h"
 #include "screens/menu_frame.h"
+#include "screens/scene_frame.h"
 #include "story/family.h"
 #include "story/special_effects.h"
 
@@ -83,12 +84,8 @@ void WalkCursor(CScreenStage& s, const MapInput& in) {
 }
 
 void DrawMapPicture(CScreenStage& s) {
-  if (s.brush) DeleteObject(reinterpret_cast<HGDIOBJ>(s.brush));
-  s.brush = CreateSolidBrush(RGB(5, 5, 5));
+  SceneFillNearBlack(s);
   if (!s.backBufferDC) return;
-  SelectObject(s.backBufferDC, reinterpret_cast<HGDIOBJ>(s.brush));
-  SelectObject(s.backBufferDC, GetStockObject(NULL_PEN));
-  Rectangle(s.backBufferDC, 0, 0, 641, 481);
   // The map picture is held doubled already.
   if (s.mapDC) BitBlt(s.backBufferDC, 0, 80, s.mapInfo.bmWidth, s.mapInfo.bmHeight, s.mapDC, 0, 0, SRCCOPY);
 }
