@@ -50,7 +50,7 @@ void MakeChoHanLine(CScreenStage& s) {
   switch (s.step) {
     case GambleStateChoHan: GambleCallForBets(s, kLineBet); break;
     case GambleStateBetConfirm:
-      GambleHostLine(s, GambleShopLine(s, kLineConfirm), GambleYesNoRow, true);
+      GambleAsk(s, kLineConfirm);
       s.subCursor = 0;
       break;
     case GambleStateNoChips: GambleHostLine(s, GambleShopLine(s, kLineNoChips)); break;

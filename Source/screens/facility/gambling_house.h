@@ -87,6 +87,10 @@ std::string GambleShopLine(const CScreenStage& s, int line);
 // "おもん「" + `text` formatted with the host's name and token; `second` (when given) replaces
 // the second row. A prompt goes into the bottom box, anything else into a bubble.
 void GambleHostLine(CScreenStage& s, const std::string& text, const char* second = nullptr, bool prompt = false);
+// Shop line `line` said by the host in a bubble; asked, it goes into the bottom box with
+// the yes/no row under it.
+void GambleSay(CScreenStage& s, int line);
+void GambleAsk(CScreenStage& s, int line);
 // A number in the font's full-width digits ("%d0" per digit), without leading zeros.
 std::string GambleDigits(int value);
 // The whole house state of a visit goes; the party leaves.

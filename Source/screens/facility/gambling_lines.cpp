@@ -22,10 +22,8 @@ constexpr int kLinePrice = 21;
 constexpr int kLineJoined = 22;
 constexpr int kLineGameChoice = 23;
 
-void say(CScreenStage& s, int line) { GambleHostLine(s, GambleShopLine(s, line)); }
-
 void greet(CScreenStage& s, int line) {
-  say(s, line);
+  GambleSay(s, line);
   s.animStep = 1;
   s.animTimer = 56;
 }
@@ -44,21 +42,21 @@ void askPrice(CScreenStage& s) {
 void MakeGamblingMenuLine(CScreenStage& s) {
   if (!s.gamblingSwitch) {
     if (s.step == GambleStateGreeting) greet(s, kLineClosed);
-    if (s.step == GambleStateMenu) say(s, kLineClosedAgain);
+    if (s.step == GambleStateMenu) GambleSay(s, kLineClosedAgain);
     return;
   }
   switch (s.step) {
     case GambleStateGreeting: greet(s, kLineGreeting); break;
-    case GambleStateMenu: say(s, kLineMenu); break;
-    case GambleStateLeave: say(s, kLineFarewell); break;
-    case GambleStateJoinConfirm: GambleHostLine(s, GambleShopLine(s, kLineJoin), GambleYesNoRow, true); break;
-    case GambleStateBuyChips: say(s, kLineBuy); break;
-    case GambleStateNoMoney: say(s, kLineNoMoney); break;
+    case GambleStateMenu: GambleSay(s, kLineMenu); break;
+    case GambleStateLeave: GambleSay(s, kLineFarewell); break;
+    case GambleStateJoinConfirm: GambleAsk(s, kLineJoin); break;
+    case GambleStateBuyChips: GambleSay(s, kLineBuy); break;
+    case GambleStateNoMoney: GambleSay(s, kLineNoMoney); break;
     case GambleStateBuyConfirm: askPrice(s); break;
-    case GambleStateBought: say(s, kLineBought); break;
-    case GambleStateMenuAgain: say(s, kLineMenuAgain); break;
-    case GambleStateJoined: say(s, kLineJoined); break;
-    case GambleStateGameChoice: say(s, kLineGameChoice); break;
+    case GambleStateBought: GambleSay(s, kLineBought); break;
+    case GambleStateMenuAgain: GambleSay(s, kLineMenuAgain); break;
+    case GambleStateJoined: GambleSay(s, kLineJoined); break;
+    case GambleStateGameChoice: GambleSay(s, kLineGameChoice); break;
     default: break;
   }
 }

@@ -83,6 +83,10 @@ void GambleHostLine(CScreenStage& s, const std::string& text, const char* second
   (prompt ? s.talkLines : s.messageWindows).push_back(new SpeakChara(MenuWhiteFont(s), line1, line2));
 }
 
+void GambleSay(CScreenStage& s, int line) { GambleHostLine(s, GambleShopLine(s, line)); }
+
+void GambleAsk(CScreenStage& s, int line) { GambleHostLine(s, GambleShopLine(s, line), GambleYesNoRow, true); }
+
 std::string GambleDigits(int value) {
   const std::string plain = std::to_string(std::max(value, 0));
   std::string text;

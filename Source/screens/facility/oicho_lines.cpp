@@ -26,9 +26,6 @@ constexpr int kLineShiroku = 37;
 constexpr int kLineDealerTurn = 38;
 constexpr int kLineDealerDraw = 39;
 
-void say(CScreenStage& s, int line) { GambleHostLine(s, GambleShopLine(s, line)); }
-void ask(CScreenStage& s, int line) { GambleHostLine(s, GambleShopLine(s, line), GambleYesNoRow, true); }
-
 void dealing(CScreenStage& s) {
   s.animStep = 6;
   s.animTimer = 20;
@@ -61,25 +58,25 @@ void MakeOichoLine(CScreenStage& s) {
     case GambleStateOichoBet: GambleCallForBets(s, kLineBet); break;
     case GambleStateOichoBetConfirm:
     case GambleStateOichoPickConfirm:
-      ask(s, kLineConfirm);
+      GambleAsk(s, kLineConfirm);
       s.subCursor = 0;
       break;
-    case GambleStateOichoNoChips: say(s, kLineNoChips); break;
-    case GambleStateOichoPickCard: say(s, kLinePick); break;
+    case GambleStateOichoNoChips: GambleSay(s, kLineNoChips); break;
+    case GambleStateOichoPickCard: GambleSay(s, kLinePick); break;
     case GambleStateOichoSecondCard:
       GambleHostLine(s, label + GambleShopLine(s, kLineSecondCard));
       dealing(s);
       break;
-    case GambleStateOichoDrawChoice: ask(s, kLineDrawChoice); break;
+    case GambleStateOichoDrawChoice: GambleAsk(s, kLineDrawChoice); break;
     case GambleStateOichoDrawn: GambleHostLine(s, label + GambleShopLine(s, kLineDrawn)); break;
-    case GambleStateOichoBetAgain: say(s, kLineBetAgain); break;
-    case GambleStateOichoShiroku: ask(s, kLineShiroku); break;
+    case GambleStateOichoBetAgain: GambleSay(s, kLineBetAgain); break;
+    case GambleStateOichoShiroku: GambleAsk(s, kLineShiroku); break;
     case GambleStateOichoDealerTurn:
-      say(s, kLineDealerTurn);
+      GambleSay(s, kLineDealerTurn);
       dealing(s);
       break;
     case GambleStateOichoDealerDraw:
-      say(s, kLineDealerDraw);
+      GambleSay(s, kLineDealerDraw);
       dealing(s);
       break;
     case GambleStateOichoReveal:

@@ -130,10 +130,10 @@ void UpdatePrizes(CScreenStage& s, const FacilityPad& pad) {
 
 void MakePrizeLine(CScreenStage& s) {
   switch (s.step) {
-    case GambleStatePrizes: GambleHostLine(s, GambleShopLine(s, kLineList)); break;
-    case GambleStatePrizeConfirm: GambleHostLine(s, GambleShopLine(s, kLineConfirm), GambleYesNoRow, true); break;
-    case GambleStatePrizeThanks: GambleHostLine(s, GambleShopLine(s, kLineThanks)); break;
-    case GambleStatePrizeNoChips: GambleHostLine(s, GambleShopLine(s, kLineNoChips)); break;
+    case GambleStatePrizes: GambleSay(s, kLineList); break;
+    case GambleStatePrizeConfirm: GambleAsk(s, kLineConfirm); break;
+    case GambleStatePrizeThanks: GambleSay(s, kLineThanks); break;
+    case GambleStatePrizeNoChips: GambleSay(s, kLineNoChips); break;
     case GambleStatePrizeReceive: {
       const Chara* c = GambleMemberChara(s, s.operatingPlayer);
       const int id = prizeUnderCursor(s);
@@ -142,7 +142,7 @@ void MakePrizeLine(CScreenStage& s) {
           new SpeakChara(MenuWhiteFont(s), (c ? c->status->name : "") + "は　" + name + "を　うけとった", ""));
       break;
     }
-    case GambleStatePrizeBagFull: GambleHostLine(s, GambleShopLine(s, kLineBagFull)); break;
+    case GambleStatePrizeBagFull: GambleSay(s, kLineBagFull); break;
     default: break;
   }
 }
