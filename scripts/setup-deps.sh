@@ -14,19 +14,32 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  # apt-get needs root: as root directly, else through sudo (which drops the environment,
-  # so the non-interactive front end is passed through env).
-  run=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-      echo "Missing Debian packages: ${missing[*]}" >&2
-      echo "Installing them needs root: run this script as root, or install sudo, or install them yourself." >&2
-      exit 1
-    fi
-    run=(sudo)
-  fi
-  echo "Installing: ${missing[*]}"
-  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# Says what is missing, why it was not installed and how to install it, then stops.
+cannot_install() {
+  {
+    echo
+    echo "Missing Debian packages: ${missing[*]}"
+    echo "$1"
+    echo "Install them as root (or ask the machine's administrator to):"
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    echo "then run this command again."
+  } >&2
+  exit 1
+}
+
+# apt-get needs root: as root directly, else through sudo (which drops the environment,
+# so the non-interactive front end is passed through env).
+run=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || cannot_install "Installing them needs root, and sudo is not installed."
+  echo "Missing Debian packages: ${missing[*]}; installing them through sudo."
+  sudo true || cannot_install "sudo refused to run apt-get for user $(id -un)."
+  run=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+  cannot_install "apt-get could not read the package lists (its message is above)."
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+  cannot_install "apt-get could not install them (its message is above)."
