@@ -154,7 +154,9 @@ void runFrame() {
 
 // The start-up failed in the engine: report it, record it, no loop.
 int failedEngineStart() {
-  MessageBoxA(nullptr, kCannotStartText, kCannotStartCaption, MB_OK);
+  // The advice is about the screen resolution; with no monitor at all the platform has
+  // already said that there is no display, and the advice would only mislead.
+  if (GetSystemMetrics(SM_CMONITORS) > 0) MessageBoxA(nullptr, kCannotStartText, kCannotStartCaption, MB_OK);
   HANDLE mutex = OpenMutexA(MUTEX_ALL_ACCESS, TRUE, "ERROR_BASE_MUTEX");
   WaitForSingleObject(mutex, INFINITE);
   app().PelurianErrorSetFileLine(g_pError->handle, __FILE__, 690, 0);

@@ -24,6 +24,8 @@ class Display {
   virtual void clientSize(int& width, int& height) const = 0;
   // Size of the desktop (GetSystemMetrics SM_CXSCREEN / SM_CYSCREEN).
   virtual void desktopSize(int& width, int& height) const = 0;
+  // Monitors to show a window on (GetSystemMetrics SM_CMONITORS): 0 with no display.
+  virtual int monitorCount() const { return 1; }
 
   // Puts a finished picture in the window: 32-bit pixels 0x00RRGGBB, top-down rows
   // of `pitch` bytes. A picture of another size than the client area is scaled to it

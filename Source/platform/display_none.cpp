@@ -24,6 +24,7 @@ class NoDisplay final : public Display {
     width = 640;
     height = 480;
   }
+  int monitorCount() const override { return 0; }
   void present(const std::uint32_t*, int, int, int) override {}
   int messageBox(const std::string& text, const std::string& caption, unsigned) override {
     std::fprintf(stderr, "vantorile: %s: %s\n", caption.c_str(), text.c_str());

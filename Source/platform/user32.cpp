@@ -383,6 +383,7 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: plat::display().desktopSize(w, h); return w;
     case SM_CYSCREEN: plat::display().desktopSize(w, h); return h;
+    case SM_CMONITORS: return plat::display().monitorCount();
     default:
       // Our windows are sized by their client area: no frame, no caption.
       return 0;

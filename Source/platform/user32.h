@@ -106,6 +106,7 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CYCAPTION = 4;
 constexpr int SM_CXFIXEDFRAME = 7;
 constexpr int SM_CYFIXEDFRAME = 8;
+constexpr int SM_CMONITORS = 80;
 
 // ---- Display modes ----
 struct DEVMODEA {

@@ -2,6 +2,7 @@
 //   vantorile_title_run frames [N]    CPU per frame over N frames (virtual clock, no waits)
 //   vantorile_title_run startup [R]   process start to the first presented frame, R runs
 //   vantorile_title_run memory [S]    resident memory after S seconds at the real frame rate
+//   vantorile_title_run cpu [S]       share of one core over S seconds at the real frame rate
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -111,6 +112,39 @@ int memory(int seconds) {
   return 0;
 }
 
+// The title at the real frame rate (the real clock), timed from the second second on,
+// after the start-up: the CPU the frames and the waits between them take.
+struct Span {
+  double cpuMs = 0, wallMs = 0;
+};
+Span g_span;
+constexpr int kSettledFrames = 60;
+
+void timeSpanFrame() {
+  if (++g_frames == kSettledFrames) {
+    g_span.cpuMs = -nowMs(CLOCK_PROCESS_CPUTIME_ID);
+    g_span.wallMs = -nowMs(CLOCK_MONOTONIC);
+  }
+  if (g_frames == g_limit) {
+    g_span.cpuMs += nowMs(CLOCK_PROCESS_CPUTIME_ID);
+    g_span.wallMs += nowMs(CLOCK_MONOTONIC);
+    plat::headless::RequestClose();
+  }
+}
+
+int cpuUse(int seconds) {
+  g_limit = kSettledFrames + seconds * 60;
+  SetFrameHook(&timeSpanFrame);
+  runGame(nullptr);
+  if (g_frames < g_limit || g_span.wallMs <= 0) return 1;
+  const double frames = g_limit - kSettledFrames;
+  std::printf(
+      "title at the real frame rate: %.1f%% of one core over %.1f s (%.1f frames a second, %.3f ms CPU a frame)\n",
+      100.0 * g_span.cpuMs / g_span.wallMs, g_span.wallMs / 1000.0, frames * 1000.0 / g_span.wallMs,
+      g_span.cpuMs / frames);
+  return 0;
+}
+
 void reportMemory() {
   std::printf("after %d frames: VmRSS %ld kB, VmHWM %ld kB\n", g_frames, statusKb("VmRSS"), statusKb("VmHWM"));
 }
@@ -158,6 +192,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (mode == "startup") return startup("/proc/self/exe", n > 0 ? n : 15);
+  if (mode == "cpu") return cpuUse(n > 0 ? n : 20);
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

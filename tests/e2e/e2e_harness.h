@@ -30,14 +30,15 @@ inline void OnFrame() {
   if (g_script) g_script(g_frame);
 }
 
-// One run of the program; the script gets the frame number, from 1.
-inline int RunProgram(std::function<void(int)> script) {
+// One run of the program; the script gets the frame number, from 1. The clock is a
+// virtual one that starts at 100000 unless another is given.
+inline int RunProgram(std::function<void(int)> script, plat::Clock* clock = nullptr) {
   // The scripted keys exist only in the headless backend.
   ::setenv("VANTORILE_BACKEND", "headless", 1);
   g_script = std::move(script);
   g_frame = 0;
-  plat::VirtualClock clock(100000);
-  plat::SetClock(&clock);
+  plat::VirtualClock virtualClock(100000);
+  plat::SetClock(clock ? clock : &virtualClock);
   SetFrameHook(&OnFrame);
   ConstructGlobals();
   int result = WinMain(nullptr, nullptr, nullptr, 1);

@@ -93,6 +93,14 @@ TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
   EXPECT_NE(run.output.find("No display"), std::string::npos) << run.output;
+  // That one line is all the game says: no advice about the screen resolution (UTF-8
+  // "解像度"), which would send the player the wrong way.
+  EXPECT_EQ(run.output.find("\xe8\xa7\xa3\xe5\x83\x8f\xe5\xba\xa6"), std::string::npos) << run.output;
+  std::size_t said = 0;
+  for (std::size_t at = run.output.find("vantorile: "); at != std::string::npos;
+       at = run.output.find("vantorile: ", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << run.output;
   EXPECT_EQ(run.output.find("cannot find system.txt"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(elsewhere / "vantorile.lock"));  // nothing written where it was started

@@ -195,12 +195,12 @@ std::unique_ptr<Display> MakeSdlDisplay() {
     return nullptr;
   }
   // With no display to talk to, SDL settles on a driver that shows nothing; that is
-  // no window for the player, so it counts as a failed start unless asked for.
+  // no window for the player, so it counts as a failed start unless asked for. The
+  // caller says so in one line.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    LogOnce("SDL video: no display (driver " + driver + ")");
     return nullptr;
   }
   return std::make_unique<SdlDisplay>();
