@@ -13,20 +13,27 @@
 
 namespace {
 
-// A clock that moves only when slept on or pushed, and keeps what was asked of it.
+// A clock that moves when slept on or pushed, and keeps what was asked of it. A loop
+// that polls it instead of sleeping still gets on (a millisecond every thousand reads
+// without a sleep), so that it fails the test rather than hanging it.
 class WatchedClock : public plat::Clock {
  public:
   DWORD now() override {
     ++reads;
+    if (++readsSinceSleep_ % 1000 == 0) ++time;
     return time;
   }
   void sleep(DWORD milliseconds) override {
     sleeps.push_back(milliseconds);
     time += milliseconds;
+    readsSinceSleep_ = 0;
   }
   DWORD time = 100000;
   int reads = 0;
   std::vector<DWORD> sleeps;
+
+ private:
+  int readsSinceSleep_ = 0;
 };
 
 }  // namespace
