@@ -220,6 +220,36 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
   EXPECT_EQ(carrier.takeStatus, nullptr);
 }
 
+// A carried fighter whose feet are already at or above an air object's underside, but below
+// its surface, is knocked loose where it stands; at the surface it stays held.
+TEST_F(StageHazards, CarriedBodyInsideAnAirObjectIsKnockedLoose) {
+  AddAirObject(*st, 0, 0, 20, 10, 6, 8);
+  struct Case {
+    double z;
+    bool loose;
+  } cases[] = {{40, true}, {44, true}, {50, true}, {55, true}, {56, false}, {70, false}};
+  for (const auto& c : cases) {
+    Status carrier, held;
+    StandAt(*st, held, 3, 2);
+    held.facing = 1;
+    held.areaXOA = 4;
+    held.areaYA = 2;
+    held.z = c.z;
+    held.holdType = 1;
+    held.holdStatus = &carrier;
+    held.downCount = 100;
+    carrier.takeType = 5;
+    carrier.takeStatus = &held;
+    st->ApplyFloorHazards(&held);
+    EXPECT_EQ(held.z, c.z) << c.z;
+    EXPECT_EQ(held.hitType, c.loose ? 22 : 0) << c.z;
+    EXPECT_EQ(held.holdStatus, c.loose ? nullptr : &carrier) << c.z;
+    EXPECT_EQ(held.holdType, c.loose ? 0 : 1) << c.z;
+    EXPECT_EQ(held.downCount, c.loose ? 40 : 100) << c.z;
+    EXPECT_EQ(carrier.takeType, c.loose ? 0 : 5) << c.z;
+  }
+}
+
 TEST_F(StageHazards, CatchingUndersideHoldsTheHead) {
   AddAirObject(*st, 0, 0, 40, 10, 6, 2, 0, 35);
   s.boxHeight = 20;
