@@ -19,6 +19,19 @@ class StageHazards : public StageGridTest {
     s.areaXOA = 4;
     s.areaYA = 2;
   }
+  // `held` in the fighter's cells at height z, carried by `carrier`.
+  void Carry(Status& held, Status& carrier, double z) {
+    StandAt(*st, held, 3, 2);
+    held.facing = 1;
+    held.areaXOA = 4;
+    held.areaYA = 2;
+    held.z = z;
+    held.holdType = 1;
+    held.holdStatus = &carrier;
+    held.downCount = 100;
+    carrier.takeType = 5;
+    carrier.takeStatus = &held;
+  }
   void SetColumn(int col, int height, int floor) {
     for (int r = 0; r < st->mapDepth; ++r) SetCell(*st, col, r, height, 0, floor);
   }
@@ -204,14 +217,7 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
   // A carried fighter walked under a low air object is knocked loose.
   st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
   Status carrier, held;
-  StandAt(*st, held, 3, 2);
-  held.boxHeight = 32;
-  held.z = 30;
-  held.holdType = 1;
-  held.holdStatus = &carrier;
-  held.downCount = 100;
-  carrier.takeType = 5;
-  carrier.takeStatus = &held;
+  Carry(held, carrier, 30);
   st->ApplyFloorHazards(&held);
   EXPECT_EQ(held.hitType, 22);
   EXPECT_EQ(held.holdStatus, nullptr);
@@ -230,16 +236,7 @@ TEST_F(StageHazards, CarriedBodyInsideAnAirObjectIsKnockedLoose) {
   } cases[] = {{40, true}, {44, true}, {50, true}, {55, true}, {56, false}, {70, false}};
   for (const auto& c : cases) {
     Status carrier, held;
-    StandAt(*st, held, 3, 2);
-    held.facing = 1;
-    held.areaXOA = 4;
-    held.areaYA = 2;
-    held.z = c.z;
-    held.holdType = 1;
-    held.holdStatus = &carrier;
-    held.downCount = 100;
-    carrier.takeType = 5;
-    carrier.takeStatus = &held;
+    Carry(held, carrier, c.z);
     st->ApplyFloorHazards(&held);
     EXPECT_EQ(held.z, c.z) << c.z;
     EXPECT_EQ(held.hitType, c.loose ? 22 : 0) << c.z;
