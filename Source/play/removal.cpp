@@ -8,6 +8,7 @@
 #include "chara/status.h"
 #include "chara/weapon_states.h"
 #include "com/com_action.h"
+#include "play/requests.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "sphere/base_sphere.h"
@@ -73,13 +74,7 @@ void CScreenStage::RemovalErase(std::size_t i) {
     for (HitSphere* h : x->hitSpheres) h->Forget(r);
   for (COMAction* a : comActions)
     a->candidates.erase(std::remove(a->candidates.begin(), a->candidates.end(), c), a->candidates.end());
-  const int erased = static_cast<int>(i);
-  for (Chara* x : charas) {
-    if (x->status->objectLink == erased)
-      x->status->objectLink = -1;
-    else if (x->status->objectLink > erased)
-      --x->status->objectLink;
-  }
+  RequestForgetIndex(charas, i);
   if (currentChara == c) currentChara = nullptr;
   charas.erase(charas.begin() + static_cast<std::ptrdiff_t>(i));
   if (listHolds(partyCharas, c) || listHolds(savedCharas, c) || listHolds(outCharas, c)) return;

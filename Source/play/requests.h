@@ -20,6 +20,10 @@ struct RequestTarget {
 };
 RequestTarget RequestControllerTarget(const CScreenStage& screen, const Status* owner);
 
+// Entry `erased` leaves `charas`: an aim (objectLink) at it is dropped, and the aims at
+// later entries move down with their characters.
+void RequestForgetIndex(std::vector<Chara*>& charas, std::size_t erased);
+
 // A fighter in play that is not the requester.
 bool RequestEligible(const std::vector<Chara*>& charas, std::size_t i, std::size_t j);
 // Whether a requester of side `side` may aim at a fighter of side `other`.

@@ -25,6 +25,17 @@ RequestTarget RequestControllerTarget(const CScreenStage& screen, const Status* 
   return found;
 }
 
+void RequestForgetIndex(std::vector<Chara*>& charas, std::size_t erased) {
+  const int gone = static_cast<int>(erased);
+  for (Chara* x : charas) {
+    int& link = x->status->objectLink;
+    if (link == gone)
+      link = -1;
+    else if (link > gone)
+      --link;
+  }
+}
+
 bool RequestEligible(const std::vector<Chara*>& charas, std::size_t i, std::size_t j) {
   if (i == j) return false;
   const Status& t = *charas[j]->status;

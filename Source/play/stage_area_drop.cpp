@@ -7,6 +7,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "play/requests.h"
 #include "play/stage_start_shared.h"
 #include "screen/screen_stage.h"
 #include "sphere/base_sphere.h"
@@ -89,7 +90,9 @@ void Drop(CScreenStage& s, bool keepParty) {
       s.comActions.erase(s.comActions.begin() + static_cast<std::ptrdiff_t>(k));
       if (!Holds(s.partyComActions, a) && !Holds(s.savedComActions, a) && !Holds(s.outComActions, a)) delete a;
     }
-    s.charas.erase(std::find(s.charas.begin(), s.charas.end(), c));
+    const auto at = std::find(s.charas.begin(), s.charas.end(), c);
+    RequestForgetIndex(s.charas, static_cast<std::size_t>(at - s.charas.begin()));
+    s.charas.erase(at);
     if (s.currentChara == c) s.currentChara = nullptr;
     if (kept) continue;
     if (c->holdSphere) c->holdSphere->taker = nullptr;

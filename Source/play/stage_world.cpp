@@ -27,21 +27,29 @@ void FreePicture(HDC& dc, HBITMAP& bitmap) {
   bitmap = nullptr;
 }
 
-// A picture file at twice its size in a DC of its own. Nothing is made when the file
-// cannot be read: that layer then shows nothing.
-void LoadDoubled(CScreenStage& s, const std::string& path, HDC& dc, HBITMAP& bitmap, BITMAP& info) {
+// A picture file at twice its size in a DC of its own, with what went wrong on the way.
+// Nothing is made when the file cannot be read: that layer then shows nothing, and the
+// doubling counts as failed.
+StageBackFaults LoadDoubled(CScreenStage& s, const std::string& path, HDC& dc, HBITMAP& bitmap, BITMAP& info) {
+  StageBackFaults faults;
   s.loadBitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-  if (!s.loadBitmap) return;
-  GetObjectA(Obj(s.loadBitmap), sizeof s.loadInfo, &s.loadInfo);
+  if (s.loadBitmap) GetObjectA(Obj(s.loadBitmap), sizeof s.loadInfo, &s.loadInfo);
+  faults.emptyLoad = s.loadInfo.bmHeight == 0;
+  if (!s.loadBitmap) {
+    faults.stretchFailed = true;
+    return faults;
+  }
   s.loadDC = CreateCompatibleDC(g_hDC);
   SelectObject(s.loadDC, Obj(s.loadBitmap));
   const int w = s.loadInfo.bmWidth;
   const int h = s.loadInfo.bmHeight;
   bitmap = CreateCompatibleBitmap(g_hDC, 2 * w, 2 * h);
-  GetObjectA(Obj(bitmap), sizeof info, &info);
+  faults.recordFailed = GetObjectA(Obj(bitmap), sizeof info, &info) == 0;
   dc = CreateCompatibleDC(g_hDC);
   SelectObject(dc, Obj(bitmap));
-  StretchBlt(dc, 0, 0, 2 * w, 2 * h, s.loadDC, 0, 0, w, h, SRCCOPY);
+  faults.emptyRecord = info.bmHeight == 0;
+  faults.stretchFailed = !StretchBlt(dc, 0, 0, 2 * w, 2 * h, s.loadDC, 0, 0, w, h, SRCCOPY);
+  return faults;
 }
 
 // The object layer's mask: black on the key colour, white on the picture; the layer's
@@ -156,16 +164,17 @@ void MakeSceneryLayer(CScreenStage& s) {
                        0, 0, 0, 0, 0);
 }
 
-void CScreenStage::LoadStagePictures() {
+StageBackFaults CScreenStage::LoadStagePictures() {
   FreeStagePictures(*this);
-  if (!stage) return;
+  if (!stage) return {};
   const std::string base = PictureBase(*stage);
-  LoadDoubled(*this, base + ".bmp", stageBackDC, stageBackBitmap, stageBackInfo);
+  const StageBackFaults faults = LoadDoubled(*this, base + ".bmp", stageBackDC, stageBackBitmap, stageBackInfo);
   FreePicture(loadDC, loadBitmap);
   LoadDoubled(*this, base + "_Object.bmp", stageObjectDC, stageObjectBitmap, stageObjectInfo);
   MakeObjectMask(*this);
   FreePicture(loadDC, loadBitmap);
   loadInfo = {};
+  return faults;
 }
 
 void CScreenStage::BuildStageWeapons() {

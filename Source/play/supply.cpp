@@ -24,7 +24,7 @@ void VanishSettled(CScreenStage& s) {
     Status& st = *c->status;
     if (!Loose(c) || st.hitType == WeaponVanishing) continue;
     st.hitType = WeaponVanishing;
-    st.objectTimer = kVanishFrames;
+    st.reactionCount = kVanishFrames;
   }
 }
 

@@ -103,6 +103,15 @@ enum FontColor : int { FontWhite = 0, FontGrey = 1, FontPink = 2, FontGreen = 3 
 
 constexpr int LineBufferSize = 512;
 
+// What went wrong while the stage's background picture was read and doubled: the file gave
+// no picture, the doubled bitmap's record could not be read or is empty, the copy failed.
+struct StageBackFaults {
+  bool emptyLoad = false;
+  bool recordFailed = false;
+  bool emptyRecord = false;
+  bool stretchFailed = false;
+};
+
 class CScreenStage : public CScreen {
  public:
   CScreenStage();
@@ -241,7 +250,7 @@ class CScreenStage : public CScreen {
   bool JoinInPlaceOf(int process);  // kind 3; false while no fighter of the players is down
   void SpawnPassersBy();            // step 6
   // ---- stage start: the pictures and objects of a stage (story areas and duels)
-  void LoadStagePictures();
+  StageBackFaults LoadStagePictures();
   void BuildStageWeapons();
   void BuildStageScenery();
   // ---- shared: the music of play changes to "Bgms/<name>.wav" with its loop text

@@ -200,9 +200,10 @@ using MixEntry = TextConvert::MixEntry;
 using MixKind = TextConvert::MixKind;
 
 // Hiragana (plain, small, voiced, semi-voiced), full-width digits, the digit codes of the
-// number glyphs, full-width capitals, then marks, arrows and the player and level marks.
+// number glyphs, full-width capitals, then marks, arrows and the player and level marks:
+// 85 entries add, 72 multiply. Every other piece adds kMixDefaultAddend.
 constexpr std::array<MixEntry, TextConvert::kMixEntryCount> kMixTable = {{
-    {"あ", MixKind::kMultiply, 1941}, {"い", MixKind::kMultiply, 1875}, {"う", MixKind::kAdd, 62583},
+    {"あ", MixKind::kAdd, 741329},    {"い", MixKind::kMultiply, 1875}, {"う", MixKind::kAdd, 62583},
     {"え", MixKind::kAdd, 318231},    {"お", MixKind::kAdd, 128842},    {"か", MixKind::kMultiply, 7745},
     {"き", MixKind::kMultiply, 7077}, {"く", MixKind::kAdd, 516800},    {"け", MixKind::kAdd, 27597},
     {"こ", MixKind::kMultiply, 2035}, {"さ", MixKind::kMultiply, 7261}, {"し", MixKind::kAdd, 7265},
@@ -252,11 +253,10 @@ constexpr std::array<MixEntry, TextConvert::kMixEntryCount> kMixTable = {{
     {"↓", MixKind::kAdd, 41344},      {"＋", MixKind::kMultiply, 7941}, {"Ⅱ", MixKind::kMultiply, 4485},
     {"^2", MixKind::kAdd, 576760},    {"1P", MixKind::kAdd, 1035947},   {"2P", MixKind::kMultiply, 5437},
     {"3P", MixKind::kMultiply, 9861}, {"4P", MixKind::kAdd, 385534},    {"Co", MixKind::kAdd, 535761},
-    {"心", MixKind::kMultiply, 6151}, {"文", MixKind::kAdd, 702913},    {"co", MixKind::kAdd, 217346},
-    {"＞", MixKind::kMultiply, 3541}, {"∨", MixKind::kAdd, 845102},     {"LV", MixKind::kMultiply, 5879},
-    {"｜", MixKind::kAdd, 460371},    {"￣", MixKind::kMultiply, 8017}, {"：", MixKind::kAdd, 93758},
-    {"◎", MixKind::kAdd, 771240},     {"○", MixKind::kMultiply, 2719},  {"▲", MixKind::kAdd, 588613},
-    {"×", MixKind::kMultiply, 9377},
+    {"co", MixKind::kAdd, 217346},    {"＞", MixKind::kMultiply, 3541}, {"∨", MixKind::kAdd, 845102},
+    {"LV", MixKind::kMultiply, 5879}, {"｜", MixKind::kAdd, 460371},    {"￣", MixKind::kMultiply, 8017},
+    {"：", MixKind::kAdd, 93758},
+
 }};
 
 }  // namespace
@@ -282,13 +282,15 @@ std::string TextConvert::GetKeyName(int code, unsigned char kind) const {
 }
 
 void TextConvert::MixCharacter(const std::string& piece, int& value) const {
-  if (piece.size() != 2) return;
-  for (const MixEntry& e : kMixTable) {
-    if (piece[0] != e.code[0] || piece[1] != e.code[1]) continue;
-    std::int32_t c = static_cast<std::int32_t>(e.constant);
-    value = e.kind == MixKind::kMultiply ? plat::WrapMul(value, c) : plat::WrapAdd(value, c);
-    return;
+  if (piece.size() == 2) {
+    for (const MixEntry& e : kMixTable) {
+      if (piece[0] != e.code[0] || piece[1] != e.code[1]) continue;
+      std::int32_t c = static_cast<std::int32_t>(e.constant);
+      value = e.kind == MixKind::kMultiply ? plat::WrapMul(value, c) : plat::WrapAdd(value, c);
+      return;
+    }
   }
+  value = plat::WrapAdd(value, static_cast<std::int32_t>(kMixDefaultAddend));
 }
 
 const std::array<TextConvert::MixEntry, TextConvert::kMixEntryCount>& TextConvert::MixTable() { return kMixTable; }

@@ -21,8 +21,8 @@ class TextConvert {
   std::string GetKeyName(int code, unsigned char kind) const;
 
   // One step of a check number: the entry equal to `piece` multiplies or adds its constant
-  // into `value` (wrapping). There is one entry for every glyph the bitmap font draws, so
-  // any change of a letter shows; a piece the font cannot draw leaves `value` alone.
+  // into `value` (wrapping). Any other piece, a one-byte one or an empty one among them,
+  // adds kMixDefaultAddend, so a letter the table lacks still counts.
   void MixCharacter(const std::string& piece, int& value) const;
 
   enum class MixKind : std::uint8_t { kAdd, kMultiply };
@@ -31,6 +31,7 @@ class TextConvert {
     MixKind kind;
     std::uint32_t constant;
   };
-  static constexpr std::size_t kMixEntryCount = 163;
+  static constexpr std::size_t kMixEntryCount = 157;
+  static constexpr std::uint32_t kMixDefaultAddend = 283741;
   static const std::array<MixEntry, kMixEntryCount>& MixTable();
 };

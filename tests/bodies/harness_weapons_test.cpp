@@ -76,6 +76,7 @@ TEST_F(HarnessTest, AskedForWeaponIsMadeAtTheFighterAndPutInItsHands) {
   EXPECT_EQ(s.x, holder.x);
   EXPECT_EQ(s.hitType, WeaponCarried);
   EXPECT_EQ(s.holdStatus, &holder);
+  EXPECT_EQ(s.holdType, 2) << "held as the holder's take gives it";
   EXPECT_EQ(w->holdSphere->taker, &holder);
   EXPECT_EQ(holder.takeStatus, &s);
   EXPECT_EQ(holder.takeType, TakeHolding);

@@ -10,6 +10,7 @@
 #include "chara/weapon.h"
 #include "com/com_action.h"
 #include "engine/sound.h"
+#include "play/stage_start_shared.h"
 #include "play/stage_world.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
@@ -98,6 +99,28 @@ TEST_F(AreaBuild, TheOldAreaGoesAndThePartyEntersAtItsRow) {
   EXPECT_LE(s->cameraX, 0.0);
   EXPECT_GE(s->cameraX, 640.0 - s->stageBackInfo.bmWidth);
   EXPECT_TRUE(s->music->looping);
+}
+
+// An aim names a place in the stage list: it follows its character when those before it go,
+// and an aim at one that went is dropped.
+TEST_F(AreaBuild, AimsFollowTheirCharactersWhenTheOldAreaGoes) {
+  harness::FighterSetup other;
+  other.side = 3;
+  Human* enemy = h->AddFighter(other);
+  other.side = 2;
+  Human* companion = h->AddFighter(other);
+  ASSERT_TRUE(enemy && companion);
+  enemy->status->side = -1;
+  const auto indexOf = [&](const Chara* c) {
+    return static_cast<int>(std::find(s->charas.begin(), s->charas.end(), c) - s->charas.begin());
+  };
+  ASSERT_LT(indexOf(enemy), indexOf(companion));
+  player->status->objectLink = indexOf(companion);
+  companion->status->objectLink = indexOf(enemy);
+  DropOldArea(*s);
+  ASSERT_TRUE(OnStage(player) && OnStage(companion));
+  EXPECT_EQ(player->status->objectLink, indexOf(companion));
+  EXPECT_EQ(companion->status->objectLink, -1);
 }
 
 TEST_F(AreaBuild, EnteringFromTheRightShowsTheRightEnd) {

@@ -54,19 +54,42 @@ TEST_F(MatchTest, ObjectsOutOfReachVanishOnlyWhenAllOfThemAre) {
     }
     if (objects.size() == 2) {
       objects[1]->status->hitType = WeaponVanishing;
-      objects[1]->status->objectTimer = 10;
+      objects[1]->status->reactionCount = 10;
     }
     s->UpdateLooseObjects();
     EXPECT_EQ(F(0).hitType, 0) << "fighters are no objects";
     if (objects.empty()) continue;
     EXPECT_EQ(objects[0]->status->hitType == WeaponVanishing, c.vanish);
     if (c.vanish) {
-      EXPECT_EQ(objects[0]->status->objectTimer, 64);
+      EXPECT_EQ(objects[0]->status->reactionCount, 64);
     }
     if (objects.size() == 2) {
-      EXPECT_EQ(objects[1]->status->objectTimer, 10) << "already vanishing: its timer stays";
+      EXPECT_EQ(objects[1]->status->reactionCount, 10) << "already vanishing: its timer stays";
     }
   }
+}
+
+// A vanishing object blinks through its 64 frames and only then leaves the stage.
+TEST_F(MatchTest, VanishingObjectsBlinkForTheirTimeBeforeTheyGo) {
+  Duel(1);
+  g_weaponLimit = 0;
+  const auto looseObjects = [&] {
+    int n = 0;
+    for (const Chara* c : s->charas) n += c->status->charaType >= 2 ? 1 : 0;
+    return n;
+  };
+  const int before = looseObjects();
+  Weapon* rock = h->AddWeapon(WeaponRock, 300, 350);
+  for (Chara* c : s->charas)
+    if (c->status->charaType >= 2) c->status->unreachable = true;
+  s->UpdateLooseObjects();
+  ASSERT_EQ(rock->status->hitType, WeaponVanishing);
+  h->Step(60);
+  ASSERT_EQ(looseObjects(), before + 1) << "still blinking after 60 frames";
+  EXPECT_EQ(rock->status->hitType, WeaponVanishing);
+  EXPECT_GT(rock->status->reactionCount, 0);
+  h->Step(8);
+  EXPECT_EQ(looseObjects(), 0) << "every settled object is gone after its 64 frames";
 }
 
 TEST_F(MatchTest, WishedForObjectsAreHandedOverUpToTheLimit) {

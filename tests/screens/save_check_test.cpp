@@ -101,7 +101,7 @@ TEST(SaveCheckTest, NameEntersTwoBytesAtATime) {
   SaveCheckInput a;
   a.charas = {Chara("ぶんぞうA", 1)};  // odd length: the last piece is one byte
   SaveCheckInput b = a;
-  b.charas[0].name = "ぶんぞうB";  // a one-byte piece adds nothing either way
+  b.charas[0].name = "ぶんぞうB";  // a one-byte piece adds the default either way
   EXPECT_EQ(Check(a).n1, Check(b).n1);
   // The second number counts the bytes of the name.
   SaveCheckInput shorter = a;
@@ -110,6 +110,19 @@ TEST(SaveCheckTest, NameEntersTwoBytesAtATime) {
   SaveCheckInput c = a;
   c.charas[0].name = "ぶんざうA";
   EXPECT_NE(Check(a).n1, Check(c).n1);
+}
+
+// The first piece of the first name meets a first number of 0: the first letter changed
+// to another glyph, a kanji or two letters still shows.
+TEST(SaveCheckTest, AChangedFirstLetterShows) {
+  SaveCheckInput saved = FullGame();
+  saved.charas[0].name = "あおい";
+  const SaveCheckNumbers base = Check(saved);
+  for (const char* name : {"いおい", "かおい", "亜おい", "zzおい"}) {
+    SaveCheckInput edited = saved;
+    edited.charas[0].name = name;
+    EXPECT_NE(Check(edited).n1, base.n1) << name;
+  }
 }
 
 TEST(SaveCheckTest, OrderWithinAListDoesNotMatter) {

@@ -83,21 +83,31 @@ TEST(TextConvertTest, KeyNames) {
 }
 
 // The mix table has one entry for each glyph of the bitmap font, and no other.
-TEST(TextConvertTest, MixTableCoversExactlyTheFontsGlyphs) {
+TEST(TextConvertTest, MixTableHoldsTheFontsLettersAndMarks) {
   const auto& table = TextConvert::MixTable();
   std::set<std::uint16_t> codes;
+  int adds = 0;
   for (const auto& e : table) {
     EXPECT_EQ(std::string(e.code).size(), 2u) << e.code;
     EXPECT_GT(e.constant, 0u);
     EXPECT_LE(e.constant, 0x7FFFFFFFu);
     if (e.kind == TextConvert::MixKind::kMultiply) {  // no lost bits
       EXPECT_EQ(e.constant % 2, 1u) << e.code;
+    } else {
+      ++adds;
+      EXPECT_NE(e.constant, TextConvert::kMixDefaultAddend) << e.code;
     }
     codes.insert(FontGlyphKey(e.code));
   }
+  EXPECT_EQ(adds, 85);
+  EXPECT_EQ(codes.size(), table.size());
+  // Every glyph of the font but its two kanji and its four drawing marks.
   std::set<std::uint16_t> glyphs;
   for (const FontGlyphEntry& g : FontGlyphTable()) glyphs.insert(g.key);
-  EXPECT_EQ(codes.size(), table.size());
+  for (const char* left : {"心", "文", "◎", "○", "▲", "×"}) {
+    EXPECT_EQ(codes.count(FontGlyphKey(left)), 0u) << left;
+    glyphs.erase(FontGlyphKey(left));
+  }
   EXPECT_EQ(codes, glyphs);
 }
 
@@ -118,17 +128,13 @@ TEST(TextConvertTest, MixCharacterSteps) {
   tc.MixCharacter(mul->code, value);
   EXPECT_EQ(value, static_cast<int>(0x7FFFFFFFu * mul->constant));
 
-  // A piece the font cannot draw, a one-byte piece and an empty piece leave the value.
-  for (std::string piece : {std::string("」"), std::string("a"), std::string("\x82"), std::string()}) {
+  // Any piece the table lacks adds the default: a glyph it leaves out, a kanji, two
+  // letters, a one-byte piece and an empty one.
+  for (std::string piece : {std::string("心"), std::string("亜"), std::string("」"), std::string("zz"),
+                            std::string("a"), std::string("\x82"), std::string()}) {
     value = -5;
     tc.MixCharacter(piece, value);
-    EXPECT_EQ(value, -5) << piece;
-  }
-  // Glyphs of the name grid that only the font's later rows hold mix like any other.
-  for (std::string piece : {std::string("心"), std::string("LV"), std::string("×")}) {
-    value = -5;
-    tc.MixCharacter(piece, value);
-    EXPECT_NE(value, -5) << piece;
+    EXPECT_EQ(value, static_cast<int>(-5 + static_cast<std::int64_t>(TextConvert::kMixDefaultAddend))) << piece;
   }
 }
 

@@ -19,6 +19,19 @@ class StageHazards : public StageGridTest {
     s.areaXOA = 4;
     s.areaYA = 2;
   }
+  // `held` in the fighter's cells at height z, carried by `carrier`.
+  void Carry(Status& held, Status& carrier, double z) {
+    StandAt(*st, held, 3, 2);
+    held.facing = 1;
+    held.areaXOA = 4;
+    held.areaYA = 2;
+    held.z = z;
+    held.holdType = 1;
+    held.holdStatus = &carrier;
+    held.downCount = 100;
+    carrier.takeType = 5;
+    carrier.takeStatus = &held;
+  }
   void SetColumn(int col, int height, int floor) {
     for (int r = 0; r < st->mapDepth; ++r) SetCell(*st, col, r, height, 0, floor);
   }
@@ -204,20 +217,34 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
   // A carried fighter walked under a low air object is knocked loose.
   st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
   Status carrier, held;
-  StandAt(*st, held, 3, 2);
-  held.boxHeight = 32;
-  held.z = 30;
-  held.holdType = 1;
-  held.holdStatus = &carrier;
-  held.downCount = 100;
-  carrier.takeType = 5;
-  carrier.takeStatus = &held;
+  Carry(held, carrier, 30);
   st->ApplyFloorHazards(&held);
   EXPECT_EQ(held.hitType, 22);
   EXPECT_EQ(held.holdStatus, nullptr);
   EXPECT_EQ(held.downCount, 40);
   EXPECT_EQ(carrier.takeType, 0);
   EXPECT_EQ(carrier.takeStatus, nullptr);
+}
+
+// A carried fighter whose feet are already at or above an air object's underside, but below
+// its surface, is knocked loose where it stands; at the surface it stays held.
+TEST_F(StageHazards, CarriedBodyInsideAnAirObjectIsKnockedLoose) {
+  AddAirObject(*st, 0, 0, 20, 10, 6, 8);
+  struct Case {
+    double z;
+    bool loose;
+  } cases[] = {{40, true}, {44, true}, {50, true}, {55, true}, {56, false}, {70, false}};
+  for (const auto& c : cases) {
+    Status carrier, held;
+    Carry(held, carrier, c.z);
+    st->ApplyFloorHazards(&held);
+    EXPECT_EQ(held.z, c.z) << c.z;
+    EXPECT_EQ(held.hitType, c.loose ? 22 : 0) << c.z;
+    EXPECT_EQ(held.holdStatus, c.loose ? nullptr : &carrier) << c.z;
+    EXPECT_EQ(held.holdType, c.loose ? 0 : 1) << c.z;
+    EXPECT_EQ(held.downCount, c.loose ? 40 : 100) << c.z;
+    EXPECT_EQ(carrier.takeType, c.loose ? 0 : 5) << c.z;
+  }
 }
 
 TEST_F(StageHazards, CatchingUndersideHoldsTheHead) {

@@ -20,7 +20,8 @@
 namespace {
 
 // The weapon an entrant of style `style` wants: a draw of 0-6 below the style's weapon
-// rate gives one of the weapons of its mask, the highest bit first in the list.
+// rate gives one of the weapons of its mask, the highest first in the list. Bits 0-4
+// stand for weapons 1-5; any mask of 32 or more holds weapon 6.
 int drawnWeapon(CScreenStage& s, int style) {
   int rate = 0, mask = 0;
   if (style >= 0 && static_cast<std::size_t>(style) < s.comStyles.size()) {
@@ -33,9 +34,12 @@ int drawnWeapon(CScreenStage& s, int style) {
   const int t = plat::RandBelow(7);
   if (t >= rate || mask <= 0) return 0;
   s.stageWeaponList.clear();
-  for (int w = 6; w >= 1; --w)
-    if (mask & (1 << (w - 1))) s.stageWeaponList.push_back(w);
-  if (s.stageWeaponList.empty()) return 0;
+  for (int w = 6; w >= 1; --w) {
+    const int bit = 1 << (w - 1);
+    if (mask < bit) continue;
+    s.stageWeaponList.push_back(w);
+    mask %= bit;
+  }
   return s.stageWeaponList[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(s.stageWeaponList.size())))];
 }
 

@@ -64,6 +64,7 @@ void CScreenStage::MakeGamblingLine() {
 
 void CScreenStage::UpdateGamblingHouse() {
   const FacilityPad pad = gatherPad(*this);
+  facilitySelect = pad.select;
   if (!gamblingSwitch || step <= GambleStateGameChoice)
     UpdateGamblingMenu(*this, pad);
   else if (step <= GambleStateBetAgain)

@@ -50,7 +50,7 @@ void Figure(CScreenStage& s, HDC image, HDC mask, int x, int y, MapPose pose, bo
   Piece(s, image, mask, x + (right ? b.rightX : b.leftX), y + b.dy, b.width, 16, right ? w - b.mirrorX : b.cellX,
         kMapPieceY);
   if (!face) {
-    Piece(s, image, mask, x, y + b.headDy, right ? 12 : 32, 16, right ? w - 110 : 78, kMapPieceY);
+    Piece(s, image, mask, x, y + b.headDy, 32, 16, right ? w - 110 : 78, kMapPieceY);
     return;
   }
   Piece(s, image, mask, x + (right ? 0 : 20), y + b.headDy, 12, 16, right ? w - 110 : 98, kMapPieceY);

@@ -32,12 +32,19 @@ void DropBubbles(CScreenStage& s) {
   s.messageWindows.clear();
 }
 
+// Each fault of the background picture is reported in a box of its own, once; the build goes on.
+void ReportBackFaults(const StageBackFaults& f) {
+  if (f.emptyLoad) MessageBoxA(nullptr, "デフォ失敗　75", "枠　46", MB_OK);
+  if (f.recordFailed) MessageBoxA(nullptr, "ゲットオブジェ失敗　75", "枠　46", MB_OK);
+  if (f.emptyRecord) MessageBoxA(nullptr, "バック失敗　75", "枠　46", MB_OK);
+  if (f.stretchFailed) MessageBoxA(nullptr, "ストレッチ失敗　75", "枠　46", MB_OK);
+}
+
 // The area's pictures; a background that cannot be read is reported and the build goes on.
 void LoadPictures(CScreenStage& s) {
   const bool device = g_drawMode == 0 && s.offscreenSurface;
   if (device) s.surfaceDCResult = s.offscreenSurface->GetDC(&s.surfaceDC);
-  s.LoadStagePictures();
-  if (s.stageBackInfo.bmHeight == 0) MessageBoxA(nullptr, "デフォ失敗　75", "枠　46", MB_OK);
+  ReportBackFaults(s.LoadStagePictures());
   if (s.scenery) {
     s.scenery->SetImage(s.stageBackDC, s.stageBackInfo);
     s.scenery->status->backDrawType = s.stage->aniType;

@@ -11,6 +11,7 @@
 
 #include "betting_card_fixture.h"
 #include "platform/random.h"
+#include "screen/tables_codes.h"
 #include "screens/betting/match_card.h"
 #include "stage/stage.h"
 #include "story/calculate_status.h"
@@ -85,6 +86,29 @@ TEST_F(BettingCardDrawUp, UnderlingFamiliesFillTheCardToEightWithUniqueCodesAndO
   EXPECT_TRUE(s().betTicketCodes[2].empty());
   EXPECT_TRUE(s().betTicketAmounts[2].empty());
   for (const auto& picks : s().tipsterPicks) EXPECT_TRUE(picks.empty());
+}
+
+// Every style always wants a weapon: its mask gives the weapons to draw from, a mask of 32
+// or more weapon 6 and what is left below 32 the others.
+TEST_F(BettingCardDrawUp, WeaponMasksOfThirtyTwoAndMoreGiveWeaponSix) {
+  struct Case {
+    int mask;
+    std::set<int> weapons;
+  } cases[] = {{64, {6}}, {65, {6, 1}}, {96, {6}}, {0x7FFF, {6, 5, 4, 3, 2, 1}}, {5, {3, 1}}};
+  for (const auto& c : cases) {
+    for (auto& row : s().comStyles) {
+      ASSERT_GT(row.size(), static_cast<std::size_t>(ComStyleWeaponMask));
+      row[ComStyleWeaponRate] = 7;
+      row[ComStyleWeaponMask] = static_cast<std::int16_t>(c.mask);
+    }
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      plat::SeedRand(seed);
+      s().MakeMatchCard();
+      seen.insert(s().duelWeaponChoice.begin(), s().duelWeaponChoice.end());
+    }
+    EXPECT_EQ(seen, c.weapons) << c.mask;
+  }
 }
 
 TEST_F(BettingCardDrawUp, ListedTypesTheTablesLackGiveNoEntrantsAndTheGreetingLeadsToTheFarewell) {

@@ -5,6 +5,7 @@
 #include "engine/sound.h"
 #include "facility_frame_fixture.h"
 #include "screens/facility/facility_pad.h"
+#include "story/shop_list.h"
 #include "text/speech.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(FacilityFrame, SelectTurnsThePanelPageAndTheCountersKeepTheirRanges) {
   Key('E');
   EXPECT_EQ(screen->hudPage, 0);
   EXPECT_EQ(screen->hudPageX, -624);
+}
+
+// The gambling house reads its pads its own way; Select turns the page there too, open or closed.
+TEST_F(FacilityFrame, SelectTurnsThePanelPageInTheGamblingHouse) {
+  MakeParty(1);
+  screen->facilityId = FacilityGamblingHouse;
+  for (int open : {0, 1}) {
+    screen->gamblingSwitch = static_cast<unsigned char>(open);
+    screen->screenMode = ScreenModeFacility;
+    screen->step = 0;
+    screen->justOpened = 1;
+    screen->hudPage = 0;
+    Key('E');
+    EXPECT_EQ(screen->hudPage, 1) << open;
+  }
+  screen->gamblingSwitch = 0;
 }
 
 TEST_F(FacilityFrame, AnEntranceNamingNoBuildingLeavesAtOnce) {

@@ -143,6 +143,26 @@ TEST_F(MapScreen, WithTheCursorEffectKickLeavesWithoutTravel) {
   EXPECT_TRUE(screen->familyMapX.empty() && screen->familyMapMove.empty() && screen->familyMapX2.empty());
 }
 
+// A resting family marker shows the same whole figure, its head 32 pixels wide, facing
+// either way: the right-facing pieces are the mirror copies of the left-facing ones.
+TEST_F(MapScreen, FamilyMarkersShowTheWholeHeadFacingEitherWay) {
+  screen->stageNo = 1;
+  Family* f = AddFamily(4);
+  f->moveMode = 2;  // wanders: it keeps the facing it was given
+  Frame();
+  ASSERT_EQ(screen->familyMapFacesRight.size(), 1u);
+  auto figurePixels = [&](bool right) {
+    screen->familyMapFacesRight[0] = right;
+    screen->animCount = 0;
+    BitBlt(screen->backBufferDC, 0, 0, 640, 480, nullptr, 0, 0, BLACKNESS);
+    DrawMapFamilies(*screen);
+    return 640 * 480 - CountColour(0, 0, 640, 480, 0);
+  };
+  const int left = figurePixels(false);
+  EXPECT_GT(left, 0);
+  EXPECT_EQ(figurePixels(true), left);
+}
+
 // "＞" below the cursor's town in the upper half of the blink, never without the effect.
 TEST_F(MapScreen, TheCursorMarkBlinks) {
   screen->stageNo = 4;
