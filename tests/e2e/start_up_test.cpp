@@ -1,12 +1,15 @@
 // Starting the game from where a player starts it: another folder, a machine without a
 // display, a window the drawing surfaces cannot be made for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "e2e_harness.h"
@@ -110,7 +113,14 @@ TEST(StartUp, ASettingsFileThatIsNoFileIsSaidToBeSo) {
     plat::headless::reset();
     ::setenv("VANTORILE_BACKEND", "headless", 1);
     testing::internal::CaptureStderr();
-    LoadSystemSettings();
+    // A read stuck in the open of the pipe is let go by opening its other end.
+    std::future<void> job = std::async(std::launch::async, LoadSystemSettings);
+    if (job.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the start-up waited on the pipe";
+      int writer = ::open((piped / "system.txt").c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    job.get();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("system.txt is not a file; the game starts with its defaults"), std::string::npos) << said;
     EXPECT_EQ(g_screenWidth, 640);
