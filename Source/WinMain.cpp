@@ -12,6 +12,7 @@
 #include "platform/d3d9.h"
 #include "platform/timing.h"
 #include "screen/game_state.h"
+#include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 
 IDirect3D9* g_pD3D = nullptr;
@@ -293,6 +294,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   g_hDC = GetDC(g_hWnd);
   g_pScreen = new CScreenStage();
   ReleaseDC(g_hWnd, g_hDC);
+  // Its box has been shown; a game that cannot show a frame ends as a failed start.
+  if (g_renderTargetFailed) return -1;
 
   DWORD lastFrame = 0;
   SetAlphaRenderStates();

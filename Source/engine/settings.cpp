@@ -132,13 +132,25 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
     s.screenWidth = kDefaultWidth;
     s.screenHeight = kDefaultHeight;
   }
+  // A window or display mode larger than the desktop is brought to the desktop's size:
+  // nothing larger can be shown, and a huge back buffer only slows the first frame.
+  auto toDesktop = [](int& side, int desktop) {
+    if (desktop > 0 && side > desktop) side = desktop;
+  };
+  toDesktop(s.screenWidth, desktopWidth);
+  toDesktop(s.screenHeight, desktopHeight);
+  if (s.windowSize.size() >= 1) toDesktop(s.windowSize[0], desktopWidth);
+  if (s.windowSize.size() >= 2) toDesktop(s.windowSize[1], desktopHeight);
   if (s.fps <= 0) s.fps = kDefaultFps;  // a rate of 0 or less would stop the game
   return s;
 }
 
 void LoadSystemSettings() {
-  SystemSettings s = ParseSystemSettings(plat::ReadFileBytes("system.txt"), GetSystemMetrics(SM_CXSCREEN),
-                                         GetSystemMetrics(SM_CYSCREEN));
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> file = plat::ReadFileBytes("system.txt", plat::kNoSizeLimit, &fault);
+  if (!file)
+    plat::LogOnce(std::string("system.txt ") + plat::FileFaultText(fault) + "; the game starts with its defaults");
+  SystemSettings s = ParseSystemSettings(file, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   g_windowMode = s.windowMode;
   g_screenWidth = s.screenWidth;
   g_screenHeight = s.screenHeight;

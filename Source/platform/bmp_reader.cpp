@@ -1,7 +1,8 @@
 #include "platform/bmp_reader.h"
 
 #include <cstring>
-#include <fstream>
+
+#include "platform/files.h"
 
 namespace plat {
 namespace {
@@ -218,22 +219,14 @@ std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error) {
 }
 
 std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open file";
-    return std::nullopt;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kBmpMaxFileBytes) {
-    if (error) *error = "file too large";
-    return std::nullopt;
-  }
-  in.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !in.read(bytes.data(), size)) {
-    if (error) *error = "cannot read file";
-    return std::nullopt;
+  FileFault fault = FileFault::kNone;
+  std::optional<std::string> bytes = ReadFileBytes(path, static_cast<std::size_t>(kBmpMaxFileBytes), &fault);
+  if (!bytes && error) {
+    switch (fault) {
+      case FileFault::kTooLarge: *error = "file too large"; break;
+      case FileFault::kUnreadable: *error = "cannot read file"; break;
+      default: *error = "cannot open file"; break;
+    }
   }
   return bytes;
 }

@@ -1,51 +1,154 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <set>
 
 namespace plat {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Whole blocks at a time: the music files run to megabytes.
-  std::string bytes;
-  char block[65536];
-  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
-  return bytes;
+namespace {
+
+FileFault faultOfErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return FileFault::kMissing;
+    case ENXIO:  // a socket, or a device without its driver
+    case ENODEV: return FileFault::kNotAFile;
+    default: return FileFault::kUnreadable;
+  }
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+bool writeAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
-  bool ok = true;
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      ok = false;
-      break;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
+  return true;
+}
+
+// The folder part of `path` ("." for a bare name).
+std::string folderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder's entries on disk, so that the renamed file survives a power cut.
+void syncFolder(const std::string& path) {
+  const std::string folder = folderOf(path);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) LogOnce("cannot flush the folder " + folder + " to disk");
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+const char* FileFaultText(FileFault fault) {
+  switch (fault) {
+    case FileFault::kNone: return "can be read";
+    case FileFault::kMissing: return "is missing";
+    case FileFault::kNotAFile: return "is not a file";
+    case FileFault::kUnreadable: return "cannot be read";
+    case FileFault::kTooLarge: return "is too large";
+  }
+  return "cannot be read";
+}
+
+int OpenRegularFile(const std::string& path, FileFault* fault) {
+  FileFault ignored;
+  FileFault& why = fault ? *fault : ignored;
+  why = FileFault::kNone;
+  // O_NONBLOCK: the open of a pipe with no writer returns at once instead of waiting.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = faultOfErrno(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = FileFault::kNotAFile;
+    ::close(fd);
+    return -1;
+  }
+  // A regular file never blocks; reads go on in the ordinary mode.
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes, FileFault* fault) {
+  FileFault ignored;
+  FileFault& why = fault ? *fault : ignored;
+  int fd = OpenRegularFile(path, &why);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    why = FileFault::kTooLarge;
+    return std::nullopt;
+  }
+  // Whole blocks at a time: the music files run to megabytes.
+  std::string bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char block[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = FileFault::kUnreadable;
+      break;
+    }
+    if (n == 0) break;
+    if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {  // grown while being read
+      why = FileFault::kTooLarge;
+      break;
+    }
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (why != FileFault::kNone) return std::nullopt;
+  return bytes;
+}
+
+bool CanReadFile(const std::string& path) {
+  int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  std::string temp = path + ".tmpXXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  // mkostemp makes the file for its owner only; a save is as readable as any other file.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = ::fchmod(fd, 0644 & ~mask) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  syncFolder(path);
+  return true;
 }
 
 void LogOnce(const std::string& message) {
+  static std::mutex guard;
   static std::set<std::string> said;
+  std::lock_guard<std::mutex> lock(guard);
   if (!said.insert(message).second) return;
   std::fprintf(stderr, "vantorile: %s\n", message.c_str());
 }

@@ -2,18 +2,44 @@
 // exactly as the game names them; names are case-sensitive.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// Why one of the game's files could not be read.
+enum class FileFault {
+  kNone,
+  kMissing,     // nothing of that name
+  kNotAFile,    // a folder, a pipe, a device: only regular files are read
+  kUnreadable,  // no read access, or a read that failed
+  kTooLarge,    // larger than the reader takes
+};
+// A few words for the log: "is missing", "is not a file", ...
+const char* FileFaultText(FileFault fault);
 
-// Replaces a file atomically: writes a temporary file beside it, flushes it to disk and
-// renames it over the old one. On failure the old file is untouched and false returned.
-// Writers of text files put "\r\n" line ends into `bytes` themselves.
+constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
+
+// Opens a regular file for reading, never waiting on a pipe or device that stands in its
+// place: the descriptor, or -1 with the reason in `fault`.
+int OpenRegularFile(const std::string& path, FileFault* fault = nullptr);
+
+// The whole file, or nothing when it is not a regular file that can be read, or is larger
+// than `maxBytes`; the reason goes to `fault` when given.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = kNoSizeLimit,
+                                         FileFault* fault = nullptr);
+
+// Whether the file would open for reading (the title's test for a saved game).
+bool CanReadFile(const std::string& path);
+
+// Replaces a file atomically: writes a fresh temporary file beside it (a new name, created
+// exclusively, so no link or file already there is followed or reused), flushes it to
+// disk, renames it over the old one and flushes the folder. On failure the old file is
+// untouched and false returned. Writers of text files put "\r\n" line ends into `bytes`
+// themselves.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // A message for the log (standard error), shown only the first time it is given.

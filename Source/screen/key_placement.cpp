@@ -22,6 +22,14 @@ const std::vector<std::int16_t>& DefaultKeyboardRow(int slot) {
   return rows[((slot % 4) + 4) % 4];
 }
 
+const std::vector<std::int16_t>& ShippedKeyboardRow(int slot) {
+  // Player 1 (and 5) selects with Backspace and presses A+B with '/': the default
+  // no-convert and yen keys are only on Japanese keyboards.
+  static const std::vector<std::int16_t> arrows = {200, 208, 203, 205, 14, 57, 54, 28, 53};
+  const int row = ((slot % 4) + 4) % 4;
+  return row == 0 ? arrows : DefaultKeyboardRow(slot);
+}
+
 const std::vector<std::int16_t>& DefaultJoystickRow() {
   static const std::vector<std::int16_t> row = {JoyCodeUp, JoyCodeDown, JoyCodeLeft, JoyCodeRight, 0, 1, 2, 3, 4};
   return row;
@@ -57,7 +65,7 @@ KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystic
   p.keyPlace.resize(kSlots);
   for (int i = 0; i < kSlots; ++i) {
     std::size_t s = static_cast<std::size_t>(i);
-    const std::vector<std::int16_t>& defaults = p.joystickPlace[s] >= 0 ? DefaultJoystickRow() : DefaultKeyboardRow(i);
+    const std::vector<std::int16_t>& defaults = p.joystickPlace[s] >= 0 ? DefaultJoystickRow() : ShippedKeyboardRow(i);
     std::vector<std::int16_t>& row = p.keyPlace[s];
     if (!given[s]) row.clear();
     if (row.size() > static_cast<std::size_t>(KeySlotCount)) row.resize(KeySlotCount);

@@ -1,6 +1,7 @@
 #include "screen/render_globals.h"
 
 bool g_transparentBlt = false;
+bool g_renderTargetFailed = false;
 BITMAPINFO* g_paletteBitmapInfo = nullptr;
 BITMAPINFO* g_maskBitmapInfo = nullptr;
 BITMAPINFOHEADER g_bitmapHeader32 = {};

@@ -9,6 +9,10 @@
 // TransparentBlt keyed on SpriteKeyColor. The screen object sets it off at start-up.
 extern bool g_transparentBlt;
 
+// Set when the screen object could not make its render target: no frame can be shown,
+// and the start-up ends with a failure.
+extern bool g_renderTargetFailed;
+
 // 8 bits per pixel with the game palette (a 40-byte header and 256 colours). Users set
 // its width and height just before they make a DIB section from it.
 extern BITMAPINFO* g_paletteBitmapInfo;

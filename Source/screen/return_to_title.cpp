@@ -1,8 +1,6 @@
 // F1: the game in progress is thrown away and the title comes back. Everything a game
 // built goes, each object once; the tables, the key placement, the versus settings, the
 // totals, the fonts and sheets, the pads and the function-key latches stay.
-#include <cstdio>
-
 #include "chara/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
@@ -10,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/sound.h"
 #include "platform/dsound.h"
+#include "platform/files.h"
 #include "screen/free_once.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
@@ -90,10 +89,9 @@ void CScreenStage::ReturnToTitle() {
 
 void CScreenStage::PointCursorAtSaves() {
   for (int slot = 0; slot < SaveSlotCount; ++slot) {
-    if (std::FILE* f = std::fopen(SaveSlotPath(slot).c_str(), "rb")) {
-      cursor = 1;
-      std::fclose(f);
-    }
+    pathBuffer = SaveSlotPath(slot);
+    // Only a regular file counts: a pipe or folder in a slot's place is no saved game.
+    if (plat::CanReadFile(pathBuffer)) cursor = 1;
   }
 }
 

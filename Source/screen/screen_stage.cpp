@@ -16,11 +16,12 @@ namespace {
 
 CApplication* engine() { return g_pEngineBinding; }
 
-// Without a render target no frame can be shown: say so once and end the game, instead
-// of failing (and warning) on every frame.
+// Without a render target no frame can be shown: say so once (the first failure) and let
+// the start-up end with a failure, instead of failing (and warning) on every frame.
 void failedRenderTarget(const char* text) {
+  if (g_renderTargetFailed) return;
+  g_renderTargetFailed = true;
   MessageBoxA(nullptr, text, "警告", MB_OK);
-  PostMessageA(g_hWnd, WM_CLOSE, 0, 0);
 }
 
 template <class T>
@@ -182,6 +183,7 @@ void CScreenStage::SetUpRenderTarget() {
 
   offscreenSurface = nullptr;
   backBufferSurface = nullptr;
+  g_renderTargetFailed = false;
   if (g_drawMode != 0 || !g_pD3DDevice) return;
   lastResult = g_pD3DDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBufferSurface);
   if (lastResult < 0) failedRenderTarget("バックバッファの取得に失敗");

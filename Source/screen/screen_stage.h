@@ -936,7 +936,8 @@ class CScreenStage : public CScreen {
   bool ReadSaveSlot(int slot);
   // Computes `computedCheckLine` from the load buffers; true when it equals `checkLine`.
   bool LoadedCheckMatches();
-  void WriteTotalSave();
+  // Writes "Datas/TotalSave.txt" with the set event flags joined; false when it could not be.
+  bool WriteTotalSave();
   // ---- end save file ----
 
   // ---- save and load screens, slot summaries ----

@@ -1,9 +1,7 @@
 // The stage catalogue: which stage files exist, the map graph from the first area of
 // every stage, and the name and introduction of every stage area and duel stage.
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -30,12 +28,10 @@ std::string DuelStagePath(int duelStage) {
 // The bytes of a stage file, or nothing when it is not a readable regular file. An entry
 // that is there but cannot be read as one (a folder, no read access) is logged once.
 std::optional<std::string> ReadStageFile(const std::string& path) {
-  std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return std::nullopt;
-  std::optional<std::string> bytes;
-  if (std::filesystem::is_regular_file(status)) bytes = plat::ReadFileBytes(path);
-  if (!bytes) plat::LogOnce(path + " is not a readable file; the catalogue ends the stage before it");
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
+  if (!bytes && fault != plat::FileFault::kMissing)
+    plat::LogOnce(path + " is not a readable file; the catalogue ends the stage before it");
   return bytes;
 }
 

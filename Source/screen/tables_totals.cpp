@@ -1,9 +1,7 @@
 // The totals kept between games, read once at start-up from "Datas/TotalSave.txt": every
 // event flag ever set, and whether and how hard the story was cleared. A first start
-// writes the file; a file that fails its check is refused with a message and left on
-// disk, and the next write keeps it aside before replacing it.
-#include <filesystem>
-
+// writes the file; a file that fails its check, or cannot be read, is refused with a
+// message and left on disk, and the next write keeps it aside before replacing it.
 #include "platform/files.h"
 #include "platform/user32.h"
 #include "screen/game_state.h"
@@ -23,9 +21,9 @@ void LoadTotals(CScreenStage& s) {
   g_bestSoloClearDifficulty = 0;
   s.pathBuffer = TotalSavePath;
 
-  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer);
-  std::error_code error;
-  if (!bytes && !std::filesystem::exists(s.pathBuffer, error)) {
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kNoSizeLimit, &fault);
+  if (!bytes && fault == plat::FileFault::kMissing) {
     // A first start: the totals begin with the switch 0 and are written at once.
     s.totalSwitches = {0};
     s.WriteTotalSave();
@@ -34,7 +32,10 @@ void LoadTotals(CScreenStage& s) {
 
   TotalSaveRead read;
   read.status = TotalSaveStatus::kRefused;  // a file that is there but cannot be read
-  if (bytes) {
+  if (!bytes) {
+    plat::LogOnce(s.pathBuffer + " " + plat::FileFaultText(fault) + "; the next save keeps it aside as " +
+                  s.pathBuffer + TotalSaveDamagedSuffix);
+  } else {
     std::vector<std::string> lines = SectionFile::SplitCrLfLines(*bytes);
     if (!lines.empty()) s.checkLine = lines.front();
     read = ReadTotalSave(*bytes);

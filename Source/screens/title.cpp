@@ -145,17 +145,7 @@ void CScreenStage::TakePartyApart() {
 void CScreenStage::RunTitle() {
   // 1. A saved game puts the cursor on "つづきから".
   if (justOpened) {
-    for (int slot = 0; slot < SaveSlotCount; ++slot) {
-      pathBuffer = SaveSlotPath(slot);
-      if (inFile.is_open()) inFile.close();
-      inFile.clear();
-      inFile.open(pathBuffer, std::ios::in | std::ios::binary);
-      if (inFile.is_open()) {
-        cursor = 1;
-        inFile.close();
-      }
-      inFile.clear();
-    }
+    PointCursorAtSaves();
     justOpened = 0;
   }
 

@@ -79,15 +79,19 @@ std::string BuildTotalSaveText(const TotalSaveValues& values) {
 
 bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags) {
   MergeEventFlags(values.totalSwitches, eventFlags);
-  if (std::optional<std::string> old = plat::ReadFileBytes(path)) {
-    if (ReadTotalSave(*old).status == TotalSaveStatus::kRefused) {
-      std::string aside = path + TotalSaveDamagedSuffix;
-      if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        plat::LogOnce("cannot keep the damaged totals file aside as " + aside + "; it is left as it is");
-        return false;
-      }
-      plat::LogOnce("the totals file failed its check and was kept as " + aside);
+  // A file that fails its check, or is there but cannot be read (no access, a folder in
+  // its place), is kept aside rather than written over.
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> old = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
+  const bool checkFailed = old && ReadTotalSave(*old).status == TotalSaveStatus::kRefused;
+  if (checkFailed || (!old && fault != plat::FileFault::kMissing)) {
+    std::string aside = path + TotalSaveDamagedSuffix;
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+      plat::LogOnce("cannot keep the damaged totals file aside as " + aside + "; it is left as it is");
+      return false;
     }
+    const std::string why = checkFailed ? "failed its check" : plat::FileFaultText(fault);
+    plat::LogOnce("the totals file " + why + " and was kept as " + aside);
   }
   return plat::WriteFileAtomic(path, BuildTotalSaveText(values));
 }

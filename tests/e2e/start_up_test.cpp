@@ -1,14 +1,19 @@
 // Starting the game from where a player starts it: another folder, a machine without a
 // display, a window the drawing surfaces cannot be made for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "e2e_harness.h"
+#include "engine/settings.h"
 #include "game_folder.h"
 #include "platform/headless/headless.h"
 
@@ -85,6 +90,44 @@ TEST(StartUp, GameFolderIsTheCurrentOneOrTheExecutables) {
   }
 }
 
+// A system.txt that is not a file says so, instead of calling it missing; one that cannot
+// be read says so and the game starts with its defaults (the tests run as root, who reads
+// any file, so a pipe stands for an unreadable one: it is not opened, nor waited on).
+TEST(StartUp, ASettingsFileThatIsNoFileIsSaidToBeSo) {
+  fs::path folder = EmptyFolder("start_up_settings_folder");
+  fs::create_directory(folder / "system.txt");
+  fs::path empty = EmptyFolder("start_up_settings_beside");
+  {
+    CurrentFolder in(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(EnterGameFolder(empty.string() + "/"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("system.txt in " + fs::canonical(folder).string() + " is not a file"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("cannot find system.txt in " + fs::canonical(folder).string()), std::string::npos) << said;
+  }
+  fs::path piped = EmptyFolder("start_up_settings_pipe");
+  ASSERT_EQ(::mkfifo((piped / "system.txt").c_str(), 0644), 0);
+  {
+    CurrentFolder in(piped);
+    plat::headless::reset();
+    ::setenv("VANTORILE_BACKEND", "headless", 1);
+    testing::internal::CaptureStderr();
+    // A read stuck in the open of the pipe is let go by opening its other end.
+    std::future<void> job = std::async(std::launch::async, LoadSystemSettings);
+    if (job.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the start-up waited on the pipe";
+      int writer = ::open((piped / "system.txt").c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    job.get();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("system.txt is not a file; the game starts with its defaults"), std::string::npos) << said;
+    EXPECT_EQ(g_screenWidth, 640);
+    EXPECT_EQ(g_fps, 60);
+  }
+}
+
 // Started from another folder, the game finds its data beside the executable and gets as
 // far as its window, which no display can show here: a failed start, said on stderr.
 TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
@@ -120,7 +163,8 @@ TEST(StartUp, WithoutTheDataTheGameSaysWhereItLookedAndFails) {
   EXPECT_NE(run.output.find(lonely.string()), std::string::npos) << run.output;
 }
 
-// A window so narrow that the picture's surface cannot be made: one warning, then the end.
+// A window so narrow that the picture's surface cannot be made: one warning, then the end
+// with a failure.
 TEST(StartUp, RenderTargetThatCannotBeMadeEndsTheGameAfterOneWarning) {
   std::string systemText =
       "#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,16384,1,\r\n#WINDOWSIZEEND#\r\n"
@@ -133,8 +177,8 @@ TEST(StartUp, RenderTargetThatCannotBeMadeEndsTheGameAfterOneWarning) {
     frames = frame;
     if (frame == 200) plat::headless::RequestClose();
   });
-  EXPECT_EQ(result, 0);
-  EXPECT_LT(frames, 5);
+  EXPECT_NE(result, 0) << "a start that shows no frame is a failed start";
+  EXPECT_EQ(frames, 0);
   auto boxes = plat::headless::messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, reinterpret_cast<const char*>(u8"サーフェスの作成に失敗"));

@@ -100,22 +100,29 @@ TEST(SettingsSystem, MarkersAndDamagedFiles) {
   EXPECT_EQ(one.screenWidth, 1920);  // full screen at the desktop size
 }
 
-// Sizes the platform cannot make are cut to its largest side, window and full screen alike.
-TEST(SettingsSystem, HugeSizesAreCapped) {
+// A window or display larger than the desktop (1920 x 1080 here) is brought to its size,
+// and so are the window sizes kept for the return from full screen.
+TEST(SettingsSystem, SizesBeyondTheDesktopAreBroughtToIt) {
   struct Case {
     const char* screen;
     const char* size;
     const char* draw;
     int w, h;
   } cases[] = {
-      {"m,1,", "s,4000000,100000,", "d,0,", 16384, 16384},
-      {"m,0,", "s,4000000,600,", "d,0,1,", 16384, 600},
-      {"m,1,", "s,16384,16385,", "d,1,", 16384, 16384},
+      {"m,1,", "s,4000000,100000,", "d,0,", 1920, 1080},
+      {"m,0,", "s,4000000,600,", "d,0,1,", 1920, 600},
+      {"m,1,", "s,16384,16385,", "d,1,", 1920, 1080},
+      {"m,1,", "s,2147483647,2147483647,", "d,1,", 1920, 1080},
+      {"m,0,", "s,2147483647,2147483647,", "d,0,1,", 1920, 1080},
+      {"m,1,", "s,1920,1080,", "d,1,", 1920, 1080},
+      {"m,1,", "s,800,2000,", "d,1,", 800, 1080},
   };
   for (const auto& c : cases) {
     SystemSettings s = Parse(File(c.screen, c.size, c.draw, "f,1,60,", "t,0,"));
     EXPECT_EQ(s.screenWidth, c.w) << c.size;
     EXPECT_EQ(s.screenHeight, c.h) << c.size;
-    EXPECT_LE(s.windowSize.at(0), 16384) << c.size;
+    ASSERT_GE(s.windowSize.size(), 2u) << c.size;
+    EXPECT_LE(s.windowSize[0], 1920) << c.size;
+    EXPECT_LE(s.windowSize[1], 1080) << c.size;
   }
 }

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio.h"
@@ -60,6 +63,30 @@ TEST(SoundDevices, StartUpWithoutTheSoundsFolder) {
   ReleaseAudio();
   EXPECT_EQ(plat::LiveSoundObjects(), 0);
   ASSERT_EQ(chdir(previous), 0);
+}
+
+// Without a sound device the game says once that it plays silent, and the sound libraries'
+// own error lines stay out of the terminal. ALSA without its configuration stands for a
+// machine without a sound card; the check runs in a fresh process, since OpenAL Soft reads
+// its settings once.
+TEST(SoundDevicesDeathTest, NoDeviceIsSaidOnceAndTheLibrariesStayQuiet) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::setenv("ALSOFT_DRIVERS", "alsa", 1);
+        ::setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        ::unsetenv("ALSOFT_LOGLEVEL");
+        testing::internal::CaptureStderr();
+        const bool opened = plat::MakeOpenALBackend() != nullptr || plat::MakeOpenALBackend() != nullptr;
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string silent = "the game plays silent";
+        const std::size_t at = said.find(silent);
+        const bool onceAndAlone = at != std::string::npos && said.find(silent, at + 1) == std::string::npos &&
+                                  said.find('\n') == said.size() - 1;
+        std::fprintf(stderr, "%s", said.c_str());
+        std::exit(!opened && onceAndAlone ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // OpenAL Soft's null output (ALSOFT_DRIVERS=null in the tests) plays a buffer.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "screen/section_file.h"
 
 using Row = std::vector<std::int16_t>;
@@ -9,6 +10,7 @@ using Row = std::vector<std::int16_t>;
 namespace {
 
 const Row kArrows = {200, 208, 203, 205, 123, 57, 54, 28, 125};
+const Row kShippedArrows = {200, 208, 203, 205, 14, 57, 54, 28, 53};
 const Row kLetters = {17, 44, 30, 31, 45, 32, 46, 33, 19};
 const Row kKeypad = {72, 80, 75, 77, 79, 82, 83, 156, 78};
 const Row kJoystick = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
@@ -92,11 +94,25 @@ TEST(KeyPlacement, DamagedFilesBecomeEightFullSlots) {
     ASSERT_EQ(p.keyPlace.size(), 8u) << c.name;
     for (const Row& row : p.keyPlace) EXPECT_EQ(row.size(), 9u) << c.name;
   }
-  // A short row keeps its codes and takes the rest from its slot's default row.
+  // A short row keeps its codes and takes the rest from its slot's shipped row, so player
+  // 1's Select and A+B are keys every keyboard has.
   KeyPlacement p = ReadText(cases[1].text, 0);
-  EXPECT_EQ(p.keyPlace[0], (Row{1, 2, 203, 205, 123, 57, 54, 28, 125}));
+  EXPECT_EQ(p.keyPlace[0], (Row{1, 2, 203, 205, 14, 57, 54, 28, 53}));
   EXPECT_EQ(p.keyPlace[1], kLetters);
   EXPECT_EQ(ReadText(cases[2].text, 0).keyPlace[0], (Row{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  KeyPlacement empty = ReadText(cases[0].text, 0);
+  EXPECT_EQ(empty.keyPlace[0], kShippedArrows);
+  EXPECT_EQ(empty.keyPlace[4], kShippedArrows);
+  EXPECT_EQ(empty.keyPlace[3], kKeypad);
+}
+
+// The shipped rows are those of the shipped file, so a damaged file loses nothing of it.
+TEST(KeyPlacement, ShippedRowsAreTheShippedFile) {
+  std::optional<std::string> shipped =
+      plat::ReadFileBytes(std::string(VANTORILE_TEST_DATA_DIR) + "/../../data/game/Datas/config.txt");
+  ASSERT_TRUE(shipped.has_value());
+  KeyPlacement p = ReadText(*shipped, 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(p.keyPlace[static_cast<std::size_t>(i)], ShippedKeyboardRow(i)) << i;
 }
 
 TEST(KeyPlacement, CommentsAndRepeatedMarkers) {

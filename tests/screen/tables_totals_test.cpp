@@ -1,9 +1,11 @@
 // The totals file at start-up: written on the first start, read back on the next, and
 // refused (but kept) when its check line does not agree with its values.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -139,4 +141,53 @@ TEST_F(TablesTotals, DamagedFilesAreRefusedWithoutHarm) {
     EXPECT_FALSE(g_gameCleared);
     EXPECT_EQ(ReadTotals(), bytes);
   }
+}
+
+// A totals file that is there but cannot be read is refused, logged and kept aside by the
+// next write, never written over. The tests run as root, which reads any file, so a folder
+// and a pipe stand in the file's place; without root a file of mode 000 is tried as well.
+TEST_F(TablesTotals, AnUnreadableFileIsRefusedLoggedAndKeptAside) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder",
+       [] {
+         fs::create_directory(TotalSavePath);
+         std::ofstream(std::string(TotalSavePath) + "/inside.txt") << "kept";
+       }},
+      {"a pipe", [] { ASSERT_EQ(::mkfifo(TotalSavePath, 0644), 0); }},
+      {"mode 000",
+       [] {
+         WriteTotals(Totals({0, 7}, false, 0, 0));
+         ::chmod(TotalSavePath, 0);
+       }},
+  };
+  std::string logs;  // each message is logged once a run
+  for (const Case& c : cases) {
+    fs::remove_all(TotalSavePath);
+    fs::remove_all(std::string(TotalSavePath) + TotalSaveDamagedSuffix);
+    c.make();
+    if (plat::CanReadFile(TotalSavePath)) continue;  // mode 000 as root
+    plat::ClearShownMessageBoxes();
+    const fs::file_type kind = fs::symlink_status(TotalSavePath).type();
+    ::testing::internal::CaptureStderr();
+    auto screen = Start();
+    logs += ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(RefusalsShown(), 1u) << c.what;
+    EXPECT_TRUE(screen->totalSwitches.empty()) << c.what;
+    EXPECT_EQ(fs::symlink_status(TotalSavePath).type(), kind) << c.what << ": the start-up leaves it";
+
+    ::testing::internal::CaptureStderr();
+    TotalSaveValues values;
+    values.totalSwitches = {0};
+    EXPECT_TRUE(WriteTotalSaveFile(TotalSavePath, values, {false, true})) << c.what;
+    logs += ::testing::internal::GetCapturedStderr();
+    const std::string aside = std::string(TotalSavePath) + TotalSaveDamagedSuffix;
+    EXPECT_EQ(fs::symlink_status(aside).type(), kind) << c.what << ": kept aside as it was";
+    EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded) << c.what;
+    if (kind == fs::file_type::directory) EXPECT_EQ(plat::ReadFileBytes(aside + "/inside.txt").value_or(""), "kept");
+  }
+  EXPECT_NE(logs.find(std::string(TotalSavePath) + " is not a file"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("is not a file and was kept as Datas/TotalSave.txt.bad"), std::string::npos) << logs;
 }

@@ -5,15 +5,35 @@
 // more voices (eight per effect) than a device has sources.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/files.h"
 
 namespace {
+
+// ALSA's error handler, given every line ALSA would print; the game keeps them to itself.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound libraries' own lines stay out of the player's terminal, unless the player asks
+// for them with OpenAL Soft's ALSOFT_LOGLEVEL: OpenAL Soft's log is set to nothing, and
+// ALSA (which OpenAL Soft opens for its ALSA output) gets a handler that drops its lines.
+void quietSoundLibraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // The same library OpenAL Soft opens later; it stays loaded with the handler set.
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&quietAlsa);
+}
 
 ALenum AlFormat(const plat::AudioFormat& f) {
   if (f.channels == 1) return f.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
@@ -256,8 +276,12 @@ class OpenALAudio : public plat::AudioBackend {
 namespace plat {
 
 std::unique_ptr<AudioBackend> MakeOpenALBackend() {
+  quietSoundLibraries();
   auto backend = std::make_unique<OpenALAudio>();
-  if (!backend->open()) return nullptr;
+  if (!backend->open()) {
+    LogOnce("no sound device could be opened: the game plays silent");
+    return nullptr;
+  }
   return backend;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "screens/save_check.h"
 
 class CScreenStage;
@@ -20,6 +21,15 @@ constexpr std::size_t SaveEventListCount = 7;
 
 // "Datas/Save<slot>.txt".
 std::string SaveSlotPath(int slot);
+
+// The largest save file that is read: a full party with every technique and story list
+// is a few dozen kilobytes, so anything past this is not a save the game wrote.
+constexpr std::size_t SaveFileMaxBytes = 1 << 20;
+
+// The bytes of a save file, read by the load, the slot lists and the versus import alike:
+// nothing when it is not a readable regular file or is larger than SaveFileMaxBytes (the
+// reason in `fault`; a file too large is logged once).
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, plat::FileFault* fault = nullptr);
 
 // The values the save text is written from: the party and the companions outside it with
 // their controllers' tactics, the four possession records, the effects, the settings, the

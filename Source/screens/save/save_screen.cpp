@@ -13,17 +13,23 @@ namespace {
 
 // The whole game into the chosen slot. The medicine ends first, so the money saved, and
 // the money carried on, is what the party had before it. A write that fails keeps the
-// slot's old file and summary and says so.
+// slot's old file and summary and says so; so does a totals file that cannot follow the
+// written slot, since what the game unlocked would otherwise be lost unseen.
 void saveGame(CScreenStage& s) {
   EndLuxury(s.parties, g_medicineTimer);
   const int slot = s.saveSlot;
-  if (s.WriteSaveSlot(slot)) {
-    s.WriteTotalSave();
-    ReadSlotSummary(s, slot);
-    s.token = "ばっちり　きろくしました";
+  const std::string path = "Datas/Save" + std::to_string(slot) + ".txt";
+  s.token = "きろくに　しっぱいしました";
+  if (!s.WriteSaveSlot(slot)) {
+    plat::LogOnce(path + " could not be written; the slot keeps its old file");
   } else {
-    plat::LogOnce("Datas/Save" + std::to_string(slot) + ".txt could not be written; the slot keeps its old file");
-    s.token = "きろくに　しっぱいしました";
+    const bool totalsWritten = s.WriteTotalSave();
+    ReadSlotSummary(s, slot);
+    if (totalsWritten) {
+      s.token = "ばっちり　きろくしました";
+    } else {
+      plat::LogOnce(path + " was written, but the totals kept between games were not");
+    }
   }
   MenuSayLine(s, s.token);
   s.step = 0;

@@ -1,5 +1,6 @@
 // A save slot's file, written from the running game and read into the load buffers.
 #include <cstdio>
+#include <string>
 
 #include "platform/files.h"
 #include "screen/screen_stage.h"
@@ -27,6 +28,15 @@ std::string SaveSlotPath(int slot) {
   return path;
 }
 
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, plat::FileFault* fault) {
+  plat::FileFault why = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, SaveFileMaxBytes, &why);
+  if (why == plat::FileFault::kTooLarge)
+    plat::LogOnce(path + " is larger than any save (" + std::to_string(SaveFileMaxBytes) + " bytes); it is not read");
+  if (fault) *fault = why;
+  return bytes;
+}
+
 bool CScreenStage::WriteSaveSlot(int slot) {
   if (!slotInRange(slot)) return false;
   pathBuffer = SaveSlotPath(slot);
@@ -43,7 +53,7 @@ bool CScreenStage::ReadSaveSlot(int slot) {
   std::optional<std::string> bytes;
   if (slotInRange(slot)) {
     pathBuffer = SaveSlotPath(slot);
-    bytes = plat::ReadFileBytes(pathBuffer);
+    bytes = ReadSaveFileBytes(pathBuffer);
   }
   // A file that cannot be opened leaves no check line of an earlier file to compare.
   ReadSaveText(*this, bytes ? *bytes : std::string_view());

@@ -10,6 +10,7 @@ namespace {
 constexpr int kLastSlot = 7;
 constexpr int kRowsPerColumn = 4;
 constexpr int kFigureDigits = 5;
+constexpr int kScreenWidth = 640;
 
 // One digit as its glyph text "%d0".
 void drawDigit(CScreenStage& s, int digit, int x, int y) {
@@ -40,10 +41,11 @@ void drawSlot(CScreenStage& s, std::size_t slot) {
   drawDigit(s, static_cast<int>(slot), x + 48, y);
   if (slot >= s.slotNumbers2.size() || slot >= s.slotNames.size() || slot >= s.slotNumbers.size()) return;
   const std::vector<int>& shown = s.slotNumbers2[slot];
-  for (std::size_t e = 0; e < shown.size(); ++e) {
+  const auto room = static_cast<std::size_t>(SlotRowsShown(static_cast<int>(slot)));
+  for (std::size_t e = 0; e < shown.size() && e < room; ++e) {
     const auto row = static_cast<std::size_t>(shown[e]);
     if (shown[e] < 0 || row >= s.slotNames[slot].size() || row >= s.slotNumbers[slot].size()) continue;
-    const int rowX = x + 144 * static_cast<int>(e);
+    const int rowX = x + SlotRowStep * static_cast<int>(e);
     MenuText(s, s.slotNames[slot][row].c_str(), rowX, y + 32);
     drawFigure(s, s.slotNumbers[slot][row], rowX + 80, y + 32);
   }
@@ -53,6 +55,7 @@ void drawSlot(CScreenStage& s, std::size_t slot) {
 
 int SlotX(int slot) { return slot / kRowsPerColumn == 0 ? 32 : 352; }
 int SlotY(int slot) { return 144 + 64 * (slot % kRowsPerColumn); }
+int SlotRowsShown(int slot) { return (kScreenWidth - SlotX(slot) + SlotRowStep - 1) / SlotRowStep; }
 
 void MoveSlotCursor(CScreenStage& s, int yMove, int yPress, int xPress) {
   int slot = s.saveSlot + yMove;

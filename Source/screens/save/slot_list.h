@@ -26,9 +26,12 @@ bool ReadSlotSummary(CScreenStage& s, int slot);
 // Empties the four summary lists; every way out of either screen does it.
 void ClearSlotSummaries(CScreenStage& s);
 
-// The column base x and the header y of a slot.
+// The column base x and the header y of a slot; each shown row is SlotRowStep further right.
 int SlotX(int slot);
 int SlotY(int slot);
+constexpr int SlotRowStep = 144;
+// How many shown rows of a slot start inside the 640-pixel screen.
+int SlotRowsShown(int slot);
 
 // The frame's move of the slot cursor: `yMove` slots down (a press, or the load screen's
 // held-key repeat), then a column toward `xPress`, each undone silently past the eight

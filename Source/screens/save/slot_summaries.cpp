@@ -1,10 +1,11 @@
-// The slot summaries: what the slot list shows of each save file, read from its party rows.
-#include <cstdio>
+// The slot summaries: what the slot list shows of each save file, read once from its party
+// rows when a list opens.
 #include <optional>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
+#include "screens/save/save_file.h"
 #include "screens/save/slot_list.h"
 #include "screens/total_save.h"
 
@@ -21,18 +22,17 @@ std::int32_t pieceValue(const std::vector<std::string_view>& pieces, std::size_t
   return i < pieces.size() ? plat::ParseDecimal(pieces[i]) : 0;
 }
 
-std::string slotPath(int slot) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Datas/Save%d.txt", slot);
-  return name;
-}
-
+// Whether the slot's file is there (a file too large for the load still is; it shows
+// nobody), and its summary when it can be read.
 bool readSummary(CScreenStage& s, int slot, SlotSummary& summary) {
-  s.pathBuffer = slotPath(slot);
-  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer);
-  if (!bytes) return false;
-  summary = SummarizeSaveText(*bytes);
-  return true;
+  s.pathBuffer = SaveSlotPath(slot);
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = ReadSaveFileBytes(s.pathBuffer, &fault);
+  if (bytes) summary = SummarizeSaveText(*bytes);
+  // The list draws only the rows that start inside the screen.
+  const auto room = static_cast<std::size_t>(SlotRowsShown(slot));
+  if (summary.shown.size() > room) summary.shown.resize(room);
+  return bytes || fault == plat::FileFault::kTooLarge;
 }
 
 void storeSummary(CScreenStage& s, int slot, SlotSummary& summary) {

@@ -5,7 +5,7 @@
 #include "screen/screen_stage.h"
 #include "screens/total_save.h"
 
-void CScreenStage::WriteTotalSave() {
+bool CScreenStage::WriteTotalSave() {
   TotalSaveValues values;
   values.totalSwitches.assign(totalSwitches.begin(), totalSwitches.end());
   values.gameCleared = g_gameCleared;
@@ -15,4 +15,5 @@ void CScreenStage::WriteTotalSave() {
   bool written = WriteTotalSaveFile(pathBuffer, values, eventFlags);
   totalSwitches.assign(values.totalSwitches.begin(), values.totalSwitches.end());
   if (!written) plat::LogOnce(std::string("cannot write ") + TotalSavePath);
+  return written;
 }

@@ -85,7 +85,7 @@ PartyRow readParty(std::string_view row) {
 std::optional<SaveRows> readSave(CScreenStage& s, int slot) {
   if (slot < 0 || slot >= SaveSlotCount) return std::nullopt;
   s.pathBuffer = SaveSlotPath(slot);
-  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer);
+  std::optional<std::string> bytes = ReadSaveFileBytes(s.pathBuffer);
   if (!bytes) return std::nullopt;
   s.lines = SplitCrLfLines(*bytes);
   s.checkLine = s.lines.empty() ? std::string() : s.lines.front();

@@ -3,8 +3,14 @@
 // refusal of a missing or changed slot.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <future>
 
 #include "chara/human.h"
 #include "chara/status.h"
@@ -119,15 +125,25 @@ TEST_F(SaveLoadFlow, AReadOnlyFolderKeepsTheOldFileAndSummary) {
   const std::string old = slottest::SaveText({slottest::CharaRow("まえ", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1})});
   WriteSlot(0, old);
   ASSERT_EQ(::chmod("Datas", 0555), 0);
-  // The superuser writes anyway; a folder where the new file is put together stops it.
-  if (::access("Datas", W_OK) == 0) fs::create_directory("Datas/Save0.txt.tmp");
+  // The superuser writes anyway; for the frame of the save no new file can be opened.
+  const bool superuser = ::access("Datas", W_OK) == 0;
   ::testing::internal::CaptureStderr();
-  SaveInto(0);
+  OpenSave();
+  Save();
+  screen->saveSlot = 0;
   Save([&] { Pad(0).punchPush = 1; });
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  if (superuser) {
+    rlimit none = before;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  }
   Save([&] {
     Pad(0).xPush = -1;
     Pad(0).punchPush = 1;
   });
+  ::setrlimit(RLIMIT_NOFILE, &before);
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadBack(0), old);
   EXPECT_EQ(screen->slotNames[0], (std::vector<std::string>{"まえ"}));
@@ -176,6 +192,118 @@ TEST_F(SaveLoadFlow, AMissingOrChangedSlotIsRefusedAndTheMessageRunsItsTime) {
   EXPECT_FALSE(Line().empty());
   Tick(&CScreenStage::RunLoad);
   EXPECT_TRUE(Line().empty()) << "gone 250 frames after the refusal";
+}
+
+// A link where the old save put its temporary file is neither followed nor reused: the
+// save lands in its own regular file and the table the link points at stays.
+TEST_F(SaveLoadFlow, ASaveFollowsNoLinkBesideIt) {
+  MakeParty();
+  std::ofstream("Datas/scenario.txt", std::ios::binary) << "#PROCESSSTART#\r\n";
+  fs::create_symlink("scenario.txt", "Datas/Save0.txt.tmp");
+  SaveInto(0);
+  EXPECT_EQ(Line(), "ばっちり　きろくしました");
+  EXPECT_EQ(menutest::ReadFile("Datas/scenario.txt"), "#PROCESSSTART#\r\n");
+  EXPECT_EQ(fs::symlink_status("Datas/Save0.txt").type(), fs::file_type::regular);
+  EXPECT_NE(ReadBack(0).find("#CHARADATASTART#"), std::string::npos);
+  EXPECT_EQ(screen->slotNames[0], (std::vector<std::string>{"あいう", "えお"}));
+}
+
+// A pipe or a folder in a slot's place is no saved game: the title and both lists go on
+// at once. Each frame runs with a deadline; a frame stuck in the open of the pipe is let go
+// by opening its other end, so the test fails instead of hanging.
+TEST_F(SaveLoadFlow, APipeOrFolderInASlotIsNoSaveAndNothingWaits) {
+  ASSERT_EQ(::mkfifo("Datas/Save0.txt", 0644), 0);
+  fs::create_directory("Datas/Save1.txt");
+  const auto withDeadline = [](const std::function<void()>& frame) {
+    std::future<void> job = std::async(std::launch::async, frame);
+    if (job.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "a frame waited on the pipe";
+      int writer = ::open("Datas/Save0.txt", O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    job.get();
+  };
+  screen->cursor = 0;
+  screen->justOpened = 1;
+  withDeadline([&] { Frame(&CScreenStage::RunTitle); });
+  EXPECT_EQ(screen->cursor, 0) << "no saved game puts the cursor on the load entry";
+  withDeadline([&] {
+    OpenLoad();
+    Load();
+  });
+  EXPECT_EQ(screen->slotExists, std::vector<bool>(8, false));
+  withDeadline([&] {
+    screen->saveSlot = 0;
+    Load([&] { Pad(0).punchPush = 1; });
+    Load([&] {
+      Pad(0).xPush = -1;
+      Pad(0).punchPush = 1;
+    });
+  });
+  EXPECT_EQ(Line(), "でーたを　ろーどできません");
+}
+
+// A save larger than any the game writes (200,000 party rows, 29 MB) is not read: its slot
+// shows nobody and the load refuses it. A long party under that size is read once, when
+// the list opens, and shows only the rows that start on the screen.
+TEST_F(SaveLoadFlow, LargeSavesAreReadOnceAndShowOnlyWhatFits) {
+  const std::string row = slottest::CharaRow("あ", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  std::string huge = "1\r\n#CHARADATASTART#\r\n";
+  huge.reserve(200000 * (row.size() + 2) + 64);
+  for (int r = 0; r < 200000; ++r) huge += row + "\r\n";
+  huge += "#CHARADATAEND#\r\n";
+  WriteSlot(0, huge);
+  std::string many = "1\r\n#CHARADATASTART#\r\n";
+  for (int r = 0; r < 20000; ++r) many += ",い, 0, 1,\r\n";
+  many += "#CHARADATAEND#\r\n";
+  WriteSlot(1, many);
+  WriteSlot(4, many);
+
+  ::testing::internal::CaptureStderr();
+  OpenLoad();
+  Load();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(screen->slotExists[0]);
+  EXPECT_TRUE(screen->slotNames[0].empty() && screen->slotNumbers2[0].empty());
+  EXPECT_NE(log.find("Datas/Save0.txt is larger than any save"), std::string::npos) << log;
+  EXPECT_EQ(screen->slotNames[1].size(), 20000u);
+  EXPECT_EQ(screen->slotNumbers2[1], (std::vector<int>{0, 1, 2, 3, 4})) << "five rows fit beside the left column";
+  EXPECT_EQ(screen->slotNumbers2[4], (std::vector<int>{0, 1})) << "two beside the right one";
+
+  // The frames draw from the summary read when the list opened.
+  WriteSlot(1, slottest::SaveText({slottest::CharaRow("う", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}));
+  Load();
+  EXPECT_EQ(screen->slotNames[1].size(), 20000u);
+
+  screen->messageSpeed = 1;
+  screen->saveSlot = 0;
+  Load([&] { Pad(0).punchPush = 1; });
+  Load([&] {
+    Pad(0).xPush = -1;
+    Pad(0).punchPush = 1;
+  });
+  EXPECT_EQ(screen->screenMode, ScreenModeLoad);
+  EXPECT_EQ(Line(), "でーたを　ろーどできません");
+  EXPECT_TRUE(screen->loadCharaNumbers.empty());
+}
+
+// A slot written while the totals that follow it cannot be (a full disk; here a folder in
+// the totals' place with a file already in the place kept for a damaged one) is told as a
+// failed save, and the written slot shows.
+TEST_F(SaveLoadFlow, ATotalsFileThatCannotFollowTheSaveIsToldAsAFailedSave) {
+  MakeParty();
+  fs::remove("Datas/TotalSave.txt");
+  fs::create_directory("Datas/TotalSave.txt");
+  std::ofstream("Datas/TotalSave.txt.bad") << "older";
+  ::testing::internal::CaptureStderr();
+  SaveInto(3);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Line(), "きろくに　しっぱいしました");
+  EXPECT_NE(ReadBack(3).find("#CHARADATASTART#"), std::string::npos) << "the slot itself is written";
+  EXPECT_EQ(screen->slotNames[3], (std::vector<std::string>{"あいう", "えお"}));
+  EXPECT_NE(log.find("Datas/Save3.txt was written, but the totals kept between games were not"), std::string::npos)
+      << log;
+  EXPECT_EQ(menutest::ReadFile("Datas/TotalSave.txt.bad"), "older");
 }
 
 }  // namespace
