@@ -111,7 +111,13 @@ Terrain BuildTerrain(const AreaDesc& a) {
     t.pitC0 = 15 + dx;
     t.pitC1 = 19 + dx;
     t.height.box(t.pitC0, 1, t.pitC1, 5, -64);
+    // Its bottom is a floor nobody is meant to walk: the computer fighters step around it and
+    // the passers-by keep to the rows the deck covers.
+    t.floor.box(t.pitC0, 1, t.pitC1, 5, 34);
   }
+  // The two nearest rows of a story area lie under the message band at the bottom of the
+  // screen: they are closed like the ground outside the grid, so nobody walks there.
+  if (a.stage >= 0) t.height.box(0, a.depth - 2, a.width - 1, a.depth - 1, kClosedHeight);
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
   if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
