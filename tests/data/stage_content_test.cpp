@@ -205,7 +205,8 @@ TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
 
 // The play band ends at y 399, the message band lies below it: the rows of a story area whose
 // near edge (y = 410 - (depth - row) x 4) lies in the message band are closed to everybody,
-// passers-by included, and no two party members start on one spot.
+// passers-by included, deep water keeps back from them, and no two party members start on
+// one spot.
 TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
@@ -214,6 +215,15 @@ TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
       if (410 - (st.mapDepth - r) * 4 <= 399) continue;
       for (int h : st.heightMap[size_t(r)]) EXPECT_GE(h, 511) << a.base << " row " << r;
     }
+    // Deep water, which hurts whoever stands in it, has two open rows in front of it: a fighter
+    // who falls in is seen and can wade out toward the viewer.
+    for (int r = 0; r < st.mapDepth; ++r)
+      for (int c = 0; c < st.mapWidth; ++c) {
+        if (st.floorMap[size_t(r)][size_t(c)] != 22) continue;
+        for (int k = 1; k <= 2; ++k)
+          EXPECT_TRUE(r + k < st.mapDepth && st.heightMap[size_t(r + k)][size_t(c)] < 511)
+              << a.base << " deep water at column " << c << ", row " << r;
+      }
     for (size_t row = 0; row < st.standPointCol.size(); ++row)
       for (size_t i = 0; i < st.standPointCol[row].size(); ++i)
         for (size_t j = i + 1; j < st.standPointCol[row].size(); ++j) {

@@ -103,7 +103,9 @@ Terrain BuildTerrain(const AreaDesc& a) {
   } else {
     if (a.water) {
       t.floor.box(18, 14, 24, 23, a.currentFloor);
-      t.floor.box(20, 17, 22, 23, 22);
+      // The deep middle of the pool: in a story area it stays back from the closed near rows,
+      // with shallow water in front of it to wade out by.
+      t.floor.box(20, 17, 22, a.stage >= 0 ? a.depth - 5 : a.depth - 1, 22);
     }
     LayPatch(t, a.patch, 26, 12, 6);
   }
