@@ -3,6 +3,7 @@
 // terrain values the game knows, and the versus stage that carries every feature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -206,7 +207,7 @@ TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
 // The play band ends at y 399, the message band lies below it: the rows of a story area whose
 // near edge (y = 410 - (depth - row) x 4) lies in the message band are closed to everybody,
 // passers-by included, deep water keeps back from them, and no two party members start on
-// one spot.
+// one spot, nor where newcomers are put down.
 TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
@@ -231,6 +232,18 @@ TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
           const int dr = std::abs(st.standPointRow[row][i] - st.standPointRow[row][j]);
           EXPECT_TRUE(dc >= 2 || dr >= 6) << a.base << " stand points " << row << ": slots " << i << " and " << j;
         }
+    // Newcomers (and the passers-by of an area's first frame) are put down in a follower area,
+    // on its columns from the first to the last but three: never on a party member.
+    for (size_t k = 0; k < st.followerAreaCol1.size(); ++k) {
+      const int lo = st.followerAreaCol1[k], hi = std::max(lo, st.followerAreaCol2[k] - 3);
+      for (size_t row = 0; row < st.standPointCol.size(); ++row)
+        for (size_t i = 0; i < st.standPointCol[row].size(); ++i) {
+          const int c = st.standPointCol[row][i], r = st.standPointRow[row][i];
+          if (r < st.followerAreaRow1[k] || r > st.followerAreaRow2[k]) continue;
+          EXPECT_TRUE(c >= hi + 2 || c <= lo - 2)
+              << a.base << " stand point " << row << "/" << i << ", follower area " << k;
+        }
+    }
   }
 }
 

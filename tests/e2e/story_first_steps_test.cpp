@@ -187,6 +187,6 @@ TEST(StoryFirstSteps, AFighterWhoFallsIntoThePitClimbsOutAtTheAreasStart) {
   ASSERT_GT(backFrame, 0) << "the fallen fighter comes back";
   EXPECT_LT(backFrame - fellFrame, 120) << "the fall leads out at once";
   EXPECT_EQ(areaBack, 1);
-  EXPECT_NEAR(xBack, 64.0, 0.01) << "at the area's start";
+  EXPECT_NEAR(xBack, 112.0, 0.01) << "at the area's start";
   EXPECT_TRUE(activeAgain);
 }

@@ -177,19 +177,20 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
     }
   }
   Section(s, "AREACHANGE", exits);
-  // Stand points: 0 the start, 1 entering from the left, 2 entering from the right.
+  // Stand points: 0 the start, 1 entering from the left, 2 entering from the right; the party
+  // members apart from each other and clear of the follower areas below, so that nobody is
+  // put down on a party member (the passers-by of an area's first frame among them).
   Section(s, "STANDPOINT",
-          Row("start", {4, 10, 0, 7, 14, 0, 3, 18, 0, 6, 7, 0}) +
-              Row("fromLeft", {4, 10, 0, 7, 14, 0, 3, 18, 0, 6, 7, 0}) +
-              Row("fromRight", {W - 7, 10, 0, W - 10, 12, 0, W - 8, 18, 0, W - 12, 7, 0}));
+          Row("start", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
+              Row("fromLeft", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
+              Row("fromRight", {W - 10, 10, 0, W - 13, 12, 0, W - 11, 18, 0, W - 15, 7, 0}));
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
   // Newcomers enter at either end of a story area, off the screen where the area is wider
-  // than it, and outside the stand points, so that nobody is put down on a party member (the
-  // passers-by of an area's first frame among them); the versus stages use the whole ground.
+  // than it; the versus stages use the whole ground.
   if (a.stage >= 0)
-    Section(s, "FOLLOWERAREA", Row("left", {0, 6, 0, 4, D - 4}) + Row("right", {W - 5, 6, 0, W - 1, D - 4}));
+    Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, D - 4}) + Row("right", {W - 8, 6, 0, W - 3, D - 4}));
   else
     Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
   Section(s, "DELETEAREA", a.pit ? Row("pit", PitBox(t)) : std::string());
