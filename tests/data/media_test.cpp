@@ -15,7 +15,7 @@ TEST(DataMedia, PicturesHaveTheirSizesAndTheFixedPaletteEntries) {
   } sheets[] = {{"face.bmp", 64, 256},           {"followerface.bmp", 64, 256},  {"girlface.bmp", 64, 96},
                 {"generalgirlface.bmp", 64, 96}, {"charaaction.bmp", 128, 1696}, {"system.bmp", 32, 16},
                 {"weapon.bmp", 160, 160},        {"map.bmp", 320, 200},          {"qelvorntei.bmp", 117, 37},
-                {"indoor.bmp", 192, 96},         {"subcharacter.bmp", 128, 360}, {"naming.bmp", 320, 160},
+                {"indoor.bmp", 192, 88},         {"subcharacter.bmp", 128, 360}, {"naming.bmp", 320, 160},
                 {"title.bmp", 320, 160},         {"specialspecial.bmp", 90, 23}, {"string.bmp", 256, 40},
                 {"damagepoint.bmp", 80, 8}};
   const uint32_t fixed[8] = {0xFA00FA, 0xFAFAFA, 0x040404, 0xFA7864, 0xC8C8C8, 0x00C8C8, 0x000000, 0xFFFFFF};

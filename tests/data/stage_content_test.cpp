@@ -3,6 +3,9 @@
 // terrain values the game knows, and the versus stage that carries every feature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -199,4 +202,82 @@ TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
   for (int s = 11; s <= 18; ++s) EXPECT_TRUE(slopes.count(s)) << "slope " << s;
   for (int k = 1; k <= 5; ++k) EXPECT_TRUE(kinds.count(k)) << "kind " << k;
   for (int t = 0; t <= 7; ++t) EXPECT_TRUE(drawTypes.count(t)) << "draw type " << t;
+}
+
+// The play band ends at y 399, the message band lies below it: the rows of a story area whose
+// near edge (y = 410 - (depth - row) x 4) lies in the message band are closed to everybody,
+// passers-by included, deep water keeps back from them, and no two party members start on
+// one spot, nor where newcomers are put down.
+TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    if (a.base.rfind("Stage", 0) != 0) continue;
+    for (int r = 0; r < st.mapDepth; ++r) {
+      if (410 - (st.mapDepth - r) * 4 <= 399) continue;
+      for (int h : st.heightMap[size_t(r)]) EXPECT_GE(h, 511) << a.base << " row " << r;
+    }
+    // Deep water, which hurts whoever stands in it, has two open rows in front of it: a fighter
+    // who falls in is seen and can wade out toward the viewer.
+    for (int r = 0; r < st.mapDepth; ++r)
+      for (int c = 0; c < st.mapWidth; ++c) {
+        if (st.floorMap[size_t(r)][size_t(c)] != 22) continue;
+        for (int k = 1; k <= 2; ++k)
+          EXPECT_TRUE(r + k < st.mapDepth && st.heightMap[size_t(r + k)][size_t(c)] < 511)
+              << a.base << " deep water at column " << c << ", row " << r;
+      }
+    for (size_t row = 0; row < st.standPointCol.size(); ++row)
+      for (size_t i = 0; i < st.standPointCol[row].size(); ++i)
+        for (size_t j = i + 1; j < st.standPointCol[row].size(); ++j) {
+          const int dc = std::abs(st.standPointCol[row][i] - st.standPointCol[row][j]);
+          const int dr = std::abs(st.standPointRow[row][i] - st.standPointRow[row][j]);
+          EXPECT_TRUE(dc >= 2 || dr >= 6) << a.base << " stand points " << row << ": slots " << i << " and " << j;
+        }
+    // Newcomers (and the passers-by of an area's first frame) are put down in a follower area,
+    // on its columns from the first to the last but three: never on a party member.
+    for (size_t k = 0; k < st.followerAreaCol1.size(); ++k) {
+      const int lo = st.followerAreaCol1[k], hi = std::max(lo, st.followerAreaCol2[k] - 3);
+      for (size_t row = 0; row < st.standPointCol.size(); ++row)
+        for (size_t i = 0; i < st.standPointCol[row].size(); ++i) {
+          const int c = st.standPointCol[row][i], r = st.standPointRow[row][i];
+          if (r < st.followerAreaRow1[k] || r > st.followerAreaRow2[k]) continue;
+          EXPECT_TRUE(c >= hi + 2 || c <= lo - 2)
+              << a.base << " stand point " << row << "/" << i << ", follower area " << k;
+        }
+    }
+  }
+}
+
+// A fighter who falls into a pit of the story lies in an exit box as well, so the party can
+// go on; and the first town's edge leads along the road into another stage.
+TEST(DataStages, EveryPitLeadsOutAndTheFirstTownLeadsOn) {
+  std::map<std::string, const Stage*> story;
+  for (const Area& a : Areas())
+    if (a.base.rfind("Stage", 0) == 0) story[a.base] = a.stage.get();
+  for (const auto& [base, st] : story) {
+    for (size_t d = 0; d < st->deleteAreaCol1.size(); ++d) {
+      bool out = false;
+      for (size_t e = 0; e < st->areaChangeCol1.size(); ++e)
+        out = out ||
+              (st->areaChangeType[e] == 0 && st->areaChangeCol1[e] <= st->deleteAreaCol1[d] &&
+               st->areaChangeCol2[e] >= st->deleteAreaCol2[d] && st->areaChangeRow1[e] <= st->deleteAreaRow1[d] &&
+               st->areaChangeRow2[e] >= st->deleteAreaRow2[d] && st->areaChangeHeight1[e] <= st->deleteAreaHeight1[d] &&
+               st->areaChangeHeight2[e] >= st->deleteAreaHeight2[d]);
+      EXPECT_TRUE(out) << base << " pit " << d;
+    }
+  }
+  std::set<std::string> seen{"Stage0-0"};
+  std::vector<std::string> todo{"Stage0-0"};
+  bool otherStage = false;
+  while (!todo.empty()) {
+    const Stage* st = story.at(todo.back());
+    todo.pop_back();
+    for (size_t e = 0; e < st->areaChangeStage.size(); ++e) {
+      const std::string next =
+          "Stage" + std::to_string(st->areaChangeStage[e]) + "-" + std::to_string(st->areaChangeSub[e]);
+      ASSERT_TRUE(story.count(next)) << next;
+      otherStage = otherStage || st->areaChangeStage[e] != 0;
+      if (seen.insert(next).second) todo.push_back(next);
+    }
+  }
+  EXPECT_TRUE(otherStage) << "the first town leads on to another stage on foot";
 }

@@ -35,6 +35,15 @@ constexpr int kKick = DIK_RSHIFT;
 
 enum Phase { Buying, Watching, Quitting };
 
+// The characters of the story but its passers-by: a passer-by may walk off and another come
+// in on the first frame back.
+std::vector<Chara*> StoryCharas(const CScreenStage* s) {
+  std::vector<Chara*> out;
+  for (Chara* c : s->charas)
+    if (!c->status->bystander) out.push_back(c);
+  return out;
+}
+
 struct BetRun {
   Phase phase = Buying;
   bool cardMissing = false, handedOver = false;
@@ -44,7 +53,7 @@ struct BetRun {
   int entrants = 0, firstSide = 0, secondSide = 0, resultFrames = 0;
   // The settlement's first row, "れんぷく" at (88, 112): frames with pink ink, and with white only.
   int settleFrames = 0, pinkFrames = 0, whiteFrames = 0;
-  std::vector<Chara*> storyCharas;
+  std::vector<Chara*> storyCharas;  // all but the passers-by, who come and go
   const void* storyStage = nullptr;
 };
 
@@ -181,7 +190,7 @@ TEST(BettingRun, OneQuinellaIsBoughtWatchedAndPaidThenTheStoryComesBack) {
     // The story as the house finds it, before its first frame sets it aside.
     if (!run.handedOver && s->screenMode == ScreenModeBetting && s->firstFrame) {
       run.handedOver = true;
-      run.storyCharas = s->charas;
+      run.storyCharas = StoryCharas(s);
       run.storyStage = s->stage;
     }
     if (s->screenMode == ScreenModeBetting && s->step == BetStateSettle && !s->justOpened) probeSettlement(run);
@@ -195,8 +204,9 @@ TEST(BettingRun, OneQuinellaIsBoughtWatchedAndPaidThenTheStoryComesBack) {
     if (s->screenMode == ScreenModeDuelResult && run.resultFrames > 8) hl::TapKey(kPunch);
     if (run.cardMissing || (s->screenMode == ScreenModePlay && run.phase == Quitting)) {
       const std::string music = "Bgms/Stage" + std::to_string(s->stageNo);
-      run.backInStory = s->screenMode == ScreenModePlay && s->stage == run.storyStage && s->charas == run.storyCharas &&
-                        s->pathBuffer == music + ".wav" && s->music && s->music->path == music + ".txt";
+      run.backInStory = s->screenMode == ScreenModePlay && s->stage == run.storyStage &&
+                        StoryCharas(s) == run.storyCharas && s->pathBuffer == music + ".wav" && s->music &&
+                        s->music->path == music + ".txt";
       run.recordsEmpty = recordsEmpty(s);
       hl::RequestClose();
     }

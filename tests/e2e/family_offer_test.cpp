@@ -65,7 +65,7 @@ TEST(FamilyOfferE2E, TheAskerJoinsAndTakesTheCompanionSlot) {
   hl::reset();
   int playFrames = 0, broughtAt = 0, selectAt = 0, oldCompanion = -1;
   Seen seen;
-  SpeakChara* lastWindow = nullptr;
+  std::size_t windowsBefore = 0;  // a new line opens its window (a freed one's address may come back)
   int soundsBefore = 0;
 
   const int result = e2e::RunProgram([&](int frame) {
@@ -86,11 +86,18 @@ TEST(FamilyOfferE2E, TheAskerJoinsAndTakesTheCompanionSlot) {
       }
     }
     if (!broughtAt) return;
+    // The home area is wider than the screen: player 1 walks right until the family, come out
+    // at the area's far end, stands on the screen and talks.
+    if (!seen.talkFrames && s->screenMode == ScreenModePlay)
+      hl::PressKey(DIK_RIGHT);
+    else
+      hl::ReleaseKey(DIK_RIGHT);
     if (s->screenMode == ScreenModeEventTalk) {
       ++seen.talkFrames;
       seen.maxWindows = std::max(seen.maxWindows, static_cast<int>(s->messageWindows.size()));
-      if (!s->messageWindows.empty() && s->messageWindows.back() != lastWindow) {
-        lastWindow = s->messageWindows.back();
+      const bool opened = s->messageWindows.size() > windowsBefore;
+      windowsBefore = s->messageWindows.size();
+      if (opened) {
         ++seen.lines;
         // Its voice starts with it (the line's frame already ran).
         seen.voiced += hl::VirtualSoundStarts() > soundsBefore ? 1 : 0;

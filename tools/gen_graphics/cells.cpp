@@ -15,7 +15,7 @@ const std::vector<SheetDesc>& Sheets() {
       {"weapon.bmp", 160, 160, false},
       {"map.bmp", 320, 200, true},
       {"qelvorntei.bmp", 117, 37, false},
-      {"indoor.bmp", 192, 96, true},
+      {"indoor.bmp", 192, 88, true},
       {"subcharacter.bmp", 128, 360, false},
       {"naming.bmp", 320, 160, false},
       {"title.bmp", 320, 160, false},
@@ -492,10 +492,11 @@ const std::vector<CellDesc>& Cells() {
       {"qelvorntei.bmp", "Narrator1", 39, 0, 39, 37},
       {"qelvorntei.bmp", "Narrator2", 78, 0, 39, 37},
 
-      // Indoor: three room backdrops side by side.
-      {"indoor.bmp", "RoomHome", 0, 0, 64, 96},
-      {"indoor.bmp", "RoomShop", 64, 0, 64, 96},
-      {"indoor.bmp", "RoomHouse", 128, 0, 64, 96},
+      // Indoor: three room backdrops side by side, 88 high, so that the voicing marks of the
+      // name written under a room (drawn one cell above the name's line) stay clear of it.
+      {"indoor.bmp", "RoomHome", 0, 0, 64, 88},
+      {"indoor.bmp", "RoomShop", 64, 0, 64, 88},
+      {"indoor.bmp", "RoomHouse", 128, 0, 64, 88},
 
       // Side characters (hosts, the token keeper, cards).
       {"subcharacter.bmp", "TokenKeeper0", 0, 0, 20, 36},

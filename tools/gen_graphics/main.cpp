@@ -182,7 +182,7 @@ Indexed DamageDigits(const Indexed& glyphs) {
 }
 
 Truecolor Indoor() {
-  // Three rooms 64 x 96, seen over the counter: the home (also the inn and the mystery shop)
+  // Three rooms 64 x 88, seen over the counter: the home (also the inn and the mystery shop)
   // with its paper screens, the shop with its shelves of goods, the hall of the gambling house
   // and the arena with lanterns over a white mat. The host stands in the middle.
   const SheetDesc& s = Sheet("indoor.bmp");
@@ -199,16 +199,16 @@ Truecolor Indoor() {
       img.fill(x0 + 38, 22, 22, 30, paper);
       for (int x : {x0 + 11, x0 + 18, x0 + 45, x0 + 52}) img.fill(x, 22, 1, 30, beam);
       img.fill(x0 + 4, 36, 56, 1, beam);
-      img.fill(x0, 60, 64, 36, {176, 150, 96});  // tatami
-      for (int y = 66; y < 96; y += 15) img.fill(x0, y, 64, 1, beam);
+      img.fill(x0, 60, 64, s.height - 60, {176, 150, 96});  // tatami
+      for (int y = 66; y < s.height; y += 15) img.fill(x0, y, 64, 1, beam);
     } else if (k == 1) {
       for (int y : {22, 36, 50}) {  // shelves of jars, bags and bundles
         img.fill(x0 + 2, y + 8, 60, 2, beam);
         for (int x = x0 + 4; x < x0 + 60; x += 9)
           img.fill(x, y + 2, 6, 6, (x / 9) % 2 ? Rgb{150, 60, 40} : Rgb{90, 110, 70});
       }
-      img.fill(x0, 60, 64, 36, {150, 110, 70});  // board floor
-      for (int y = 64; y < 96; y += 8) img.fill(x0, y, 64, 1, dark);
+      img.fill(x0, 60, 64, s.height - 60, {150, 110, 70});  // board floor
+      for (int y = 64; y < s.height; y += 8) img.fill(x0, y, 64, 1, dark);
       img.fill(x0 + 2, 54, 60, 8, beam);  // the counter
       img.fill(x0 + 2, 54, 60, 2, {198, 160, 110});
     } else {
@@ -217,11 +217,11 @@ Truecolor Indoor() {
         img.fill(x, 20, 8, 1, {176, 40, 36});
         img.fill(x, 27, 8, 1, {176, 40, 36});
       }
-      img.fill(x0, 60, 64, 36, {176, 150, 96});
+      img.fill(x0, 60, 64, s.height - 60, {176, 150, 96});
       img.fill(x0 + 6, 62, 52, 26, paper);  // the white mat
       img.fill(x0 + 6, 62, 52, 1, dark);
     }
-    img.fill(x0, 0, 1, 96, dark);
+    img.fill(x0, 0, 1, s.height, dark);
   }
   return img;
 }

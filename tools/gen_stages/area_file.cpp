@@ -60,7 +60,7 @@ void MoverSections(std::string& s, const AreaDesc& a) {
   for (int k = 0; k < 5; ++k)
     graphics += Row(kMoverNames[k], {kMoverCells[k].x, kMoverCells[k].y, kMoverCells[k].w, kMoverCells[k].h, 0, 0, 0});
   // The cart comes first, so the move script's target 0 is always the cart.
-  if (a.cart) objects += Row("cart", {1, 0, 4, a.depth - 2, 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  if (a.cart) objects += Row("cart", {1, 0, 4, a.depth - 3, 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
   for (const Mover& m : a.movers) {
     int g = m.kind - 1;
     std::vector<int> v{m.kind, g, m.col, m.row, 0, kMoverSize[g][0], kMoverSize[g][1], kMoverSize[g][2]};
@@ -117,6 +117,11 @@ std::vector<int> DuelPoints(const AreaDesc& a, const Terrain& t) {
   return points;
 }
 
+// The fall-out box of the pit: it reaches two columns past the pit's walls, so that a fighter
+// standing on the pit floor against a wall still lies wholly inside it, while the rim stays
+// above it.
+std::vector<int> PitBox(const Terrain& t) { return {t.pitC0 - 2, 1, -64, t.pitC1 + 2, 5, -20}; }
+
 std::string AreaText(const AreaDesc& a, const Terrain& t) {
   const int W = a.width, D = a.depth;
   std::string s;
@@ -149,19 +154,36 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   std::string props = PropRow({0, 3, 0}) + PropRow({1, 27, 9});
   for (const Prop& p : a.props) props += PropRow(p);
   Section(s, "OBJECTDATA", props);
-  // Exits: the left and right edges lead to the neighbouring areas. Depth-edge zones are also
-  // entered sideways: walking into the screen edge leaves the area.
+  // Exits: the left and right edges lead to the neighbouring areas; the outer edges of a stage
+  // follow the road, the first area's left edge back to the stage before it, the last area's
+  // right edge on to the next one. Depth-edge zones are also entered sideways: walking into
+  // the screen edge leaves the area.
   std::string exits;
   if (a.stage >= 0) {
-    if (a.area > 0) exits += Row("left", {0, 0, 0, 1, D - 1, 40, a.stage, a.area - 1, 2, 1});
-    if (a.area + 1 < a.areaCount) exits += Row("right", {W - 2, 0, 0, W - 1, D - 1, 40, a.stage, a.area + 1, 1, 1});
+    if (a.area > 0)
+      exits += Row("left", {0, 0, 0, 1, D - 1, 40, a.stage, a.area - 1, 2, 1});
+    else if (a.roadBack >= 0)
+      exits += Row("left", {0, 0, 0, 1, D - 1, 40, a.roadBack, a.roadBackArea, 2, 1});
+    if (a.area + 1 < a.areaCount)
+      exits += Row("right", {W - 2, 0, 0, W - 1, D - 1, 40, a.stage, a.area + 1, 1, 1});
+    else if (a.roadOn >= 0)
+      exits += Row("right", {W - 2, 0, 0, W - 1, D - 1, 40, a.roadOn, 0, 1, 1});
+    // A fighter who falls into the pit climbs out at the area's start: its exit box is the
+    // fall-out box.
+    if (a.pit) {
+      std::vector<int> fall = PitBox(t);
+      fall.insert(fall.end(), {a.stage, a.area, 0, 0});
+      exits += Row("pit", fall);
+    }
   }
   Section(s, "AREACHANGE", exits);
-  // Stand points: 0 the start, 1 entering from the left, 2 entering from the right.
+  // Stand points: 0 the start, 1 entering from the left, 2 entering from the right; the party
+  // members apart from each other and clear of the follower areas below, so that nobody is
+  // put down on a party member (the passers-by of an area's first frame among them).
   Section(s, "STANDPOINT",
-          Row("start", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
-              Row("fromLeft", {4, 10, 0, 4, 14, 0, 3, 18, 0, 3, 7, 0}) +
-              Row("fromRight", {W - 5, 10, 0, W - 5, 14, 0, W - 4, 18, 0, W - 4, 7, 0}));
+          Row("start", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
+              Row("fromLeft", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
+              Row("fromRight", {W - 10, 10, 0, W - 13, 12, 0, W - 11, 18, 0, W - 15, 7, 0}));
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
@@ -171,9 +193,7 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
     Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, D - 4}) + Row("right", {W - 8, 6, 0, W - 3, D - 4}));
   else
     Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
-  // The fall-out box reaches two columns past the pit's walls: a fighter standing on the
-  // pit floor against a wall still lies wholly inside it, while the rim stays above it.
-  Section(s, "DELETEAREA", a.pit ? Row("pit", {t.pitC0 - 2, 1, -64, t.pitC1 + 2, 5, -20}) : std::string());
+  Section(s, "DELETEAREA", a.pit ? Row("pit", PitBox(t)) : std::string());
   // A doorway in the back wall, entered by walking into it (a box zone); the party comes out
   // in front of it, on the open street.
   std::string shops;

@@ -56,12 +56,17 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
           img.fill(x, rowNear(r) - 4, 1, H, {20, 16, 12});
           continue;
         }
-        Rgb col = FloorColour(t.floor.get(c, r), th[2], c, r, u, frame);
-        if (t.height.get(c, r) > 0) col = Mix(col, {255, 255, 255}, 0.15);
-        double zNear = Surface(t, c, r, u + 0.5, 0), zFar = Surface(t, c, r, u + 0.5, 4);
+        // Closed rows (under the message band) are painted as the street they continue.
+        auto surface = [&](int row, double d) {
+          return t.height.get(c, row) >= kClosedHeight ? 0.0 : Surface(t, c, row, u + 0.5, d);
+        };
+        const bool closed = t.height.get(c, r) >= kClosedHeight;
+        Rgb col = FloorColour(closed ? 0 : t.floor.get(c, r), th[2], c, r, u, frame);
+        if (t.height.get(c, r) > 0 && !closed) col = Mix(col, {255, 255, 255}, 0.15);
+        double zNear = surface(r, 0), zFar = surface(r, 4);
         int top = int(rowNear(r) - 4 - zFar), bottom = int(rowNear(r) - zNear);
         img.fill(x, top, 1, std::max(1, bottom - top), col);
-        double zNext = r + 1 < D ? Surface(t, c, r + 1, u + 0.5, 4) : 0;
+        double zNext = r + 1 < D ? surface(r + 1, 4) : 0;
         if (zNear > zNext) img.fill(x, bottom, 1, int(zNear - zNext), Mix(col, {0, 0, 0}, 0.35));
       }
   // The slabs: a wooden deck with posts, or a tiled roof whose two halves show its two undersides.

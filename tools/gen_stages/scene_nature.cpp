@@ -58,6 +58,16 @@ void Water(Truecolor& img, int x0, int x1, int y0, int y1, Rgb c, int frame) {
   }
 }
 
+void Quay(Truecolor& img, int x0, int x1, int top, int bottom) {
+  img.fill(x0, top, x1 - x0, bottom - top, {128, 122, 112});
+  img.fill(x0, top, x1 - x0, 3, {176, 170, 158});  // the worn edge stones
+  for (int y = top + 3; y < bottom; y += 6) {
+    img.fill(x0, y, x1 - x0, 1, {92, 88, 80});
+    for (int x = x0 + ((y - top) / 6 % 2) * 12; x < x1; x += 24)
+      img.fill(x, y, 1, std::min(6, bottom - y), {92, 88, 80});
+  }
+}
+
 void Waterfall(Truecolor& img, int x, int w, int top, int bottom, int frame) {
   for (int y = top; y < bottom; ++y)
     for (int u = 0; u < w; ++u) {

@@ -30,6 +30,8 @@ void Tree(Truecolor& img, int cx, int baseY, int h, TreeKind k, Rgb leaf, int fr
 // Water from y0 to y1 with ripples that move with the frame.
 void Water(Truecolor& img, int x0, int x1, int y0, int y1, Rgb c, int frame);
 void Waterfall(Truecolor& img, int x, int w, int top, int bottom, int frame);
+// A stone quay between a river and the street in front of it, from top to bottom.
+void Quay(Truecolor& img, int x0, int x1, int top, int bottom);
 void Ship(Truecolor& img, int x, int waterY, int len, Rgb sail);
 void ArchBridge(Truecolor& img, int x0, int x1, int deckY, int rise, Rgb c);
 void Lantern(Truecolor& img, int cx, int cy, Rgb c, bool lit);

@@ -12,7 +12,9 @@ void StoryScene(Ctx& c) {
     case 0:  // the busy bridge in the middle of town
       Fuji(c.img, c.At(0.78), hz - 70, 150, 120, Far({96, 110, 150}, s, 0.35), Far({250, 250, 255}, s, 0.15));
       Street(c, hz - 40, 0, W, 11 + c.a.area, {40, 60, 120});
-      Water(c.img, 0, W, hz - 40, hz, {60, 110, 170}, c.frame);
+      // The river runs behind a stone quay, so that nobody seems to stand in it.
+      Water(c.img, 0, W, hz - 40, hz - 14, {60, 110, 170}, c.frame);
+      Quay(c.img, 0, W, hz - 14, hz);
       ArchBridge(c.img, c.At(0.15) - 150, c.At(0.15) + 150, hz - 60, 50, {150, 110, 70});
       if (c.a.area == 1) {  // the fire-watch tower over the roofs
         int x = c.At(0.6);
@@ -41,7 +43,8 @@ void StoryScene(Ctx& c) {
       Ridge(c.img, hz - 60, 150, 150, 1, Far({70, 110, 80}, s, 0.35));
       c.img.fill(c.At(0.55) - 70, 40, 140, hz - 60, {96, 92, 86});  // the cliff
       Waterfall(c.img, c.At(0.55) - 30, 60, 60, hz - 30, c.frame);
-      Water(c.img, 0, W, hz - 30, hz, {90, 150, 200}, c.frame);
+      Water(c.img, 0, W, hz - 30, hz - 12, {90, 150, 200}, c.frame);
+      Quay(c.img, 0, W, hz - 12, hz);
       Trees(c, hz - 30, W / 140, TreeKind::Maple, {206, 84, 40}, 70, 3);
       break;
     case 4:  // the scholars' quarter: white storehouses and a hall of learning
@@ -76,7 +79,8 @@ void StoryScene(Ctx& c) {
       Trees(c, hz, W / 240, TreeKind::Pine, {40, 90, 50}, 110, 8);
       break;
     case 8:  // the harbour: the bay, ships, storehouses and a lighthouse
-      Water(c.img, 0, W, hz - 140, hz, {40, 90, 150}, c.frame);
+      Water(c.img, 0, W, hz - 140, hz - 14, {40, 90, 150}, c.frame);
+      Quay(c.img, 0, W, hz - 14, hz);
       for (int k = 0; k < W / 200; ++k)
         Ship(c.img, 60 + k * 200 + (k % 2) * 40, hz - 100 + (k % 3) * 30, 60 + (k % 2) * 20, {240, 232, 210});
       Ridge(c.img, hz - 140, 30, 100, 9, Far({80, 110, 90}, s, 0.5));

@@ -103,7 +103,9 @@ Terrain BuildTerrain(const AreaDesc& a) {
   } else {
     if (a.water) {
       t.floor.box(18, 14, 24, 23, a.currentFloor);
-      t.floor.box(20, 17, 22, 23, 22);
+      // The deep middle of the pool: in a story area it stays back from the closed near rows,
+      // with shallow water in front of it to wade out by.
+      t.floor.box(20, 17, 22, a.stage >= 0 ? a.depth - 5 : a.depth - 1, 22);
     }
     LayPatch(t, a.patch, 26, 12, 6);
   }
@@ -111,7 +113,13 @@ Terrain BuildTerrain(const AreaDesc& a) {
     t.pitC0 = 15 + dx;
     t.pitC1 = 19 + dx;
     t.height.box(t.pitC0, 1, t.pitC1, 5, -64);
+    // Its bottom is a floor nobody is meant to walk: the computer fighters step around it and
+    // the passers-by keep to the rows the deck covers.
+    t.floor.box(t.pitC0, 1, t.pitC1, 5, 34);
   }
+  // The two nearest rows of a story area lie under the message band at the bottom of the
+  // screen: they are closed like the ground outside the grid, so nobody walks there.
+  if (a.stage >= 0) t.height.box(0, a.depth - 2, a.width - 1, a.depth - 1, kClosedHeight);
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
   if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));

@@ -6,6 +6,9 @@
 
 namespace gen {
 
+// The height of a cell nobody can enter, as the ground outside the grid counts.
+constexpr int kClosedHeight = 512;
+
 struct Grid {
   int w, d;
   std::vector<int> v;

@@ -1,6 +1,7 @@
 #include "gen_stages/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/map_graph.h"
 
@@ -21,6 +22,9 @@ const char* const kIntros[10] = {"まちの　まんなかの　にぎやかな�
                                  "うみの　みえる　みなと",
                                  "おにびしいっかの　ねじろ"};
 const int kAreas[10] = {3, 2, 1, 2, 1, 1, 2, 1, 1, 1};
+// The road the party walks from the first town, each step along a road of the map: the last
+// area of a stage leads on to the next stage's first area, and back.
+const int kRoad[8] = {0, 1, 4, 6, 7, 9, 5, 8};
 // What each stage adds to the common layout: its background layer, the current of its
 // water, the piece of ground in its patch, and its roof.
 const int kAniType[10] = {-1, -5, -2, -3, -1, -6, -4, -1, -3, -6};
@@ -90,12 +94,19 @@ std::vector<AreaDesc> World() {
       x.intro = kIntros[s];
       for (int k = 0; k < 4; ++k) x.connect[k] = kStageConnect[s][k];
       x.theme = s % 3 == 2 ? 2 : (s == 9 ? 3 : s % 2);
-      x.width = 40 + 8 * ((s + a) % 3);
+      // The home area is as wide as the opening and the ending show it (896 pixels).
+      x.width = s == 0 && a == 0 ? 56 : 40 + 8 * ((s + a) % 3);
       x.water = (s + a) % 2 == 0;
       x.pit = s == 0 ? a == 1 : (s + a) % 3 == 1;
       x.bridge = true;
       x.cart = (s + a) % 2 == 1 || s == 0;
       x.entrances = EntrancesOf(s, a);
+      const int* road = std::find(std::begin(kRoad), std::end(kRoad), s);
+      if (road != std::end(kRoad) && road != std::begin(kRoad)) {
+        x.roadBack = road[-1];
+        x.roadBackArea = kAreas[road[-1]] - 1;
+      }
+      if (road != std::end(kRoad) && road + 1 != std::end(kRoad)) x.roadOn = road[1];
       x.warp = s == 0 && a == 2;
       x.aniType = kAniType[s];
       x.currentFloor = kCurrent[s];

@@ -31,6 +31,8 @@ struct AreaDesc {
   std::string name, intro;            // UTF-8
   int connect[4] = {-1, -1, -1, -1};  // up, down, left, right (area 0 only)
   int areaCount = 1;
+  // The stages before and after this one on the road (-1 none) and the area the way back enters.
+  int roadBack = -1, roadBackArea = 0, roadOn = -1;
   int theme = 0;         // picture colours
   bool variant = false;  // the "s" layout of the area, chosen through the map change entries
   bool water = false, pit = false, bridge = false, cart = false, warp = false;
