@@ -17,7 +17,7 @@ void pickUp(Human& h, int code, bool wary) {
   Status& s = *h.status;
   if (s.queuedMove != 0) return;
   ActionQueue(s, code, 0);
-  if (wary && s.underThreat == 1) h.StartTechnique(22);
+  if (wary && s.underThreat == 1) h.StartTechnique(AttackCatch);
 }
 
 // Rungs a to f: the first whose reach and press hold acts.
@@ -142,7 +142,7 @@ void ActionFreeLadder(Human& h) {
   const Inputconvert& pad = *h.inputconvert;
   // 1. A stored charge goes off on the next punch command.
   if (pushed(h, 36) && pad.kickHold == 0 && s.chargeStored && !s.chargeReleased) {
-    s.attackType = 136;
+    s.attackType = AttackTechniqueBase + 36;
     s.count = 24;
     s.chargeReleased = true;
     return;
@@ -153,7 +153,7 @@ void ActionFreeLadder(Human& h) {
     return;
   }
   if (s.skillVuv && ActionUpUp(s, pad)) {
-    h.StartTechnique(26);
+    h.StartTechnique(AttackCancel);
     return;
   }
   if (s.skillElbow && ActionDownDown(s, pad) && s.z == s.topographyZ + s.floatZ && !s.onBase && elbowRoll(h)) return;

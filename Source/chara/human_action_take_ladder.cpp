@@ -111,7 +111,7 @@ void carrying(Human& h, bool a, bool b) {
   bool k = knuckles(s);
   // 1. The stored charge, with knuckles.
   if (k && pushed(h, 36) && pad.kickHold == 0 && s.chargeStored && !s.chargeReleased) {
-    s.attackType = -136;
+    s.attackType = -(AttackTechniqueBase + 36);
     s.count = 24;
     s.chargeReleased = true;
     return;
@@ -171,7 +171,7 @@ void carrying(Human& h, bool a, bool b) {
   // 10. The guard with it.
   if (pushed(h, 44) && s.guardSignal) {
     ActionQueue(s, 0, 0);
-    h.StartTechnique(144);
+    h.StartTechnique(AttackTechniqueBase + 44);
   }
 }
 }  // namespace
@@ -199,7 +199,7 @@ void ActionTakeLadder(Human& h) {
       if (pushed(h, 76))
         ActionQueue(s, 176);
       else if (b)
-        s.commandCode = 21;
+        s.commandCode = AttackToss;
       s.commandStep = 2;
       break;
     case 142:
@@ -210,9 +210,9 @@ void ActionTakeLadder(Human& h) {
       else if (pushed(h, 157))
         ActionQueue(s, -257);
       else if (a)
-        h.StartTechnique(28);
+        h.StartTechnique(AttackStunThrow);
       else if (b)
-        h.StartTechnique(29);
+        h.StartTechnique(AttackStunRelease);
       break;
     case 33:
     case 35:

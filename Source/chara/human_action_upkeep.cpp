@@ -65,7 +65,7 @@ void fallAndAir(Human& h) {
 void boxesAndTakes(Human& h) {
   Status& s = *h.status;
   bool kept = ActionOneOf(s.hitType, 64, 65, 70, 72);
-  if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == 0)) {
+  if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == AttackNone)) {
     ActionClearBoxesButBlade(h);
     if (s.takeType == 38) s.takeType = 36;
     s.attackType = AttackNone;
@@ -95,11 +95,11 @@ void boxesAndTakes(Human& h) {
 void moveFlags(Human& h) {
   Status& s = *h.status;
   if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = 0;
-  if (s.attackType == 0 && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
+  if (s.attackType == AttackNone && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
     s.attackConnected = s.attackLanded = s.techniqueOnce = s.techniqueFlag = s.hitMark = false;
     setSpecialPoint(s, 7, 0);
   }
-  if (s.attackType == 252 && !s.takeStatus && !s.attackConnected) {
+  if (s.attackType == AttackTechniqueBase + 152 && !s.takeStatus && !s.attackConnected) {
     s.attackType = AttackNone;
     s.takeType = 0;
     s.carryType = 0;
@@ -111,7 +111,7 @@ void moveFlags(Human& h) {
     h.holdSphere->taker = s.holdStatus;
   }
   bool landing = s.movestate == MoveLand || s.movestate == MoveRunLand;
-  if (s.attackType != 127 && !landing) setSpecialPoint(s, 6, 0);
+  if (s.attackType != AttackTechniqueBase + 27 && !landing) setSpecialPoint(s, 6, 0);
   s.targetOnHit = false;
   s.keepHoldSphere = false;
 }
@@ -138,7 +138,7 @@ void stumble(Human& h) {
   Status& s = *h.status;
   if (!s.skillStagger || plat::RandBelow(5) != 0) return;
   bool touching = s.z == s.topographyZ + s.floatZ && ActionAirborne(s);
-  if (!touching || s.actionStart || s.hitType != 0 || (s.attackType != 0 && s.count != 0)) return;
+  if (!touching || s.actionStart || s.hitType != 0 || (s.attackType != AttackNone && s.count != 0)) return;
   h.StartReaction(HitStumble);
   bool back = (s.facing == 0 && s.moveX < 0) || (s.facing > 0 && s.moveX <= 0);
   s.hitDirection = back ? 1 : 0;

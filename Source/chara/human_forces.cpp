@@ -162,7 +162,7 @@ void MotionForces(const BodyMotion& m) {
   if (s.onBase) s.moveX = s.moveY = s.moveZ = 0;
   // 2. Gravity; the fall is cut so the coming move ends exactly on the landing height.
   if (MotionHeight(s) > 0) {
-    if (s.attackType == 105) s.moveZ -= 1.5 * s.gravity;
+    if (s.attackType == AttackTechniqueBase + 5) s.moveZ -= 1.5 * s.gravity;
     s.moveZ -= s.gravity;
     s.footingCount = 0;
     const double h = MotionHeight(s);

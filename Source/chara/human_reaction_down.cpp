@@ -23,7 +23,7 @@ void placeByHolder(Status& s) {
 
 void lying(Human& h) {
   Status& s = *h.status;
-  s.commandCode = 0;
+  s.commandCode = AttackNone;
   countDown(s);
   if (ReactionLanded(s, true)) s.movestate = MoveStand;
   bool holderBusy = h.holdSphere && h.holdSphere->taker && s.holdStatus;
@@ -39,7 +39,7 @@ void lying(Human& h) {
 // Carried: lies in the holder's arms until the count runs out, then jumps free.
 void carried(Human& h) {
   Status& s = *h.status;
-  s.commandCode = 0;
+  s.commandCode = AttackNone;
   countDown(s);
   Timeline::ClearAll(h);
   if (!s.holdStatus || (h.holdSphere && !h.holdSphere->taker)) s.hitType = HitDown;

@@ -125,13 +125,13 @@ void mistFrame(Status& s) {
 bool ArtFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 107: nitroFrame(h); return true;
-    case 108:
-    case -108: RunTimeline(h, kHyperGuard); return true;
-    case 110: warpShotFrame(h); return true;
-    case 122: transformFrame(s); return true;
-    case 123: bigBangFrame(h); return true;
-    case 124: mistFrame(s); return true;
+    case AttackTechniqueBase + 7: nitroFrame(h); return true;
+    case AttackTechniqueBase + 8:
+    case -(AttackTechniqueBase + 8): RunTimeline(h, kHyperGuard); return true;
+    case AttackTechniqueBase + 10: warpShotFrame(h); return true;
+    case AttackTechniqueBase + 22: transformFrame(s); return true;
+    case AttackTechniqueBase + 23: bigBangFrame(h); return true;
+    case AttackTechniqueBase + 24: mistFrame(s); return true;
     default: return false;
   }
 }

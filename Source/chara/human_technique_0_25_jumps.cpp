@@ -150,12 +150,12 @@ void diveFrame(Human& h) {
 
 bool JumpFrame(Human& h) {
   switch (h.status->attackType) {
-    case 105: stompFrame(h); return true;
-    case 106: screwFrame(h); return true;
-    case 114: torpedoFrame(h); return true;
-    case -114: carryingTorpedoFrame(h); return true;
-    case 117: screwTwoFrame(h); return true;
-    case 125: diveFrame(h); return true;
+    case AttackTechniqueBase + 5: stompFrame(h); return true;
+    case AttackTechniqueBase + 6: screwFrame(h); return true;
+    case AttackTechniqueBase + 14: torpedoFrame(h); return true;
+    case -(AttackTechniqueBase + 14): carryingTorpedoFrame(h); return true;
+    case AttackTechniqueBase + 17: screwTwoFrame(h); return true;
+    case AttackTechniqueBase + 25: diveFrame(h); return true;
     default: return false;
   }
 }

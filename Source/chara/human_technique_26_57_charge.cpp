@@ -138,10 +138,10 @@ void auraPunch(Human& h) {
 namespace Technique26to57 {
 bool ChargeFrame(Human& h) {
   switch (h.status->attackType) {
-    case 136:
-    case -136: chargePunch(h); return true;
-    case 139:
-    case -139: auraPunch(h); return true;
+    case AttackTechniqueBase + 36:
+    case -(AttackTechniqueBase + 36): chargePunch(h); return true;
+    case AttackTechniqueBase + 39:
+    case -(AttackTechniqueBase + 39): auraPunch(h); return true;
     default: return false;
   }
 }

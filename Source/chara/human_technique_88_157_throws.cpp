@@ -58,7 +58,7 @@ void humanStamp(Human& h, Status& s) {
 
 // 208: the caught dash attacker is turned round and thrown; -208 is the wait for one.
 void sonicThrow(Human& h, Status& s) {
-  if (s.attackType == -208) {
+  if (s.attackType == -(AttackTechniqueBase + 108)) {
     if (s.count <= 0) s.attackType = AttackNone;
     return;
   }
@@ -125,7 +125,7 @@ void neckDrop(Human& h, Status& s) {
 // 257: a grab; once it takes hold the move becomes the double spinning throw -257.
 void shoulderGrab(Human& h, Status& s) {
   if (s.attackLanded) {
-    s.attackType = -257;
+    s.attackType = -(AttackTechniqueBase + 157);
     s.count = 97;
     s.followUpReady = false;
     Turn(s);
@@ -182,14 +182,14 @@ void shoulderSwing(Human& h, Status& s) {
 bool Technique88to157::ThrowFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 193: atomicDrop(h, s); return true;
-    case 194: humanStamp(h, s); return true;
-    case 208:
-    case -208: sonicThrow(h, s); return true;
-    case 251: backFlipThrow(h, s); return true;
-    case 252: neckDrop(h, s); return true;
-    case 257: shoulderGrab(h, s); return true;
-    case -257: shoulderSwing(h, s); return true;
+    case AttackTechniqueBase + 93: atomicDrop(h, s); return true;
+    case AttackTechniqueBase + 94: humanStamp(h, s); return true;
+    case AttackTechniqueBase + 108:
+    case -(AttackTechniqueBase + 108): sonicThrow(h, s); return true;
+    case AttackTechniqueBase + 151: backFlipThrow(h, s); return true;
+    case AttackTechniqueBase + 152: neckDrop(h, s); return true;
+    case AttackTechniqueBase + 157: shoulderGrab(h, s); return true;
+    case -(AttackTechniqueBase + 157): shoulderSwing(h, s); return true;
     default: return false;
   }
 }

@@ -121,7 +121,7 @@ void chargeFrame(Human& h) {
 }  // namespace
 
 bool WeaponShotStartRow(Human& h, int attackType) {
-  if (attackType == 250) {
+  if (attackType == AttackTechniqueBase + 150) {
     h.status->count = 24;
     TimelineSound(h, SoundSpecial04);
     return true;
@@ -134,7 +134,7 @@ bool WeaponShotStartRow(Human& h, int attackType) {
 }
 
 bool WeaponShotFrame(Human& h) {
-  if (h.status->attackType == 250) {
+  if (h.status->attackType == AttackTechniqueBase + 150) {
     chargeFrame(h);
     return true;
   }

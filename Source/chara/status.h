@@ -91,10 +91,43 @@ constexpr short HitSonicThrown = 89;
 constexpr short TakeHolding = 2;
 constexpr short TakeLegGrab = 6;
 
-// Techniques (Status::attackType): 100 + technique number; AttackClear clears one.
+// Moves (Status::attackType): the basic moves 1 to 34 (there is no 9), technique n at
+// AttackTechniqueBase + n; a negative value is a variant of the move of that magnitude.
+// AttackClear is only an argument of Human::StartTechnique and clears the move.
 constexpr short AttackNone = 0;
 constexpr short AttackPunch = 1;
 constexpr short AttackKick = 2;
+constexpr short AttackFinishPunch = 3;
+constexpr short AttackFinishKick = 4;
+constexpr short AttackWeaponStrike = 5;
+constexpr short AttackThrow = 6;
+constexpr short AttackGiantSwing = 7;
+constexpr short AttackGiantSwingThrow = 8;
+constexpr short AttackGuard = 10;
+constexpr short AttackGuardDash = 11;
+constexpr short AttackThrowUp = 12;
+constexpr short AttackThrowDown = 13;
+constexpr short AttackSitPunch = 14;
+constexpr short AttackSitKick = 15;
+constexpr short AttackSitFinisher = 16;
+constexpr short AttackStomp = 17;
+constexpr short AttackWeaponFinish = 18;
+constexpr short AttackCarryRushAlt = 19;
+constexpr short AttackCarryRush = 20;
+constexpr short AttackToss = 21;
+constexpr short AttackCatch = 22;
+constexpr short AttackCatchFlying = 23;
+constexpr short AttackKnucklePunch = 24;
+constexpr short AttackKnuckleFinish = 25;
+constexpr short AttackCancel = 26;
+constexpr short AttackFlyingKick = 27;
+constexpr short AttackStunThrow = 28;
+constexpr short AttackStunRelease = 29;
+constexpr short AttackDemonMiss = 30;
+constexpr short AttackDemonPunch = 31;
+constexpr short AttackSlopeSlide = 32;
+constexpr short AttackSlopeSlideFront = 33;
+constexpr short AttackSlopeSlideBack = 34;
 constexpr short AttackTechniqueBase = 100;
 constexpr short AttackClear = -1000;
 
@@ -155,7 +188,7 @@ class Status {
   int runSpeedUp = 0;
   bool actionStart = false;
   short jumpFacing = 0;
-  short attackType = 0;
+  short attackType = AttackNone;
   short hitType = 0;
   short hitDirection = 0;
   double topographyZ = 0;
@@ -346,7 +379,7 @@ class Status {
   bool poisoned = false;
   bool skillCancel = false;
 
-  short commandCode = 0;
+  short commandCode = AttackNone;
   short commandStep = 0;
   bool commandFlag = false;
   int reactionCount = 0;

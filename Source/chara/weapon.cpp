@@ -48,7 +48,7 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   s.actionPhase = 0;
   s.throwerStats[3] = s.throwerStats[4] = s.throwerStats[5] = 0;
   s.hitType = WeaponLying;
-  s.attackType = 0;
+  s.attackType = AttackNone;
   s.gravity = 0.5;
   s.objectFrame = 0;
   spinTick = 0;

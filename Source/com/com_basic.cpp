@@ -57,7 +57,7 @@ void kick(COMAction& com, const Status& self, const Status& target, Inputconvert
   const ComBasic::Aim a = flying ? ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::Fixed, 8)
                                  : ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::Full);
   if (flying && ComBasic::InWindow(self, a.dx, 54, 28) && std::fabs(a.dy) <= 16 && a.dz >= -72 && a.dz <= 34) {
-    if (!ComBasic::Free(self) && self.attackType != 26) return;
+    if (!ComBasic::Free(self) && self.attackType != AttackCancel) return;
     pad.kickPush = pad.kickHold = 1;
     pad.punchPush = pad.punchHold = 0;
     com.actionDone = true;

@@ -42,7 +42,8 @@ void slope(COMAction& com, const Status& self, const Status& target, Inputconver
     pad.xPush = pad.xHold = 0;
     pad.yPush = pad.yHold = 1;
   }
-  if (self.attackType != 0 || self.takeType != 0 || self.onBase || offSlope(self, com.actionId)) com.actionDone = true;
+  if (self.attackType != AttackNone || self.takeType != 0 || self.onBase || offSlope(self, com.actionId))
+    com.actionDone = true;
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ constexpr short kTacticWeaponNormal = 3;
 // The techniques during which no new action is taken even when the last one is done.
 bool committed(const Status& s) {
   switch (s.attackType) {
-    case 117:
-    case 123:
-    case 124:
-    case 136:
-    case -136:
-    case 139:
-    case -139: return true;
-    default: return s.commandCode == 124;
+    case AttackTechniqueBase + 17:
+    case AttackTechniqueBase + 23:
+    case AttackTechniqueBase + 24:
+    case AttackTechniqueBase + 36:
+    case -(AttackTechniqueBase + 36):
+    case AttackTechniqueBase + 39:
+    case -(AttackTechniqueBase + 39): return true;
+    default: return s.commandCode == AttackTechniqueBase + 24;
   }
 }
 

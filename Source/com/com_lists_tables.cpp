@@ -162,7 +162,7 @@ void appendTable(const COMAction& com, const Status& self, const std::vector<Row
 // The skill rows of the empty-handed table come before its techniques.
 void appendSkillRows(const Status& self, const Status& target, std::vector<int>& list) {
   const int slope = self.groundSlope;
-  if (self.skillVuv && (target.attackType == 124 || target.mimicking || target.chargeStored))
+  if (self.skillVuv && (target.attackType == AttackTechniqueBase + 24 || target.mimicking || target.chargeStored))
     appendCopies(list, ComActionPressUp, 1);
   if (!self.skillElbow) return;
   if ((self.facing == 0 && slope >= 1 && slope <= 5) || (self.facing == 1 && slope >= 6 && slope <= 10))

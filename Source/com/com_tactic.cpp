@@ -25,7 +25,8 @@ constexpr int kObjectTechniques[] = {2,   10,  19,  31,  35,  37,  41,  42,  44,
 bool committed(const COMAction& com, const Status& self) {
   if (com.actionId == 114 || com.actionId == -114) return true;
   const int a = self.attackType;
-  return a == 117 || a == 124 || a == 139 || a == -139 || self.commandCode == 124;
+  return a == AttackTechniqueBase + 17 || a == AttackTechniqueBase + 24 || a == AttackTechniqueBase + 39 ||
+         a == -(AttackTechniqueBase + 39) || self.commandCode == AttackTechniqueBase + 24;
 }
 
 void newIntent(COMAction& com, const Status& self) {
@@ -140,8 +141,8 @@ void jump(COMAction& com, const Status& self) {
 void attack(COMAction& com, const Status& self, const Status& target) {
   // 1. Ask for the next action when the action timer has run out.
   const int a = self.attackType;
-  if (com.actionTimer == 0 && com.actionId != -114 && a != 117 && a != 124 && a != 139 && a != -139 &&
-      self.commandCode != 124)
+  if (com.actionTimer == 0 && com.actionId != -114 && a != AttackTechniqueBase + 17 && a != AttackTechniqueBase + 24 &&
+      a != AttackTechniqueBase + 39 && a != -(AttackTechniqueBase + 39) && self.commandCode != AttackTechniqueBase + 24)
     com.actionDone = true;
   // 2. Approach or back off.
   if (com.tacticTimer == 0) {

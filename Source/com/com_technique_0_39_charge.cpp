@@ -120,7 +120,7 @@ void chaseThrown(Step& s) {
   if (t.hitType != HitCarried && t.hitType != kHitThrownFlight) {
     s.com.actionDone = true;
     s.com.specialCooldown = 0;
-  } else if (f.attackType == -114 && s.com.specialCooldown <= 0) {
+  } else if (f.attackType == -(AttackTechniqueBase + 14) && s.com.specialCooldown <= 0) {
     PressAll(s);
     if (f.z - f.topographyZ > 0) s.com.actionDone = true;
   }

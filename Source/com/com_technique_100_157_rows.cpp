@@ -42,7 +42,7 @@ void funkyKick(Step& s) {
   if (inside(s, 8, -52, 58, -64, 66)) {
     if (IsFree(f) && !f.kickFollowUp)
       KickOnly(s);
-    else if (f.attackType != 200) {
+    else if (f.attackType != AttackTechniqueBase + 100) {
       HoldEntry(s, 100);
       ClearButtons(s);
     } else {
@@ -87,7 +87,7 @@ void runJumpThrow(Step& s) {
 void heldThrow(Step& s) {
   const Status& f = s.f;
   s.com.actionDone = false;
-  if (f.attackType == 250) {
+  if (f.attackType == AttackTechniqueBase + 150) {
     ClearButtons(s);
     if (f.count < 8) {
       s.com.actionDone = true;

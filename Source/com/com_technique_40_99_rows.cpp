@@ -23,7 +23,7 @@ void heldStrike(Step& s) {
   const bool free = IsFree(f);
   if (inside && free && !f.followUpReady) PunchOnly(s);
   if (!free || f.followUpReady) {
-    if (f.attackType != 142) {
+    if (f.attackType != AttackTechniqueBase + 42) {
       HoldEntry(s, 42);
       ClearButtons(s);
     } else {
@@ -105,7 +105,7 @@ void swallowCut(Step& s) {
     HoldEntry(s, 55);
     ClearButtons(s);
   }
-  if (f.attackType == 155 || (air && f.moveZ < 3)) s.com.actionDone = true;
+  if (f.attackType == AttackTechniqueBase + 55 || (air && f.moveZ < 3)) s.com.actionDone = true;
 }
 
 // てれぽーと: hops and enters the technique on landing, until it stands close behind the target.

@@ -61,7 +61,7 @@ void sideStepTimer(COMAction& com) {
 // Step 3: the reaction in force presses its buttons and plans its jump or side step.
 void react(COMAction& com, const Status& st, Inputconvert& pad) {
   static const int kAwaySteps[] = {2, 3, 4, 6, 7, 8};
-  const bool idle = st.attackType == 0;
+  const bool idle = st.attackType == AttackNone;
   switch (com.threatReaction) {
     case ComThreatPunch:
       pad.punchPush = idle ? 1 : 0;

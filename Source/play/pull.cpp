@@ -37,7 +37,7 @@ void RequestFling(CScreenStage& screen, std::size_t i) {
     t.actionPhase = s.movestate;
     for (int k : kFlungStats) t.throwerStats[k] = s.throwerStats[k];
     t.count = kFlingCount;
-    t.attackType = 0;
+    t.attackType = AttackNone;
     t.takeStatus = nullptr;
     t.takeType = 0;
     t.holdType = 0;

@@ -47,7 +47,7 @@ void releaseBound(std::vector<Chara*>& charas) {
     Status& s = *c->status;
     if (s.charaType != CharaTypeHuman || s.hitType != HitFrozen) continue;
     s.hitType = 0;
-    s.attackType = 0;
+    s.attackType = AttackNone;
     s.movestate = MoveJump;
     if (s.takeType != 0) s.takeType = TakeHolding;
   }

@@ -10,7 +10,7 @@ void AttackStatus::Advance() {
   const Status& o = *owner;
   int c = o.count;
   // 1. A long sword with ざんてつすきる drops its high reach after the first frames.
-  if (attackType == 5 && o.skillIronCutter && o.carryType == WeaponLongSword) {
+  if (attackType == AttackWeaponStrike && o.skillIronCutter && o.carryType == WeaponLongSword) {
     AttackSetBox(*this, c > 6 ? AttackBoxRow{6, 8, 4, 6, 8, 22} : AttackBoxRow{6, 0, 4, 6, 8, 22});
     return;
   }
@@ -30,7 +30,7 @@ void AttackStatus::Advance() {
     }
     return;
   }
-  if (attackType == 188) {
+  if (attackType == AttackTechniqueBase + 88) {
     AttackSetBox(*this, c <= 0 ? AttackBoxRow{2, 0, 8, 6, 8, 22} : AttackBoxRow{3, 0, 12, 12, 8, 24});
     return;
   }
@@ -45,7 +45,7 @@ void AttackStatus::Advance() {
     }
     return;
   }
-  if (attackType == 201) {
+  if (attackType == AttackTechniqueBase + 101) {
     AttackSetBox(*this, {22, 0, 76, 2, 8, 22});
     return;
   }

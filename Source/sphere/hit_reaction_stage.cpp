@@ -25,7 +25,7 @@ void hazardKnock(Status& t, short reaction) {
   t.actionStart = true;
   HitReaction::PlainDrop(t);
   t.hitType = reaction;
-  t.attackType = 0;
+  t.attackType = AttackNone;
   HitReaction::ChainReset(t);
   t.count = 0;
   t.movestate = MoveStand;
@@ -52,7 +52,7 @@ void launch(Status& t, Status& o) {
   } else {
     plat::LogOnce("A launcher without its destination left a character in place");
   }
-  t.attackType = 0;
+  t.attackType = AttackNone;
   HitReaction::ChainReset(t);
   if (HitReaction::IsFighter(t)) {
     t.count = twoWay ? kLaunchLongCount : kLaunchCount;
@@ -78,7 +78,7 @@ bool StageCases(const Hit& h) {
     if (v != HitStumble && v != HitDown && v != HitRunOver && v != HitTumbling) t.hitType = HitTumbleStruck;
     PlainDrop(t);
     t.holdType = 0;
-    t.attackType = 0;
+    t.attackType = AttackNone;
     ChainReset(t);
     t.count = 0;
     t.movestate = MoveStand;

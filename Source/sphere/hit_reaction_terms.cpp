@@ -50,7 +50,7 @@ void FullDrop(Status& c) {
 }
 
 void ChainReset(Status& t) {
-  t.commandCode = 0;
+  t.commandCode = AttackNone;
   t.commandStep = 0;
 }
 

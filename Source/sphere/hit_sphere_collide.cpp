@@ -32,11 +32,15 @@ bool ordinaryTarget(const Status& o, const Status& t) {
   if (&t == &o || t.scenery != 0 || &t == o.takeStatus) return false;
   if (&t == o.holdStatus && !(o.hitType == 62 && o.count <= 172)) return false;
   if (fighterUntouchable(t)) return false;
-  if (o.attackType == 20 && !((t.hitType == 11 || t.hitType == 32) && t.charaType == 1)) return false;
+  if (o.attackType == AttackCarryRush && !((t.hitType == 11 || t.hitType == 32) && t.charaType == 1)) return false;
   if (outOfPlay(t)) return false;
   if ((o.hitType == 41 && t.hitType == 41) || (o.hitType == 68 && t.hitType == 68)) return false;
-  if ((t.attackType == 114 && o.hitType == 44) || (o.attackType == 114 && t.hitType == 44)) return false;
-  if (t.attackType == 155 || t.attackType == 176 || t.attackType == 201) return false;
+  if ((t.attackType == AttackTechniqueBase + 14 && o.hitType == 44) ||
+      (o.attackType == AttackTechniqueBase + 14 && t.hitType == 44))
+    return false;
+  if (t.attackType == AttackTechniqueBase + 55 || t.attackType == AttackTechniqueBase + 76 ||
+      t.attackType == AttackTechniqueBase + 101)
+    return false;
   if (t.hitType == 85 || t.hitType == 86) return false;
   if (o.charaType >= 2 && o.charaType <= 11 && t.charaType > 11) return false;
   if (!sidesAllow(o, t)) return false;
@@ -78,7 +82,8 @@ bool HitSphere::Strike(Status* target) {
              (o.objectMark && &t != &o && t.scenery == 0 && !outOfPlay(t) && Touches(t)) ||
              (takenOnly && &t == o.takeStatus);
   if (hit) return HitTarget(t);
-  if ((o.attackType == 198 || o.hitType == 58) && whirlwindTarget(o, t) && (FrontMeets(t) || BackMeets(t))) {
+  if ((o.attackType == AttackTechniqueBase + 98 || o.hitType == 58) && whirlwindTarget(o, t) &&
+      (FrontMeets(t) || BackMeets(t))) {
     if (InHitList(t)) return false;
     SetAttackerSide(t, o.facing);
     hitList.push_back(&t);

@@ -28,14 +28,15 @@ bool HitSphere::HitTarget(Status& t) {
   if (t.hitType != 64 && t.hitType != 65) {
     SetAttackerSide(t, createdAttackType == FlyingBladeAttack ? createdFacing : o.facing);
   }
-  if ((o.attackType == 171 || o.attackType == -171) && !o.attackLanded) o.count = kBarrelRollRestart;
+  if ((o.attackType == AttackTechniqueBase + 71 || o.attackType == -(AttackTechniqueBase + 71)) && !o.attackLanded)
+    o.count = kBarrelRollRestart;
   o.attackConnected = true;
   o.attackLanded = true;
   o.hitThisFrame = true;
   // Blows of technique 27 on enemies teach the aura punch.
   if (!g_duelActive && o.side > 0 && o.charaType == 1 && !HitRules::HasLearned(o, kAuraPunch) && t.side < 0) {
     short* count = specialPoint(o, kAuraPunchCounter);
-    if (count && o.attackType == 127) *count = ClampShort(*count + 1);
+    if (count && o.attackType == AttackTechniqueBase + 27) *count = ClampShort(*count + 1);
     if (count && *count >= 10) HitRules::LearnTechnique(o, kAuraPunch);
   }
   if (o.targetOnHit && t.charaType == 1) {
@@ -48,7 +49,7 @@ bool HitSphere::HitTarget(Status& t) {
   hitList.push_back(&t);
   ComputeDamage(&t);
   // びっぐばんぐ's caster takes the damage but keeps its stance.
-  if (t.attackType != 123) ApplyReaction(&t);
+  if (t.attackType != AttackTechniqueBase + 23) ApplyReaction(&t);
   if (o.charaType > 1) {
     WeaponFollowUp(t);
   } else if (o.charaType == 1 && o.hitType == 62) {
@@ -77,10 +78,12 @@ void HitSphere::WeaponFollowUp(Status& t) {
     o.moveY *= 0.8;
     return;
   }
-  bool stoneGuard = t.attackType == 151 || t.attackType == -151;
-  bool facingGuard = (t.attackType == 10 || t.attackType == 11 || t.attackType == 108 || t.attackType == -108 ||
-                      t.attackType == 144 || t.attackType == -144 || t.attackType == -153) &&
-                     t.hitDirection == t.facing;
+  bool stoneGuard = t.attackType == AttackTechniqueBase + 51 || t.attackType == -(AttackTechniqueBase + 51);
+  bool facingGuard =
+      (t.attackType == AttackGuard || t.attackType == AttackGuardDash || t.attackType == AttackTechniqueBase + 8 ||
+       t.attackType == -(AttackTechniqueBase + 8) || t.attackType == AttackTechniqueBase + 44 ||
+       t.attackType == -(AttackTechniqueBase + 44) || t.attackType == -(AttackTechniqueBase + 53)) &&
+      t.hitDirection == t.facing;
   if (stoneGuard || facingGuard) {
     if (t.skillMedusa) {
       o.hitType = WeaponShattered;

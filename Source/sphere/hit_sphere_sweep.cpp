@@ -55,8 +55,8 @@ void HitSphere::SweepAside(Status* target) {
     t.takeType = 0;
     t.carryType = 0;
     t.hitType = HitBlownBack;
-    t.attackType = 0;
-    t.commandCode = 0;
+    t.attackType = AttackNone;
+    t.commandCode = AttackNone;
     t.commandStep = 0;
     t.count = 0;
     t.movestate = MoveStand;

@@ -91,8 +91,8 @@ void HoldCounterCatch(HoldSphere& zone, Status& o, Status& t) {
   CharaPlaySound(t, SoundCatch1);
   t.movestate = MoveStand;
   t.moveX = t.moveY = 0;
-  t.attackType = 0;
-  t.commandCode = 0;
-  o.attackType = 0;
-  o.commandCode = 0;
+  t.attackType = AttackNone;
+  t.commandCode = AttackNone;
+  o.attackType = AttackNone;
+  o.commandCode = AttackNone;
 }

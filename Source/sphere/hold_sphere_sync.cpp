@@ -50,7 +50,7 @@ void HoldSphere::SyncHold(HoldSphere* zone) {
     zone->reseat = true;
   }
   // 5. Kept down while the taker performs something.
-  o.keepDown = t.attackType != 0;
+  o.keepDown = t.attackType != AttackNone;
   // 6. Drops, phases and throws.
   if (!HoldPhaseRow(*zone, o, t)) HoldThrowRow(*zone, o, t);
 }

@@ -116,7 +116,7 @@ void rowExtras(Status& o, Status& t, short take) {
     case 9:
       o.gravity = 0.05;
       t.takeType = TakeNone;
-      t.attackType = 0;
+      t.attackType = AttackNone;
       return;
     case 10:
     case 11: o.gravity = 0.7; return;

@@ -31,7 +31,7 @@ void KnockDownReset(Status* s) {
   for (int i = 3; i <= 5; ++i) s->throwerStats[i] = 0;
   s->takeType = 0;
   s->carryType = 0;
-  s->attackType = 0;
+  s->attackType = AttackNone;
   s->count = 0;
   s->movestate = MoveStand;
 }

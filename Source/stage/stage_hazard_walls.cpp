@@ -46,7 +46,7 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
     if (human) {
       if (s->hitType != 64) s->actionStart = 1;
       s->hitType = 64;
-      s->attackType = 0;
+      s->attackType = AttackNone;
       s->count = 8;
       RollDamage(s, 7);
     } else {
@@ -60,7 +60,7 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
     s->actionStart = 1;
     if (human) {
       s->hitType = static_cast<short>(fR == 26 || fL == 26 ? 61 : HitStrong);
-      s->attackType = 0;
+      s->attackType = AttackNone;
       s->moveZ = 0;
       RollDamage(s, 5);
     } else {
@@ -68,9 +68,10 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
       s->moveX += s->hitDirection == 0 ? 0.5 : -0.5;
     }
     wallHurtEnd(s);
-  } else if (s->movestate == MoveRun || ((s->hitType == 44 || s->hitType == 62 || s->attackType == 114 ||
-                                          s->attackType == -114 || s->attackType == 117) &&
-                                         onGround(s))) {
+  } else if (s->movestate == MoveRun ||
+             ((s->hitType == 44 || s->hitType == 62 || s->attackType == AttackTechniqueBase + 14 ||
+               s->attackType == -(AttackTechniqueBase + 14) || s->attackType == AttackTechniqueBase + 17) &&
+              onGround(s))) {
     s->reboundOn = 0;
     const bool springAhead =
         (s->facing == 1 && floorAt(k.nR) == 25 && tall(k.nR)) || (s->facing == 0 && floorAt(k.nL) == 25 && tall(k.nL));
@@ -83,7 +84,7 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
       s->hitDirection = s->facing;
       s->carryType = 0;
       s->hitType = 22;
-      s->attackType = 0;
+      s->attackType = AttackNone;
       s->count = 0;
       s->movestate = MoveStand;
       s->actionStart = 1;

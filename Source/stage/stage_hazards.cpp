@@ -20,7 +20,7 @@ void deepWater(Status* s) {
     s->life = static_cast<short>(s->life - static_cast<int>(s->damage));
     if (s->life > 0) {
       s->hitType = 0;
-      s->attackType = 0;
+      s->attackType = AttackNone;
       s->count = 0;
       s->movestate = MoveJump;
       s->actionStart = 1;

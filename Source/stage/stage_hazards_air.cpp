@@ -57,7 +57,7 @@ void catchBody(Status* s) {
   s->takeStatus = nullptr;
   s->takeType = 0;
   s->carryType = 0;
-  s->commandCode = 0;
+  s->commandCode = AttackNone;
   s->commandStep = 0;
   s->inExitZone = 0;
 }

@@ -114,7 +114,7 @@ bool wallRule(Walk& w, double a, double n, double f, double b) {
   if (walking) wall = (a - f - n > 0 || (s->onBase && a > s0)) && a - w.m.p0.floorValue - s0 > 0;
   if (airborne) wall = (a > n || (s->onBase && a > s0)) && s->z + s->moveZ < a;
   if (!wall) return false;
-  if (IsJumping(s) || s->attackType == 169 || hitRebounds(s->hitType, airborne) ||
+  if (IsJumping(s) || s->attackType == AttackTechniqueBase + 69 || hitRebounds(s->hitType, airborne) ||
       (s->charaType != CharaTypeHuman && s->charaType < 11)) {
     s->reboundOn = 1;
     s->reboundX = s->moveX;
