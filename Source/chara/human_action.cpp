@@ -82,7 +82,7 @@ bool ActionDownDown(const Status& s, const Inputconvert& pad) {
 
 bool ActionAirborne(const Status& s) { return s.movestate == MoveJump || s.movestate == MoveRunJump; }
 
-bool ActionHoldingPerson(const Status& s) { return ActionOneOf(s.takeType, 2, 63, 80) && s.carryType == 1; }
+bool ActionHoldingPerson(const Status& s) { return ActionOneOf(s.takeType, TakeCarry, 63, 80) && s.carryType == 1; }
 
 void ActionClearBoxesButBlade(Human& h) {
   if (!bladeInFlight(h.guardSpheres)) TimelineClearGuards(h);

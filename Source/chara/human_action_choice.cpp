@@ -40,15 +40,15 @@ void guardReactions(Human& h) {
   bool guarded = ActionOneOf(s.attackType, AttackTechniqueBase + 8, -(AttackTechniqueBase + 8),
                              AttackTechniqueBase + 55, AttackTechniqueBase + 76);
   if (s.guardSignal && !guarded) {
-    if (s.takeType == 0) {
+    if (s.takeType == TakeNone) {
       if (s.takeOfferLow == 1) {
-        if (a && s.queuedMove == 0) {
-          s.takeType = 2;
+        if (a && s.queuedMove == TakeNone) {
+          s.takeType = TakeCarry;
           pad.punchPush = 0;
         }
       } else if (s.takeOfferLow == 4 || s.takeOfferLow == 5 || s.takeOfferHigh == 4) {
-        if (a != b && s.queuedMove == 0) {
-          s.takeType = 2;
+        if (a != b && s.queuedMove == TakeNone) {
+          s.takeType = TakeCarry;
           pad.punchPush = pad.kickPush = 0;
           h.StartTechnique(AttackCatch);
         }
@@ -58,7 +58,7 @@ void guardReactions(Human& h) {
     } else if (s.takeType > 0 && pushed(h, 44)) {
       consumeAndStart(h, 144);
     }
-  } else if (s.strikeSignal && !guarded && s.takeType == 0 && pushed(h, 51)) {
+  } else if (s.strikeSignal && !guarded && s.takeType == TakeNone && pushed(h, 51)) {
     consumeAndStart(h, 151);
   }
 }
@@ -99,10 +99,10 @@ void choose(Human& h) {
   bool a = pad.punchPush > 0, b = pad.kickPush > 0;
   if (pushed(h, 22)) {
     h.StartTechnique(AttackTechniqueBase + 22);
-  } else if (held(h, 55) && s.z > s.topographyZ && s.moveZ <= 5 && s.takeType != 6 && s.takeType != 36 &&
-             s.attackType != AttackTechniqueBase + 55) {
+  } else if (held(h, 55) && s.z > s.topographyZ && s.moveZ <= 5 && s.takeType != TakeLegGrab &&
+             s.takeType != TakeShoulderRide && s.attackType != AttackTechniqueBase + 55) {
     h.StartTechnique(AttackTechniqueBase + 55);
-  } else if (s.takeType != 0) {
+  } else if (s.takeType != TakeNone) {
     ActionTakeLadder(h);
   } else if (s.guardSignal || s.strikeSignal) {
     if (!threatGuards(h) && (a != b || s.autoGuard)) {
@@ -136,23 +136,23 @@ void ActionQueuedStart(Human& h) {
   ActionClearBoxesButBlade(h);
   switch (code) {
     case -1:
-      s.queuedMove = 2;
+      s.queuedMove = TakeCarry;
       h.SetMoveState(MoveLand);
       break;
     case -2:
-      s.takeType = 2;
+      s.takeType = TakeCarry;
       h.SetMoveState(MoveStand);
       break;
     case -3:
-      s.queuedMove = 6;
+      s.queuedMove = TakeLegGrab;
       h.SetMoveState(MoveLand);
       break;
     case -4:
-      s.queuedMove = 31;
+      s.queuedMove = TakeCartPush;
       h.SetMoveState(MoveLand);
       break;
     case -5:
-      s.takeType = 31;
+      s.takeType = TakeCartPush;
       h.SetMoveState(MoveStand);
       break;
     default: h.StartTechnique(code); break;

@@ -7,7 +7,7 @@
 namespace {
 bool mayTurn(const Status& s) {
   bool free = s.attackType == AttackNone && s.commandCode == AttackNone &&
-              !ActionOneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) && s.takeType != 142;
+              !ActionOneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) && s.takeType != TakeYawaraHold;
   return free || ActionOneOf(s.attackType, AttackTechniqueBase + 24, AttackTechniqueBase + 36,
                              -(AttackTechniqueBase + 36), AttackTechniqueBase + 39, -(AttackTechniqueBase + 39));
 }
@@ -53,10 +53,10 @@ void ActionFacing(Human& h) {
     if (s.takeType == 33)
       s.takeType = 34;
     else if (s.takeType == 38)
-      s.takeType = 36;
+      s.takeType = TakeShoulderRide;
     h.SetMoveState(s.movestate == MoveRun || s.movestate == MoveRunJump ? MoveRunJump : MoveJump);
     s.actionStart = true;
-    if (s.takeOfferHigh == 3 && s.takeType == 0) {
+    if (s.takeOfferHigh == 3 && s.takeType == TakeNone) {
       if (ActionFlag(push, 5))
         h.StartTechnique(AttackTechniqueBase + 5);
       else

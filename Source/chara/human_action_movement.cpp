@@ -16,9 +16,9 @@ constexpr int kWalkCycle = 24;
 // The crouch completes the pick-up its object is still in reach for.
 void completePickUp(Status& s) {
   int t = s.queuedMove;
-  bool lift = s.takeOfferLow != 0 && ActionOneOf(t, 2, 31, 33);
-  bool legs = s.takeOfferMid != 0 && t == 6;
-  bool foot = s.takeOfferHigh != 0 && ActionOneOf(t, 2, 31, 33);
+  bool lift = s.takeOfferLow != 0 && ActionOneOf(t, TakeCarry, TakeCartPush, 33);
+  bool legs = s.takeOfferMid != 0 && t == TakeLegGrab;
+  bool foot = s.takeOfferHigh != 0 && ActionOneOf(t, TakeCarry, TakeCartPush, 33);
   if (lift || legs || foot) s.takeType = static_cast<short>(t);
 }
 
@@ -32,10 +32,11 @@ void landing(Human& h) {
   if (s.movestate != MoveLand && s.movestate != MoveRunLand) return;
   if (s.count == 0) {
     s.movestate = MoveStand;
-    if (!s.takeStatus) s.takeType = 0;
+    if (!s.takeStatus) s.takeType = TakeNone;
     if (s.dazeOnLanding) h.StartReaction(kHitDazed);
     s.dazeOnLanding = false;
-  } else if (s.count == 8 && s.attackType == AttackNone && s.takeType == 0 && !s.guardSignal && !s.strikeSignal) {
+  } else if (s.count == 8 && s.attackType == AttackNone && s.takeType == TakeNone && !s.guardSignal &&
+             !s.strikeSignal) {
     completePickUp(s);
   }
 }

@@ -67,7 +67,7 @@ void boxesAndTakes(Human& h) {
   bool kept = ActionOneOf(s.hitType, 64, 65, 70, 72);
   if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == AttackNone)) {
     ActionClearBoxesButBlade(h);
-    if (s.takeType == 38) s.takeType = 36;
+    if (s.takeType == 38) s.takeType = TakeShoulderRide;
     s.attackType = AttackNone;
   }
   if (s.hitType != HitStun && h.finishSphere) {
@@ -75,16 +75,16 @@ void boxesAndTakes(Human& h) {
     h.finishSphere = nullptr;
   }
   bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, 32, 44, 57);
-  if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == 0 && !holdReaction) {
+  if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == TakeNone && !holdReaction) {
     delete h.holdSphere;
     h.holdSphere = nullptr;
     s.keepDown = false;
   }
   const Status* taken = s.takeStatus;
-  bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, 2, 3, 4, 20, 55));
+  bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, TakeCarry, 3, 4, 20, HoldLimp));
   bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == 26);
   if (gone || beaten) {
-    s.takeType = 0;
+    s.takeType = TakeNone;
     s.takeStatus = nullptr;
     s.carryType = 0;
     s.comboStep = 0;
@@ -94,18 +94,18 @@ void boxesAndTakes(Human& h) {
 // 13-19. Per-move flags and the links that outlive neither the move nor the hold.
 void moveFlags(Human& h) {
   Status& s = *h.status;
-  if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = 0;
+  if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = TakeNone;
   if (s.attackType == AttackNone && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
     s.attackConnected = s.attackLanded = s.techniqueOnce = s.techniqueFlag = s.hitMark = false;
     setSpecialPoint(s, 7, 0);
   }
   if (s.attackType == AttackTechniqueBase + 152 && !s.takeStatus && !s.attackConnected) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     s.carryType = 0;
     s.comboStep = 0;
   }
-  if (s.holdType == 36 && !s.holdStatus) s.holdType = 0;
+  if (s.holdType == TakeShoulderRide && !s.holdStatus) s.holdType = TakeNone;
   if (s.keepHoldSphere) {
     if (!h.holdSphere) h.holdSphere = new HoldSphere(h.status);
     h.holdSphere->taker = s.holdStatus;
@@ -152,7 +152,7 @@ void ActionUpkeep(Human& h) {
   ActionGrowth(h);
   regenerateAndExpire(s);
   fallAndAir(h);
-  if (s.hitType == 0 && s.holdType == 0) {
+  if (s.hitType == 0 && s.holdType == TakeNone) {
     s.holdStatus = nullptr;
     s.attacker = nullptr;
     setSpecialPoint(s, 8, 0);
@@ -175,7 +175,7 @@ void ActionUpkeep(Human& h) {
     if (ActionOneOf(s.hitType, HitDefeated, 26, HitVanish)) s.hitType = HitDown;
   }
   if (s.takeOfferHigh == 0) s.stepSide[0] = s.stepSide[1] = 0;
-  if (s.takeType == 142) {
+  if (s.takeType == TakeYawaraHold) {
     TimelineClearGuards(h);
     TimelineClearHits(h);
   }

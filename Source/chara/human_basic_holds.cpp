@@ -40,7 +40,7 @@ void stunThrowDrop(Human& h) {
   if (s.count == 16) s.takeType = 148;
   if (s.count == 0) {
     s.attackType = AttackNone;
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
 }
@@ -49,13 +49,13 @@ void stunRelease(Human& h) {
   Status& s = *h.status;
   if (s.count == 24) {
     TimelineGuard(h, 8);
-    s.takeType = 164;
+    s.takeType = TakeYawaraKickRelease;
   }
   if (s.count == 16) BasicMove::Turn(s);
   if (s.count == 8) s.runTime = 4;
   if (s.count <= 0) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     TimelineClearGuards(h);
   }
 }
@@ -72,7 +72,7 @@ void demonMiss(Human& h) {
   if (c == 24) s.runTime = 4;
   if (c == 16) TimelineClearGuards(h);
   if (c <= 0) {
-    if (knuckle) s.takeType = 2;
+    if (knuckle) s.takeType = TakeCarry;
     s.attackType = AttackNone;
   }
 }

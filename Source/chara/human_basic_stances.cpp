@@ -24,7 +24,7 @@ void guard(Human& h) {
 
 void catchThing(Human& h) {
   Status& s = *h.status;
-  s.takeType = 2;
+  s.takeType = TakeCarry;
   if (s.count == 22 || s.count == 16 || s.count == 8) s.runTime = 4;
   if (s.count == 3) s.followUpReady = true;
   if (s.count <= 0) s.attackType = AttackNone;

@@ -25,7 +25,7 @@ void throwCarried(Human& h, short release) {
   }
   if (c <= 0) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     TimelineClearGuards(h);
   }
 }
@@ -87,7 +87,7 @@ void legSwing(Human& h) {
   }
   if (!s.takeStatus) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
   }
 }
 }  // namespace

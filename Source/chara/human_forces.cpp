@@ -177,7 +177,7 @@ void MotionForces(const BodyMotion& m) {
   // 6. The velocity of the state.
   if (s.hitType != 0) {
     MotionReaction(m);
-  } else if (s.takeType == 142) {
+  } else if (s.takeType == TakeYawaraHold) {
     s.moveX = s.slideX * s.moveX;
     s.moveY = s.slideY * s.moveY;
   } else if (!MotionTechnique(m)) {

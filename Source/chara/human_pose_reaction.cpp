@@ -29,7 +29,7 @@ int carriedPose(int holdType) {
     case 185: return 41;
     case 83:
     case 137: return 42;
-    case 142:
+    case TakeYawaraHold:
     case 184: return 43;
     case 95: return 65;
     case 61: return 115;

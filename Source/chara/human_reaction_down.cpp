@@ -46,7 +46,7 @@ void carried(Human& h) {
   if (s.downCount > 0 || s.keepDown) return;
   s.downCount = 0;
   s.hitType = 0;
-  s.holdType = 0;
+  s.holdType = TakeNone;
   if (s.holdStatus) {
     placeByHolder(s);
     s.holdStatus = nullptr;
@@ -100,7 +100,7 @@ void ReactionGetUp(Human& h, bool placeNext, bool dazeRule) {
   s.keepDown = false;
   s.downCount = 0;
   s.hitType = 0;
-  s.holdType = 0;
+  s.holdType = TakeNone;
   if (placeNext && s.holdStatus) placeByHolder(s);
   s.holdStatus = nullptr;
   short x = h.inputconvert ? h.inputconvert->xHold : 0;

@@ -8,7 +8,8 @@
 namespace {
 // Take states that survive a reset with what they hold (cart push, bucket and the catch).
 bool keepsTake(short takeType) {
-  return takeType == 31 || takeType == 32 || takeType == 33 || takeType == 35 || takeType == 72;
+  return takeType == TakeCartPush || takeType == 32 || takeType == 33 || takeType == TakeWearBucket ||
+         takeType == TakeCatch;
 }
 
 // What every reset puts back: a standing, still body with nothing pending.
@@ -134,7 +135,7 @@ void Human::ResetState() {
   s.takeStatus = nullptr;
   s.carryType = 0;
   resetCommon(s);
-  s.takeType = 0;  // the hands are empty whatever they held
+  s.takeType = TakeNone;  // the hands are empty whatever they held
   s.reboundX = 0;
   s.poseFaceOffsetY = 0;
   s.poseBodyOffsetY = 0;

@@ -104,7 +104,7 @@ void transformFrame(Status& s) {
 
 void bigBangFrame(Human& h) {
   Status& s = *h.status;
-  if (s.takeType != 0) s.takeType = 2;
+  if (s.takeType != TakeNone) s.takeType = TakeCarry;
   if (s.count == 3) s.flashRequest = true;
   RunTimeline(h, kBigBang);
 }

@@ -105,7 +105,7 @@ constexpr Row kLegBlows[] = {
 void endOnLostHold(Status& s) {
   if (s.takeStatus) return;
   s.attackType = AttackNone;
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 void swingFrame(Human& h) {

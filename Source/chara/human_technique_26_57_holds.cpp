@@ -35,7 +35,7 @@ void wheelThrow(Human& h) {
   Status& s = *h.status;
   if (!h.hitSpheres.empty()) {
     End(s);
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
   TimelineHit(h);
@@ -88,7 +88,7 @@ void droppingSlam(Human& h) {
     TimelineHit(h);
   } else if (s.count == 1) {
     End(s);
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
 }

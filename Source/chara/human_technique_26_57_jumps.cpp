@@ -73,7 +73,7 @@ void knuckleJumpAttack(Human& h) {
   if (!Landed(s)) return;
   End(s);
   s.punchFollowUp = true;
-  s.takeType = 2;
+  s.takeType = TakeCarry;
   ClearAll(h);
 }
 

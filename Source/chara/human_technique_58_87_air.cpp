@@ -35,7 +35,7 @@ void tripleAxelFrame(Human& h) {
     s.count = 0;
     endOnLanding(h);
   }
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 // かいてんあたっく: hops back, hangs spinning with two boxes on opposite sides, dives.

@@ -131,7 +131,7 @@ void wheelFrame(Human& h) {
       s.runTime = 1;
       break;
     case 32:
-      s.takeType = 103;
+      s.takeType = TakeWheelRelease;
       ClearAll(h);
       TimelineSound(h, SoundWeapon01);
       break;
@@ -140,7 +140,7 @@ void wheelFrame(Human& h) {
     default:
       if (s.count > 0) break;
       s.attackType = AttackNone;
-      s.takeType = 0;
+      s.takeType = TakeNone;
       h.SetMoveState(MoveLand);
       break;
   }

@@ -18,7 +18,7 @@ constexpr int kLandingHitWait = 32;  // frames a drop's landing blow may stand w
 // The drops end with the hands empty and the blow gone.
 void endDrop(Human& h, Status& s) {
   s.attackType = AttackNone;
-  s.takeType = 0;
+  s.takeType = TakeNone;
   TimelineClearHits(h);
 }
 

@@ -40,6 +40,18 @@ constexpr short TakeWearBucket = 35;
 constexpr short TakeShoulderRide = 36;
 constexpr short HoldLimp = 55;
 constexpr short TakeCatch = 72;
+// The holds and releases the techniques name: a release value makes the holder let go and
+// sets the held one's reaction. A flying object carrying a caught fighter holds it at
+// TakeWeaponCatch or TakeSkewer.
+constexpr short TakeWheelRelease = 103;
+constexpr short TakeYawaraHold = 142;
+constexpr short TakeWeaponCatch = 151;
+constexpr short TakeYawaraKickRelease = 164;
+constexpr short TakeBackFlipRelease = 169;
+constexpr short TakeNeckDropRelease = 173;
+constexpr short TakeSkewer = 176;
+constexpr short TakeShoulderRelease = 182;
+constexpr short TakeSonicRelease = 186;
 // reactions: the rest of the fighter's reactions, on the ground and in flight.
 constexpr short HitStagger = 4;
 constexpr short HitThrown = 13;
@@ -90,6 +102,7 @@ constexpr short HitSonicThrown = 89;
 // reactions: the plain take states a hit leaves a holder in (Status::takeType).
 constexpr short TakeHolding = 2;
 constexpr short TakeLegGrab = 6;
+constexpr short TakeSitting = TakeStraddle;  // seated on a downed fighter
 
 // Moves (Status::attackType): the basic moves 1 to 34 (there is no 9), technique n at
 // AttackTechniqueBase + n; a negative value is a variant of the move of that magnitude.
@@ -220,9 +233,9 @@ class Status {
   unsigned char takeOfferLow = 0;
   unsigned char takeOfferMid = 0;
   unsigned char takeOfferHigh = 0;
-  short holdType = 0;
-  short takeType = 0;
-  int queuedMove = 0;
+  short holdType = TakeNone;
+  short takeType = TakeNone;
+  int queuedMove = TakeNone;
   short poseFaceOffsetY = 0;
   short poseBodyOffsetY = 0;
   short charaType = 0;

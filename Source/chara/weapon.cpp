@@ -56,8 +56,8 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   holdSphere = new HoldSphere(status);
   baseSphere = new BaseSphere(status);
   // 5. No stats, no gauges, no holder.
-  s.takeType = 0;
-  s.holdType = 0;
+  s.takeType = TakeNone;
+  s.holdType = TakeNone;
   s.damage = 0;
   s.stumpFlag = false;
   s.downCount = 0;

@@ -21,7 +21,7 @@ void lieFree(Status& s) {
   s.attackLanded = false;
   if (!s.skillKnuckle) {
     s.holdStatus = nullptr;
-    s.holdType = 0;
+    s.holdType = TakeNone;
     s.actionPhase = 0;
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) s.throwerStats[i] = 0;
   }

@@ -31,7 +31,7 @@ void shadow(Weapon& w, HDC dest) {
   if (!s.shadowOn) return;
   const double x = s.boxWidth + s.screenX - 8;
   const double y = WeaponDraw::SurfaceRow(s) - 4;
-  const bool placeable = s.holdType == 0 && x + 16 >= 0 && y + 8 >= 0;
+  const bool placeable = s.holdType == TakeNone && x + 16 >= 0 && y + 8 >= 0;
   bool shown = false;
   if (s.waterDepth <= 0) {
     shown = placeable && s.z - s.topographyZ > 0;

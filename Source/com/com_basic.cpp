@@ -80,7 +80,7 @@ void weaponStrike(COMAction& com, const Status& self, const Status& target, Inpu
 }
 
 void throwInLine(COMAction& com, const Status& self, const Status& target, Inputconvert& pad) {
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     com.actionDone = true;
     return;
   }
@@ -96,7 +96,7 @@ void throwInLine(COMAction& com, const Status& self, const Status& target, Input
 void throwAhead(COMAction& com, const Status& self, const Status& target, Inputconvert& pad) {
   const ComBasic::Aim a = ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::XOnly);
   const int d = com.Draw(5);
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     com.actionDone = true;
     return;
   }

@@ -39,7 +39,7 @@ void newIntent(COMAction& com, const Status& self) {
   const bool attack = self.named ? rate + 3 >= com.Draw(10) : rate >= com.Draw(7);
   com.intent = attack ? ComIntentAttack : ComIntentAvoid;
   // 3. Fetch, with empty hands, while an object can still come or lies free.
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     int objects = 0;
     int free = 0;
     for (const Chara* c : com.candidates) {
@@ -157,7 +157,7 @@ void attack(COMAction& com, const Status& self, const Status& target) {
   if (band != nullptr && !*band) com.tactic = ComTacticApproach;
   // 4. Out of reach of a target that can hit back.
   const bool opening =
-      target.hitType == HitStun && self.skillJujutsu && self.takeType == 0 && self.facing != target.facing;
+      target.hitType == HitStun && self.skillJujutsu && self.takeType == TakeNone && self.facing != target.facing;
   if (com.inReach && target.hitType != HitDown && !opening) {
     if (com.actionId == ComActionNone) {
       com.tactic = ComTacticRetreat;

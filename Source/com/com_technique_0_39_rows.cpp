@@ -57,7 +57,7 @@ void torpedo(Step& s) {
     s.com.actionTimer = static_cast<short>(30 + TimerDraw(s.com, 60));
   }
   if (f.attackType == AttackTechniqueBase + 14 && (f.attackLanded || passed(f, dx, 50))) s.com.actionDone = true;
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // すくりゅうⅡ: started on the ground with a full jump, ended by all four buttons past the target.
@@ -74,7 +74,7 @@ void longScrew(Step& s) {
     PressAll(s);
     if (f.z - f.topographyZ > 0) s.com.actionDone = true;
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // へんしんわざ: hops, then transforms in the air; the next one waits a while.
@@ -107,7 +107,7 @@ void technique24(Step& s) {
     s.pad.punchPush = punch ? 1 : 0;
     if (f.attackConnected && f.count < 10) s.com.actionDone = true;
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 }  // namespace

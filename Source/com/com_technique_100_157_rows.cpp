@@ -49,7 +49,7 @@ void funkyKick(Step& s) {
       s.com.actionDone = true;
     }
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // ぼでぃぷれす: the window moves with the fighter's own speed and widens with its depth speed.
@@ -159,7 +159,7 @@ void heavySwing(Step& s) {
     else if (IsFree(f) || f.followUpReady)
       PunchOnly(s);
   }
-  if (f.takeType == 0) s.com.actionDone = true;
+  if (f.takeType == TakeNone) s.com.actionDone = true;
 }
 
 // せおいすぺしゃる: out of a basic move or from a stunned fighter seized.

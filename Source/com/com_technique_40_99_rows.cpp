@@ -30,7 +30,7 @@ void heldStrike(Step& s) {
       s.com.actionDone = true;
     }
   }
-  if (f.takeType == 0) s.com.actionDone = true;
+  if (f.takeType == TakeNone) s.com.actionDone = true;
 }
 
 // とるねどあたっく: runs at the target, hops from the run, kicks in the running jump and

@@ -85,7 +85,7 @@ void chooseReaction(COMAction& com, const Status& self, const Chara& c, bool fro
     const double above = (o.z + 2 * o.boxHeight + t * o.moveZ) - (self.z + t * self.moveZ);
     list.push_back(self.carryType != 0 || above >= 16 ? ComThreatPunch : ComThreatKick);
   }
-  const bool mayStand = self.takeType == 0 || (self.takeType > 0 && ComThreatUsable(self, 44));
+  const bool mayStand = self.takeType == TakeNone || (self.takeType > 0 && ComThreatUsable(self, 44));
   if (o.attackType != AttackNone) list.push_back(mayStand ? ComThreatStand : ComThreatJumpAway);
   if (mayStand || list.empty()) list.push_back(ComThreatStand);
   com.threatReaction = list[static_cast<std::size_t>(com.Draw(static_cast<int>(list.size())))];

@@ -49,7 +49,7 @@ void releaseBound(std::vector<Chara*>& charas) {
     s.hitType = 0;
     s.attackType = AttackNone;
     s.movestate = MoveJump;
-    if (s.takeType != 0) s.takeType = TakeHolding;
+    if (s.takeType != TakeNone) s.takeType = TakeHolding;
   }
 }
 }  // namespace

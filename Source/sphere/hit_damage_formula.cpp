@@ -70,7 +70,7 @@ double Modify(double power, const Status& o, const Status& t) {
                             AttackTechniqueBase + 5, AttackTechniqueBase + 21})) {
     p = p / (t.defense * 0.02 + 2.0);
   }
-  if (t.takeType == 33 || t.takeType == 35) p *= 0.5;
+  if (t.takeType == 33 || t.takeType == TakeWearBucket) p *= 0.5;
   return p;
 }
 

@@ -36,7 +36,7 @@ void hazardKnock(Status& t, short reaction) {
 void launch(Status& t, Status& o) {
   t.actionStart = true;
   t.takeType = t.takeType > 0 ? TakeHolding : 0;
-  t.holdType = 0;
+  t.holdType = TakeNone;
   t.holdStatus = nullptr;
   t.screenX = kScreenMiddle;
   int coin = HitReaction::Coin();
@@ -77,7 +77,7 @@ bool StageCases(const Hit& h) {
     short v = t.hitType;
     if (v != HitStumble && v != HitDown && v != HitRunOver && v != HitTumbling) t.hitType = HitTumbleStruck;
     PlainDrop(t);
-    t.holdType = 0;
+    t.holdType = TakeNone;
     t.attackType = AttackNone;
     ChainReset(t);
     t.count = 0;

@@ -52,7 +52,7 @@ void HitSphere::SweepAside(Status* target) {
     }
     // Blown off its feet: drops what it holds and falls.
     t.takeStatus = nullptr;
-    t.takeType = 0;
+    t.takeType = TakeNone;
     t.carryType = 0;
     t.hitType = HitBlownBack;
     t.attackType = AttackNone;

@@ -28,7 +28,7 @@ void letFall(Status& t, HoldSphere* heldZone) {
   t.gravity = 0.5;
   p.holdStatus = nullptr;
   p.inExitZone = false;
-  p.holdType = 0;
+  p.holdType = TakeNone;
   t.takeStatus = nullptr;
   if (!heldZone) return;
   if (Status* holder = heldZone->taker) {
@@ -80,12 +80,12 @@ void HoldCounterCatch(HoldSphere& zone, Status& o, Status& t) {
   if (t.hitType != 0 || t.takeStatus || !t.skillJujutsu || o.facing == t.facing) return;
   HoldLink(zone, t, o);
   t.carryType = o.charaType;
-  t.takeType = 142;
+  t.takeType = TakeYawaraHold;
   t.count = o.count = 0;
   o.hitType = HitCarried;
   o.downCount = 89;
   o.keepDown = true;
-  o.takeType = 0;
+  o.takeType = TakeNone;
   o.takeStatus = nullptr;
   o.carryType = 0;
   CharaPlaySound(t, SoundCatch1);

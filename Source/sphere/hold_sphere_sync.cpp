@@ -16,7 +16,7 @@ bool keepsLimpBody(short take) {
 
 // A carried cart rolls its wheels while its pusher walks, runs or walks in depth.
 void turnWheels(Status& o, const Status& t) {
-  if (o.charaType != WeaponCart || (o.holdType != 31 && o.holdType != 32)) return;
+  if (o.charaType != WeaponCart || (o.holdType != TakeCartPush && o.holdType != 32)) return;
   if (t.movestate != MoveWalk && t.movestate != MoveRun && t.movestate != MoveDepthWalk) return;
   if (o.count <= 0) {
     o.count = 6;

@@ -16,7 +16,7 @@
 namespace {
 bool handsFree(const Status& t) { return !t.takeStatus && t.hitType == 0; }
 bool idleFighter(const Status& t) {
-  return t.charaType == CharaTypeHuman && t.takeType == 0 && t.hitType == 0 && t.attackType == AttackNone;
+  return t.charaType == CharaTypeHuman && t.takeType == TakeNone && t.hitType == 0 && t.attackType == AttackNone;
 }
 void addDown(Status& o, int n) { o.downCount = ClampShort(static_cast<long long>(o.downCount) + n); }
 
@@ -47,7 +47,7 @@ void downedFighter(HoldSphere& z, Status& o, Status& t) {
   }
   if (HoldInBand(z, t, 1)) {
     t.takeOfferMid = 2;
-    if (t.takeType == 6 && handsFree(t)) lift(z, o, t, false);
+    if (t.takeType == TakeLegGrab && handsFree(t)) lift(z, o, t, false);
   }
   if (!HoldInBand(z, t, 2)) return;
   // The straddle: a step from one side of the body's depth centre to the other.

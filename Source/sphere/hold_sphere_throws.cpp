@@ -146,7 +146,7 @@ bool HoldThrowRow(HoldSphere& zone, Status& o, Status& t) {
   if (!row) return false;
   short take = row->takeType;
   o.hitType = row->hitType;
-  o.holdType = 0;
+  o.holdType = TakeNone;
   if (take != 9 && take != 11 && take != 164) o.actionStart = true;
   drawFrames(o, row->frames);
   if (row->fuse) HoldLightFirework(o, t);

@@ -25,8 +25,8 @@ void wallHurtEnd(Status* s) {
 // The common start of the hurting walls.
 void wallHurtStart(Status* s) {
   s->gravity = 0.5;
-  s->takeType = 0;
-  s->holdType = 0;
+  s->takeType = TakeNone;
+  s->holdType = TakeNone;
   s->reboundOn = 0;
   s->carryType = 0;
 }
@@ -80,7 +80,7 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
       s->hitDirection = flip(s->hitDirection);
       s->moveX = -s->moveX;
     } else {
-      s->takeType = 0;
+      s->takeType = TakeNone;
       s->hitDirection = s->facing;
       s->carryType = 0;
       s->hitType = 22;

@@ -67,8 +67,8 @@ void hazardFloor(Status* s, std::int32_t f) {
     s->moveX = s->hitDirection == 0 ? 4 : -4;
   }
   s->takeStatus = s->holdStatus = nullptr;
-  s->takeType = 0;
-  s->holdType = 0;
+  s->takeType = TakeNone;
+  s->holdType = TakeNone;
 }
 
 }  // namespace
@@ -100,14 +100,14 @@ void Stage::ApplyFloorHazards(Status* s) {
   if (s->blockedX && nextInside && !s->defeated && !s->fellOut && !s->suspended) Walls(*this, s, k);
   // 3-4. Floors under a body on its ground, and an object resting in deep water.
   const std::int32_t f = GroundFloorFor(s->areaXOA, k.r, s);
-  if (s->holdType == 0 && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
+  if (s->holdType == TakeNone && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
     if (f == 22 && !jumping(s)) {
       deepWater(s);
     } else if ((f == 26 || f == 27 || f == 28 || f == 33) && (!jumping(s) || s->hitType == 0)) {
       hazardFloor(s, f);
     }
   }
-  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == 0 &&
+  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == TakeNone &&
                    s->moveX == 0 && s->moveY == 0 && s->moveZ == 0;
   // 5. Undersides of the air objects over the columns ahead.
   AirUndersides(*this, s, k.nL, k.nR, k.r);

@@ -29,14 +29,14 @@ void hurtHead(Status* s, double b, double h) {
     PlaySound(s, SoundDown0);
     RollDamage(s, 5);
     if (s->holdType > 0 && s->holdStatus != nullptr) Release(s);
-  } else if (s->charaType >= 2 && s->holdType == 0) {
+  } else if (s->charaType >= 2 && s->holdType == TakeNone) {
     s->hitType = 31;
   }
   s->inExitZone = 0;
 }
 
 void knockLoose(Status* s) {
-  s->holdStatus->takeType = 0;
+  s->holdStatus->takeType = TakeNone;
   if (s->hitType != 25 && s->hitType != 26 && !s->defeated) {
     s->hitType = 22;
     s->actionStart = 1;
@@ -55,7 +55,7 @@ void catchBody(Status* s) {
     s->hitType = 61;
   }
   s->takeStatus = nullptr;
-  s->takeType = 0;
+  s->takeType = TakeNone;
   s->carryType = 0;
   s->commandCode = AttackNone;
   s->commandStep = 0;

@@ -172,7 +172,7 @@ void Finish(Context& m, std::int16_t waterCurrent) {
     }
   }
   // 24. Held bodies again.
-  if (s->holdType != 0) {
+  if (s->holdType != TakeNone) {
     s->moveX = s->moveY = s->moveZ = 0;
     pushInside(st, s);
   }

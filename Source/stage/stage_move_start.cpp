@@ -122,7 +122,7 @@ void Start(Context& m) {
   Status* s = m.s;
   Stage& st = m.st;
   // 1-2. Held bodies do not move; a pending rebound turns into velocity.
-  if (s->holdType != 0) s->moveX = s->moveY = s->moveZ = 0;
+  if (s->holdType != TakeNone) s->moveX = s->moveY = s->moveZ = 0;
   if (s->reboundOn) {
     s->moveX = -s->reboundX;
     s->reboundX = 0;

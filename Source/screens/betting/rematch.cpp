@@ -29,7 +29,7 @@ void standAgain(CScreenStage& s, Chara& c) {
   if (st.charaType == CharaTypeHuman) st.defeated = true;  // so that entering restores the gauges
   c.EnterStage(s.stage->mapWidth, s.stage->mapDepth);
   st.takeStatus = nullptr;
-  st.carryType = st.takeType = 0;
+  st.carryType = st.takeType = TakeNone;
   if (st.side < 1) return;
   st.facing = st.panelIndex % 2 == 0 ? 1 : 0;
   s.stage->PlaceAtDuelStandPoint(&st);
