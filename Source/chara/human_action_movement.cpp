@@ -7,7 +7,6 @@
 
 namespace {
 constexpr double kLandingTolerance = 0.0001;
-constexpr short kHitDazed = 33;
 constexpr int kTapWindow = 16;
 constexpr int kRunFrames = 8;
 constexpr int kRunSpeedUpMax = 80;
@@ -33,7 +32,7 @@ void landing(Human& h) {
   if (s.count == 0) {
     s.movestate = MoveStand;
     if (!s.takeStatus) s.takeType = TakeNone;
-    if (s.dazeOnLanding) h.StartReaction(kHitDazed);
+    if (s.dazeOnLanding) h.StartReaction(HitDazed);
     s.dazeOnLanding = false;
   } else if (s.count == 8 && s.attackType == AttackNone && s.takeType == TakeNone && !s.guardSignal &&
              !s.strikeSignal) {

@@ -64,7 +64,7 @@ void fallAndAir(Human& h) {
 // 9-12. A reaction ends the move; the zones and takes follow the fighter's state.
 void boxesAndTakes(Human& h) {
   Status& s = *h.status;
-  bool kept = ActionOneOf(s.hitType, 64, 65, 70, 72);
+  bool kept = ActionOneOf(s.hitType, HitTumbling, HitTumbleStruck, HitLaunched, HitLaunchedLong);
   if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == AttackNone)) {
     ActionClearBoxesButBlade(h);
     if (s.takeType == 38) s.takeType = TakeShoulderRide;
@@ -74,7 +74,7 @@ void boxesAndTakes(Human& h) {
     delete h.finishSphere;
     h.finishSphere = nullptr;
   }
-  bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, 32, 44, 57);
+  bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, HitRunOver, HitRolled, HitCaughtByWeapon);
   if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == TakeNone && !holdReaction) {
     delete h.holdSphere;
     h.holdSphere = nullptr;
@@ -82,7 +82,7 @@ void boxesAndTakes(Human& h) {
   }
   const Status* taken = s.takeStatus;
   bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, TakeCarry, 3, 4, 20, HoldLimp));
-  bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == 26);
+  bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == HitDefeatedWait);
   if (gone || beaten) {
     s.takeType = TakeNone;
     s.takeStatus = nullptr;
@@ -95,7 +95,8 @@ void boxesAndTakes(Human& h) {
 void moveFlags(Human& h) {
   Status& s = *h.status;
   if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = TakeNone;
-  if (s.attackType == AttackNone && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
+  if (s.attackType == AttackNone &&
+      !ActionOneOf(s.hitType, HitTumbling, HitTumbleStruck, HitLaunched, HitLaunchedLong)) {
     s.attackConnected = s.attackLanded = s.techniqueOnce = s.techniqueFlag = s.hitMark = false;
     setSpecialPoint(s, 7, 0);
   }
@@ -157,7 +158,7 @@ void ActionUpkeep(Human& h) {
     s.attacker = nullptr;
     setSpecialPoint(s, 8, 0);
   }
-  bool sinking = s.hitType == HitDown || s.hitType == HitDefeated || s.hitType == 26;
+  bool sinking = s.hitType == HitDown || s.hitType == HitDefeated || s.hitType == HitDefeatedWait;
   if ((s.floating && s.floatCount == 0 && sinking) || (s.takeType == 33 && s.floatCount == 0))
     s.floatCount = kFloatSink;
   boxesAndTakes(h);
@@ -172,7 +173,7 @@ void ActionUpkeep(Human& h) {
   // 22-24. Invulnerable fighters only go down; no side stood on without a downed fighter.
   if (s.invulnerable) {
     s.defeated = false;
-    if (ActionOneOf(s.hitType, HitDefeated, 26, HitVanish)) s.hitType = HitDown;
+    if (ActionOneOf(s.hitType, HitDefeated, HitDefeatedWait, HitVanish)) s.hitType = HitDown;
   }
   if (s.takeOfferHigh == 0) s.stepSide[0] = s.stepSide[1] = 0;
   if (s.takeType == TakeYawaraHold) {

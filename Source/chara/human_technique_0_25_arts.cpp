@@ -11,7 +11,6 @@
 namespace Technique0to25 {
 namespace {
 constexpr unsigned kAll = EventClearAll;
-constexpr short kAttackThrow = 6;  // the ordinary throw of what is carried
 
 // はいぱーがーど (and its backing-off form): turns about and back while boxes come and go.
 constexpr Row kHyperGuard[] = {
@@ -77,7 +76,7 @@ void warpShotFrame(Human& h) {
       s.takeType = 3;
       break;
     case 15:
-      if (noTarget(s)) s.attackType = kAttackThrow;
+      if (noTarget(s)) s.attackType = AttackThrow;
       TimelineGuard(h, 8);
       break;
     case 12:

@@ -9,10 +9,6 @@
 using namespace Technique88to157;
 
 namespace {
-constexpr short kTakeBackFlipRelease = 169;
-constexpr short kTakeNeckDropRelease = 173;
-constexpr short kTakeShoulderRelease = 182;
-constexpr short kTakeSonicRelease = 186;
 constexpr int kLandingHitWait = 32;  // frames a drop's landing blow may stand without striking
 
 // The drops end with the hands empty and the blow gone.
@@ -70,7 +66,7 @@ void sonicThrow(Human& h, Status& s) {
     Turn(s);
     TimelineHit(h);
   } else if (s.count == 6)
-    s.takeType = kTakeSonicRelease;
+    s.takeType = TakeSonicRelease;
   else if (s.count <= 0) {
     s.attackType = AttackNone;
     TimelineClearHits(h);
@@ -85,7 +81,7 @@ void backFlipThrow(Human& h, Status& s) {
     TimelineGuard(h, 10);
     s.takeType = 168;
   } else if (s.count == 31)
-    s.takeType = kTakeBackFlipRelease;
+    s.takeType = TakeBackFlipRelease;
   else if (s.count == 21) {
   } else if (s.count == 10)
     TimelineClearGuards(h);
@@ -115,7 +111,7 @@ void neckDrop(Human& h, Status& s) {
   }
   if (s.count == 0) s.count = 7;
   if (s.count == 7) {
-    s.takeType = kTakeNeckDropRelease;
+    s.takeType = TakeNeckDropRelease;
     s.actionStart = true;
   } else if (s.count == 1) {
     endDrop(h, s);
@@ -171,7 +167,7 @@ void shoulderSwing(Human& h, Status& s) {
     return;
   }
   if (s.count == 24)
-    s.takeType = kTakeShoulderRelease;
+    s.takeType = TakeShoulderRelease;
   else if (s.count == 0) {
     s.attackType = AttackNone;
     TimelineClearGuards(h);

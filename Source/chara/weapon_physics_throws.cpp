@@ -3,6 +3,7 @@
 #include "chara/status.h"
 #include "chara/weapon_physics.h"
 #include "chara/weapon_rules.h"
+#include "chara/weapon_states.h"
 #include "stage/stage.h"
 
 namespace {
@@ -96,7 +97,7 @@ void WeaponThrownForces(Status& s, bool launch) {
 void WeaponStraightShotForces(Status& s, bool launch) {
   const ThrowRow* row = rowOf(s.charaType);
   if (!row) return;
-  const bool fast = s.hitType == 77;
+  const bool fast = s.hitType == WeaponShot77;
   const int t = s.throwerStats[3];
   const bool grounded = WeaponHeight(s) <= 0.0001;
   if (launch) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr short kTakeHeld = 142;
 constexpr short kTacticSpeedOwn = 0;
 constexpr short kTacticSpeedQuick = 1;   // "そっこう"
 constexpr short kTacticSpeedSlow = 2;    // "じっくり"
@@ -140,7 +139,7 @@ void COMAction::ChooseAction() {
       jumpPlan = ComJumpNone;
       actionId = ComActionNone;
     }
-  } else if (self.takeType == kTakeHeld && actionId > -100 && actionId < 100) {
+  } else if (self.takeType == TakeYawaraHold && actionId > -100 && actionId < 100) {
     actionId = ComActionRandomButton;
   }
 }

@@ -49,8 +49,6 @@ struct Row {
   int near;
 };
 
-constexpr short kTakeHeld = 142;  // the third hold state of the lists
-
 std::vector<Row> sortRows(const std::vector<Group>& groups) {
   std::vector<Row> rows;
   for (const Group& g : groups)
@@ -134,14 +132,14 @@ bool holds(const COMAction& com, const Status& s, Cond c) {
     case Cond::BambooSpear: return ct == WeaponBambooSpear;
     case Cond::ChainWeight: return ct == WeaponChainWeight;
     case Cond::ChainFar: return ct == WeaponChainWeight && !com.bandNear;
-    case Cond::StraddleOrHeld: return tt == TakeStraddle || tt == kTakeHeld;
-    case Cond::PersonOrHeld: return ct == CharaTypeHuman && (tt == TakeCarry || tt == kTakeHeld);
+    case Cond::StraddleOrHeld: return tt == TakeStraddle || tt == TakeYawaraHold;
+    case Cond::PersonOrHeld: return ct == CharaTypeHuman && (tt == TakeCarry || tt == TakeYawaraHold);
     case Cond::Always: return true;
     case Cond::HandsFree: return ComLists::HandsFree(s);
     case Cond::Special: return com.specialCooldown < 1;
     case Cond::SelfStunned: return s.hitType == HitStun;
     case Cond::NotStraddle: return tt != TakeStraddle;
-    case Cond::NoneOrHeld: return tt == TakeNone || tt == kTakeHeld;
+    case Cond::NoneOrHeld: return tt == TakeNone || tt == TakeYawaraHold;
   }
   return false;
 }

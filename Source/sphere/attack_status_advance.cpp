@@ -1,6 +1,7 @@
 // The per-frame change of a moving box: the first case that fits the record's keys writes
 // a whole box from the owner's live count, takeType or spin phase.
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 #include "sphere/attack_status_tables.h"
 #include "stage/stage.h"
@@ -35,7 +36,7 @@ void AttackStatus::Advance() {
     return;
   }
   // 5. A burst grows in two steps.
-  if (hitType == 30) {
+  if (hitType == WeaponBroken) {
     if (c <= 8) {
       AttackSetBox(*this, AttackBurstBox(o.thrownBomber));
     } else if (c <= 10) {
@@ -50,7 +51,7 @@ void AttackStatus::Advance() {
     return;
   }
   // 7. A back-flip or shoulder throw; the late box keeps whatever flag the record had.
-  if (hitType == 74 || hitType == 83) {
+  if (hitType == HitBackFlipThrown || hitType == HitShoulderThrown) {
     if (c <= 0) {
       AttackSetBox(*this, {9, -1, 25, 9, 8, 18});
     } else {

@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 
 namespace {
 
 bool swingsBare(const Status& o) {
-  return o.hitType == 28 || o.hitType == 70 || o.hitType == 72 || o.attackType == AttackTechniqueBase + 55 ||
-         o.attackType == AttackTechniqueBase + 58;
+  return o.hitType == WeaponShot28 || o.hitType == WeaponShot70 || o.hitType == WeaponState72 ||
+         o.attackType == AttackTechniqueBase + 55 || o.attackType == AttackTechniqueBase + 58;
 }
 
 // The mirror width of a facing-right owner: a fighter's feet, an object's box.

@@ -25,7 +25,7 @@ short* specialPoint(Status& s, std::size_t i) { return i < s.specialPoint.size()
 bool HitSphere::HitTarget(Status& t) {
   Status& o = *owner;
   if (InHitList(t)) return false;
-  if (t.hitType != 64 && t.hitType != 65) {
+  if (t.hitType != HitTumbling && t.hitType != HitTumbleStruck) {
     SetAttackerSide(t, createdAttackType == FlyingBladeAttack ? createdFacing : o.facing);
   }
   if ((o.attackType == AttackTechniqueBase + 71 || o.attackType == -(AttackTechniqueBase + 71)) && !o.attackLanded)
@@ -52,7 +52,7 @@ bool HitSphere::HitTarget(Status& t) {
   if (t.attackType != AttackTechniqueBase + 23) ApplyReaction(&t);
   if (o.charaType > 1) {
     WeaponFollowUp(t);
-  } else if (o.charaType == 1 && o.hitType == 62) {
+  } else if (o.charaType == CharaTypeHuman && o.hitType == HitYawaraKicked) {
     ThrownBodyFollowUp(t);
   }
   return true;
@@ -101,7 +101,7 @@ void HitSphere::WeaponFollowUp(Status& t) {
 
 void HitSphere::ThrownBodyFollowUp(Status& t) {
   Status& o = *owner;
-  o.hitType = 22;
+  o.hitType = HitPopUp;
   o.actionStart = true;
   if (FrontMeets(t)) {
     o.hitDirection = o.facing;

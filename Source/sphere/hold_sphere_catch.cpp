@@ -43,14 +43,14 @@ bool HoldCanCatch(const Status& o, const Status& t) {
   if (&t == o.holdStatus || &t == o.takeStatus) return false;
   if (t.charaType != CharaTypeHuman || t.scenery != 0) return false;
   switch (t.hitType) {
-    case 11:
-    case 12:
-    case 25:
-    case 26:
-    case 28:
-    case 29:
-    case 30:
-    case 31: return false;
+    case HitDown:
+    case HitCarried:
+    case HitDefeated:
+    case HitDefeatedWait:
+    case HitRollForward:
+    case HitRollBack:
+    case HitRollNear:
+    case HitRollFar: return false;
     default: break;
   }
   return !t.neutral && !t.suspended && !t.defeated && !t.fellOut;

@@ -65,7 +65,7 @@ void HoldTurn(HoldSphere& zone, Status& held, const Status& taker, short kind) {
 bool HolderLanding(const Status& t) {
   return (t.movestate == MoveLand || t.movestate == MoveRunLand) && t.attackType == AttackNone;
 }
-bool HolderHit(const Status& t) { return t.hitType == HitLight || t.hitType == HitStagger || t.hitType == 77; }
+bool HolderHit(const Status& t) { return t.hitType == HitLight || t.hitType == HitStagger || t.hitType == HitPounded; }
 bool HolderHitFront(const Status& t) { return t.facing == t.hitDirection; }
 bool HolderStunnedOr23(const Status& t) { return t.hitType == HitStun || t.attackType == AttackTechniqueBase + 23; }
 bool HolderTakingUp(const Status& t) { return t.attackType == AttackCatch || t.attackType == AttackCatchFlying; }

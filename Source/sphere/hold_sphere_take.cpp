@@ -79,7 +79,7 @@ void pickUp(HoldSphere& z, Status& o, Status& t) {
   o.stumpFlag = false;
   t.loadWeight = o.riderWeight;
   if (o.hitType != WeaponLying) {
-    bool flying = o.hitType >= 23 && o.hitType != 31 && o.hitType != 48;
+    bool flying = o.hitType >= WeaponShot23 && o.hitType != WeaponBatted && o.hitType != WeaponShot48;
     if (o.actionPhase == MoveRun || o.actionPhase == MoveRunJump || flying) {
       t.attackType = AttackCatchFlying;
       t.count = flying ? 23 : 17;

@@ -2,6 +2,7 @@
 // that hurt or throw a body standing on them, deep water, and undersides of air objects.
 #include <algorithm>
 
+#include "chara/weapon_states.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
@@ -55,15 +56,18 @@ void hazardFloor(Status* s, std::int32_t f) {
   FaceScreenSide(s);
   PlaySound(s, SoundDown0);
   if (s->charaType == 0 || s->charaType == CharaTypeHuman) {
-    s->hitType = static_cast<short>(f == 26 ? 61 : f == 27 ? 64 : f == 28 ? HitStrong : 71);
+    s->hitType = static_cast<short>(f == 26   ? HitFloorBounce
+                                    : f == 27 ? HitTumbling
+                                    : f == 28 ? HitStrong
+                                              : HitFloorLaunch);
     RollDamage(s, f == 27 ? 7 : 5);
     return;
   }
   if (f == 33) {
-    s->hitType = 88;
+    s->hitType = WeaponShot88;
     s->moveY = 2;
   } else {
-    s->hitType = 31;
+    s->hitType = WeaponBatted;
     s->moveX = s->hitDirection == 0 ? 4 : -4;
   }
   s->takeStatus = s->holdStatus = nullptr;

@@ -65,7 +65,8 @@ bool floatDepths(const Status* s, double* a, double* b) {
   *b = 16;
   if (k == WeaponBucket || k == WeaponCart) return true;
   if (k == CharaTypeHuman) {
-    return s->takeType == 33 || s->hitType == 11 || s->hitType == 25 || s->hitType == 26 || s->hitType == 44;
+    return s->takeType == 33 || s->hitType == HitDown || s->hitType == HitDefeated || s->hitType == HitDefeatedWait ||
+           s->hitType == HitRolled;
   }
   *a = 2;
   *b = 4;
