@@ -1,5 +1,5 @@
-// The attack power of a blow, first half of the table: basic moves, thrown bodies and the
-// techniques up to the charge punches. The first row the owner matches gives the power.
+// The attack power of a blow: one table of basic moves, thrown bodies, the techniques and
+// the objects thrown by them. The first row the owner matches gives the power.
 #include <iterator>
 
 #include "chara/status.h"
@@ -10,6 +10,15 @@ namespace HitDamage {
 namespace {
 using In = PowerInput;
 using K = RowKey;
+
+// The mirrored leap of technique 71: strong in its first pass, weak while it turns.
+double leapPower(const In& i) {
+  int n = i.o.count;
+  double swing = (i.o.punch * 0.7 + i.o.weapon * 0.2) * i.sw;
+  if (n >= 17 && n <= 26) return swing * 0.8;
+  if ((n >= 27 && n <= 46) || (n >= 57 && n <= 66)) return i.o.punch * 0.4;
+  return swing * 0.4 * 0.8;
+}
 
 const PowerRow kRows[] = {
     {K::Attack, [](const In& i) -> double { return i.o.punch; }, 1},
@@ -102,6 +111,99 @@ const PowerRow kRows[] = {
     {K::Attack, [](const In& i) { return i.o.punch * 0.7 + i.o.kick * 0.7; }, 138},
     {K::Attack, [](const In& i) { return i.o.chargePower; }, 139},
     {K::Attack, [](const In& i) { return i.o.chargePower * 0.9 * i.th * 0.8; }, -139},
+    {K::Attack, [](const In& i) { return i.o.kick * 1.3 + i.o.spring * 0.6; }, 140},
+    {K::Attack, [](const In& i) { return i.o.weapon * i.sw * 0.7; }, 141},
+    {K::Attack, [](const In& i) { return (i.o.weapon + i.o.spiritMax * 0.5) * i.sw * 1.2; }, 142},
+    {K::Hit, [](const In& i) { return i.c[CThrow] * i.th * 1.5; }, 34},
+    {K::Attack, [](const In& i) { return i.o.weapon * 2 * i.o.fallSpeed * (1.0 / 7); }, 145},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.9 + i.o.weapon * 0.6; }, 146},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.2 + (i.o.lifeMax / 2) * 0.5; }, 147},
+    {K::Attack, [](const In& i) { return i.o.kick * 1.2 + (i.o.lifeMax / 2) * 0.5; }, 148},
+    {K::Attack, [](const In& i) { return i.o.kick * 0.5 + i.o.toughness * 1.2; }, 149},
+    {K::Attack, [](const In& i) { return i.o.kick * 1.2 + i.o.toughness * 0.5; }, 150},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.8; }, 152},
+    {K::Attack, [](const In& i) { return i.o.weapon * 1.2 + i.o.spring; }, 153},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.5; }, 154},
+    {K::Attack, [](const In& i) { return (i.o.punch * 0.8 + i.o.weapon * 0.2) * i.sw * 1.4 * 0.8; }, -154},
+    {K::Attack, [](const In& i) -> double { return i.o.kick; }, 155},
+    {K::Attack, [](const In& i) { return i.o.kick * 1.2 + i.o.speed * 0.5; }, 156},
+    {K::Attack, [](const In& i) { return i.o.toughness * 1.2 + i.o.defense * 0.5; }, 157},
+    {K::Attack, [](const In& i) { return (i.o.weapon * 0.5 + i.o.defense * 0.5) * i.sw * 0.4; }, 158},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.5 + i.o.kick * 0.5 + i.o.spiritMax * 0.25; }, 159},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.9 + i.o.defense * 0.6; }, 160},
+    {K::Attack, [](const In& i) { return (i.o.punch * 0.7 + i.o.weapon * 0.1 + i.o.defense * 0.5) * i.th * 0.8; },
+     -160},
+    {K::Hit, [](const In& i) { return (i.c[CKick] + i.c[CThrow] * 0.5 + i.c[CLife] * 0.4) * i.th; }, 51},
+    {K::WeaponHit, [](const In& i) { return (i.c[CKick] * 1.2 + i.c[CThrow] * 1.4) * i.th; }, 27},
+    {K::WeaponHit, [](const In& i) { return (i.c[CKick] * 1.2 + i.c[CThrow] * 1.2) * i.th; }, 29},
+    {K::WeaponHit, [](const In& i) { return (i.c[CKick] + i.c[CThrow] * 1.6) * i.th; }, 39},
+    {K::Attack, [](const In& i) { return (i.o.weapon * 1.2 + i.o.spirit * 0.3) * i.sw; }, 165},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CWeapon] * 0.2) * i.th * 2.3; }, 50},
+    {K::Created, [](const In& i) { return (i.o.weapon * 0.7 + i.o.spiritMax * 0.5) * i.sw * 0.4; }, 167},
+    {K::Attack, [](const In& i) { return i.o.speed * 0.6 + i.o.weaponThrow * 1.1; }, 168},
+    {K::Hit, [](const In& i) { return (i.c[CSpeed] * 0.5 + i.c[CThrow]) * i.th; }, 43},
+    {K::Attack, [](const In& i) { return i.o.speed * 0.6 + i.o.defense * 0.6; }, 169},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.5 + i.c[CSpeed] * 0.5 + i.c[CDefense] * 0.5) * i.th; }, 45},
+    {K::Attack, [](const In& i) { return i.o.spirit * 0.3 + i.o.life * 0.3 + i.o.spiritMax * 0.3 + i.o.lifeMax * 0.3; },
+     170},
+    {K::Attack, [](const In& i) { return i.o.count >= 17 && i.o.count <= 26 ? i.o.punch : i.o.punch * 0.4; }, 171},
+    {K::Attack, leapPower, -171},
+    {K::Attack, [](const In& i) { return i.o.weapon * i.sw * 0.6; }, 172},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.6 + i.o.toughness * 0.6; }, 173},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.9 + i.o.kick * 0.7; }, 174},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.2 + i.o.spring * 0.3; }, 175},
+    {K::Attack, [](const In& i) { return i.o.spirit * 0.6 + i.o.spiritMax * 0.5; }, 177},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.6; }, 178},
+    {K::Attack, [](const In& i) { return i.o.kick * 0.8 + i.o.weaponThrow * 0.9; }, 179},
+    {K::Hit, [](const In& i) { return (i.c[CKick] * 0.7 + i.c[CThrow] * 0.8) * i.th; }, 36},
+    {K::Attack, [](const In& i) { return (i.o.weapon + i.o.toughness * 0.6) * i.sw; }, 180},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.5 + i.o.weapon * 0.2; }, 181},
+    {K::Attack, [](const In& i) { return i.o.punch + i.o.spirit * 0.2 + i.o.spiritMax * 0.3; }, 182},
+    {K::WeaponHit, [](const In& i) { return (i.c[CThrow] * 1.8 + i.c[CSpirit] * 0.4) * i.th; }, 28},
+    {K::Attack, [](const In& i) { return i.o.toughness + i.o.spirit * 0.2 + i.o.spiritMax * 0.3; }, 184},
+    {K::Attack, [](const In& i) { return i.o.punch * 0.3 + i.o.weaponThrow * 1.5; }, 185},
+    {K::Hit, [](const In& i) { return (i.c[CPunch] * 0.2 + i.c[CThrow] * 1.3) * i.th; }, 38},
+    {K::Attack, [](const In& i) { return i.o.kick + i.o.defense * 0.7; }, 186},
+    {K::Attack, [](const In& i) { return i.o.weapon * i.sw * 1.4; }, 187},
+    {K::Attack, [](const In& i) { return (i.o.weapon * 0.7 + i.o.toughness * 0.3) * i.sw * 1.6; }, 188},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CLife] * 0.1) * i.th * 2.4; }, 46},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CDefense] * 0.1) * i.th * 2.2; }, 47},
+    {K::Hit, [](const In& i) { return i.c[CThrow] * i.th * 2.6; }, 42},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 1.2 + i.c[CSpirit] * 0.5) * i.th; }, 49},
+    {K::Attack, [](const In& i) { return (i.o.kick * 0.7 + i.o.defense) * i.o.fallSpeed * 0.125; }, 193},
+    {K::Attack, [](const In& i) { return (i.o.weapon * 0.7 + i.o.lifeMax * 0.5) * i.o.fallSpeed * 0.125; }, 194},
+    {K::Attack, [](const In& i) { return i.o.kick * 1.5; }, 195},
+    {K::Hit, [](const In& i) { return i.c[CThrow] * i.th * 2.0; }, 53},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CWeapon] * 0.2) * i.th * 2.8; }, 52},
+    {K::Attack, [](const In& i) { return i.o.defense * 0.8 + i.o.spiritMax * 0.4; }, 198},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CPunch] * 0.2) * i.th * 2.1; }, 54},
+    {K::Attack, [](const In& i) { return i.o.count > 50 ? i.o.kick * 1.2 : i.o.kick * 1.6 + i.o.spiritMax * 0.3; },
+     200},
+    {K::Attack, [](const In& i) { return (i.o.weapon + i.o.speed * 0.7) * i.sw; }, 201},
+    {K::Hit, [](const In& i) { return (i.c[CKick] * 1.3 + i.c[CThrow] * 1.3) * i.th; }, 79},
+    {K::Hit, [](const In& i) { return (i.c[CKick] + i.c[CThrow] * 0.7 + i.c[CToughness] * 0.8) * i.th; }, 80},
+    {K::Hit, [](const In& i) { return (i.c[CKick] * 0.9 + i.c[CThrow] * 0.9 + i.c[CWeapon] * 0.8) * i.th; }, 81},
+    {K::Hit, [](const In& i) { return (i.c[CKick] * 0.8 + i.c[CThrow] * 0.8 + i.c[CSpring] * 0.9) * i.th; }, 82},
+    {K::Attack, [](const In& i) { return i.o.weapon * 1.5 * i.sw; }, 206},
+    {K::Hit, [](const In& i) { return i.c[CThrow] * i.th * 2.2; }, 84},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CSpring] * 0.2) * i.th * 2.4; }, 55},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CSpeed] * 0.2) * i.th * 2.2; }, 56},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CSpirit] * 0.1) * i.th * 2.4; }, 58},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CPunch] * 0.2) * i.th * 2.2; }, 59},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CToughness] * 0.2) * i.th * 2.4; }, 60},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.2 + i.c[CSpirit] * 0.4) * i.th * 2.2; }, 66},
+    {K::Hit, [](const In& i) { return i.c[CSpirit] * i.th * 0.2; }, 68},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.6 + i.c[CSpirit] * 0.2) * i.th * 2.6; }, 73},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.5 + i.c[CKick] * 0.5) * i.th * 1.5; }, 74},
+    {K::Attack, [](const In& i) { return i.o.weapon + i.o.speed * 0.8; }, 252},
+    {K::Hit, [](const In& i) { return i.c[CThrow] * i.th * 1.8; }, 77},
+    {K::Hit, [](const In& i) { return (i.c[CThrow] * 0.8 + i.c[CDefense] * 0.2) * i.th * 2.0; }, 78},
+    {K::Attack, [](const In& i) { return (i.o.weapon + i.o.weaponThrow) * i.sw; }, 255},
+    {K::Attack, [](const In& i) { return i.o.punch * 1.1 + i.o.weapon * 0.8; }, 256},
+    {K::Attack, [](const In& i) { return i.o.weapon * 0.1 + i.o.weaponThrow * 0.4; }, -257},
+    {K::Hit, [](const In& i) { return (i.c[CWeapon] * 0.2 + i.c[CThrow] * 0.8) * i.th * 1.5; }, 83},
+    {K::Attack, [](const In& i) { return i.o.weaponThrow * 0.8 + i.o.defense * 0.6; }, 208},
+    {K::Attack, [](const In& i) { return i.o.toughness * 1.7; }, 209},
 };
 }  // namespace
 
@@ -132,7 +234,6 @@ bool FirstRowPower(const PowerRow* rows, int count, const PowerInput& in, double
 double AttackPower(const PowerInput& in) {
   double power = 0;
   if (FirstRowPower(kRows, static_cast<int>(std::size(kRows)), in, power)) return power;
-  if (LateAttackPower(in, power)) return power;
   return 0;
 }
 }  // namespace HitDamage
