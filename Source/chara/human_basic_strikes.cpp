@@ -100,8 +100,8 @@ void weaponStrike(Human& h) {
     s.attackType = AttackNone;
     s.takeType = TakeCarry;
     if (small && s.skillFireFighter && s.carryType == WeaponFirework && s.takeStatus) {
-      s.takeStatus->regenTimer = 0;        // the fuse count
-      s.takeStatus->skillKnuckle = false;  // a firework's lit flag
+      s.takeStatus->regenTimer = 0;     // the fuse count
+      s.takeStatus->fuseLit() = false;  // a firework's lit flag
     }
     TimelineClearGuards(h);
     TimelineClearHits(h);

@@ -167,6 +167,10 @@ constexpr int SpecialPointCount = 36;  // Status::specialPoint
 
 class Status {
  public:
+  // A bomb's or firework's fuse burns; an object keeps it in the byte of the knuckle skill.
+  bool& fuseLit() { return skillKnuckle; }
+  bool fuseLit() const { return skillKnuckle; }
+
   HDC drawDC = nullptr;  // the back buffer; not read
   short playerNumber = 0;
   short side = 0;

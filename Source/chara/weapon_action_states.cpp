@@ -19,7 +19,7 @@ void lieFree(Status& s) {
   s.gravity = 0.5;
   s.attackConnected = false;
   s.attackLanded = false;
-  if (!s.skillKnuckle) {
+  if (!s.fuseLit()) {
     s.holdStatus = nullptr;
     s.holdType = TakeNone;
     s.actionPhase = 0;
@@ -111,7 +111,7 @@ void Weapon::BecomePebble() {
   s.objectFrame = 0;
   s.stumpFlag = false;
   s.regenTimer = 0;
-  s.skillKnuckle = false;
+  s.fuseLit() = false;
   s.boxX = 0;
   s.boxWidth = s.footWidth = 8;
   s.boxDepth = 4;

@@ -81,7 +81,7 @@ void fuseSpark(Weapon& w, HDC dest) {
   const Status& s = *w.status;
   const int left = s.regenTimer;
   const int phase = left % 8;
-  if (!s.skillKnuckle || left <= 0 || s.objectFrame > 6) return;
+  if (!s.fuseLit() || left <= 0 || s.objectFrame > 6) return;
   if (phase != 0 && phase < 5) return;
   const int band = left >= 169 ? 0 : left >= 113 ? 1 : left >= 57 ? 2 : 3;
   const int W = w.sheetInfo.bmWidth;

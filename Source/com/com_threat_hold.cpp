@@ -25,7 +25,7 @@ void bothButtons(Inputconvert& pad) { pad.punchPush = pad.kickPush = pad.punchHo
 bool holdsBurningFirework(const Status& st) {
   const Status* held = st.takeStatus;
   return st.skillFireFighter && st.attackType == AttackNone && held != nullptr && held->charaType == WeaponFirework &&
-         held->skillKnuckle;
+         held->fuseLit();
 }
 
 }  // namespace

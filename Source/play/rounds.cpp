@@ -90,7 +90,7 @@ void sendMember(CScreenStage& s, const std::vector<std::uint8_t>& row) {
   }
   s.charas.push_back(h);
   Status& st = *h->status;
-  ApplyVersusDifficulty(st);  // on top of the enemy's own offset
+  ApplyVersusDifficulty(st, g_duelDifficulty);  // on top of the enemy's own offset
   if (g_duelDifficulty == kStrongest) giftTechnique(s, st);
   h->EnterStage(s.stage->mapWidth, s.stage->mapDepth);
   PlaceNewFighter(s, st);

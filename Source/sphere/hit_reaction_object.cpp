@@ -72,7 +72,7 @@ void blowAway(const Hit& h) {
   Status& t = h.t;
   if (t.charaType == WeaponFirework) {
     if (t.objectMark) return;
-    t.skillKnuckle = true;
+    t.fuseLit() = true;
     t.regenTimer = 0;
     t.throwerStats[3] = RealToInt(std::fabs(std::pow(h.o.throwerStats[3] + 1, 1.5)));
     t.holdStatus = &h.o;

@@ -57,8 +57,8 @@ void launch(Status& t, Status& o) {
   if (HitReaction::IsFighter(t)) {
     t.count = twoWay ? kLaunchLongCount : kLaunchCount;
   } else if (t.charaType == WeaponFirework) {
-    if (!t.skillKnuckle) t.regenTimer = kFuseFrames;
-    t.skillKnuckle = true;
+    if (!t.fuseLit()) t.regenTimer = kFuseFrames;
+    t.fuseLit() = true;
   }
   t.movestate = MoveStand;
   HitReaction::SoundAtTarget(t, SoundLauncher);

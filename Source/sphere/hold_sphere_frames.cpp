@@ -134,6 +134,6 @@ void HoldSpin(Status& held, bool zeroFrame) {
 
 void HoldLightFirework(Status& held, const Status& taker) {
   if (held.charaType != WeaponFirework || taker.skillFireFighter) return;
-  if (!held.skillKnuckle) held.regenTimer = 224;
-  held.skillKnuckle = true;
+  if (!held.fuseLit()) held.regenTimer = 224;
+  held.fuseLit() = true;
 }

@@ -157,7 +157,7 @@ void HoldSphere::TryTake(HoldSphere* zone, Status* candidate, HoldSphere* heldZo
   if (&t == &o || zone->taker || zone->takerOnOwner) return;
   if (t.takeStatus && o.hitType != WeaponShot26) return;
   if (o.hitType == WeaponCut || o.hitType == WeaponCutAlt || o.hitType == WeaponShattered) return;
-  if (o.charaType != CharaTypeHuman && o.skillKnuckle && o.regenTimer <= 0) return;
+  if (o.charaType != CharaTypeHuman && o.fuseLit() && o.regenTimer <= 0) return;
   // 4-5. Inside the zone's width and depth.
   double px = t.x + t.footWidth;
   if (px >= zone->zoneX && px <= zone->zoneX + 2 * zone->halfX && t.y >= zone->zoneY - 2 * zone->halfY &&

@@ -40,10 +40,10 @@ void deepWater(Status* s) {
     s->life = static_cast<short>(s->spirit / 8);
     s->spirit = static_cast<short>(s->spirit / 2);
   } else if (s->charaType == WeaponFirework) {
-    // The knuckle byte marks a firework that has touched deep water.
-    if (!s->skillKnuckle) {
+    // A firework that has touched deep water is marked through its fuse flag.
+    if (!s->fuseLit()) {
       s->regenTimer = 224;
-      s->skillKnuckle = 1;
+      s->fuseLit() = true;
     }
     s->regenTimer -= 1;
   }

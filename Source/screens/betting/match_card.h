@@ -70,3 +70,5 @@ int ArenaAmount(const std::vector<unsigned char>& digits);
 void ArenaNumber(CScreenStage& s, int font, int value, int rightX, int y);
 // The marker of member `member`: "1P" to "4P" for a player, "Co" for a companion.
 const char* ArenaMemberMarker(const CScreenStage& s, int member);
+// Every person of the party with the money he carries, two rows of panels at the top.
+void ArenaPartyMoney(CScreenStage& s);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
@@ -178,6 +179,17 @@ void DuelCardValues(CScreenStage& s, const DuelProfile& p, int values[StatCount]
 
 int DuelStyleValue(const CScreenStage& s, int style, int column) {
   return cell(at(s.comStyles, style), ComMoodNormal + column, 0);
+}
+
+int DuelDrawnWeapon(const CScreenStage& s, int style) {
+  const int rate = DuelStyleValue(s, style, ComStyleWeaponRate);
+  const int mask = DuelStyleValue(s, style, ComStyleWeaponMask);
+  if (plat::RandBelow(7) >= rate || mask < 1) return 0;
+  std::vector<int> candidates;
+  for (int bit = 5; bit >= 0; --bit)
+    if (mask & (1 << bit)) candidates.push_back(bit + 1);
+  if (candidates.empty()) return 0;
+  return candidates[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(candidates.size())))];
 }
 
 const char* DuelPersonalityWord(int personality) {
