@@ -50,7 +50,7 @@ void stunned(Status& s, double w) {
 }
 
 void thrownLetGo(Status& s) {
-  const double t3 = s.throwerStats[3];
+  const double t3 = s.throwerStats[StatThrow];
   if (s.throwKind == 0) {
     MotionLaunch(s, 1);
     s.moveX = MotionBack(s, 5 + 0.05 * t3);
@@ -88,7 +88,7 @@ void screenWrap(Status& s) {
 void homing(Status& s) {
   s.gravity = 0.1;
   const double d = std::fabs(s.x - s.targetX) + std::fabs(s.y - s.targetY) + std::fabs(s.z - s.targetZ);
-  const double speed = 0.05 * d + 0.01 * s.throwerStats[3] + 0.02 * s.throwerStats[8];
+  const double speed = 0.05 * d + 0.01 * s.throwerStats[StatThrow] + 0.02 * s.throwerStats[StatSpirit];
   if (s.count <= 0) return;
   if (d > 0 && std::isfinite(d)) {
     s.moveX = (s.targetX - s.x) * speed / d;
@@ -113,9 +113,9 @@ void steerDepth(Status& s, const Inputconvert& pad, double w) {
 void MotionReaction(const BodyMotion& m) {
   Status& s = m.s;
   const double w = m.walkSpeed;
-  const double t1 = s.throwerStats[1];
-  const double t2 = s.throwerStats[2];
-  const double t3 = s.throwerStats[3];
+  const double t1 = s.throwerStats[StatKick];
+  const double t2 = s.throwerStats[StatWeapon];
+  const double t3 = s.throwerStats[StatThrow];
   const double fluffy = s.skillFluffy ? 0.5 : 1.0;
   switch (s.hitType) {
     case HitLight: lightHit(s); break;

@@ -40,7 +40,7 @@ void resetCommon(Status& s) {
   s.actionPhase = 0;
   s.comboStep = 0;
   s.downCount = 0;
-  s.throwerStats[3] = s.throwerStats[4] = s.throwerStats[5] = 0;
+  s.throwerStats[StatThrow] = s.throwerStats[StatSpeed] = s.throwerStats[StatSpring] = 0;
   s.keepDown = false;
   s.damage = 0;
   s.chargeReleased = s.charging = s.followUpReady = false;

@@ -159,6 +159,19 @@ constexpr short ResistConveyorLeft = 30;
 constexpr short ResistConveyorFront = 31;
 constexpr short ResistConveyorBack = 32;
 
+// Stat indices, the order of the status tables' columns and of Status::statLevel: the eight
+// stats, then spirit and stamina, raised as spiritMax and lifeMax.
+constexpr int StatPunch = 0;
+constexpr int StatKick = 1;
+constexpr int StatWeapon = 2;
+constexpr int StatThrow = 3;
+constexpr int StatSpeed = 4;
+constexpr int StatSpring = 5;
+constexpr int StatDefence = 6;
+constexpr int StatToughness = 7;
+constexpr int StatSpirit = 8;
+constexpr int StatStamina = 9;
+
 // Entries of the per-character lists; the technique tables hold TechniqueCount
 // (engine/inputconvert.h).
 constexpr int StatCount = 10;          // punch .. lifeMax, in stat-index order

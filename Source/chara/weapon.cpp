@@ -46,7 +46,7 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   s.removed = false;
   s.carryType = 0;
   s.actionPhase = 0;
-  s.throwerStats[3] = s.throwerStats[4] = s.throwerStats[5] = 0;
+  s.throwerStats[StatThrow] = s.throwerStats[StatSpeed] = s.throwerStats[StatSpring] = 0;
   s.hitType = WeaponLying;
   s.attackType = AttackNone;
   s.gravity = 0.5;

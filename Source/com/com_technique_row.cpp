@@ -26,7 +26,7 @@ double variable(const Step& s, LimitVar var) {
     case VarTargetRise: return s.t.z + 6 * s.t.moveZ;
     case VarSlide: return isRunOrJump(f.movestate) ? std::fabs(f.moveX) : 1.0;
     case VarGlide: return f.z - s.t.topographyZ;
-    case VarHolderPunch: return f.throwerStats[0];
+    case VarHolderPunch: return f.throwerStats[StatPunch];
     case VarFacingLeft: return f.facing == 1 ? 0.0 : 1.0;
     case VarNone: break;
   }

@@ -65,7 +65,7 @@ Human* makeUnderling(CScreenStage& s, const std::vector<std::uint8_t>& row, std:
   u.money = row[kMoney];
   u.facing = facing;
   for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
-  u.spirit = stats[8];
+  u.spirit = stats[StatSpirit];
   u.life = stats[10];
   u.clothesRow = row[kClothes];
   u.skinRow = row[kSkin];

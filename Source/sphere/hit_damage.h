@@ -16,9 +16,6 @@ struct PowerInput {
   int createdAttackType;
 };
 
-// The carrier's stats by stat index.
-enum CarrierStat { CPunch, CKick, CWeapon, CThrow, CSpeed, CSpring, CDefense, CToughness, CSpirit, CLife };
-
 // One row of the power table: the owner's field it keys on, up to three values of it, and
 // the power it gives.
 enum class RowKey { Attack, Hit, WeaponHit, Bursting, Created };

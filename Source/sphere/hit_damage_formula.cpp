@@ -59,7 +59,7 @@ double Modify(double power, const Status& o, const Status& t) {
   // 4. A run or a jump adds its speed; a thrown thing carries its thrower's.
   double move = 1;
   if (movementFactor(o.movestate, o.speed, o.spring, move) ||
-      movementFactor(o.actionPhase, o.throwerStats[CSpeed], o.throwerStats[CSpring], move)) {
+      movementFactor(o.actionPhase, o.throwerStats[StatSpeed], o.throwerStats[StatSpring], move)) {
     p *= move;
   }
   // 5-8. The target's crisis, a critical blow, a fighter already down, a fighter being held.

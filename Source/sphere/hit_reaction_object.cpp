@@ -74,7 +74,7 @@ void blowAway(const Hit& h) {
     if (t.objectMark) return;
     t.fuseLit() = true;
     t.regenTimer = 0;
-    t.throwerStats[3] = RealToInt(std::fabs(std::pow(h.o.throwerStats[3] + 1, 1.5)));
+    t.throwerStats[StatThrow] = RealToInt(std::fabs(std::pow(h.o.throwerStats[StatThrow] + 1, 1.5)));
     t.holdStatus = &h.o;
     return;
   }

@@ -109,7 +109,7 @@ void HitSphere::ThrownBodyFollowUp(Status& t) {
     o.hitDirection = o.facing == 0 ? 1 : 0;
   }
   // The body hurts itself on the one it struck, by its own speed and its thrower's arm.
-  double d = (o.speed + o.throwerStats[3]) * 0.5 + 1.0;
+  double d = (o.speed + o.throwerStats[StatThrow]) * 0.5 + 1.0;
   d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) /
       std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
   o.damage = d < 1.0 || !std::isfinite(d) ? 1.0 : d;

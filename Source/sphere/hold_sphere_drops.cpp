@@ -26,7 +26,7 @@ void letGo(HoldSphere& zone, Status& o, Status& t) {
   HoldDropDraw(o);
   addDown(o, -30);
   o.actionPhase = 0;
-  o.throwerStats[3] = o.throwerStats[4] = o.throwerStats[5] = o.throwerStats[6] = 0;
+  o.throwerStats[StatThrow] = o.throwerStats[StatSpeed] = o.throwerStats[StatSpring] = o.throwerStats[StatDefence] = 0;
   o.x = t.facing == 0 ? t.x : t.x + 2 * t.footWidth - 2 * o.footWidth;
   HoldCutAll(zone, t, o);
 }

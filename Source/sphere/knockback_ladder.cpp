@@ -51,10 +51,10 @@ void hurl(const Hit& h, short reaction, bool turnAway) {
   HitReaction::ChainReset(t);
   t.count = 0;
   t.actionPhase = o.movestate;
-  t.throwerStats[3] = o.weaponThrow;
-  t.throwerStats[4] = o.speed;
-  t.throwerStats[5] = o.spring;
-  if (turnAway) t.throwerStats[0] = o.punch;
+  t.throwerStats[StatThrow] = o.weaponThrow;
+  t.throwerStats[StatSpeed] = o.speed;
+  t.throwerStats[StatSpring] = o.spring;
+  if (turnAway) t.throwerStats[StatPunch] = o.punch;
   t.holdStatus = &o;
   HitReaction::SoundAtTarget(t, SoundHit3);
 }
