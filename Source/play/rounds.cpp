@@ -16,7 +16,6 @@
 #include "story/calculate_status.h"
 
 namespace {
-constexpr int kRoundFighters = 8;
 constexpr std::size_t kFirstWave = 10;
 constexpr std::size_t kRoundMembers = 20;
 constexpr int kStrongest = 6;  // the difficulty that may teach a technique
@@ -115,5 +114,5 @@ void CScreenStage::RefillContinuousRound() {
       family >= familyBytes.size() || familyBytes[family].size() < kFamilyBytes)
     return;
   const std::vector<std::uint8_t>& row = familyBytes[family];
-  for (int attempt = enemyCount; attempt < kRoundFighters; ++attempt) sendMember(*this, row);
+  for (int attempt = enemyCount; attempt < ContinuousRoundFighters; ++attempt) sendMember(*this, row);
 }

@@ -106,7 +106,7 @@ void CScreenStage::BuildArenaMatch() {
   blinkCount = 0;
   warpLock = 1;
   duelNextPlace = static_cast<unsigned char>(fighters);
-  duelCountdown = 64;
+  duelCountdown = MatchStartCountdown;
 
   // 15-17. The announcement goes, the music is made ready and the listener placed.
   ClearMessageWindows();

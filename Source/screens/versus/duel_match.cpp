@@ -16,12 +16,6 @@
 #include "screens/versus/duel_start.h"
 #include "stage/stage.h"
 
-namespace {
-
-constexpr unsigned char kCountdownStart = 64;
-
-}  // namespace
-
 void DuelStandFighters(CScreenStage& s) {
   for (Chara* c : s.charas) {
     if (c->status->charaType != CharaTypeHuman) continue;
@@ -41,7 +35,7 @@ void DuelHandToPlay(CScreenStage& s, bool clearHelp) {
   s.blinkCount = 0;
   s.warpLock = 1;
   s.duelNextPlace = static_cast<unsigned char>(s.duelFighterNum);
-  s.duelCountdown = kCountdownStart;
+  s.duelCountdown = MatchStartCountdown;
   if (clearHelp) s.ClearMessageWindows();
   s.StartDuelMusic();
 }
