@@ -61,6 +61,8 @@ int ArenaDrawnOdds(double base);
 // An odds value in tenths as `cells` blank-padded integer cells, "．" and the tenths digit;
 // an integer part wider than the cells shows its lowest digits and sets `tooWide`.
 std::string ArenaOddsText(int tenths, int cells, bool& tooWide);
+// The digits of a bet amount (CScreenStage::amountDigits, units first): 0 to 999999.
+constexpr int BetAmountDigits = 6;
 // Six digit cells of an amount, the highest first, leading zeros shown.
 std::string ArenaAmountText(const std::vector<unsigned char>& digits);
 // The amount of the six digits, units first.
