@@ -168,7 +168,7 @@ void CScreenStage::LoadStagePictures() {
   loadInfo = {};
 }
 
-void CScreenStage::BuildStageWeapons() {
+void CScreenStage::PlaceStageWeapons() {
   if (!stage || !weaponGraphic) return;
   // Story areas fill every weapon point; a versus match keeps to its weapon limit, an
   // arena match to the story's.

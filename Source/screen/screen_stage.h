@@ -250,7 +250,7 @@ class CScreenStage : public CScreen {
   void SpawnPassersBy();            // step 6
   // ---- stage start: the pictures and objects of a stage (story areas and duels)
   void LoadStagePictures();
-  void BuildStageWeapons();
+  void PlaceStageWeapons();
   void BuildStageScenery();
   // ---- shared: the music of play changes to "Bgms/<name>.wav" with its loop text
   void ChangePlayMusic(const std::string& name, bool loop = true);

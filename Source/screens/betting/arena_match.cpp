@@ -90,7 +90,7 @@ void CScreenStage::BuildArenaMatch() {
 
   // 9-13. Loose weapons within the weapon limit, scenery and the background layer.
   g_arenaMatch = 1;
-  BuildStageWeapons();
+  PlaceStageWeapons();
   BuildStageScenery();
   for (Chara* c : charas)
     if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;

@@ -52,7 +52,7 @@ void CScreenStage::StartRematch() {
   for (Chara* c : charas)
     if (c->status->charaType >= 2) c->status->removed = true;
   RemoveDeadCharacters();
-  BuildStageWeapons();
+  PlaceStageWeapons();
 
   // 5. and 6. The camera centres on the fighters.
   double sum = 0;

@@ -13,7 +13,7 @@ namespace {
 // The hidden characters in the order of their coming, number 1 first.
 constexpr const char* kHidden[6] = {"かげまる", "しらぬい", "おぼろ", "てんぐ", "やしゃ", "あすら"};
 
-constexpr const char* kChallenges[EndingChallengeCount] = {
+constexpr const char* EndingChallengeTips[EndingChallengeCount] = {
     "まっはきっくで　れんぞく３０にんたおせ！",
     "まっはぱんちで　１ぷんいないに１０にんたおせ！",
     "せんぷうきゃくを　１ぷんいないに２０ぱつあてろ！",
@@ -49,7 +49,7 @@ constexpr int kTipTechniques[10][8] = {
 
 std::string EndingFirstLine(bool solo, int d, int challenge) {
   if (solo && d == 6) {
-    return challenge >= 0 && challenge < EndingChallengeCount ? kChallenges[challenge] : std::string();
+    return challenge >= 0 && challenge < EndingChallengeCount ? EndingChallengeTips[challenge] : std::string();
   }
   if (solo && d == 5) return "おみごと！　このいきおいでちょむずもひとりでくりあだ！";
   if (solo && d == 4) return "さすが…！　だがまだうえがある…きみならきっとやれる！";

@@ -69,7 +69,7 @@ bool CScreenStage::BuildDuelMatch() {
   BuildDuelFighters();
   LoadStagePictures();
   DuelStandFighters(*this);
-  BuildStageWeapons();
+  PlaceStageWeapons();
   BuildStageScenery();
   for (Chara* c : charas)
     if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;
