@@ -30,6 +30,19 @@ constexpr const char* EndingChallengeTips[EndingChallengeCount] = {
     "だぶるぎょらいを　ちじょうで　１ぷんいないに５かい！",
 };
 
+// The first line's praise and advice, in the order of their tests: a solo clear of
+// difficulty 5, 4 and 3, a clear of 6, 5, 4 and 3, and any other clear.
+constexpr const char* EndingAdviceLines[8] = {
+    "おみごと！　このいきおいでちょむずもひとりでくりあだ！",
+    "さすが…！　だがまだうえがある…きみならきっとやれる！",
+    "よくぞひとりで！　つぎはもっとむずかしくしてみよう！",
+    "すばらしい…！　さらにもっとうえをめざしてみてくれ！",
+    "なかまをつれずに　ひとりだけでくりあしてみよう！",
+    "なかなかやるね！",
+    "なまえに　ぜんぶくれ　といれてみよう！",
+    "なまえに　おかねもち　といれてみよう！",
+};
+
 constexpr const char* kStatSuffixes[10] = {
     "は　ぱんちわりふりがたかいと　おぼえやすい！",   "は　きっくわりふりがたかいと　おぼえやすい！",
     "は　ぶきわりふりがたかいと　おぼえやすい！",     "は　ぶきなげわりふりがたかいと　おぼえやすい！",
@@ -51,14 +64,14 @@ std::string EndingFirstLine(bool solo, int d, int challenge) {
   if (solo && d == 6) {
     return challenge >= 0 && challenge < EndingChallengeCount ? EndingChallengeTips[challenge] : std::string();
   }
-  if (solo && d == 5) return "おみごと！　このいきおいでちょむずもひとりでくりあだ！";
-  if (solo && d == 4) return "さすが…！　だがまだうえがある…きみならきっとやれる！";
-  if (solo && d == 3) return "よくぞひとりで！　つぎはもっとむずかしくしてみよう！";
-  if (d == 6) return "すばらしい…！　さらにもっとうえをめざしてみてくれ！";
-  if (d == 5) return "なかまをつれずに　ひとりだけでくりあしてみよう！";
-  if (d == 4) return "なかなかやるね！";
-  if (d == 3) return "なまえに　ぜんぶくれ　といれてみよう！";
-  return "なまえに　おかねもち　といれてみよう！";
+  if (solo && d == 5) return EndingAdviceLines[0];
+  if (solo && d == 4) return EndingAdviceLines[1];
+  if (solo && d == 3) return EndingAdviceLines[2];
+  if (d == 6) return EndingAdviceLines[3];
+  if (d == 5) return EndingAdviceLines[4];
+  if (d == 4) return EndingAdviceLines[5];
+  if (d == 3) return EndingAdviceLines[6];
+  return EndingAdviceLines[7];
 }
 
 // Names hidden characters d down to p + 1; a best or difficulty outside 0-6 names nobody.
