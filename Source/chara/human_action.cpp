@@ -82,7 +82,7 @@ bool ActionDownDown(const Status& s, const Inputconvert& pad) {
 
 bool ActionAirborne(const Status& s) { return s.movestate == MoveJump || s.movestate == MoveRunJump; }
 
-bool ActionHoldingPerson(const Status& s) { return ActionOneOf(s.takeType, 2, 63, 80) && s.carryType == 1; }
+bool ActionHoldingPerson(const Status& s) { return ActionOneOf(s.takeType, TakeCarry, 63, 80) && s.carryType == 1; }
 
 void ActionClearBoxesButBlade(Human& h) {
   if (!bladeInFlight(h.guardSpheres)) TimelineClearGuards(h);
@@ -134,14 +134,20 @@ void Human::SetMoveState(short movestate) {
   Status& s = *status;
   s.movestate = movestate;
   if (movestate == MoveJump || movestate == MoveRunJump) {
-    if (s.hitType == 0 && !ActionOneOf(s.attackType, 106, 117, 133, 159, 251, 252)) CharaPlaySound(s, SoundJump);
+    if (s.hitType == 0 &&
+        !ActionOneOf(s.attackType, AttackTechniqueBase + 6, AttackTechniqueBase + 17, AttackTechniqueBase + 33,
+                     AttackTechniqueBase + 59, AttackTechniqueBase + 151, AttackTechniqueBase + 152))
+      CharaPlaySound(s, SoundJump);
     s.takeType = takeOnJump(s.takeType);
     s.jumpFacing = s.facing > 0 ? 1 : 0;
-    if (s.attackType == 107) s.moveX = TimelineForward(s, 2 * (s.speed / 60.0 + 1.75));
+    if (s.attackType == AttackTechniqueBase + 7) s.moveX = TimelineForward(s, 2 * (s.speed / 60.0 + 1.75));
     // A jump ends the move under way, save those that jump by themselves.
-    if (s.hitType == 0 && !ActionOneOf(s.attackType, 106, 107, 114, -114, 117, 133, 159, 201, 251, 252)) {
+    if (s.hitType == 0 && !ActionOneOf(s.attackType, AttackTechniqueBase + 6, AttackTechniqueBase + 7,
+                                       AttackTechniqueBase + 14, -(AttackTechniqueBase + 14), AttackTechniqueBase + 17,
+                                       AttackTechniqueBase + 33, AttackTechniqueBase + 59, AttackTechniqueBase + 101,
+                                       AttackTechniqueBase + 151, AttackTechniqueBase + 152)) {
       s.attackType = AttackNone;
-      s.commandCode = 0;
+      s.commandCode = AttackNone;
       s.commandStep = 0;
       s.count = 0;
       ActionClearBoxesButBlade(*this);

@@ -37,19 +37,20 @@ void guardReactions(Human& h) {
   Status& s = *h.status;
   Inputconvert& pad = *h.inputconvert;
   bool a = pad.punchPush > 0, b = pad.kickPush > 0;
-  bool guarded = ActionOneOf(s.attackType, 108, -108, 155, 176);
+  bool guarded = ActionOneOf(s.attackType, AttackTechniqueBase + 8, -(AttackTechniqueBase + 8),
+                             AttackTechniqueBase + 55, AttackTechniqueBase + 76);
   if (s.guardSignal && !guarded) {
-    if (s.takeType == 0) {
+    if (s.takeType == TakeNone) {
       if (s.takeOfferLow == 1) {
-        if (a && s.queuedMove == 0) {
-          s.takeType = 2;
+        if (a && s.queuedMove == TakeNone) {
+          s.takeType = TakeCarry;
           pad.punchPush = 0;
         }
       } else if (s.takeOfferLow == 4 || s.takeOfferLow == 5 || s.takeOfferHigh == 4) {
-        if (a != b && s.queuedMove == 0) {
-          s.takeType = 2;
+        if (a != b && s.queuedMove == TakeNone) {
+          s.takeType = TakeCarry;
           pad.punchPush = pad.kickPush = 0;
-          h.StartTechnique(22);
+          h.StartTechnique(AttackCatch);
         }
       } else if (!threatGuards(h) && (a != b || s.autoGuard)) {
         consumeAndStart(h, 10);
@@ -57,7 +58,7 @@ void guardReactions(Human& h) {
     } else if (s.takeType > 0 && pushed(h, 44)) {
       consumeAndStart(h, 144);
     }
-  } else if (s.strikeSignal && !guarded && s.takeType == 0 && pushed(h, 51)) {
+  } else if (s.strikeSignal && !guarded && s.takeType == TakeNone && pushed(h, 51)) {
     consumeAndStart(h, 151);
   }
 }
@@ -67,21 +68,27 @@ void busyBranch(Human& h) {
   Status& s = *h.status;
   Inputconvert& pad = *h.inputconvert;
   bool noBox = h.hitSpheres.empty();
-  if (s.attackType == 124) {
+  if (s.attackType == AttackTechniqueBase + 24) {
     if (pad.punchPush > 0 && !s.attackConnected && s.count <= 4) {
       s.attackConnected = true;
       s.aimAheadRequest = true;
       s.count = 16;
       TimelineSound(h, SoundSpecial21);
     }
-  } else if ((ActionOneOf(s.commandCode, 5, 18, 24, 25) || ActionOneOf(s.attackType, 5, 18, 24, 25)) && noBox) {
+  } else if ((ActionOneOf(s.commandCode, AttackWeaponStrike, AttackWeaponFinish, AttackKnucklePunch,
+                          AttackKnuckleFinish) ||
+              ActionOneOf(s.attackType, AttackWeaponStrike, AttackWeaponFinish, AttackKnucklePunch,
+                          AttackKnuckleFinish)) &&
+             noBox) {
     if (pushed(h, 155)) {
       ActionQueue(s, 0, 0);
-      h.StartTechnique(255);
+      h.StartTechnique(AttackTechniqueBase + 155);
     }
-  } else if ((ActionOneOf(s.commandCode, 2, 4, 27) || ActionOneOf(s.attackType, 2, 4, 27)) && noBox && pushed(h, 157)) {
+  } else if ((ActionOneOf(s.commandCode, AttackKick, AttackFinishKick, AttackFlyingKick) ||
+              ActionOneOf(s.attackType, AttackKick, AttackFinishKick, AttackFlyingKick)) &&
+             noBox && pushed(h, 157)) {
     ActionQueue(s, 0, 0);
-    h.StartTechnique(257);
+    h.StartTechnique(AttackTechniqueBase + 157);
   }
 }
 
@@ -91,16 +98,16 @@ void choose(Human& h) {
   Inputconvert& pad = *h.inputconvert;
   bool a = pad.punchPush > 0, b = pad.kickPush > 0;
   if (pushed(h, 22)) {
-    h.StartTechnique(122);
-  } else if (held(h, 55) && s.z > s.topographyZ && s.moveZ <= 5 && s.takeType != 6 && s.takeType != 36 &&
-             s.attackType != 155) {
-    h.StartTechnique(155);
-  } else if (s.takeType != 0) {
+    h.StartTechnique(AttackTechniqueBase + 22);
+  } else if (held(h, 55) && s.z > s.topographyZ && s.moveZ <= 5 && s.takeType != TakeLegGrab &&
+             s.takeType != TakeShoulderRide && s.attackType != AttackTechniqueBase + 55) {
+    h.StartTechnique(AttackTechniqueBase + 55);
+  } else if (s.takeType != TakeNone) {
     ActionTakeLadder(h);
   } else if (s.guardSignal || s.strikeSignal) {
     if (!threatGuards(h) && (a != b || s.autoGuard)) {
       ActionQueue(s, 0, 0);
-      h.StartTechnique(10);
+      h.StartTechnique(AttackGuard);
     }
   } else if (!ActionPickUpLadder(h)) {
     ActionFreeLadder(h);
@@ -111,8 +118,10 @@ void choose(Human& h) {
 void ActionChoice(Human& h) {
   Status& s = *h.status;
   guardReactions(h);
-  bool busy = (s.attackType != 0 && !s.followUpReady && s.attackType != 19 && s.attackType != 20) || s.commandCode != 0;
-  if (busy && !(s.skillCancel && s.attackType != 124))
+  bool busy = (s.attackType != AttackNone && !s.followUpReady && s.attackType != AttackCarryRushAlt &&
+               s.attackType != AttackCarryRush) ||
+              s.commandCode != AttackNone;
+  if (busy && !(s.skillCancel && s.attackType != AttackTechniqueBase + 24))
     busyBranch(h);
   else
     choose(h);
@@ -120,37 +129,39 @@ void ActionChoice(Human& h) {
 
 void ActionQueuedStart(Human& h) {
   Status& s = *h.status;
-  if (pushed(h, 49)) h.StartTechnique(149);
+  if (pushed(h, 49)) h.StartTechnique(AttackTechniqueBase + 49);
   if (s.count == 0) s.followUpReady = false;
-  if (s.commandCode == 0 || s.commandStep != 0) return;
+  if (s.commandCode == AttackNone || s.commandStep != 0) return;
   short code = s.commandCode;
   ActionClearBoxesButBlade(h);
   switch (code) {
     case -1:
-      s.queuedMove = 2;
+      s.queuedMove = TakeCarry;
       h.SetMoveState(MoveLand);
       break;
     case -2:
-      s.takeType = 2;
+      s.takeType = TakeCarry;
       h.SetMoveState(MoveStand);
       break;
     case -3:
-      s.queuedMove = 6;
+      s.queuedMove = TakeLegGrab;
       h.SetMoveState(MoveLand);
       break;
     case -4:
-      s.queuedMove = 31;
+      s.queuedMove = TakeCartPush;
       h.SetMoveState(MoveLand);
       break;
     case -5:
-      s.takeType = 31;
+      s.takeType = TakeCartPush;
       h.SetMoveState(MoveStand);
       break;
     default: h.StartTechnique(code); break;
   }
   // A run that ended under the move stops now, save under the charges and holds.
-  if (!ActionOneOf(code, 136, -136, 139, -139, 142, 200) && s.movestate == MoveRun && s.runStopPending) {
+  if (!ActionOneOf(code, AttackTechniqueBase + 36, -(AttackTechniqueBase + 36), AttackTechniqueBase + 39,
+                   -(AttackTechniqueBase + 39), AttackTechniqueBase + 42, AttackTechniqueBase + 100) &&
+      s.movestate == MoveRun && s.runStopPending) {
     s.movestate = MoveStand;
   }
-  s.commandCode = 0;
+  s.commandCode = AttackNone;
 }

@@ -154,7 +154,10 @@ void thirdList(const Reading& r, Commands& c) {
   c.Push(r.upUp && r.person, {43});
   c.Push(r.either && r.carry != 0 && s.guardSignal, {44});
   c.Push(r.upUp && r.airborne && r.person, {45});
-  c.Push(p.xHold != 0 && r.runJump && s.attackConnected && ActionOneOf(s.attackType, 2, 4, 27, 109, 156), {49});
+  c.Push(p.xHold != 0 && r.runJump && s.attackConnected &&
+             ActionOneOf(s.attackType, AttackKick, AttackFinishKick, AttackFlyingKick, AttackTechniqueBase + 9,
+                         AttackTechniqueBase + 56),
+         {49});
   c.Push(p.yPush > 0 && r.runJump, {50});
   c.Push(r.either && s.strikeSignal && r.take == 0, {51});
   bool soaring = r.airborne && r.take != 12 && s.moveZ > 3;

@@ -6,9 +6,10 @@
 
 namespace {
 bool mayTurn(const Status& s) {
-  bool free = s.attackType == 0 && s.commandCode == 0 && !ActionOneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) &&
-              s.takeType != 142;
-  return free || ActionOneOf(s.attackType, 124, 136, -136, 139, -139);
+  bool free = s.attackType == AttackNone && s.commandCode == AttackNone &&
+              !ActionOneOf(s.movestate, MoveRun, MoveLand, MoveRunLand) && s.takeType != TakeYawaraHold;
+  return free || ActionOneOf(s.attackType, AttackTechniqueBase + 24, AttackTechniqueBase + 36,
+                             -(AttackTechniqueBase + 36), AttackTechniqueBase + 39, -(AttackTechniqueBase + 39));
 }
 
 // A back step keeps the face turned away from the step.
@@ -24,10 +25,15 @@ void turn(Status& s, const Inputconvert& pad) {
 }
 
 bool mayJump(const Status& s, const Inputconvert& pad) {
-  bool ground = !ActionAirborne(s) || (s.skillTengu && !s.airJumpUsed) || s.attackType == 256;
+  bool ground = !ActionAirborne(s) || (s.skillTengu && !s.airJumpUsed) || s.attackType == AttackTechniqueBase + 156;
   bool held = s.takeType >= 142 && s.takeType <= 148;
-  bool grabbing = ActionOneOf(s.attackType, 7, 8, 104, -104) && s.count < 44;
-  bool locked = ActionOneOf(s.attackType, 112, 114, -114, 117, 124, 136, -136, 143, 169, 176);
+  bool grabbing = ActionOneOf(s.attackType, AttackGiantSwing, AttackGiantSwingThrow, AttackTechniqueBase + 4,
+                              -(AttackTechniqueBase + 4)) &&
+                  s.count < 44;
+  bool locked = ActionOneOf(s.attackType, AttackTechniqueBase + 12, AttackTechniqueBase + 14,
+                            -(AttackTechniqueBase + 14), AttackTechniqueBase + 17, AttackTechniqueBase + 24,
+                            AttackTechniqueBase + 36, -(AttackTechniqueBase + 36), AttackTechniqueBase + 43,
+                            AttackTechniqueBase + 69, AttackTechniqueBase + 76);
   bool press = pad.punchHold == 1 && pad.kickHold == 1 && (pad.punchPush == 1 || pad.kickPush == 1);
   return ground && !held && !grabbing && !locked && press;
 }
@@ -47,14 +53,14 @@ void ActionFacing(Human& h) {
     if (s.takeType == 33)
       s.takeType = 34;
     else if (s.takeType == 38)
-      s.takeType = 36;
+      s.takeType = TakeShoulderRide;
     h.SetMoveState(s.movestate == MoveRun || s.movestate == MoveRunJump ? MoveRunJump : MoveJump);
     s.actionStart = true;
-    if (s.takeOfferHigh == 3 && s.takeType == 0) {
+    if (s.takeOfferHigh == 3 && s.takeType == TakeNone) {
       if (ActionFlag(push, 5))
-        h.StartTechnique(105);
+        h.StartTechnique(AttackTechniqueBase + 5);
       else
-        h.StartTechnique(17);
+        h.StartTechnique(AttackStomp);
     }
   }
   s.punchFollowUp = false;

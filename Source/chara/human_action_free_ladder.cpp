@@ -15,9 +15,9 @@ bool held(const Human& h, int n) { return ActionFlag(h.inputconvert->techniqueHo
 // A pick-up queued for this frame; a threat from the front also starts the wary stance.
 void pickUp(Human& h, int code, bool wary) {
   Status& s = *h.status;
-  if (s.queuedMove != 0) return;
+  if (s.queuedMove != TakeNone) return;
   ActionQueue(s, code, 0);
-  if (wary && s.underThreat == 1) h.StartTechnique(22);
+  if (wary && s.underThreat == 1) h.StartTechnique(AttackCatch);
 }
 
 // Rungs a to f: the first whose reach and press hold acts.
@@ -43,7 +43,7 @@ void reachRungs(Human& h) {
       pickUp(h, -4, true);
   } else if (s.takeOfferHigh == 6) {
     // A bucket dropped onto from above is caught at the landing.
-    if (s.z <= s.topographyZ && s.moveZ <= 0 && ActionAirborne(s) && s.queuedMove == 0) {
+    if (s.z <= s.topographyZ && s.moveZ <= 0 && ActionAirborne(s) && s.queuedMove == TakeNone) {
       s.queuedMove = 33;
       TimelineSound(h, SoundWeapon05);
       h.SetMoveState(MoveLand);
@@ -126,7 +126,7 @@ bool ActionPickUpLadder(Human& h) {
   bool a = pad.punchPush > 0, b = pad.kickPush > 0;
   reachRungs(h);
   // g-h. Legs to grab, a downed fighter to jump onto.
-  if (s.takeOfferMid == 2 && b && !a && s.queuedMove == 0) ActionQueue(s, -3, 0);
+  if (s.takeOfferMid == 2 && b && !a && s.queuedMove == TakeNone) ActionQueue(s, -3, 0);
   if (s.takeOfferHigh == 3 && !ActionAirborne(s)) {
     if (pushed(h, 5))
       jumpOnto(h, 105);
@@ -142,7 +142,7 @@ void ActionFreeLadder(Human& h) {
   const Inputconvert& pad = *h.inputconvert;
   // 1. A stored charge goes off on the next punch command.
   if (pushed(h, 36) && pad.kickHold == 0 && s.chargeStored && !s.chargeReleased) {
-    s.attackType = 136;
+    s.attackType = AttackTechniqueBase + 36;
     s.count = 24;
     s.chargeReleased = true;
     return;
@@ -153,7 +153,7 @@ void ActionFreeLadder(Human& h) {
     return;
   }
   if (s.skillVuv && ActionUpUp(s, pad)) {
-    h.StartTechnique(26);
+    h.StartTechnique(AttackCancel);
     return;
   }
   if (s.skillElbow && ActionDownDown(s, pad) && s.z == s.topographyZ + s.floatZ && !s.onBase && elbowRoll(h)) return;

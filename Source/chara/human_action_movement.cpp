@@ -7,7 +7,6 @@
 
 namespace {
 constexpr double kLandingTolerance = 0.0001;
-constexpr short kHitDazed = 33;
 constexpr int kTapWindow = 16;
 constexpr int kRunFrames = 8;
 constexpr int kRunSpeedUpMax = 80;
@@ -16,15 +15,15 @@ constexpr int kWalkCycle = 24;
 // The crouch completes the pick-up its object is still in reach for.
 void completePickUp(Status& s) {
   int t = s.queuedMove;
-  bool lift = s.takeOfferLow != 0 && ActionOneOf(t, 2, 31, 33);
-  bool legs = s.takeOfferMid != 0 && t == 6;
-  bool foot = s.takeOfferHigh != 0 && ActionOneOf(t, 2, 31, 33);
+  bool lift = s.takeOfferLow != 0 && ActionOneOf(t, TakeCarry, TakeCartPush, 33);
+  bool legs = s.takeOfferMid != 0 && t == TakeLegGrab;
+  bool foot = s.takeOfferHigh != 0 && ActionOneOf(t, TakeCarry, TakeCartPush, 33);
   if (lift || legs || foot) s.takeType = static_cast<short>(t);
 }
 
 void landing(Human& h) {
   Status& s = *h.status;
-  bool down = s.z - s.topographyZ - s.floatZ <= kLandingTolerance && !s.actionStart && s.attackType == 0;
+  bool down = s.z - s.topographyZ - s.floatZ <= kLandingTolerance && !s.actionStart && s.attackType == AttackNone;
   if (down && ActionAirborne(s)) {
     h.SetMoveState(s.movestate == MoveJump ? MoveLand : MoveRunLand);
     return;
@@ -32,17 +31,18 @@ void landing(Human& h) {
   if (s.movestate != MoveLand && s.movestate != MoveRunLand) return;
   if (s.count == 0) {
     s.movestate = MoveStand;
-    if (!s.takeStatus) s.takeType = 0;
-    if (s.dazeOnLanding) h.StartReaction(kHitDazed);
+    if (!s.takeStatus) s.takeType = TakeNone;
+    if (s.dazeOnLanding) h.StartReaction(HitDazed);
     s.dazeOnLanding = false;
-  } else if (s.count == 8 && s.attackType == 0 && s.takeType == 0 && !s.guardSignal && !s.strikeSignal) {
+  } else if (s.count == 8 && s.attackType == AttackNone && s.takeType == TakeNone && !s.guardSignal &&
+             !s.strikeSignal) {
     completePickUp(s);
   }
 }
 
 void runControl(Status& s, const Inputconvert& pad) {
-  bool idle = s.attackType == 0 || s.attackType == 19 || s.attackType == 20;
-  if (ActionOneOf(s.movestate, MoveStand, MoveWalk, MoveSit) && s.attackType == 0 &&
+  bool idle = s.attackType == AttackNone || s.attackType == AttackCarryRushAlt || s.attackType == AttackCarryRush;
+  if (ActionOneOf(s.movestate, MoveStand, MoveWalk, MoveSit) && s.attackType == AttackNone &&
       !(s.takeType >= 142 && s.takeType <= 148)) {
     // The window opens only with a press toward the facing.
     if (s.runWindow == 0) {
@@ -76,16 +76,16 @@ void runControl(Status& s, const Inputconvert& pad) {
 
 void walking(Status& s, const Inputconvert& pad) {
   bool still = pad.xHold == 0 && pad.yHold == 0 && pad.backXHold == 0 && pad.backYHold == 0;
-  if ((s.movestate == MoveWalk || s.movestate == MoveDepthWalk) && still && s.attackType == 0) {
+  if ((s.movestate == MoveWalk || s.movestate == MoveDepthWalk) && still && s.attackType == AttackNone) {
     s.movestate = MoveStand;
     s.count = 0;
     s.airJumpUsed = false;
-  } else if (s.movestate == MoveWalk && (pad.backXHold != 0 || pad.backYHold != 0) && s.attackType == 0) {
+  } else if (s.movestate == MoveWalk && (pad.backXHold != 0 || pad.backYHold != 0) && s.attackType == AttackNone) {
     s.movestate = MoveDepthWalk;
-  } else if (s.movestate == MoveDepthWalk && pad.xHold != 0 && s.attackType == 0) {
+  } else if (s.movestate == MoveDepthWalk && pad.xHold != 0 && s.attackType == AttackNone) {
     s.movestate = MoveWalk;
   }
-  if (s.movestate == MoveStand && s.attackType == 0) {
+  if (s.movestate == MoveStand && s.attackType == AttackNone) {
     s.airJumpUsed = false;
     if (pad.backXHold == 1 || pad.backXHold == -1) {
       s.movestate = MoveDepthWalk;

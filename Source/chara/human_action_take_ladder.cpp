@@ -82,8 +82,8 @@ void sitting(Human& h, bool a, bool b) {
     ActionQueue(s, 15, 4);
   } else if (ActionUpUp(s, *h.inputconvert) && s.takeStatus) {
     // Standing up on the seat pins the downed fighter longer.
-    s.takeType = 55;
-    s.takeStatus->holdType = 55;
+    s.takeType = HoldLimp;
+    s.takeStatus->holdType = HoldLimp;
     s.takeStatus->downCount = static_cast<short>(s.takeStatus->downCount + 30);
     TimelineSound(h, SoundDown0);
   }
@@ -96,7 +96,7 @@ void cart(Human& h, bool a, bool b, short other, short runMove) {
   else if (a)
     s.takeType = other;
   else if (b)
-    s.takeType = 2;
+    s.takeType = TakeCarry;
   else if (s.movestate == MoveRun)
     s.attackType = runMove;
 }
@@ -111,7 +111,7 @@ void carrying(Human& h, bool a, bool b) {
   bool k = knuckles(s);
   // 1. The stored charge, with knuckles.
   if (k && pushed(h, 36) && pad.kickHold == 0 && s.chargeStored && !s.chargeReleased) {
-    s.attackType = -136;
+    s.attackType = -(AttackTechniqueBase + 36);
     s.count = 24;
     s.chargeReleased = true;
     return;
@@ -150,7 +150,7 @@ void carrying(Human& h, bool a, bool b) {
   }
   // 6. A bucket tipped out.
   if (b && pad.yPush == -1 && carry == 3) {
-    s.takeType = 35;
+    s.takeType = TakeWearBucket;
     return;
   }
   // 7-8. The kick with it, or the plain throw of it.
@@ -171,7 +171,7 @@ void carrying(Human& h, bool a, bool b) {
   // 10. The guard with it.
   if (pushed(h, 44) && s.guardSignal) {
     ActionQueue(s, 0, 0);
-    h.StartTechnique(144);
+    h.StartTechnique(AttackTechniqueBase + 44);
   }
 }
 }  // namespace
@@ -183,26 +183,26 @@ void ActionTakeLadder(Human& h) {
   // Both buttons together do nothing in these take states.
   bool both = a && b;
   switch (s.takeType) {
-    case 6:
+    case TakeLegGrab:
       if (!both) legGrab(h, a, b);
       break;
-    case 12:
+    case TakeStraddle:
       if (!both) sitting(h, a, b);
       break;
-    case 31:
+    case TakeCartPush:
       if (!both) cart(h, a, b, 32, 20);
       break;
     case 32:
       if (!both) cart(h, a, b, 31, 19);
       break;
-    case 36:
+    case TakeShoulderRide:
       if (pushed(h, 76))
         ActionQueue(s, 176);
       else if (b)
-        s.commandCode = 21;
+        s.commandCode = AttackToss;
       s.commandStep = 2;
       break;
-    case 142:
+    case TakeYawaraHold:
       if (pushed(h, 151))
         ActionQueue(s, 251);
       else if (pushed(h, 152))
@@ -210,13 +210,13 @@ void ActionTakeLadder(Human& h) {
       else if (pushed(h, 157))
         ActionQueue(s, -257);
       else if (a)
-        h.StartTechnique(28);
+        h.StartTechnique(AttackStunThrow);
       else if (b)
-        h.StartTechnique(29);
+        h.StartTechnique(AttackStunRelease);
       break;
     case 33:
-    case 35:
-    case 72: break;
+    case TakeWearBucket:
+    case TakeCatch: break;
     default:
       if (!both) carrying(h, a, b);
       break;

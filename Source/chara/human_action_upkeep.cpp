@@ -64,27 +64,27 @@ void fallAndAir(Human& h) {
 // 9-12. A reaction ends the move; the zones and takes follow the fighter's state.
 void boxesAndTakes(Human& h) {
   Status& s = *h.status;
-  bool kept = ActionOneOf(s.hitType, 64, 65, 70, 72);
-  if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == 0)) {
+  bool kept = ActionOneOf(s.hitType, HitTumbling, HitTumbleStruck, HitLaunched, HitLaunchedLong);
+  if (!s.holdStatus && !kept && (s.hitType != 0 || s.attackType == AttackNone)) {
     ActionClearBoxesButBlade(h);
-    if (s.takeType == 38) s.takeType = 36;
+    if (s.takeType == 38) s.takeType = TakeShoulderRide;
     s.attackType = AttackNone;
   }
   if (s.hitType != HitStun && h.finishSphere) {
     delete h.finishSphere;
     h.finishSphere = nullptr;
   }
-  bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, 32, 44, 57);
-  if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == 0 && !holdReaction) {
+  bool holdReaction = ActionOneOf(s.hitType, HitStun, HitDown, HitCarried, HitRunOver, HitRolled, HitCaughtByWeapon);
+  if ((s.hitType != 0 || !ActionAirborne(s)) && s.holdType == TakeNone && !holdReaction) {
     delete h.holdSphere;
     h.holdSphere = nullptr;
     s.keepDown = false;
   }
   const Status* taken = s.takeStatus;
-  bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, 2, 3, 4, 20, 55));
-  bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == 26);
+  bool gone = !taken && (s.count == 0 || ActionOneOf(s.takeType, TakeCarry, 3, 4, 20, HoldLimp));
+  bool beaten = taken && (taken->defeated || taken->hitType == HitDefeated || taken->hitType == HitDefeatedWait);
   if (gone || beaten) {
-    s.takeType = 0;
+    s.takeType = TakeNone;
     s.takeStatus = nullptr;
     s.carryType = 0;
     s.comboStep = 0;
@@ -94,24 +94,25 @@ void boxesAndTakes(Human& h) {
 // 13-19. Per-move flags and the links that outlive neither the move nor the hold.
 void moveFlags(Human& h) {
   Status& s = *h.status;
-  if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = 0;
-  if (s.attackType == 0 && !ActionOneOf(s.hitType, 64, 65, 70, 72)) {
+  if (s.movestate != MoveLand && s.movestate != MoveRunLand) s.queuedMove = TakeNone;
+  if (s.attackType == AttackNone &&
+      !ActionOneOf(s.hitType, HitTumbling, HitTumbleStruck, HitLaunched, HitLaunchedLong)) {
     s.attackConnected = s.attackLanded = s.techniqueOnce = s.techniqueFlag = s.hitMark = false;
     setSpecialPoint(s, 7, 0);
   }
-  if (s.attackType == 252 && !s.takeStatus && !s.attackConnected) {
+  if (s.attackType == AttackTechniqueBase + 152 && !s.takeStatus && !s.attackConnected) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     s.carryType = 0;
     s.comboStep = 0;
   }
-  if (s.holdType == 36 && !s.holdStatus) s.holdType = 0;
+  if (s.holdType == TakeShoulderRide && !s.holdStatus) s.holdType = TakeNone;
   if (s.keepHoldSphere) {
     if (!h.holdSphere) h.holdSphere = new HoldSphere(h.status);
     h.holdSphere->taker = s.holdStatus;
   }
   bool landing = s.movestate == MoveLand || s.movestate == MoveRunLand;
-  if (s.attackType != 127 && !landing) setSpecialPoint(s, 6, 0);
+  if (s.attackType != AttackTechniqueBase + 27 && !landing) setSpecialPoint(s, 6, 0);
   s.targetOnHit = false;
   s.keepHoldSphere = false;
 }
@@ -138,7 +139,7 @@ void stumble(Human& h) {
   Status& s = *h.status;
   if (!s.skillStagger || plat::RandBelow(5) != 0) return;
   bool touching = s.z == s.topographyZ + s.floatZ && ActionAirborne(s);
-  if (!touching || s.actionStart || s.hitType != 0 || (s.attackType != 0 && s.count != 0)) return;
+  if (!touching || s.actionStart || s.hitType != 0 || (s.attackType != AttackNone && s.count != 0)) return;
   h.StartReaction(HitStumble);
   bool back = (s.facing == 0 && s.moveX < 0) || (s.facing > 0 && s.moveX <= 0);
   s.hitDirection = back ? 1 : 0;
@@ -152,12 +153,12 @@ void ActionUpkeep(Human& h) {
   ActionGrowth(h);
   regenerateAndExpire(s);
   fallAndAir(h);
-  if (s.hitType == 0 && s.holdType == 0) {
+  if (s.hitType == 0 && s.holdType == TakeNone) {
     s.holdStatus = nullptr;
     s.attacker = nullptr;
     setSpecialPoint(s, 8, 0);
   }
-  bool sinking = s.hitType == HitDown || s.hitType == HitDefeated || s.hitType == 26;
+  bool sinking = s.hitType == HitDown || s.hitType == HitDefeated || s.hitType == HitDefeatedWait;
   if ((s.floating && s.floatCount == 0 && sinking) || (s.takeType == 33 && s.floatCount == 0))
     s.floatCount = kFloatSink;
   boxesAndTakes(h);
@@ -172,10 +173,10 @@ void ActionUpkeep(Human& h) {
   // 22-24. Invulnerable fighters only go down; no side stood on without a downed fighter.
   if (s.invulnerable) {
     s.defeated = false;
-    if (ActionOneOf(s.hitType, HitDefeated, 26, HitVanish)) s.hitType = HitDown;
+    if (ActionOneOf(s.hitType, HitDefeated, HitDefeatedWait, HitVanish)) s.hitType = HitDown;
   }
   if (s.takeOfferHigh == 0) s.stepSide[0] = s.stepSide[1] = 0;
-  if (s.takeType == 142) {
+  if (s.takeType == TakeYawaraHold) {
     TimelineClearGuards(h);
     TimelineClearHits(h);
   }

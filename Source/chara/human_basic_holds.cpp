@@ -27,7 +27,7 @@ void stunThrow(Human& h) {
       s.takeType = 147;
       TimelineClearGuards(h);
       TimelineClearHits(h);
-      s.attackType = -28;
+      s.attackType = -AttackStunThrow;
       break;
     default: break;
   }
@@ -40,7 +40,7 @@ void stunThrowDrop(Human& h) {
   if (s.count == 16) s.takeType = 148;
   if (s.count == 0) {
     s.attackType = AttackNone;
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
 }
@@ -49,13 +49,13 @@ void stunRelease(Human& h) {
   Status& s = *h.status;
   if (s.count == 24) {
     TimelineGuard(h, 8);
-    s.takeType = 164;
+    s.takeType = TakeYawaraKickRelease;
   }
   if (s.count == 16) BasicMove::Turn(s);
   if (s.count == 8) s.runTime = 4;
   if (s.count <= 0) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     TimelineClearGuards(h);
   }
 }
@@ -64,7 +64,7 @@ void stunRelease(Human& h) {
 // knuckle's phases and goes back to holding it.
 void demonMiss(Human& h) {
   Status& s = *h.status;
-  bool knuckle = s.attackType == -30;
+  bool knuckle = s.attackType == -AttackDemonMiss;
   int c = s.count;
   if (c == 32) TimelineGuard(h, 8);
   if (knuckle && (c == 32 || c == 24)) s.takeType = 39;
@@ -72,7 +72,7 @@ void demonMiss(Human& h) {
   if (c == 24) s.runTime = 4;
   if (c == 16) TimelineClearGuards(h);
   if (c <= 0) {
-    if (knuckle) s.takeType = 2;
+    if (knuckle) s.takeType = TakeCarry;
     s.attackType = AttackNone;
   }
 }
@@ -80,11 +80,11 @@ void demonMiss(Human& h) {
 
 bool BasicMove::HoldFrame(Human& h) {
   switch (h.status->attackType) {
-    case 28: stunThrow(h); return true;
-    case -28: stunThrowDrop(h); return true;
-    case 29: stunRelease(h); return true;
-    case 30:
-    case -30: demonMiss(h); return true;
+    case AttackStunThrow: stunThrow(h); return true;
+    case -AttackStunThrow: stunThrowDrop(h); return true;
+    case AttackStunRelease: stunRelease(h); return true;
+    case AttackDemonMiss:
+    case -AttackDemonMiss: demonMiss(h); return true;
     default: return false;
   }
 }

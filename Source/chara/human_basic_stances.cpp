@@ -24,7 +24,7 @@ void guard(Human& h) {
 
 void catchThing(Human& h) {
   Status& s = *h.status;
-  s.takeType = 2;
+  s.takeType = TakeCarry;
   if (s.count == 22 || s.count == 16 || s.count == 8) s.runTime = 4;
   if (s.count == 3) s.followUpReady = true;
   if (s.count <= 0) s.attackType = AttackNone;
@@ -66,9 +66,9 @@ void slopeSlide(Human& h) {
   if (s.z - s.floatZ - s.topographyZ != 0) return;
   bool stop = s.attackConnected;
   short slope = s.groundSlope;
-  if (s.attackType == 32) {
+  if (s.attackType == AttackSlopeSlide) {
     stop = stop || s.blockedX || (s.facing == 0 && outside(slope, 1, 5)) || (s.facing == 1 && outside(slope, 6, 10));
-  } else if (s.attackType == 33) {
+  } else if (s.attackType == AttackSlopeSlideFront) {
     stop = stop || s.blockedY || outside(slope, 11, 14);
   } else {
     stop = stop || s.blockedY || outside(slope, 15, 18);
@@ -79,19 +79,19 @@ void slopeSlide(Human& h) {
 
 bool BasicMove::StanceFrame(Human& h) {
   switch (h.status->attackType) {
-    case 10:
-    case 11: guard(h); return true;
-    case 22:
-    case 23: catchThing(h); return true;
-    case 26:
+    case AttackGuard:
+    case AttackGuardDash: guard(h); return true;
+    case AttackCatch:
+    case AttackCatchFlying: catchThing(h); return true;
+    case AttackCancel:
       if (h.status->count <= 0) h.status->attackType = AttackNone;
       return true;
-    case 17: stomp(h); return true;
-    case 19: carryRush(h, 32, true); return true;
-    case 20: carryRush(h, 31, false); return true;
-    case 32:
-    case 33:
-    case 34: slopeSlide(h); return true;
+    case AttackStomp: stomp(h); return true;
+    case AttackCarryRushAlt: carryRush(h, 32, true); return true;
+    case AttackCarryRush: carryRush(h, 31, false); return true;
+    case AttackSlopeSlide:
+    case AttackSlopeSlideFront:
+    case AttackSlopeSlideBack: slopeSlide(h); return true;
     default: return false;
   }
 }

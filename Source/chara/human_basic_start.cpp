@@ -56,7 +56,7 @@ constexpr Row kRows[] = {
 bool BasicMoveStartRow(Human& h, int attackType) {
   Status& s = *h.status;
   // 1. The strike with what is carried: its length and sound follow the thing's size.
-  if (attackType == 5) {
+  if (attackType == AttackWeaponStrike) {
     TimelineCriticalRoll(s, true);
     bool small = s.carryType > 10;
     s.count = small ? 16 : 24;
@@ -64,8 +64,8 @@ bool BasicMoveStartRow(Human& h, int attackType) {
     return true;
   }
   // 2. A guard started while already guarding keeps quiet until its last two frames.
-  if (attackType == 10) {
-    bool guarding = (s.attackType == 10 || s.attackType == -10) && s.count > 2;
+  if (attackType == AttackGuard) {
+    bool guarding = (s.attackType == AttackGuard || s.attackType == -AttackGuard) && s.count > 2;
     if (!guarding) TimelineSound(h, SoundGuard);
     s.count = 8;
     return true;
@@ -73,9 +73,9 @@ bool BasicMoveStartRow(Human& h, int attackType) {
   // 3. The rest are one row each.
   for (const Row& r : kRows) {
     if (r.attackType != attackType) continue;
-    if (attackType >= 14 && attackType <= 16) nextSitStep(s);
-    if (attackType == 18) TimelineCriticalRoll(s, false);
-    if (attackType == 24 || attackType == 25) TimelineCriticalRoll(s, true);
+    if (attackType >= AttackSitPunch && attackType <= AttackSitFinisher) nextSitStep(s);
+    if (attackType == AttackWeaponFinish) TimelineCriticalRoll(s, false);
+    if (attackType == AttackKnucklePunch || attackType == AttackKnuckleFinish) TimelineCriticalRoll(s, true);
     s.count = r.count;
     if (r.sound >= 0) TimelineSound(h, r.sound);
     return true;

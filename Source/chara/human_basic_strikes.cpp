@@ -69,7 +69,7 @@ void runStrike(Human& h, const Strike& k) {
   if (c == 1) setFollowUp(s, k.followUp);
   if (c <= 0) {
     s.attackType = AttackNone;
-    if (k.endsHolding) s.takeType = 2;
+    if (k.endsHolding) s.takeType = TakeCarry;
     if (k.guardType > 0) TimelineClearGuards(h);
     TimelineClearHits(h);
   }
@@ -98,10 +98,10 @@ void weaponStrike(Human& h) {
   if (c == 1) s.weaponFollowUp = true;
   if (c <= 0) {
     s.attackType = AttackNone;
-    s.takeType = 2;
+    s.takeType = TakeCarry;
     if (small && s.skillFireFighter && s.carryType == WeaponFirework && s.takeStatus) {
-      s.takeStatus->regenTimer = 0;        // the fuse count
-      s.takeStatus->skillKnuckle = false;  // a firework's lit flag
+      s.takeStatus->regenTimer = 0;     // the fuse count
+      s.takeStatus->fuseLit() = false;  // a firework's lit flag
     }
     TimelineClearGuards(h);
     TimelineClearHits(h);
@@ -109,7 +109,7 @@ void weaponStrike(Human& h) {
   // The thing broke or was taken away: the strike stops at once.
   if (!s.takeStatus) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 void throwCarried(Human& h, short release) {
   Status& s = *h.status;
   int c = s.count;
-  bool small = s.attackType == 6 && s.carryType > 10;
+  bool small = s.attackType == AttackThrow && s.carryType > 10;
   if (c == 16) {
     TimelineGuard(h, 8);
     s.takeType = 3;
@@ -25,7 +25,7 @@ void throwCarried(Human& h, short release) {
   }
   if (c <= 0) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
     TimelineClearGuards(h);
   }
 }
@@ -82,24 +82,24 @@ void legSwing(Human& h) {
     TimelineClearGuards(h);
     TimelineClearHits(h);
     // The swing that lets go flings the held fighter far.
-    s.takeType = s.attackType == 7 ? 6 : 9;
+    s.takeType = s.attackType == AttackGiantSwing ? 6 : 9;
     s.attackType = AttackNone;
   }
   if (!s.takeStatus) {
     s.attackType = AttackNone;
-    s.takeType = 0;
+    s.takeType = TakeNone;
   }
 }
 }  // namespace
 
 bool BasicMove::ThrowFrame(Human& h) {
   switch (h.status->attackType) {
-    case 6: throwCarried(h, 5); return true;
-    case 12: throwCarried(h, 10); return true;
-    case 13: throwCarried(h, 11); return true;
-    case 21: toss(h); return true;
-    case 7:
-    case 8: legSwing(h); return true;
+    case AttackThrow: throwCarried(h, 5); return true;
+    case AttackThrowUp: throwCarried(h, 10); return true;
+    case AttackThrowDown: throwCarried(h, 11); return true;
+    case AttackToss: toss(h); return true;
+    case AttackGiantSwing:
+    case AttackGiantSwingThrow: legSwing(h); return true;
     default: return false;
   }
 }

@@ -102,7 +102,7 @@ void Shadow(Human& h, HDC dest) {
   Status& s = *h.status;
   if (!s.shadowOn) return;
   const double sY = WaterRow(s);
-  const bool placeable = s.holdType == 0 && h.drawX + kShadowW >= 0 && (sY - 4) + kShadowH >= 0;
+  const bool placeable = s.holdType == TakeNone && h.drawX + kShadowW >= 0 && (sY - 4) + kShadowH >= 0;
   double row = 0;
   if (s.waterDepth > 0) {
     // On water the shadow shows in every other call.

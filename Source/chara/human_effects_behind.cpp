@@ -88,13 +88,13 @@ void FillBehind(Human& h) {
   const Status& s = *h.status;
   if (s.effectCount != 0) {
     counterFrames(h, s.effectCount);
-  } else if (s.attackType == 169 && s.count > 32) {
+  } else if (s.attackType == AttackTechniqueBase + 69 && s.count > 32) {
     wheel(h, s.count % 16, kHellWheel);
-  } else if (s.attackType == 170 && s.count <= 48) {
+  } else if (s.attackType == AttackTechniqueBase + 70 && s.count <= 48) {
     wheel(h, s.preserveCount % 16, kSpinAttack);
-  } else if (s.attackType == 177 && s.count <= 12) {
+  } else if (s.attackType == AttackTechniqueBase + 77 && s.count <= 12) {
     add(h, kBlast);  // shown even with the fighter off screen
-  } else if (s.attackType == 182 && heatFrame(s.count)) {
+  } else if (s.attackType == AttackTechniqueBase + 82 && heatFrame(s.count)) {
     for (const Sprite& e : kHeat) addGuarded(h, {e, G20});
   }
 }

@@ -128,24 +128,24 @@ void FillFront(Human& h) {
   }
   const bool charging = !s.chargeReleased;
   switch (s.attackType) {
-    case 26: addRows(h, kMove26, c); break;
-    case 136:
-    case -136:
+    case AttackCancel: addRows(h, kMove26, c); break;
+    case AttackTechniqueBase + 36:
+    case -(AttackTechniqueBase + 36):
       if (charging) addRows(h, kChargePunch, c);
       break;
-    case 123:
+    case AttackTechniqueBase + 23:
       if (bigBangBlinks(c)) addRow(h, kBigBangBlink);
       addRows(h, kBigBang, c);
       break;
-    case 139:
-    case -139:
+    case AttackTechniqueBase + 39:
+    case -(AttackTechniqueBase + 39):
       if (charging) addRows(h, kAuraPunch, c);
       break;
-    case 142:
+    case AttackTechniqueBase + 42:
       // Above 32 the big cell shows only when count mod 4 is 0 or 3.
       if (c <= 32 || c % 4 == 0 || c % 4 == 3) addRows(h, kSpiritShout, c);
       break;
-    case 165: addRows(h, kSoaringCut, c); break;
+    case AttackTechniqueBase + 65: addRows(h, kSoaringCut, c); break;
     default: break;
   }
 }

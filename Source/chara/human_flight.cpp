@@ -47,7 +47,7 @@ bool thrown(short hitType) {
 void rolled(Human& h) {
   Status& s = *h.status;
   ReactionEnsureHoldSphere(h);
-  if (s.count == kRollerDamageCount) ThrowLandingDamage(h, 3.5 * s.throwerStats[3] + 1, true, false, 0.3);
+  if (s.count == kRollerDamageCount) ThrowLandingDamage(h, 3.5 * s.throwerStats[StatThrow] + 1, true, false, 0.3);
   bool floor = ReactionOnGround(s, true);
   if (floor) s.movestate = MoveStand;
   if (s.count == 0) {

@@ -162,7 +162,7 @@ void MotionForces(const BodyMotion& m) {
   if (s.onBase) s.moveX = s.moveY = s.moveZ = 0;
   // 2. Gravity; the fall is cut so the coming move ends exactly on the landing height.
   if (MotionHeight(s) > 0) {
-    if (s.attackType == 105) s.moveZ -= 1.5 * s.gravity;
+    if (s.attackType == AttackTechniqueBase + 5) s.moveZ -= 1.5 * s.gravity;
     s.moveZ -= s.gravity;
     s.footingCount = 0;
     const double h = MotionHeight(s);
@@ -177,7 +177,7 @@ void MotionForces(const BodyMotion& m) {
   // 6. The velocity of the state.
   if (s.hitType != 0) {
     MotionReaction(m);
-  } else if (s.takeType == 142) {
+  } else if (s.takeType == TakeYawaraHold) {
     s.moveX = s.slideX * s.moveX;
     s.moveY = s.slideY * s.moveY;
   } else if (!MotionTechnique(m)) {

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool freeHands(const Status& s) { return s.attackType == 0 || s.attackType == 19 || s.attackType == 20; }
+bool freeHands(const Status& s) {
+  return s.attackType == AttackNone || s.attackType == AttackCarryRushAlt || s.attackType == AttackCarryRush;
+}
 bool heldLeft(const Inputconvert& p) { return p.xHold == -1 || p.backXHold == -1; }
 bool heldRight(const Inputconvert& p) { return p.xHold == 1 || p.backXHold == 1; }
 
@@ -265,7 +267,7 @@ void MotionLocomotion(const BodyMotion& m) {
   if (s.movestate == MoveRun && s.runStopPending) {
     s.moveX = s.slideX * s.moveX;
     s.moveY = s.slideY * s.moveY;
-    if (s.attackType == 0) {
+    if (s.attackType == AttackNone) {
       s.movestate = MoveStand;
       s.runStopPending = false;
     }
@@ -308,7 +310,7 @@ void MotionLocomotion(const BodyMotion& m) {
     s.moveY = 0;
     return;
   }
-  if (s.movestate == MoveRunLand && s.attackType == 0) {
+  if (s.movestate == MoveRunLand && s.attackType == AttackNone) {
     if (s.moveX != 0)
       s.moveX = MotionSigned(s.moveX, w);
     else

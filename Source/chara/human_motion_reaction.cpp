@@ -50,7 +50,7 @@ void stunned(Status& s, double w) {
 }
 
 void thrownLetGo(Status& s) {
-  const double t3 = s.throwerStats[3];
+  const double t3 = s.throwerStats[StatThrow];
   if (s.throwKind == 0) {
     MotionLaunch(s, 1);
     s.moveX = MotionBack(s, 5 + 0.05 * t3);
@@ -88,7 +88,7 @@ void screenWrap(Status& s) {
 void homing(Status& s) {
   s.gravity = 0.1;
   const double d = std::fabs(s.x - s.targetX) + std::fabs(s.y - s.targetY) + std::fabs(s.z - s.targetZ);
-  const double speed = 0.05 * d + 0.01 * s.throwerStats[3] + 0.02 * s.throwerStats[8];
+  const double speed = 0.05 * d + 0.01 * s.throwerStats[StatThrow] + 0.02 * s.throwerStats[StatSpirit];
   if (s.count <= 0) return;
   if (d > 0 && std::isfinite(d)) {
     s.moveX = (s.targetX - s.x) * speed / d;
@@ -113,15 +113,15 @@ void steerDepth(Status& s, const Inputconvert& pad, double w) {
 void MotionReaction(const BodyMotion& m) {
   Status& s = m.s;
   const double w = m.walkSpeed;
-  const double t1 = s.throwerStats[1];
-  const double t2 = s.throwerStats[2];
-  const double t3 = s.throwerStats[3];
+  const double t1 = s.throwerStats[StatKick];
+  const double t2 = s.throwerStats[StatWeapon];
+  const double t3 = s.throwerStats[StatThrow];
   const double fluffy = s.skillFluffy ? 0.5 : 1.0;
   switch (s.hitType) {
     case HitLight: lightHit(s); break;
     case HitStrong: knocked(s, s.heavyHit ? 10 : 8, s.heavyHit ? 4 : 2); break;
     case HitStun: stunned(s, w); break;
-    case 4:
+    case HitStagger:
       s.moveX = MotionKnock(s, 2);
       s.moveY = 0;
       break;
@@ -133,69 +133,69 @@ void MotionReaction(const BodyMotion& m) {
       break;
     case HitDown: slide(s); break;
     case HitCarried: break;
-    case 13:
+    case HitThrown:
       s.gravity *= fluffy;
       s.moveX = MotionBack(s, 5 + 0.05 * t3);
       s.moveY = 0;
       MotionLaunch(s, 1);
       break;
-    case 14:
+    case HitThrownFar:
       s.gravity = 0.05 * fluffy;
       s.moveX = MotionBack(s, 10 + 0.05 * t3);
       s.moveY = 0;
       break;
-    case 15:
+    case HitThrownUp:
       s.gravity = 0.7 * fluffy;
       s.moveX = s.moveY = 0;
       MotionLaunch(s, 10);
       break;
-    case 16:
+    case HitSwungThrow:
       s.gravity = 0.7 * fluffy;
       s.moveX = MotionBack(s, 2);
       s.moveY = 0;
       break;
-    case 22: knocked(s, s.heavyHit ? 10 : 6, 1.5); break;
-    case 23: knocked(s, 6, 8); break;
-    case 24: knocked(s, 8, 4); break;
+    case HitPopUp: knocked(s, s.heavyHit ? 10 : 6, 1.5); break;
+    case HitBlownBack: knocked(s, 6, 8); break;
+    case HitBlownUp: knocked(s, 8, 4); break;
     case HitDefeated:
-    case 26:
+    case HitDefeatedWait:
     case HitVanish: slide(s); break;
-    case 28:
+    case HitRollForward:
       s.moveX = MotionForward(s, 1.5 * w);
       steerDepth(s, m.pad, w);
       break;
-    case 29:
+    case HitRollBack:
       s.moveX = MotionBack(s, 1.5 * w);
       steerDepth(s, m.pad, w);
       break;
-    case 30:
+    case HitRollNear:
       s.moveX = s.footing * s.moveX;
       s.moveY = w;
       break;
-    case 31:
+    case HitRollFar:
       s.moveX = s.footing * s.moveX;
       s.moveY = -w;
       break;
-    case 32:
-    case 33: slide(s); break;
-    case 34:
+    case HitRunOver:
+    case HitDazed: slide(s); break;
+    case HitThrownBack:
       s.moveX = MotionForward(s, 5 + 0.05 * t3);
       s.moveY = 0;
       MotionLaunch(s, 8);
       break;
-    case 35: knocked(s, 12, 2); break;
-    case 36: knocked(s, 6, 8); break;
-    case 37: knocked(s, 8, 10); break;
-    case 38: knocked(s, 8, 6); break;
-    case 39: slide(s); break;
-    case 40:
+    case HitLaunchHigh: knocked(s, 12, 2); break;
+    case HitHurled: knocked(s, 6, 8); break;
+    case HitBlownFar: knocked(s, 8, 10); break;
+    case HitHurledHigh: knocked(s, 8, 6); break;
+    case HitCrumple: slide(s); break;
+    case HitKnockedOff:
       MotionLaunch(s, 6);
       s.moveX = s.hitDirection == 0 ? 4 : -6;
       s.moveY = 0;
       break;
-    case 43: knocked(s, 6, 8); break;
-    case 44: thrownLetGo(s); break;
-    case 45:
+    case HitHurledThrough: knocked(s, 6, 8); break;
+    case HitRolled: thrownLetGo(s); break;
+    case HitWheelThrown:
       if (s.actionStart) {
         s.moveZ = 8;
         s.z = s.z + 8;
@@ -203,34 +203,34 @@ void MotionReaction(const BodyMotion& m) {
       s.moveX = MotionForward(s, 4 + 0.04 * t3);
       s.moveY = 0;
       break;
-    case 48:
+    case HitBlownAway:
       knocked(s, 12, 10);
       screenWrap(s);
       break;
-    case 61: knocked(s, 10, 8); break;
-    case 62:
+    case HitFloorBounce: knocked(s, 10, 8); break;
+    case HitYawaraKicked:
       s.moveX = MotionForward(s, 2.75 + 0.0125 * (s.speed + t3)) * s.footing;
       s.moveY = s.count == 196 ? -2 : 0;
       break;
-    case 63:
+    case HitLariat:
       MotionLaunch(s, 6);
       s.moveX = s.hitDirection == 0 ? -8 : 8;
       s.moveY = 0;
       break;
-    case 64:
+    case HitTumbling:
       MotionLaunch(s, 8);
       s.moveX = MotionKnock(s, s.attackConnected ? 2 : 6);
       break;
-    case 65:
+    case HitTumbleStruck:
       MotionLaunch(s, 12);
       s.moveX = MotionKnock(s, 4);
       break;
-    case 67:
+    case HitFrozen:
       s.moveX = s.moveY = 0;
       s.moveZ = 1;
       break;
-    case 68: homing(s); break;
-    case 69:
+    case HitPulled: homing(s); break;
+    case HitHazardSplash:
       if (!s.actionStart) break;
       s.moveZ = 8;
       if (s.moveX == 0 && s.moveY == 0) {
@@ -240,15 +240,15 @@ void MotionReaction(const BodyMotion& m) {
         s.moveY *= 2;
       }
       break;
-    case 70:
+    case HitLaunched:
       if (s.actionStart) knocked(s, 6, 8);
       break;
-    case 71:
+    case HitFloorLaunch:
       if (!s.actionStart) break;
       s.moveZ = 8;
       s.moveY = 2;
       break;
-    case 72:
+    case HitLaunchedLong:
       if (s.actionStart) {
         s.moveX = MotionKnock(s, 7);
         s.moveY = 0;
@@ -256,28 +256,28 @@ void MotionReaction(const BodyMotion& m) {
       if (s.hitThisFrame) s.moveX = 0.75 * s.moveX;
       s.moveZ = 0;
       break;
-    case 74:
+    case HitBackFlipThrown:
       s.moveX = MotionForward(s, 5 + 0.025 * t1 + 0.025 * t3);
       s.moveY = 0;
       MotionLaunch(s, 4);
       break;
-    case 75:
+    case HitTrapSprung:
       if (!s.actionStart) break;
       s.moveZ = 6;
       s.moveY = 1;
       break;
-    case 76: knocked(s, 6, 4); break;
-    case 77:
+    case HitNeckDropped: knocked(s, 6, 4); break;
+    case HitPounded:
       lightHit(s);
       s.moveZ = 0;
       break;
-    case 83:
+    case HitShoulderThrown:
       s.moveX = MotionForward(s, 5 + 0.01 * t2 + 0.04 * t3);
       s.moveY = 0;
       MotionLaunch(s, 6 + 0.02 * t3 + 0.005 * t2);
       break;
-    case 84: slide(s); break;
-    case 89: knocked(s, 8, 4); break;
+    case HitDropIn: slide(s); break;
+    case HitSonicThrown: knocked(s, 8, 4); break;
     default:
       if (MotionLandsNow(s)) {
         s.moveX *= s.footing;

@@ -57,7 +57,7 @@ bool MotionTechnique(const BodyMotion& m) {
   const double w = m.walkSpeed;
   const int c = s.count;
   switch (s.attackType) {
-    case 32:
+    case AttackSlopeSlide:
       if (c <= 0) {
         s.moveX = MotionForward(s, 2 * w);
         s.moveY = 0;
@@ -65,35 +65,35 @@ bool MotionTechnique(const BodyMotion& m) {
       s.slideX = 1;
       MotionFootingBoth(s);
       return true;
-    case 33:
-    case 34:
-      s.moveY = c <= 0 ? (s.attackType == 33 ? w : -w) : 0;
+    case AttackSlopeSlideFront:
+    case AttackSlopeSlideBack:
+      s.moveY = c <= 0 ? (s.attackType == AttackSlopeSlideFront ? w : -w) : 0;
       s.slideY = 1;
       MotionFootingBoth(s);
       return true;
-    case 107:
+    case AttackTechniqueBase + 7:
       if (c != 24) return false;
       MotionTeleport(s);
       return true;
-    case 109:
+    case AttackTechniqueBase + 9:
       if (c == 32 || c == 16)
         s.moveZ = 2;
       else
         s.gravity = 0.4;
       s.moveY = 0;
       return true;
-    case 114:
-    case -114:
-    case 117:
+    case AttackTechniqueBase + 14:
+    case -(AttackTechniqueBase + 14):
+    case AttackTechniqueBase + 17:
       if (inJump(s)) return false;
-      if (s.attackType == 117 || s.moveX != 0)
+      if (s.attackType == AttackTechniqueBase + 17 || s.moveX != 0)
         s.moveX = MotionSigned(s.moveX, 2 * w);
       else
         s.moveX = MotionForward(s, 2 * w);
       s.moveY = depthByPad(pad, w);
       MotionFootingBoth(s);
       return true;
-    case 125:
+    case AttackTechniqueBase + 25:
       if (!s.attackConnected) {
         MotionLaunch(s, 6);
         s.gravity = 0.4;
@@ -104,45 +104,45 @@ bool MotionTechnique(const BodyMotion& m) {
       }
       s.moveY = 0;
       return true;
-    case 126:
+    case AttackTechniqueBase + 26:
       MotionLaunch(s, 8);
       s.moveX = s.attackConnected ? MotionBack(s, 4) : MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 127:
-    case -127: dash(s, 6, 8); return true;
-    case 129: dash(s, 8, 6); return true;
-    case 130:
-    case -130: dash(s, 4, 1); return true;
-    case 131: dash(s, 6, 6); return true;
-    case 132: leap132(m); return true;
-    case 133:
-    case -133:
+    case AttackTechniqueBase + 27:
+    case -(AttackTechniqueBase + 27): dash(s, 6, 8); return true;
+    case AttackTechniqueBase + 29: dash(s, 8, 6); return true;
+    case AttackTechniqueBase + 30:
+    case -(AttackTechniqueBase + 30): dash(s, 4, 1); return true;
+    case AttackTechniqueBase + 31: dash(s, 6, 6); return true;
+    case AttackTechniqueBase + 32: leap132(m); return true;
+    case AttackTechniqueBase + 33:
+    case -(AttackTechniqueBase + 33):
       if (s.actionStart)
         s.moveZ = 5;
       else
         s.gravity = 0.1;
       s.moveX = s.moveY = 0;
       return true;
-    case 138: dash(s, 8, 6); return true;
-    case 140:
+    case AttackTechniqueBase + 38: dash(s, 8, 6); return true;
+    case AttackTechniqueBase + 40:
       MotionLaunch(s, 0.75 * m.jumpSpeed);
       s.moveX = s.moveY = 0;
       return true;
-    case 145:
+    case AttackTechniqueBase + 45:
       if (s.actionStart)
         s.moveZ = 4;
       else
         s.gravity = 0.6;
       s.moveX = s.moveY = 0;
       return true;
-    case 147:
-    case 148:
+    case AttackTechniqueBase + 47:
+    case AttackTechniqueBase + 48:
       MotionLaunch(s, 3);
       if (!m.guarded) s.moveX = MotionForward(s, 1);
       return true;
-    case 149: hop149(s, pad); return true;
-    case 150:
+    case AttackTechniqueBase + 49: hop149(s, pad); return true;
+    case AttackTechniqueBase + 50:
       if (s.actionStart)
         s.moveZ = 6;
       else
@@ -150,9 +150,9 @@ bool MotionTechnique(const BodyMotion& m) {
       if (c < 5) s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 152:
-    case 158:
-      if (s.attackType == 152 && c == 24)
+    case AttackTechniqueBase + 52:
+    case AttackTechniqueBase + 58:
+      if (s.attackType == AttackTechniqueBase + 52 && c == 24)
         s.moveX *= 0.5;
       else if (c < 13)
         s.moveX = 0;
@@ -160,7 +160,7 @@ bool MotionTechnique(const BodyMotion& m) {
         s.moveX = s.footing * s.moveX;
       s.moveY = 0;
       return true;
-    case 153:
+    case AttackTechniqueBase + 53:
       if (!s.attackLanded) {
         s.moveX = s.actionStart ? MotionForward(s, 16) : 0;
         if (s.actionStart) s.moveZ = 24;
@@ -171,18 +171,18 @@ bool MotionTechnique(const BodyMotion& m) {
       if (s.z > 720) s.moveZ = -1;
       s.moveY = 0;
       return true;
-    case 155: s.gravity = 0.3; return true;
-    case 156: s.moveZ = 0; return true;
-    case 157:
+    case AttackTechniqueBase + 55: s.gravity = 0.3; return true;
+    case AttackTechniqueBase + 56: s.moveZ = 0; return true;
+    case AttackTechniqueBase + 57:
       MotionLaunch(s, 4);
       if (c < 28) s.moveZ = 0;
       return true;
-    case 165:
+    case AttackTechniqueBase + 65:
       if (c == 16) s.moveX += MotionForward(s, 1);
       s.moveY = 0;
       return true;
-    case 160:
-    case -160:
+    case AttackTechniqueBase + 60:
+    case -(AttackTechniqueBase + 60):
       if (c >= 31) {
         s.moveX = MotionForward(s, 6);
         s.moveZ = 1;
@@ -194,16 +194,16 @@ bool MotionTechnique(const BodyMotion& m) {
       }
       s.moveY = 0;
       return true;
-    case 168:
+    case AttackTechniqueBase + 68:
       if (s.attackLanded) s.moveX = c >= 4 && c <= 18 ? MotionBack(s, 1) : 0;
       s.moveY = 0;
       return true;
-    case 169:
+    case AttackTechniqueBase + 69:
       s.moveX = c < 33 ? 0 : MotionBack(s, 6);
       s.moveY = 0;
       if (MotionLandsNow(s)) MotionFootingBoth(s);
       return true;
-    case 170:
+    case AttackTechniqueBase + 70:
       if (s.actionStart) {
         s.moveZ = 4;
         s.moveX = MotionBack(s, 2);
@@ -214,8 +214,8 @@ bool MotionTechnique(const BodyMotion& m) {
         s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 171:
-    case -171: MotionLeapOntoTarget(s); return true;
+    case AttackTechniqueBase + 71:
+    case -(AttackTechniqueBase + 71): MotionLeapOntoTarget(s); return true;
     default: return MotionLateTechnique(m);
   }
 }

@@ -44,13 +44,13 @@ constexpr CarryRow kCart32 = {{68, 69, 69, 68, 68, 69, 68, 10}, 19};
 void showRow(const Status& s, const CarryRow& row, Column column, PosePicks& out) {
   if (column == kNoColumn) return;
   bool locomotion = column == kStand || column == kWalkStepA || column == kWalkStepB || column == kWalkRest;
-  if (!locomotion && s.attackType != 0 && s.attackType != row.alsoDuring) return;
+  if (!locomotion && s.attackType != AttackNone && s.attackType != row.alsoDuring) return;
   out.Add(row.poses[column]);
 }
 
 // Riding in a bucket: 79 in every state but the steps of a walk and the end of a run.
 void bucketPose(const Status& s, Column column, PosePicks& out) {
-  if (column == kWalkStepA || column == kWalkStepB || (column == kRunB && s.attackType == 0))
+  if (column == kWalkStepA || column == kWalkStepB || (column == kRunB && s.attackType == AttackNone))
     out.Add(80);
   else if (column == kWalkRest && s.count >= 7 && s.count <= 12)
     out.Add(81);
@@ -64,7 +64,7 @@ void PoseRules::MovementPose(const Status& s, PosePicks& out) {
   const int t = s.takeType;
   const int carry = s.carryType;
   // 1. Landing.
-  if ((s.movestate == MoveLand || s.movestate == MoveRunLand) && s.attackType == 0 && t != 33) {
+  if ((s.movestate == MoveLand || s.movestate == MoveRunLand) && s.attackType == AttackNone && t != 33) {
     out.Add(11);
     return;
   }

@@ -40,7 +40,7 @@ PosePicks PosePickFor(const Status& s, bool hitSpheresEmpty) {
     return picks;
   }
   // 3. and 4. The technique, in the light of what the fighter has taken.
-  if (s.takeType != 0) {
+  if (s.takeType != TakeNone) {
     if (hasTakeGroup(s.takeType) && PoseRules::TakePose(s, picks)) return picks;
   } else if (PoseRules::BareTechniquePose(s, hitSpheresEmpty, picks)) {
     return picks;

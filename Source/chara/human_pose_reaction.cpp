@@ -29,7 +29,7 @@ int carriedPose(int holdType) {
     case 185: return 41;
     case 83:
     case 137: return 42;
-    case 142:
+    case TakeYawaraHold:
     case 184: return 43;
     case 95: return 65;
     case 61: return 115;
@@ -62,57 +62,57 @@ bool PoseRules::ReactionPose(const Status& s, PosePicks& out) {
   // Equal facing and push direction mean the blow came from the front.
   const bool front = s.facing == s.hitDirection;
   switch (s.hitType) {
-    case 1:
-    case 4:
-    case 77: out.Add(front ? 30 : 32); break;
-    case 2:
-    case 22:
-    case 23:
-    case 24:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 43:
-    case 48:
-    case 57:
-    case 61:
-    case 68:
-    case 69: out.Add(front ? 31 : 33); break;
-    case 63: out.Add(front ? 33 : 31); break;
-    case 78: out.Add(front ? 32 : 30); break;
-    case 3: out.Add(43); break;
-    case 10:
+    case HitLight:
+    case HitStagger:
+    case HitPounded: out.Add(front ? 30 : 32); break;
+    case HitStrong:
+    case HitPopUp:
+    case HitBlownBack:
+    case HitBlownUp:
+    case HitLaunchHigh:
+    case HitHurled:
+    case HitBlownFar:
+    case HitHurledHigh:
+    case HitHurledThrough:
+    case HitBlownAway:
+    case HitCaughtByWeapon:
+    case HitFloorBounce:
+    case HitPulled:
+    case HitHazardSplash: out.Add(front ? 31 : 33); break;
+    case HitLariat: out.Add(front ? 33 : 31); break;
+    case HitSkewered: out.Add(front ? 32 : 30); break;
+    case HitStun: out.Add(43); break;
+    case HitStumble:
       if (front)
         BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {1, 4, 36}});
       else
         BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {1, 4, 35}});
       break;
-    case 11:
+    case HitDown:
       if (s.holdType == 168)
         out.Add(32);
       else
         BySpan(out, c, {{9, Up, 40}, {5, 8, 41}, {1, 4, 42}, {Down, 0, 40}});
       break;
-    case 12: out.Add(carriedPose(s.holdType)); break;
-    case 13:
-    case 34:
-    case 71: out.Add(31); break;
-    case 14:
-    case 76:
-    case 84: out.Add(40); break;
-    case 25: BySpan(out, c, {{25, Up, -1}, {17, 24, 40}, {9, 16, -1}, {Down, 8, 40}}); break;
-    case 26: BySpan(out, c, {{9, Up, -1}, {Down, 8, 40}}); break;
-    case 27: {
+    case HitCarried: out.Add(carriedPose(s.holdType)); break;
+    case HitThrown:
+    case HitThrownBack:
+    case HitFloorLaunch: out.Add(31); break;
+    case HitThrownFar:
+    case HitNeckDropped:
+    case HitDropIn: out.Add(40); break;
+    case HitDefeated: BySpan(out, c, {{25, Up, -1}, {17, 24, 40}, {9, 16, -1}, {Down, 8, 40}}); break;
+    case HitDefeatedWait: BySpan(out, c, {{9, Up, -1}, {Down, 8, 40}}); break;
+    case HitVanish: {
       int rest = c % 8;
       out.Add(rest >= 1 && rest <= 4 ? 128 : 129);
       break;
     }
-    case 28: BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {Down, 4, 35}}); break;
-    case 29: BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {Down, 4, 36}}); break;
-    case 30:
-    case 31: BySpan(out, c, {{13, Up, 65}, {9, 12, 40}, {5, 8, 65}, {Down, 4, 40}}); break;
-    case 32:
+    case HitRollForward: BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {Down, 4, 35}}); break;
+    case HitRollBack: BySpan(out, c, {{13, Up, 35}, {9, 12, 37}, {5, 8, 34}, {Down, 4, 36}}); break;
+    case HitRollNear:
+    case HitRollFar: BySpan(out, c, {{13, Up, 65}, {9, 12, 40}, {5, 8, 65}, {Down, 4, 40}}); break;
+    case HitRunOver:
       BySpan(out, c,
              {{61, Up, 70},
               {57, 60, 71},
@@ -124,26 +124,28 @@ bool PoseRules::ReactionPose(const Status& s, PosePicks& out) {
               {-60, -57, 76},
               {Down, -61, 75}});
       break;
-    case 33:
+    case HitDazed:
       BySpan(out, c, {{61, Up, 43}, {49, 60, 82}, {37, 48, 43}, {25, 36, 82}, {13, 24, 43}, {Down, 12, 82}});
       break;
-    case 39: out.Add(35); break;
-    case 40:
-    case 89: out.Add(41); break;
-    case 44: ByRemainder(out, c, 4, {{0, 0, 40}, {1, 2, 65}, {3, 3, 40}}); break;
-    case 45: out.Add(s.moveZ > 0 ? 236 : 41); break;
-    case 62: {
+    case HitCrumple: out.Add(35); break;
+    case HitKnockedOff:
+    case HitSonicThrown: out.Add(41); break;
+    case HitRolled: ByRemainder(out, c, 4, {{0, 0, 40}, {1, 2, 65}, {3, 3, 40}}); break;
+    case HitWheelThrown: out.Add(s.moveZ > 0 ? 236 : 41); break;
+    case HitYawaraKicked: {
       int rest = c % 16;
       out.Add(rest == 0 || (rest >= 9 && rest <= 15) ? 280 : 281);
       break;
     }
-    case 64:
-    case 65: BySpan(out, c, {{5, Up, 282}, {Down, 4, 283}}); break;
-    case 70: BySpan(out, c, {{25, Up, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
-    case 72: ByRemainder(out, c, 32, {{0, 0, 36}, {25, 31, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
-    case 74: BySpan(out, c, {{1, Up, 236}, {Down, 0, 40}}); break;
-    case 75: out.Add(33); break;
-    case 83: BySpan(out, c, {{13, Up, 30}, {1, 12, 236}, {Down, 0, 40}}); break;
+    case HitTumbling:
+    case HitTumbleStruck: BySpan(out, c, {{5, Up, 282}, {Down, 4, 283}}); break;
+    case HitLaunched: BySpan(out, c, {{25, Up, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
+    case HitLaunchedLong:
+      ByRemainder(out, c, 32, {{0, 0, 36}, {25, 31, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}});
+      break;
+    case HitBackFlipThrown: BySpan(out, c, {{1, Up, 236}, {Down, 0, 40}}); break;
+    case HitTrapSprung: out.Add(33); break;
+    case HitShoulderThrown: BySpan(out, c, {{13, Up, 30}, {1, 12, 236}, {Down, 0, 40}}); break;
     default: break;
   }
   return true;

@@ -57,37 +57,41 @@ bool PoseRules::BareTechniquePose(const Status& s, bool hitSpheresEmpty, PosePic
 bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, PosePicks& out) {
   const int c = s.count;
   switch (attackType) {
-    case 1:
-    case 31: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
-    case 2: BySpan(out, c, {{13, Up, 7}, {9, 12, 8}, {1, 8, 9}}); break;
-    case 3: BySpan(out, c, {{17, Up, 12}, {13, 16, 13}, {1, 12, 14}}); break;
-    case 4: BySpan(out, c, {{13, Up, 12}, {1, 12, 15}}); break;
-    case 10:
-    case 11: out.Add(20); break;
-    case 17:
-    case 105: out.Add(s.moveZ > 0 ? 10 : 0); break;
-    case 26: out.Add(211); break;
-    case 27: BySpan(out, c, {{9, Up, 116}, {1, 8, 243}}); break;
-    case 30: BySpan(out, c, {{29, Up, 4}, {25, 28, 5}, {21, 24, 4}, {17, 20, 5}}); break;
-    case 32: BySpan(out, c, {{1, Up, 11}, {Down, 0, 183}}); break;
-    case 33: BySpan(out, c, {{1, Up, 11}, {Down, 0, 184}}); break;
-    case 34: BySpan(out, c, {{1, Up, 11}, {Down, 0, 229}}); break;
-    case 100:
+    case AttackPunch:
+    case AttackDemonPunch: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
+    case AttackKick: BySpan(out, c, {{13, Up, 7}, {9, 12, 8}, {1, 8, 9}}); break;
+    case AttackFinishPunch: BySpan(out, c, {{17, Up, 12}, {13, 16, 13}, {1, 12, 14}}); break;
+    case AttackFinishKick: BySpan(out, c, {{13, Up, 12}, {1, 12, 15}}); break;
+    case AttackGuard:
+    case AttackGuardDash: out.Add(20); break;
+    case AttackStomp:
+    case AttackTechniqueBase + 5: out.Add(s.moveZ > 0 ? 10 : 0); break;
+    case AttackCancel: out.Add(211); break;
+    case AttackFlyingKick: BySpan(out, c, {{9, Up, 116}, {1, 8, 243}}); break;
+    case AttackDemonMiss: BySpan(out, c, {{29, Up, 4}, {25, 28, 5}, {21, 24, 4}, {17, 20, 5}}); break;
+    case AttackSlopeSlide: BySpan(out, c, {{1, Up, 11}, {Down, 0, 183}}); break;
+    case AttackSlopeSlideFront: BySpan(out, c, {{1, Up, 11}, {Down, 0, 184}}); break;
+    case AttackSlopeSlideBack: BySpan(out, c, {{1, Up, 11}, {Down, 0, 229}}); break;
+    case AttackTechniqueBase:
       BySpan(
           out, c,
           {{17, Up, 4}, {15, 16, 5}, {13, 14, 6}, {11, 12, 4}, {9, 10, 5}, {7, 8, 6}, {5, 6, 4}, {3, 4, 5}, {1, 2, 6}});
       break;
-    case 101:
+    case AttackTechniqueBase + 1:
       BySpan(
           out, c,
           {{17, Up, 7}, {15, 16, 8}, {13, 14, 9}, {11, 12, 7}, {9, 10, 8}, {7, 8, 9}, {5, 6, 7}, {3, 4, 8}, {1, 2, 9}});
       break;
-    case 106:
-    case 117: BySpan(out, c, {{17, Up, 10}, {13, 16, 34}, {9, 12, 36}, {5, 8, 37}, {1, 4, 35}}); break;
-    case 107: BySpan(out, c, {{20, 24, 11}, {1, 19, 20}}); break;
-    case 108:
-    case -108: BySpan(out, c, {{21, Up, 156}, {17, 20, 157}, {9, 16, 158}, {5, 8, 157}, {1, 4, 156}}); break;
-    case 109:
+    case AttackTechniqueBase + 6:
+    case AttackTechniqueBase + 17:
+      BySpan(out, c, {{17, Up, 10}, {13, 16, 34}, {9, 12, 36}, {5, 8, 37}, {1, 4, 35}});
+      break;
+    case AttackTechniqueBase + 7: BySpan(out, c, {{20, 24, 11}, {1, 19, 20}}); break;
+    case AttackTechniqueBase + 8:
+    case -(AttackTechniqueBase + 8):
+      BySpan(out, c, {{21, Up, 156}, {17, 20, 157}, {9, 16, 158}, {5, 8, 157}, {1, 4, 156}});
+      break;
+    case AttackTechniqueBase + 9:
       BySpan(out, c,
              {{29, Up, 0},
               {25, 28, 116},
@@ -98,7 +102,7 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
               {5, 8, 117},
               {1, 4, 118}});
       break;
-    case 111:
+    case AttackTechniqueBase + 11:
       BySpan(out, c,
              {{35, Up, 156},
               {33, 34, 157},
@@ -119,13 +123,13 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
               {3, 4, 161},
               {1, 2, 160}});
       break;
-    case 114: ByRemainder(out, c, 4, {{0, 0, 222}, {1, 2, 223}, {3, 3, 222}}); break;
-    case 115: SpinPose115(s, out); break;
-    case 116:
+    case AttackTechniqueBase + 14: ByRemainder(out, c, 4, {{0, 0, 222}, {1, 2, 223}, {3, 3, 222}}); break;
+    case AttackTechniqueBase + 15: SpinPose115(s, out); break;
+    case AttackTechniqueBase + 16:
       BySpan(out, c,
              {{23, Up, 7}, {21, 22, 8}, {19, 20, 9}, {17, 18, 7}, {15, 16, 8}, {13, 14, 9}, {7, 12, 12}, {1, 6, 15}});
       break;
-    case 118:
+    case AttackTechniqueBase + 18:
       BySpan(out, c,
              {{25, Up, 106},
               {23, 24, 107},
@@ -141,9 +145,9 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
               {3, 4, 110},
               {1, 2, 111}});
       break;
-    case 120: BySpan(out, c, {{17, Up, 0}, {13, 16, 2}, {1, 12, 105}}); break;
-    case 123: BySpan(out, c, {{17, Up, 123}, {13, 16, 43}, {5, 12, 123}, {1, 4, 124}}); break;
-    case 124:
+    case AttackTechniqueBase + 20: BySpan(out, c, {{17, Up, 0}, {13, 16, 2}, {1, 12, 105}}); break;
+    case AttackTechniqueBase + 23: BySpan(out, c, {{17, Up, 123}, {13, 16, 43}, {5, 12, 123}, {1, 4, 124}}); break;
+    case AttackTechniqueBase + 24:
       if (s.attackConnected) {
         BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 84}});
       } else {
@@ -151,51 +155,63 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
         out.Add(rest == 0 || rest == 3 ? 211 : 212);
       }
       break;
-    case 125: BySpan(out, c, {{33, Up, 10}, {25, 32, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}}); break;
-    case 126: BySpan(out, c, {{1, Up, 10}, {Down, 0, 100}}); break;
-    case 127: BySpan(out, c, {{7, Up, 10}, {1, 6, 101}, {Down, 0, 102}}); break;
-    case 128: BySpan(out, c, {{1, Up, 103}, {Down, 0, 104}}); break;
-    case 129: BySpan(out, c, {{1, Up, 173}, {Down, 0, 174}}); break;
-    case 130: BySpan(out, c, {{5, Up, 175}, {1, 4, 176}, {Down, 0, 177}}); break;
-    case 132:
+    case AttackTechniqueBase + 25:
+      BySpan(out, c, {{33, Up, 10}, {25, 32, 36}, {17, 24, 34}, {9, 16, 37}, {1, 8, 35}});
+      break;
+    case AttackTechniqueBase + 26: BySpan(out, c, {{1, Up, 10}, {Down, 0, 100}}); break;
+    case AttackTechniqueBase + 27: BySpan(out, c, {{7, Up, 10}, {1, 6, 101}, {Down, 0, 102}}); break;
+    case AttackTechniqueBase + 28: BySpan(out, c, {{1, Up, 103}, {Down, 0, 104}}); break;
+    case AttackTechniqueBase + 29: BySpan(out, c, {{1, Up, 173}, {Down, 0, 174}}); break;
+    case AttackTechniqueBase + 30: BySpan(out, c, {{5, Up, 175}, {1, 4, 176}, {Down, 0, 177}}); break;
+    case AttackTechniqueBase + 32:
       if (s.attackConnected)
         out.Add(36);
       else
         BySpan(out, c, {{43, Up, 169}, {37, 42, 115}, {25, 36, 170}, {21, 24, 36}, {17, 20, 34}, {1, 16, 171}});
       break;
-    case 134: BySpan(out, c, {{11, Up, 131}, {9, 10, 132}, {7, 8, 131}, {5, 6, 132}, {3, 4, 131}, {1, 2, 132}}); break;
-    case 136: ChargePose136(s, out); break;
-    case 138: BySpan(out, c, {{13, Up, 10}, {9, 12, 125}, {5, 8, 126}, {1, 4, 127}}); break;
-    case 139: ChargePose139(s, out); break;
-    case 140:
+    case AttackTechniqueBase + 34:
+      BySpan(out, c, {{11, Up, 131}, {9, 10, 132}, {7, 8, 131}, {5, 6, 132}, {3, 4, 131}, {1, 2, 132}});
+      break;
+    case AttackTechniqueBase + 36: ChargePose136(s, out); break;
+    case AttackTechniqueBase + 38: BySpan(out, c, {{13, Up, 10}, {9, 12, 125}, {5, 8, 126}, {1, 4, 127}}); break;
+    case AttackTechniqueBase + 39: ChargePose139(s, out); break;
+    case AttackTechniqueBase + 40:
       BySpan(out, c, {{21, Up, 63}, {17, 20, 140}, {13, 16, 141}, {9, 12, 142}, {5, 8, 143}, {1, 4, 144}});
       break;
-    case 146: BySpan(out, c, {{1, Up, 131}, {Down, 0, 132}}); break;
-    case 147: out.Add(c >= 1 ? 10 : hitSpheresEmpty ? 11 : 183); break;
-    case 148: out.Add(c >= 1 ? 10 : hitSpheresEmpty ? 11 : 184); break;
-    case 149:
+    case AttackTechniqueBase + 46: BySpan(out, c, {{1, Up, 131}, {Down, 0, 132}}); break;
+    case AttackTechniqueBase + 47: out.Add(c >= 1 ? 10 : hitSpheresEmpty ? 11 : 183); break;
+    case AttackTechniqueBase + 48: out.Add(c >= 1 ? 10 : hitSpheresEmpty ? 11 : 184); break;
+    case AttackTechniqueBase + 49:
       BySpan(
           out, c,
           {{29, Up, 36}, {25, 28, 34}, {21, 24, 37}, {17, 20, 35}, {13, 16, 36}, {9, 12, 34}, {5, 8, 37}, {1, 4, 35}});
       break;
-    case 150:
+    case AttackTechniqueBase + 50:
       if (c <= 0)
         out.Add(s.skillKungFu ? 243 : 9);
       else
         BySpan(out, c, {{13, Up, 36}, {9, 12, 34}, {5, 8, 37}, {1, 4, 35}});
       break;
-    case 151:
-    case -151: out.Add(245); break;
-    case 152:
+    case AttackTechniqueBase + 51:
+    case -(AttackTechniqueBase + 51): out.Add(245); break;
+    case AttackTechniqueBase + 52:
       BySpan(out, c,
              {{37, Up, 224}, {29, 36, 225}, {25, 28, 224}, {17, 24, 226}, {13, 16, 224}, {5, 12, 225}, {1, 4, 224}});
       break;
-    case 154: BySpan(out, c, {{18, Up, 12}, {14, 17, 13}, {1, 13, 130}}); break;
-    case 155: BySpan(out, c, {{21, Up, 204}, {17, 20, 205}, {13, 16, 206}, {9, 12, 207}, {1, 8, 178}}); break;
-    case 156: BySpan(out, c, {{25, Up, 178}, {19, 24, 179}, {13, 18, 180}, {7, 12, 181}, {1, 6, 182}}); break;
-    case 157: BySpan(out, c, {{28, Up, 208}, {21, 27, 251}, {15, 20, 252}, {8, 14, 253}, {1, 7, 251}}); break;
-    case 159: BySpan(out, c, {{17, Up, 10}, {13, 16, 158}, {9, 12, 189}, {5, 8, 0}, {1, 4, 188}}); break;
-    case 160:
+    case AttackTechniqueBase + 54: BySpan(out, c, {{18, Up, 12}, {14, 17, 13}, {1, 13, 130}}); break;
+    case AttackTechniqueBase + 55:
+      BySpan(out, c, {{21, Up, 204}, {17, 20, 205}, {13, 16, 206}, {9, 12, 207}, {1, 8, 178}});
+      break;
+    case AttackTechniqueBase + 56:
+      BySpan(out, c, {{25, Up, 178}, {19, 24, 179}, {13, 18, 180}, {7, 12, 181}, {1, 6, 182}});
+      break;
+    case AttackTechniqueBase + 57:
+      BySpan(out, c, {{28, Up, 208}, {21, 27, 251}, {15, 20, 252}, {8, 14, 253}, {1, 7, 251}});
+      break;
+    case AttackTechniqueBase + 59:
+      BySpan(out, c, {{17, Up, 10}, {13, 16, 158}, {9, 12, 189}, {5, 8, 0}, {1, 4, 188}});
+      break;
+    case AttackTechniqueBase + 60:
       BySpan(out, c,
              {{55, Up, 0},
               {52, 54, 188},
@@ -209,13 +225,13 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
               {25, 30, 208},
               {1, 24, 210}});
       break;
-    case 168:
+    case AttackTechniqueBase + 68:
       if (s.attackLanded)
         BySpan(out, c, {{22, Up, 214}, {19, 21, 215}, {1, 18, 216}});
       else
         BySpan(out, c, {{7, Up, 213}, {1, 6, 214}});
       break;
-    case 170:
+    case AttackTechniqueBase + 70:
       // A spin that shows 219 whenever it comes low over the ground; the later pose wins.
       BySpan(out, c, {{53, Up, 40}, {49, 52, 218}, {Down, 0, 219}});
       if (c >= 1 && c <= 48) {
@@ -223,32 +239,38 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
         if (heightOf(s) + s.moveZ < 4) out.Add(219);
       }
       break;
-    case 171: StrikePose171(s, out); break;
-    case 173: ByRemainder(out, c, 12, {{0, 0, 36}, {10, 11, 36}, {7, 9, 34}, {4, 6, 37}, {1, 3, 35}}); break;
-    case 174: BySpan(out, c, {{13, Up, 246}, {7, 12, 247}, {1, 6, 246}}); break;
-    case 175: out.Add(192); break;
-    case 176: BySpan(out, c, {{31, Up, 200}, {25, 30, 2}, {19, 24, 200}, {13, 18, 2}, {7, 12, 200}, {1, 6, 2}}); break;
-    case 177: BySpan(out, c, {{13, Up, 213}, {1, 12, 248}}); break;
-    case 178: BySpan(out, c, {{13, Up, 195}, {1, 12, 196}}); break;
-    case 179:
+    case AttackTechniqueBase + 71: StrikePose171(s, out); break;
+    case AttackTechniqueBase + 73:
+      ByRemainder(out, c, 12, {{0, 0, 36}, {10, 11, 36}, {7, 9, 34}, {4, 6, 37}, {1, 3, 35}});
+      break;
+    case AttackTechniqueBase + 74: BySpan(out, c, {{13, Up, 246}, {7, 12, 247}, {1, 6, 246}}); break;
+    case AttackTechniqueBase + 75: out.Add(192); break;
+    case AttackTechniqueBase + 76:
+      BySpan(out, c, {{31, Up, 200}, {25, 30, 2}, {19, 24, 200}, {13, 18, 2}, {7, 12, 200}, {1, 6, 2}});
+      break;
+    case AttackTechniqueBase + 77: BySpan(out, c, {{13, Up, 213}, {1, 12, 248}}); break;
+    case AttackTechniqueBase + 78: BySpan(out, c, {{13, Up, 195}, {1, 12, 196}}); break;
+    case AttackTechniqueBase + 79:
       if (s.attackLanded)
         BySpan(out, c, {{23, Up, 199}, {11, 22, 40}, {1, 10, 11}});
       else
         BySpan(out, c, {{7, Up, 197}, {1, 6, 198}});
       break;
-    case 181: BySpan(out, c, {{7, Up, 249}, {1, 6, 250}}); break;
-    case 182: out.Add(201); break;
-    case 184: out.Add(202); break;
-    case 185:
+    case AttackTechniqueBase + 81: BySpan(out, c, {{7, Up, 249}, {1, 6, 250}}); break;
+    case AttackTechniqueBase + 82: out.Add(201); break;
+    case AttackTechniqueBase + 84: out.Add(202); break;
+    case AttackTechniqueBase + 85:
       if (s.attackLanded)
         out.Add(203);
       else
         BySpan(out, c, {{9, Up, 0}, {1, 8, 105}});
       break;
-    case 186: BySpan(out, c, {{19, Up, 244}, {13, 18, 35}, {7, 12, 37}, {1, 6, 34}}); break;
-    case 195: out.Add(254); break;
-    case 198: ByRemainder(out, c, 8, {{0, 0, 255}, {7, 7, 255}, {5, 6, 256}, {3, 4, 257}, {1, 2, 258}}); break;
-    case 200:
+    case AttackTechniqueBase + 86: BySpan(out, c, {{19, Up, 244}, {13, 18, 35}, {7, 12, 37}, {1, 6, 34}}); break;
+    case AttackTechniqueBase + 95: out.Add(254); break;
+    case AttackTechniqueBase + 98:
+      ByRemainder(out, c, 8, {{0, 0, 255}, {7, 7, 255}, {5, 6, 256}, {3, 4, 257}, {1, 2, 258}});
+      break;
+    case AttackTechniqueBase + 100:
       BySpan(out, c,
              {{57, Up, 259},
               {36, 56, 260},
@@ -260,9 +282,9 @@ bool PoseRules::BareRow(const Status& s, int attackType, bool hitSpheresEmpty, P
               {13, 14, 264},
               {1, 12, 266}});
       break;
-    case 209: BySpan(out, c, {{1, Up, 2}, {Down, 0, 289}}); break;
-    case 256: BySpan(out, c, {{1, Up, 36}, {Down, 0, 287}}); break;
-    case 257: BySpan(out, c, {{9, Up, 213}, {1, 8, 214}}); break;
+    case AttackTechniqueBase + 109: BySpan(out, c, {{1, Up, 2}, {Down, 0, 289}}); break;
+    case AttackTechniqueBase + 156: BySpan(out, c, {{1, Up, 36}, {Down, 0, 287}}); break;
+    case AttackTechniqueBase + 157: BySpan(out, c, {{9, Up, 213}, {1, 8, 214}}); break;
     default: return false;
   }
   return true;

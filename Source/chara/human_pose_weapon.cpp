@@ -20,28 +20,28 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
   }
   switch (s.attackType) {
     // The mirrored numbers of these techniques, and 176, keep the bare-handed row.
-    case -30:
-    case -31:
-    case -100:
-    case -115:
-    case -127:
-    case -130:
-    case -136:
-    case -139:
-    case -154:
-    case -160:
-    case -171: return PoseRules::BareRow(s, -s.attackType, false, out);
-    case 176: return PoseRules::BareRow(s, 176, false, out);
-    case 5:
+    case -AttackDemonMiss:
+    case -AttackDemonPunch:
+    case -(AttackTechniqueBase):
+    case -(AttackTechniqueBase + 15):
+    case -(AttackTechniqueBase + 27):
+    case -(AttackTechniqueBase + 30):
+    case -(AttackTechniqueBase + 36):
+    case -(AttackTechniqueBase + 39):
+    case -(AttackTechniqueBase + 54):
+    case -(AttackTechniqueBase + 60):
+    case -(AttackTechniqueBase + 71): return PoseRules::BareRow(s, -s.attackType, false, out);
+    case AttackTechniqueBase + 76: return PoseRules::BareRow(s, 176, false, out);
+    case AttackWeaponStrike:
       if (s.skillIronCutter && s.carryType == 12)
         BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {7, 8, 62}, {1, 6, 84}});
       else
         BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 62}});
       break;
-    case 18: BySpan(out, c, {{17, Up, 63}, {13, 16, 4}, {1, 12, 64}}); break;
-    case 24: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
-    case 25: BySpan(out, c, {{17, Up, 12}, {13, 16, 13}, {1, 12, 14}}); break;
-    case 102:
+    case AttackWeaponFinish: BySpan(out, c, {{17, Up, 63}, {13, 16, 4}, {1, 12, 64}}); break;
+    case AttackKnucklePunch: BySpan(out, c, {{13, Up, 4}, {9, 12, 5}, {1, 8, 6}}); break;
+    case AttackKnuckleFinish: BySpan(out, c, {{17, Up, 12}, {13, 16, 13}, {1, 12, 14}}); break;
+    case AttackTechniqueBase + 2:
       BySpan(out, c,
              {{17, Up, 60},
               {15, 16, 61},
@@ -53,7 +53,7 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 61},
               {1, 2, 62}});
       break;
-    case 119:
+    case AttackTechniqueBase + 19:
       BySpan(out, c,
              {{29, Up, 0},
               {27, 28, 113},
@@ -71,8 +71,8 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 115},
               {1, 2, 114}});
       break;
-    case 131: BySpan(out, c, {{17, Up, 10}, {1, 16, 172}}); break;
-    case 135:
+    case AttackTechniqueBase + 31: BySpan(out, c, {{17, Up, 10}, {1, 16, 172}}); break;
+    case AttackTechniqueBase + 35:
       BySpan(out, c,
              {{27, Up, 150},
               {25, 26, 151},
@@ -83,7 +83,7 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {9, 10, 153},
               {1, 8, 154}});
       break;
-    case 141:
+    case AttackTechniqueBase + 41:
       BySpan(out, c,
              {{23, Up, 133},
               {21, 22, 134},
@@ -98,19 +98,21 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
               {3, 4, 44},
               {1, 2, 113}});
       break;
-    case 144: out.Add(4); break;
-    case 158:
+    case AttackTechniqueBase + 44: out.Add(4); break;
+    case AttackTechniqueBase + 58:
       BySpan(out, c,
              {{57, Up, 208}, {49, 56, 158}, {41, 48, 208}, {33, 40, 158}, {25, 32, 208}, {17, 24, 158}, {1, 16, 208}});
       break;
-    case 165: BySpan(out, c, {{13, Up, 60}, {11, 12, 62}, {9, 10, 44}, {1, 8, 159}}); break;
-    case 167: BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 62}}); break;
-    case 172:
+    case AttackTechniqueBase + 65: BySpan(out, c, {{13, Up, 60}, {11, 12, 62}, {9, 10, 44}, {1, 8, 159}}); break;
+    case AttackTechniqueBase + 67: BySpan(out, c, {{13, Up, 60}, {9, 12, 61}, {1, 8, 62}}); break;
+    case AttackTechniqueBase + 72:
       BySpan(out, c,
              {{37, Up, 11}, {31, 36, 193}, {25, 30, 194}, {19, 24, 193}, {13, 18, 194}, {7, 12, 193}, {1, 6, 194}});
       break;
-    case 180: ByRemainder(out, c, 12, {{0, 0, 34}, {10, 11, 34}, {7, 9, 37}, {4, 6, 35}, {1, 3, 36}}); break;
-    case 187: BySpan(out, c, {{1, Up, 63}, {Down, 0, 242}}); break;
+    case AttackTechniqueBase + 80:
+      ByRemainder(out, c, 12, {{0, 0, 34}, {10, 11, 34}, {7, 9, 37}, {4, 6, 35}, {1, 3, 36}});
+      break;
+    case AttackTechniqueBase + 87: BySpan(out, c, {{1, Up, 63}, {Down, 0, 242}}); break;
     default: return false;
   }
   return true;
@@ -120,10 +122,10 @@ bool PoseRules::WeaponPose(const Status& s, PosePicks& out) {
 bool PoseRules::SeatedPose(const Status& s, PosePicks& out) {
   const int c = s.count;
   switch (s.attackType) {
-    case 14: BySpan(out, c, {{13, Up, 51}, {9, 12, 52}, {1, 8, 53}}); break;
-    case 15: BySpan(out, c, {{7, Up, 49}, {5, 6, 54}, {3, 4, 55}, {1, 2, 56}}); break;
-    case 16: BySpan(out, c, {{17, Up, 57}, {13, 16, 58}, {1, 12, 59}}); break;
-    case 103:
+    case AttackSitPunch: BySpan(out, c, {{13, Up, 51}, {9, 12, 52}, {1, 8, 53}}); break;
+    case AttackSitKick: BySpan(out, c, {{7, Up, 49}, {5, 6, 54}, {3, 4, 55}, {1, 2, 56}}); break;
+    case AttackSitFinisher: BySpan(out, c, {{17, Up, 57}, {13, 16, 58}, {1, 12, 59}}); break;
+    case AttackTechniqueBase + 3:
       BySpan(out, c,
              {{17, Up, 54},
               {15, 16, 55},
@@ -144,8 +146,8 @@ bool PoseRules::SeatedPose(const Status& s, PosePicks& out) {
 bool PoseRules::LegHoldPose(const Status& s, PosePicks& out) {
   const int c = s.count;
   switch (s.attackType) {
-    case 7:
-    case 8:
+    case AttackGiantSwing:
+    case AttackGiantSwingThrow:
       BySpan(out, c,
              {{49, Up, 48},
               {45, 48, 44},
@@ -157,14 +159,14 @@ bool PoseRules::LegHoldPose(const Status& s, PosePicks& out) {
               {9, 12, 44},
               {1, 8, 48}});
       break;
-    case 104:
-    case -104:
+    case AttackTechniqueBase + 4:
+    case -(AttackTechniqueBase + 4):
       BySpan(out, c, {{77, Up, 48}, {75, 76, 44}, {71, 74, 0},  {69, 70, 44}, {65, 68, 48}, {63, 64, 44}, {59, 62, 0},
                       {57, 58, 44}, {51, 56, 48}, {49, 50, 44}, {45, 48, 0},  {43, 44, 44}, {39, 42, 48}, {37, 38, 44},
                       {33, 36, 0},  {31, 32, 44}, {25, 30, 48}, {23, 24, 44}, {19, 22, 0},  {17, 18, 44}, {13, 16, 48},
                       {11, 12, 44}, {7, 10, 0},   {5, 6, 44},   {1, 4, 48}});
       break;
-    case 121:
+    case AttackTechniqueBase + 21:
       BySpan(out, c,
              {{21, Up, 190},
               {19, 20, 191},

@@ -23,7 +23,7 @@ void placeByHolder(Status& s) {
 
 void lying(Human& h) {
   Status& s = *h.status;
-  s.commandCode = 0;
+  s.commandCode = AttackNone;
   countDown(s);
   if (ReactionLanded(s, true)) s.movestate = MoveStand;
   bool holderBusy = h.holdSphere && h.holdSphere->taker && s.holdStatus;
@@ -39,14 +39,14 @@ void lying(Human& h) {
 // Carried: lies in the holder's arms until the count runs out, then jumps free.
 void carried(Human& h) {
   Status& s = *h.status;
-  s.commandCode = 0;
+  s.commandCode = AttackNone;
   countDown(s);
   Timeline::ClearAll(h);
   if (!s.holdStatus || (h.holdSphere && !h.holdSphere->taker)) s.hitType = HitDown;
   if (s.downCount > 0 || s.keepDown) return;
   s.downCount = 0;
   s.hitType = 0;
-  s.holdType = 0;
+  s.holdType = TakeNone;
   if (s.holdStatus) {
     placeByHolder(s);
     s.holdStatus = nullptr;
@@ -100,7 +100,7 @@ void ReactionGetUp(Human& h, bool placeNext, bool dazeRule) {
   s.keepDown = false;
   s.downCount = 0;
   s.hitType = 0;
-  s.holdType = 0;
+  s.holdType = TakeNone;
   if (placeNext && s.holdStatus) placeByHolder(s);
   s.holdStatus = nullptr;
   short x = h.inputconvert ? h.inputconvert->xHold : 0;

@@ -48,7 +48,7 @@ void ReactionReduceTake(Status& s) {
 }
 
 void ReactionLetGo(Status& s) {
-  s.takeType = 0;
+  s.takeType = TakeNone;
   s.holdStatus = nullptr;
   s.takeStatus = nullptr;
   s.actionPhase = 0;

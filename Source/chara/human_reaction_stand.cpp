@@ -29,7 +29,7 @@ void stagger(Human& h) {
       s.count = kStunFrames;
       s.stunRecovery = kStunFrames;
       if (!s.skillSticky) {
-        s.takeType = 0;
+        s.takeType = TakeNone;
         s.takeStatus = nullptr;
         s.carryType = 0;
       }
@@ -45,7 +45,8 @@ void stun(Human& h) {
   Status& s = *h.status;
   ReactionEnsureFinishSphere(h);
   ReactionEnsureHoldSphere(h);
-  if (s.skillSticky && s.takeType != 0 && s.takeType != 31 && s.takeType != 32) s.takeType = TakeHolding;
+  if (s.skillSticky && s.takeType != TakeNone && s.takeType != TakeCartPush && s.takeType != 32)
+    s.takeType = TakeHolding;
   if (!ReactionOnGround(s)) return;
   if (airborne(s)) {
     ReactionDeleteHoldSphere(h);
@@ -59,7 +60,7 @@ void stun(Human& h) {
 
 void daze(Human& h) {
   Status& s = *h.status;
-  s.holdType = 0;
+  s.holdType = TakeNone;
   s.movestate = MoveStand;
   s.holdStatus = nullptr;
   if (s.count != 0) return;

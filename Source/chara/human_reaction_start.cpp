@@ -83,7 +83,7 @@ void Human::StartReaction(short hitType) {
     case HitStumble:
       s.movestate = MoveWalk;
       s.count = kStumbleFrames;
-      s.takeType = 0;
+      s.takeType = TakeNone;
       s.holdStatus = nullptr;
       s.takeStatus = nullptr;
       break;

@@ -46,7 +46,7 @@ void Human::Recolor() {
   const Rgb* flash = nullptr;
   if (a == 30 || a == -30 || a == 31 || a == -31)
     flash = &kStrainFlash;
-  else if (s.numbed && (s.hitType == 11 || s.hitType == 12))
+  else if (s.numbed && (s.hitType == HitDown || s.hitType == HitCarried))
     flash = &kNumbFlash;
   else if (s.poisoned)
     flash = &kPoisonFlash;

@@ -8,7 +8,8 @@
 namespace {
 // Take states that survive a reset with what they hold (cart push, bucket and the catch).
 bool keepsTake(short takeType) {
-  return takeType == 31 || takeType == 32 || takeType == 33 || takeType == 35 || takeType == 72;
+  return takeType == TakeCartPush || takeType == 32 || takeType == 33 || takeType == TakeWearBucket ||
+         takeType == TakeCatch;
 }
 
 // What every reset puts back: a standing, still body with nothing pending.
@@ -39,7 +40,7 @@ void resetCommon(Status& s) {
   s.actionPhase = 0;
   s.comboStep = 0;
   s.downCount = 0;
-  s.throwerStats[3] = s.throwerStats[4] = s.throwerStats[5] = 0;
+  s.throwerStats[StatThrow] = s.throwerStats[StatSpeed] = s.throwerStats[StatSpring] = 0;
   s.keepDown = false;
   s.damage = 0;
   s.chargeReleased = s.charging = s.followUpReady = false;
@@ -134,7 +135,7 @@ void Human::ResetState() {
   s.takeStatus = nullptr;
   s.carryType = 0;
   resetCommon(s);
-  s.takeType = 0;  // the hands are empty whatever they held
+  s.takeType = TakeNone;  // the hands are empty whatever they held
   s.reboundX = 0;
   s.poseFaceOffsetY = 0;
   s.poseBodyOffsetY = 0;

@@ -87,28 +87,28 @@ bool TechniqueStartRow0to25(Human& h, int attackType) {
     if (r.attackType == attackType) row = &r;
   }
   if (!row) return false;
-  if (attackType == -100 || attackType == 102) TimelineCriticalRoll(s);
-  bool guarding = s.attackType == 108 || s.attackType == -108;
+  if (attackType == -(AttackTechniqueBase) || attackType == AttackTechniqueBase + 2) TimelineCriticalRoll(s);
+  bool guarding = s.attackType == AttackTechniqueBase + 8 || s.attackType == -(AttackTechniqueBase + 8);
   int previousCount = s.count;
   if (row->count >= 0) s.count = row->count;
   int sound = row->sound;
   switch (attackType) {
-    case 103:
+    case AttackTechniqueBase + 3:
       if (++s.comboStep > 3) s.comboStep = 0;
       break;
-    case 105: s.techniqueCount = 3; break;
-    case 108:
+    case AttackTechniqueBase + 5: s.techniqueCount = 3; break;
+    case AttackTechniqueBase + 8:
       learnFromHyperGuard(s);
       // Started again mid-guard: the count goes back without a second sound.
       if (!(guarding && previousCount > 2)) sound = SoundSpecial11;
       break;
-    case 123: s.hitType = 0; break;
-    case 124:
+    case AttackTechniqueBase + 23: s.hitType = 0; break;
+    case AttackTechniqueBase + 24:
       s.runTime = 8;
       s.preserveCount = 32;
       s.pullStart = true;
       break;
-    case 125:
+    case AttackTechniqueBase + 25:
       s.actionStart = true;
       s.movestate = s.movestate == MoveRun || s.movestate == MoveRunLand ? MoveRunJump : MoveJump;
       break;

@@ -11,7 +11,6 @@
 namespace Technique0to25 {
 namespace {
 constexpr unsigned kAll = EventClearAll;
-constexpr short kAttackThrow = 6;  // the ordinary throw of what is carried
 
 // はいぱーがーど (and its backing-off form): turns about and back while boxes come and go.
 constexpr Row kHyperGuard[] = {
@@ -77,7 +76,7 @@ void warpShotFrame(Human& h) {
       s.takeType = 3;
       break;
     case 15:
-      if (noTarget(s)) s.attackType = kAttackThrow;
+      if (noTarget(s)) s.attackType = AttackThrow;
       TimelineGuard(h, 8);
       break;
     case 12:
@@ -104,7 +103,7 @@ void transformFrame(Status& s) {
 
 void bigBangFrame(Human& h) {
   Status& s = *h.status;
-  if (s.takeType != 0) s.takeType = 2;
+  if (s.takeType != TakeNone) s.takeType = TakeCarry;
   if (s.count == 3) s.flashRequest = true;
   RunTimeline(h, kBigBang);
 }
@@ -125,13 +124,13 @@ void mistFrame(Status& s) {
 bool ArtFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 107: nitroFrame(h); return true;
-    case 108:
-    case -108: RunTimeline(h, kHyperGuard); return true;
-    case 110: warpShotFrame(h); return true;
-    case 122: transformFrame(s); return true;
-    case 123: bigBangFrame(h); return true;
-    case 124: mistFrame(s); return true;
+    case AttackTechniqueBase + 7: nitroFrame(h); return true;
+    case AttackTechniqueBase + 8:
+    case -(AttackTechniqueBase + 8): RunTimeline(h, kHyperGuard); return true;
+    case AttackTechniqueBase + 10: warpShotFrame(h); return true;
+    case AttackTechniqueBase + 22: transformFrame(s); return true;
+    case AttackTechniqueBase + 23: bigBangFrame(h); return true;
+    case AttackTechniqueBase + 24: mistFrame(s); return true;
     default: return false;
   }
 }

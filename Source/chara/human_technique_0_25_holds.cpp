@@ -105,14 +105,14 @@ constexpr Row kLegBlows[] = {
 void endOnLostHold(Status& s) {
   if (s.takeStatus) return;
   s.attackType = AttackNone;
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 void swingFrame(Human& h) {
   Status& s = *h.status;
   if (s.count <= 0) {
     // The punch swing keeps the legs; the kick swing lets the opponent fly.
-    RunRow(h, Row{.events = EventEnd | kAll, .take = s.attackType == 104 ? 6 : 9});
+    RunRow(h, Row{.events = EventEnd | kAll, .take = s.attackType == AttackTechniqueBase + 4 ? 6 : 9});
   } else {
     RunTimeline(h, kSwing);
   }
@@ -152,12 +152,12 @@ void swordSpinFrame(Human& h) {
 
 bool HoldFrame(Human& h) {
   switch (h.status->attackType) {
-    case 104:
-    case -104: swingFrame(h); return true;
-    case 112: helicopterFrame(h); return true;
-    case 113: RunTimeline(h, kTorpedo); return true;
-    case 119: swordSpinFrame(h); return true;
-    case 121: RunTimeline(h, kLegBlows); return true;
+    case AttackTechniqueBase + 4:
+    case -(AttackTechniqueBase + 4): swingFrame(h); return true;
+    case AttackTechniqueBase + 12: helicopterFrame(h); return true;
+    case AttackTechniqueBase + 13: RunTimeline(h, kTorpedo); return true;
+    case AttackTechniqueBase + 19: swordSpinFrame(h); return true;
+    case AttackTechniqueBase + 21: RunTimeline(h, kLegBlows); return true;
     default: return false;
   }
 }

@@ -45,7 +45,7 @@ void screwFrame(Human& h) {
     s.count = 0;
     ClearAll(h);
   }
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 // The torpedoes keep the movement state in step with the height.
@@ -73,7 +73,7 @@ void torpedoPress(Human& h, bool carrying) {
   s.attackType = AttackNone;
   s.count = 0;
   ClearAll(h);
-  if (carrying) s.takeType = 55;
+  if (carrying) s.takeType = HoldLimp;
   TimelineSound(h, SoundJump);
 }
 
@@ -123,7 +123,7 @@ void screwTwoFrame(Human& h) {
     }
   }
   followHeight(s, false);
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 // すぴんあたっく: bounces once off the first fighter it hits while a direction is held.
@@ -150,12 +150,12 @@ void diveFrame(Human& h) {
 
 bool JumpFrame(Human& h) {
   switch (h.status->attackType) {
-    case 105: stompFrame(h); return true;
-    case 106: screwFrame(h); return true;
-    case 114: torpedoFrame(h); return true;
-    case -114: carryingTorpedoFrame(h); return true;
-    case 117: screwTwoFrame(h); return true;
-    case 125: diveFrame(h); return true;
+    case AttackTechniqueBase + 5: stompFrame(h); return true;
+    case AttackTechniqueBase + 6: screwFrame(h); return true;
+    case AttackTechniqueBase + 14: torpedoFrame(h); return true;
+    case -(AttackTechniqueBase + 14): carryingTorpedoFrame(h); return true;
+    case AttackTechniqueBase + 17: screwTwoFrame(h); return true;
+    case AttackTechniqueBase + 25: diveFrame(h); return true;
     default: return false;
   }
 }

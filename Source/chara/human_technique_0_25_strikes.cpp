@@ -79,9 +79,9 @@ struct Triple {
 
 Triple tripleOf(const Status& s) {
   switch (s.attackType) {
-    case 100: return {{-1, -1, -1}, SoundPunch, EventPunchFollowUp, -1};
-    case -100: return {{39, 40, 41}, SoundPunch, EventWeaponFollowUp, 2};
-    case 101: return {{-1, -1, -1}, SoundKick, EventKickFollowUp, -1};
+    case AttackTechniqueBase: return {{-1, -1, -1}, SoundPunch, EventPunchFollowUp, -1};
+    case -(AttackTechniqueBase): return {{39, 40, 41}, SoundPunch, EventWeaponFollowUp, 2};
+    case AttackTechniqueBase + 1: return {{-1, -1, -1}, SoundKick, EventKickFollowUp, -1};
     default: {
       // まっはたたき: a small object swings through a middle pose; its sound is the object's.
       int sound = s.carryType == WeaponPebble        ? SoundWeapon06
@@ -130,8 +130,8 @@ constexpr Row kMachTwo[] = {
 
 void machTwoFrame(Human& h) {
   Status& s = *h.status;
-  bool kick = s.attackType == 116;
-  bool duster = s.attackType == -115;
+  bool kick = s.attackType == AttackTechniqueBase + 16;
+  bool duster = s.attackType == -(AttackTechniqueBase + 15);
   int sound = kick ? SoundKick : SoundPunch;
   if (s.count <= 0) {
     unsigned followUp = kick ? EventKickFollowUp : duster ? EventWeaponFollowUp : EventPunchFollowUp;
@@ -149,18 +149,18 @@ void machTwoFrame(Human& h) {
 
 bool StrikeFrame(Human& h) {
   switch (h.status->attackType) {
-    case 100:
-    case -100:
-    case 101:
-    case 102: tripleFrame(h); return true;
-    case 103: RunTimeline(h, kSeatPunches); return true;
-    case 115:
-    case -115:
-    case 116: machTwoFrame(h); return true;
-    case 118: RunTimeline(h, kSlaps); return true;
-    case 120: RunTimeline(h, kHeadButt); return true;
-    case 111: RunTimeline(h, kDrill); return true;
-    case 109: RunTimeline(h, kWhirlwind); return true;
+    case AttackTechniqueBase:
+    case -(AttackTechniqueBase):
+    case AttackTechniqueBase + 1:
+    case AttackTechniqueBase + 2: tripleFrame(h); return true;
+    case AttackTechniqueBase + 3: RunTimeline(h, kSeatPunches); return true;
+    case AttackTechniqueBase + 15:
+    case -(AttackTechniqueBase + 15):
+    case AttackTechniqueBase + 16: machTwoFrame(h); return true;
+    case AttackTechniqueBase + 18: RunTimeline(h, kSlaps); return true;
+    case AttackTechniqueBase + 20: RunTimeline(h, kHeadButt); return true;
+    case AttackTechniqueBase + 11: RunTimeline(h, kDrill); return true;
+    case AttackTechniqueBase + 9: RunTimeline(h, kWhirlwind); return true;
     default: return false;
   }
 }

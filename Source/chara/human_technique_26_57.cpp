@@ -104,12 +104,14 @@ bool TechniqueStartRow26to57(Human& h, int attackType) {
   if (f & StartCritical) TimelineCriticalRoll(s);
   int sound = row->sound;
   // The old move is still in place here: a stance restarted mid-count stays quiet.
-  if ((attackType == 144 || attackType == 151) && restartsQuietly(s, attackType)) sound = -1;
+  if ((attackType == AttackTechniqueBase + 44 || attackType == AttackTechniqueBase + 51) &&
+      restartsQuietly(s, attackType))
+    sound = -1;
   s.count = row->count;
   if (f & StartLaunch) s.actionStart = true;
   if (f & StartCalm) s.hitType = 0;
   if (f & StartJumpFacing) s.jumpFacing = static_cast<short>(s.facing == 1 ? 1 : 0);
-  if (attackType == 132) turnToPad(h, s);
+  if (attackType == AttackTechniqueBase + 32) turnToPad(h, s);
   if (f & StartJump) s.movestate = s.movestate == MoveRun || s.movestate == MoveRunLand ? MoveRunJump : MoveJump;
   if (f & StartChargeReset) {
     s.chargeReleased = false;
@@ -117,9 +119,9 @@ bool TechniqueStartRow26to57(Human& h, int attackType) {
     s.chargeStored = false;
     s.preserveCount = 0;
   }
-  if (attackType == 149) Technique26to57::ClearAll(h);
-  if (attackType == 153) s.movestate = MoveJump;
-  if (attackType == 156) s.airTechniqueUsed = true;
+  if (attackType == AttackTechniqueBase + 49) Technique26to57::ClearAll(h);
+  if (attackType == AttackTechniqueBase + 53) s.movestate = MoveJump;
+  if (attackType == AttackTechniqueBase + 56) s.airTechniqueUsed = true;
   if (sound >= 0) TimelineSound(h, sound);
   return true;
 }

@@ -22,7 +22,7 @@ void dropCharge(Status& s, bool knuckle) {
   s.chargeReleased = false;
   s.chargeStored = false;
   s.count = 0;
-  if (knuckle) s.takeType = 2;
+  if (knuckle) s.takeType = TakeCarry;
 }
 
 void release(Status& s) {
@@ -69,7 +69,7 @@ void chargePunch(Human& h) {
     if (--s.preserveCount == 0) {
       s.chargeStored = true;
       End(s);
-      if (knuckle) s.takeType = 2;
+      if (knuckle) s.takeType = TakeCarry;
     }
   }
   if (!s.chargeReleased) return;
@@ -80,7 +80,7 @@ void chargePunch(Human& h) {
   s.chargeStored = false;
   s.chargePower = 0;
   ClearAll(h);
-  if (knuckle) s.takeType = 2;
+  if (knuckle) s.takeType = TakeCarry;
 }
 
 constexpr Row kAuraStrike[] = {
@@ -128,7 +128,7 @@ void auraPunch(Human& h) {
   s.chargePower = 0;
   ClearAll(h);
   if (knuckle) {
-    s.takeType = 2;
+    s.takeType = TakeCarry;
   } else if (s.specialPoint.size() > kChargeAura) {
     s.specialPoint[kChargeAura] = 0;
   }
@@ -138,10 +138,10 @@ void auraPunch(Human& h) {
 namespace Technique26to57 {
 bool ChargeFrame(Human& h) {
   switch (h.status->attackType) {
-    case 136:
-    case -136: chargePunch(h); return true;
-    case 139:
-    case -139: auraPunch(h); return true;
+    case AttackTechniqueBase + 36:
+    case -(AttackTechniqueBase + 36): chargePunch(h); return true;
+    case AttackTechniqueBase + 39:
+    case -(AttackTechniqueBase + 39): auraPunch(h); return true;
     default: return false;
   }
 }

@@ -105,16 +105,16 @@ namespace Technique26to57 {
 bool DiveFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 132:
+    case AttackTechniqueBase + 32:
       if (s.attackConnected) {
         headRebound(h);
       } else {
         headDive(h);
       }
       return true;
-    case 138: selfShuriken(h); return true;
-    case 149: tornadoAttack(h); return true;
-    case 156: tornadoKick(h); return true;
+    case AttackTechniqueBase + 38: selfShuriken(h); return true;
+    case AttackTechniqueBase + 49: tornadoAttack(h); return true;
+    case AttackTechniqueBase + 56: tornadoKick(h); return true;
     default: return false;
   }
 }

@@ -26,7 +26,7 @@ void wheelSwing(Human& h) {
   if (s.count <= 0) s.count = 8;
   RunTimeline(h, kWheelSwing);
   if (s.moveZ > 0 || s.actionStart) return;
-  s.attackType = -133;
+  s.attackType = -(AttackTechniqueBase + 33);
   ClearAll(h);
 }
 
@@ -35,7 +35,7 @@ void wheelThrow(Human& h) {
   Status& s = *h.status;
   if (!h.hitSpheres.empty()) {
     End(s);
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
   TimelineHit(h);
@@ -88,7 +88,7 @@ void droppingSlam(Human& h) {
     TimelineHit(h);
   } else if (s.count == 1) {
     End(s);
-    s.takeType = 55;
+    s.takeType = HoldLimp;
     TimelineClearHits(h);
   }
 }
@@ -123,13 +123,13 @@ namespace Technique26to57 {
 bool HoldFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 133: wheelSwing(h); return true;
-    case -133: wheelThrow(h); return true;
-    case 135: devilChain(h); return true;
-    case 143: RunTimeline(h, kChokeThrow); return true;
-    case 145: droppingSlam(h); return true;
-    case 153: screwPile(h); return true;
-    case -153:
+    case AttackTechniqueBase + 33: wheelSwing(h); return true;
+    case -(AttackTechniqueBase + 33): wheelThrow(h); return true;
+    case AttackTechniqueBase + 35: devilChain(h); return true;
+    case AttackTechniqueBase + 43: RunTimeline(h, kChokeThrow); return true;
+    case AttackTechniqueBase + 45: droppingSlam(h); return true;
+    case AttackTechniqueBase + 53: screwPile(h); return true;
+    case -(AttackTechniqueBase + 53):
       if (s.count <= 0) End(s);
       return true;
     default: return false;

@@ -54,7 +54,7 @@ void jumpAttack(Human& h, const JumpAttack& a) {
 // The iron-knuckle forms show the knuckle through their hold states and put it back on landing.
 void knuckleJumpAttack(Human& h) {
   Status& s = *h.status;
-  bool cross = s.attackType == -130;
+  bool cross = s.attackType == -(AttackTechniqueBase + 30);
   if (s.count == 8) {
     TimelineGuard(h, 4);
     if (cross) s.takeType = 43;
@@ -73,7 +73,7 @@ void knuckleJumpAttack(Human& h) {
   if (!Landed(s)) return;
   End(s);
   s.punchFollowUp = true;
-  s.takeType = 2;
+  s.takeType = TakeCarry;
   ClearAll(h);
 }
 
@@ -114,7 +114,7 @@ void bouncingDrop(Human& h) {
   }
   if (!Landed(s)) return;
   if (h.guardSpheres.empty()) {
-    setFollowUp(s, s.attackType == 147 ? FollowUp::Punch : FollowUp::Kick);
+    setFollowUp(s, s.attackType == AttackTechniqueBase + 47 ? FollowUp::Punch : FollowUp::Kick);
     End(s);
     s.movestate = MoveStand;
     return;

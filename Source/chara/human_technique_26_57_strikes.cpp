@@ -154,27 +154,29 @@ namespace Technique26to57 {
 bool StrikeFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 131: RunTimeline(h, kDemonSpecial); return true;
-    case 134: RunTimeline(h, kMachChop); return true;
-    case 137:
+    case AttackTechniqueBase + 31: RunTimeline(h, kDemonSpecial); return true;
+    case AttackTechniqueBase + 34: RunTimeline(h, kMachChop); return true;
+    case AttackTechniqueBase + 37:
       RunTimeline(h, s.carryType > 10 ? std::span<const Row>(kBoomerangSmall) : std::span<const Row>(kBoomerangLarge));
       return true;
-    case 141:
+    case AttackTechniqueBase + 41:
       RunTimeline(h, kDosuCrush);
       endOnTouchdown(h, 2);
       return true;
-    case 142: RunTimeline(h, kKiaiDa); return true;
-    case 152:
+    case AttackTechniqueBase + 42: RunTimeline(h, kKiaiDa); return true;
+    case AttackTechniqueBase + 52:
       RunTimeline(h, kDoubleLariat);
       endOnTouchdown(h, -1);
       return true;
-    case 154: RunTimeline(h, kJumpUpper); return true;
-    case -154: RunTimeline(h, kKnuckleUpper); return true;
-    case 155: RunTimeline(h, kSwallowCut); return true;
-    case 144:
-    case -144:
-    case 151:
-    case -151: guardStance(h, s.attackType == 144 || s.attackType == -144); return true;
+    case AttackTechniqueBase + 54: RunTimeline(h, kJumpUpper); return true;
+    case -(AttackTechniqueBase + 54): RunTimeline(h, kKnuckleUpper); return true;
+    case AttackTechniqueBase + 55: RunTimeline(h, kSwallowCut); return true;
+    case AttackTechniqueBase + 44:
+    case -(AttackTechniqueBase + 44):
+    case AttackTechniqueBase + 51:
+    case -(AttackTechniqueBase + 51):
+      guardStance(h, s.attackType == AttackTechniqueBase + 44 || s.attackType == -(AttackTechniqueBase + 44));
+      return true;
     default: return false;
   }
 }

@@ -75,23 +75,23 @@ bool TechniqueStartRow58to87(Human& h, int attackType) {
   if (row->critical) TimelineCriticalRoll(s);
   s.count = row->count;
   switch (attackType) {
-    case 160:
-    case -160: Technique58to87::TakeOff(s); break;
-    case 170:
+    case AttackTechniqueBase + 60:
+    case -(AttackTechniqueBase + 60): Technique58to87::TakeOff(s); break;
+    case AttackTechniqueBase + 70:
       s.preserveCount = 16;
       s.actionStart = true;
       break;
-    case 173: s.airTechniqueUsed = true; break;
-    case 174:
+    case AttackTechniqueBase + 73: s.airTechniqueUsed = true; break;
+    case AttackTechniqueBase + 74:
       s.actionStart = true;
       Technique58to87::FacePad(h);
       Technique58to87::TakeOff(s);
       break;
-    case 175:
+    case AttackTechniqueBase + 75:
       s.techniqueCount = 3;  // landings left
       break;
-    case 184:
-    case 186:
+    case AttackTechniqueBase + 84:
+    case AttackTechniqueBase + 86:
       s.actionStart = true;
       s.hitType = 0;
       Technique58to87::TakeOff(s);

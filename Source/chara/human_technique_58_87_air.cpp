@@ -35,7 +35,7 @@ void tripleAxelFrame(Human& h) {
     s.count = 0;
     endOnLanding(h);
   }
-  s.takeType = 0;
+  s.takeType = TakeNone;
 }
 
 // かいてんあたっく: hops back, hangs spinning with two boxes on opposite sides, dives.
@@ -123,7 +123,7 @@ void flyingFishFrame(Human& h) {
 // めておあっぱー (84) and はわいＳＰ (86): rising kicks that may end still in the air.
 void risingKickFrame(Human& h) {
   Status& s = *h.status;
-  bool meteor = s.attackType == 184;
+  bool meteor = s.attackType == AttackTechniqueBase + 84;
   int guardAt = meteor ? 24 : 34;
   int hitAt = meteor ? 20 : 30;
   if (s.count == guardAt) {
@@ -143,13 +143,13 @@ void risingKickFrame(Human& h) {
 
 bool AirFrame(Human& h) {
   switch (h.status->attackType) {
-    case 159: tripleAxelFrame(h); return true;
-    case 170: spinAttackFrame(h); return true;
-    case 173: wheelFrame(h); return true;
-    case 174: newYorkKickFrame(h); return true;
-    case 175: flyingFishFrame(h); return true;
-    case 184:
-    case 186: risingKickFrame(h); return true;
+    case AttackTechniqueBase + 59: tripleAxelFrame(h); return true;
+    case AttackTechniqueBase + 70: spinAttackFrame(h); return true;
+    case AttackTechniqueBase + 73: wheelFrame(h); return true;
+    case AttackTechniqueBase + 74: newYorkKickFrame(h); return true;
+    case AttackTechniqueBase + 75: flyingFishFrame(h); return true;
+    case AttackTechniqueBase + 84:
+    case AttackTechniqueBase + 86: risingKickFrame(h); return true;
     default: return false;
   }
 }

@@ -114,11 +114,11 @@ void spearDiveFrame(Human& h) {
 
 bool BladeFrame(Human& h) {
   switch (h.status->attackType) {
-    case 165: dashSlashFrame(h); return true;
-    case 167: vacuumBladeFrame(h); return true;
-    case 172: chainSwingFrame(h); return true;
-    case 180: chainScrewFrame(h); return true;
-    case 187: spearDiveFrame(h); return true;
+    case AttackTechniqueBase + 65: dashSlashFrame(h); return true;
+    case AttackTechniqueBase + 67: vacuumBladeFrame(h); return true;
+    case AttackTechniqueBase + 72: chainSwingFrame(h); return true;
+    case AttackTechniqueBase + 80: chainScrewFrame(h); return true;
+    case AttackTechniqueBase + 87: spearDiveFrame(h); return true;
     default: return false;
   }
 }

@@ -69,9 +69,9 @@ void releaseRows(Human& h, short release) {
 // The kicks of the held thing (61-64): the released thing is the attack, so no box is made.
 short kickRelease(short attackType) {
   switch (attackType) {
-    case 161: return 135;
-    case 162: return 82;
-    case 163: return 88;
+    case AttackTechniqueBase + 61: return 135;
+    case AttackTechniqueBase + 62: return 82;
+    case AttackTechniqueBase + 63: return 88;
     default: return 89;  // 164: it flies at the aim point asked for at the start
   }
 }
@@ -80,7 +80,7 @@ void kickFrame(Human& h) {
   Status& s = *h.status;
   switch (s.count) {
     case 16:
-      if (s.attackType == 164) {
+      if (s.attackType == AttackTechniqueBase + 64) {
         ClearAim(s);
         s.aimRequest = true;
       }
@@ -95,7 +95,7 @@ void kickFrame(Human& h) {
 // ぶれーどしゅーと (66) and じゃいあんと (83): a small weapon is drawn back once more first.
 void throwFrame(Human& h) {
   Status& s = *h.status;
-  bool blade = s.attackType == 166;
+  bool blade = s.attackType == AttackTechniqueBase + 66;
   switch (s.count) {
     case 16:
       if (!blade) TimelineGuard(h, 8);
@@ -131,7 +131,7 @@ void wheelFrame(Human& h) {
       s.runTime = 1;
       break;
     case 32:
-      s.takeType = 103;
+      s.takeType = TakeWheelRelease;
       ClearAll(h);
       TimelineSound(h, SoundWeapon01);
       break;
@@ -140,7 +140,7 @@ void wheelFrame(Human& h) {
     default:
       if (s.count > 0) break;
       s.attackType = AttackNone;
-      s.takeType = 0;
+      s.takeType = TakeNone;
       h.SetMoveState(MoveLand);
       break;
   }
@@ -149,14 +149,14 @@ void wheelFrame(Human& h) {
 
 bool CarryFrame(Human& h) {
   switch (h.status->attackType) {
-    case 158: dribbleFrame(h); return true;
-    case 161:
-    case 162:
-    case 163:
-    case 164: kickFrame(h); return true;
-    case 166:
-    case 183: throwFrame(h); return true;
-    case 169: wheelFrame(h); return true;
+    case AttackTechniqueBase + 58: dribbleFrame(h); return true;
+    case AttackTechniqueBase + 61:
+    case AttackTechniqueBase + 62:
+    case AttackTechniqueBase + 63:
+    case AttackTechniqueBase + 64: kickFrame(h); return true;
+    case AttackTechniqueBase + 66:
+    case AttackTechniqueBase + 83: throwFrame(h); return true;
+    case AttackTechniqueBase + 69: wheelFrame(h); return true;
     default: return false;
   }
 }

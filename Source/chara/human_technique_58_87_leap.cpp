@@ -103,9 +103,9 @@ void teleportFrame(Human& h) {
 
 bool LeapFrame(Human& h) {
   switch (h.status->attackType) {
-    case 171:
-    case -171: fistFrame(h); return true;
-    case 176: teleportFrame(h); return true;
+    case AttackTechniqueBase + 71:
+    case -(AttackTechniqueBase + 71): fistFrame(h); return true;
+    case AttackTechniqueBase + 76: teleportFrame(h); return true;
     default: return false;
   }
 }

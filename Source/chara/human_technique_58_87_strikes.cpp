@@ -67,7 +67,7 @@ void tornadoFrame(Human& h) {
 // きこうは, らりあっと, みけんづき and ひーとたっくる: one zone, one box.
 void singleStrikeFrame(Human& h) {
   Status& s = *h.status;
-  bool glance = s.attackType == 181;  // みけんづき is quicker and brakes less
+  bool glance = s.attackType == AttackTechniqueBase + 81;  // みけんづき is quicker and brakes less
   int guardAt = glance ? 12 : 18;
   int hitAt = glance ? 6 : 12;
   if (s.count == guardAt) {
@@ -127,7 +127,7 @@ void throughFrame(Human& h) {
 // うしろまわしげり (turns its back to kick, and back at the end) and ちゃぶだいがえし.
 void secondHalfFrame(Human& h) {
   Status& s = *h.status;
-  bool backKick = s.attackType == 179;
+  bool backKick = s.attackType == AttackTechniqueBase + 79;
   bool& followUp = backKick ? s.kickFollowUp : s.punchFollowUp;
   if (s.attackLanded) {
     beginSecondHalf(h, backKick ? 28 : 24);
@@ -155,15 +155,15 @@ void secondHalfFrame(Human& h) {
 
 bool StrikeFrame(Human& h) {
   switch (h.status->attackType) {
-    case 160:
-    case -160: tornadoFrame(h); return true;
-    case 168: throughFrame(h); return true;
-    case 177:
-    case 178:
-    case 181:
-    case 182: singleStrikeFrame(h); return true;
-    case 179:
-    case 185: secondHalfFrame(h); return true;
+    case AttackTechniqueBase + 60:
+    case -(AttackTechniqueBase + 60): tornadoFrame(h); return true;
+    case AttackTechniqueBase + 68: throughFrame(h); return true;
+    case AttackTechniqueBase + 77:
+    case AttackTechniqueBase + 78:
+    case AttackTechniqueBase + 81:
+    case AttackTechniqueBase + 82: singleStrikeFrame(h); return true;
+    case AttackTechniqueBase + 79:
+    case AttackTechniqueBase + 85: secondHalfFrame(h); return true;
     default: return false;
   }
 }

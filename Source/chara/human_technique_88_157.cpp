@@ -138,9 +138,9 @@ void stealthStrike(Human& h, Status& s) {
 
 // 206 and 255: the heavy blow; 255 winds up eight frames longer.
 void heavyBlow(Human& h, Status& s) {
-  int top = s.attackType == 255 ? 24 : 16;
+  int top = s.attackType == AttackTechniqueBase + 155 ? 24 : 16;
   if (s.count == top) {
-    if (s.attackType == 255) {
+    if (s.attackType == AttackTechniqueBase + 155) {
       TimelineClearGuards(h);
       TimelineClearHits(h);
     }
@@ -190,14 +190,14 @@ bool TechniqueStartRow88to157(Human& h, int attackType) {
     if (r.attackType != attackType) continue;
     if (r.critical) TimelineCriticalRoll(s);
     s.count = r.count;
-    if (attackType == 188) {
+    if (attackType == AttackTechniqueBase + 88) {
       s.actionStart = true;
       takeOff(s);
     }
-    if (attackType == -257) Turn(s);
+    if (attackType == -(AttackTechniqueBase + 157)) Turn(s);
     if (r.sound >= 0) TimelineSound(h, r.sound);
-    if (attackType == 251) s.actionStart = true;
-    if (attackType == 252) s.techniqueCount = 0;  // frames its landing blow has stood
+    if (attackType == AttackTechniqueBase + 151) s.actionStart = true;
+    if (attackType == AttackTechniqueBase + 152) s.techniqueCount = 0;  // frames its landing blow has stood
     return true;
   }
   return false;
@@ -206,15 +206,15 @@ bool TechniqueStartRow88to157(Human& h, int attackType) {
 bool TechniqueFrame88to157(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 188: spinThrust(h, s); return true;
-    case 195: slide(h, s); return true;
-    case 198: hurricane(h, s); return true;
-    case 200: funkyKick(h, s); return true;
-    case 201: stealthStrike(h, s); return true;
-    case 206:
-    case 255: heavyBlow(h, s); return true;
-    case 209: bodyPress(h, s); return true;
-    case 256: glideChop(h, s); return true;
+    case AttackTechniqueBase + 88: spinThrust(h, s); return true;
+    case AttackTechniqueBase + 95: slide(h, s); return true;
+    case AttackTechniqueBase + 98: hurricane(h, s); return true;
+    case AttackTechniqueBase + 100: funkyKick(h, s); return true;
+    case AttackTechniqueBase + 101: stealthStrike(h, s); return true;
+    case AttackTechniqueBase + 106:
+    case AttackTechniqueBase + 155: heavyBlow(h, s); return true;
+    case AttackTechniqueBase + 109: bodyPress(h, s); return true;
+    case AttackTechniqueBase + 156: glideChop(h, s); return true;
     default: return ThrowFrame(h);
   }
 }

@@ -9,16 +9,12 @@
 using namespace Technique88to157;
 
 namespace {
-constexpr short kTakeBackFlipRelease = 169;
-constexpr short kTakeNeckDropRelease = 173;
-constexpr short kTakeShoulderRelease = 182;
-constexpr short kTakeSonicRelease = 186;
 constexpr int kLandingHitWait = 32;  // frames a drop's landing blow may stand without striking
 
 // The drops end with the hands empty and the blow gone.
 void endDrop(Human& h, Status& s) {
   s.attackType = AttackNone;
-  s.takeType = 0;
+  s.takeType = TakeNone;
   TimelineClearHits(h);
 }
 
@@ -58,7 +54,7 @@ void humanStamp(Human& h, Status& s) {
 
 // 208: the caught dash attacker is turned round and thrown; -208 is the wait for one.
 void sonicThrow(Human& h, Status& s) {
-  if (s.attackType == -208) {
+  if (s.attackType == -(AttackTechniqueBase + 108)) {
     if (s.count <= 0) s.attackType = AttackNone;
     return;
   }
@@ -70,7 +66,7 @@ void sonicThrow(Human& h, Status& s) {
     Turn(s);
     TimelineHit(h);
   } else if (s.count == 6)
-    s.takeType = kTakeSonicRelease;
+    s.takeType = TakeSonicRelease;
   else if (s.count <= 0) {
     s.attackType = AttackNone;
     TimelineClearHits(h);
@@ -85,7 +81,7 @@ void backFlipThrow(Human& h, Status& s) {
     TimelineGuard(h, 10);
     s.takeType = 168;
   } else if (s.count == 31)
-    s.takeType = kTakeBackFlipRelease;
+    s.takeType = TakeBackFlipRelease;
   else if (s.count == 21) {
   } else if (s.count == 10)
     TimelineClearGuards(h);
@@ -115,7 +111,7 @@ void neckDrop(Human& h, Status& s) {
   }
   if (s.count == 0) s.count = 7;
   if (s.count == 7) {
-    s.takeType = kTakeNeckDropRelease;
+    s.takeType = TakeNeckDropRelease;
     s.actionStart = true;
   } else if (s.count == 1) {
     endDrop(h, s);
@@ -125,7 +121,7 @@ void neckDrop(Human& h, Status& s) {
 // 257: a grab; once it takes hold the move becomes the double spinning throw -257.
 void shoulderGrab(Human& h, Status& s) {
   if (s.attackLanded) {
-    s.attackType = -257;
+    s.attackType = -(AttackTechniqueBase + 157);
     s.count = 97;
     s.followUpReady = false;
     Turn(s);
@@ -171,7 +167,7 @@ void shoulderSwing(Human& h, Status& s) {
     return;
   }
   if (s.count == 24)
-    s.takeType = kTakeShoulderRelease;
+    s.takeType = TakeShoulderRelease;
   else if (s.count == 0) {
     s.attackType = AttackNone;
     TimelineClearGuards(h);
@@ -182,14 +178,14 @@ void shoulderSwing(Human& h, Status& s) {
 bool Technique88to157::ThrowFrame(Human& h) {
   Status& s = *h.status;
   switch (s.attackType) {
-    case 193: atomicDrop(h, s); return true;
-    case 194: humanStamp(h, s); return true;
-    case 208:
-    case -208: sonicThrow(h, s); return true;
-    case 251: backFlipThrow(h, s); return true;
-    case 252: neckDrop(h, s); return true;
-    case 257: shoulderGrab(h, s); return true;
-    case -257: shoulderSwing(h, s); return true;
+    case AttackTechniqueBase + 93: atomicDrop(h, s); return true;
+    case AttackTechniqueBase + 94: humanStamp(h, s); return true;
+    case AttackTechniqueBase + 108:
+    case -(AttackTechniqueBase + 108): sonicThrow(h, s); return true;
+    case AttackTechniqueBase + 151: backFlipThrow(h, s); return true;
+    case AttackTechniqueBase + 152: neckDrop(h, s); return true;
+    case AttackTechniqueBase + 157: shoulderGrab(h, s); return true;
+    case -(AttackTechniqueBase + 157): shoulderSwing(h, s); return true;
     default: return false;
   }
 }

@@ -83,7 +83,7 @@ void RunRow(Human& h, const Row& row) {
   if (e & EventHit) TimelineHit(h);
   if (e & EventHitIfNone) HitIfNone(h);
   if (e & EventHitIfAirborne) HitIfAirborne(h);
-  if (row.take >= 0 && (!(e & EventTakeIfHolding) || s.takeType != 0)) s.takeType = static_cast<short>(row.take);
+  if (row.take >= 0 && (!(e & EventTakeIfHolding) || s.takeType != TakeNone)) s.takeType = static_cast<short>(row.take);
   if (row.runTime > 0) s.runTime = row.runTime;
   if (e & EventChainOpen) s.followUpReady = true;
   if (e & EventPunchFollowUp) s.punchFollowUp = true;

@@ -105,7 +105,7 @@ void Human::Touch(Status* other) {
 void Human::Move() {
   Status& s = *status;
   // 1. A held body goes where its holder puts it.
-  if (s.holdType != 0) {
+  if (s.holdType != TakeNone) {
     s.moveX = 0;
     s.moveY = 0;
     s.moveZ = 0;

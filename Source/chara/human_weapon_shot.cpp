@@ -6,15 +6,14 @@
 #include "chara/status.h"
 #include "engine/audio.h"
 #include "engine/inputconvert.h"
+#include "stage/stage.h"
 
 namespace {
-constexpr short kAttackThrow = 6;
 constexpr short kTakeWindUp = 3;
 constexpr short kTakeDrawnBack = 20;
 constexpr short kTakeJumpWindUp = 80;
 constexpr short kTakeJumpDrawnBack = 81;
 constexpr short kTakeChargedRelease = 166;
-constexpr int kWeaponPebble = 11;
 constexpr int kChargeTechnique = 150;
 
 // Full: the target's place four frames ahead; Ground: the same in x and y at its present height.
@@ -98,11 +97,11 @@ void chargeFrame(Human& h) {
   bool held = h.inputconvert && h.inputconvert->techniqueHold.size() > kChargeTechnique &&
               h.inputconvert->techniqueHold[kChargeTechnique] != 0;
   if (s.count >= 8 && !held) {
-    s.attackType = kAttackThrow;
+    s.attackType = AttackThrow;
     if (s.count > 17)
       s.count = 17;
     else
-      TimelineSound(h, s.carryType == kWeaponPebble ? SoundWeapon06 : SoundWeapon01);
+      TimelineSound(h, s.carryType == WeaponPebble ? SoundWeapon06 : SoundWeapon01);
   }
   if (s.count == 24)
     s.takeType = kTakeWindUp;
@@ -121,7 +120,7 @@ void chargeFrame(Human& h) {
 }  // namespace
 
 bool WeaponShotStartRow(Human& h, int attackType) {
-  if (attackType == 250) {
+  if (attackType == AttackTechniqueBase + 150) {
     h.status->count = 24;
     TimelineSound(h, SoundSpecial04);
     return true;
@@ -134,7 +133,7 @@ bool WeaponShotStartRow(Human& h, int attackType) {
 }
 
 bool WeaponShotFrame(Human& h) {
-  if (h.status->attackType == 250) {
+  if (h.status->attackType == AttackTechniqueBase + 150) {
     chargeFrame(h);
     return true;
   }

@@ -40,6 +40,18 @@ constexpr short TakeWearBucket = 35;
 constexpr short TakeShoulderRide = 36;
 constexpr short HoldLimp = 55;
 constexpr short TakeCatch = 72;
+// The holds and releases the techniques name: a release value makes the holder let go and
+// sets the held one's reaction. A flying object carrying a caught fighter holds it at
+// TakeWeaponCatch or TakeSkewer.
+constexpr short TakeWheelRelease = 103;
+constexpr short TakeYawaraHold = 142;
+constexpr short TakeWeaponCatch = 151;
+constexpr short TakeYawaraKickRelease = 164;
+constexpr short TakeBackFlipRelease = 169;
+constexpr short TakeNeckDropRelease = 173;
+constexpr short TakeSkewer = 176;
+constexpr short TakeShoulderRelease = 182;
+constexpr short TakeSonicRelease = 186;
 // reactions: the rest of the fighter's reactions, on the ground and in flight.
 constexpr short HitStagger = 4;
 constexpr short HitThrown = 13;
@@ -90,11 +102,45 @@ constexpr short HitSonicThrown = 89;
 // reactions: the plain take states a hit leaves a holder in (Status::takeType).
 constexpr short TakeHolding = 2;
 constexpr short TakeLegGrab = 6;
+constexpr short TakeSitting = TakeStraddle;  // seated on a downed fighter
 
-// Techniques (Status::attackType): 100 + technique number; AttackClear clears one.
+// Moves (Status::attackType): the basic moves 1 to 34 (there is no 9), technique n at
+// AttackTechniqueBase + n; a negative value is a variant of the move of that magnitude.
+// AttackClear is only an argument of Human::StartTechnique and clears the move.
 constexpr short AttackNone = 0;
 constexpr short AttackPunch = 1;
 constexpr short AttackKick = 2;
+constexpr short AttackFinishPunch = 3;
+constexpr short AttackFinishKick = 4;
+constexpr short AttackWeaponStrike = 5;
+constexpr short AttackThrow = 6;
+constexpr short AttackGiantSwing = 7;
+constexpr short AttackGiantSwingThrow = 8;
+constexpr short AttackGuard = 10;
+constexpr short AttackGuardDash = 11;
+constexpr short AttackThrowUp = 12;
+constexpr short AttackThrowDown = 13;
+constexpr short AttackSitPunch = 14;
+constexpr short AttackSitKick = 15;
+constexpr short AttackSitFinisher = 16;
+constexpr short AttackStomp = 17;
+constexpr short AttackWeaponFinish = 18;
+constexpr short AttackCarryRushAlt = 19;
+constexpr short AttackCarryRush = 20;
+constexpr short AttackToss = 21;
+constexpr short AttackCatch = 22;
+constexpr short AttackCatchFlying = 23;
+constexpr short AttackKnucklePunch = 24;
+constexpr short AttackKnuckleFinish = 25;
+constexpr short AttackCancel = 26;
+constexpr short AttackFlyingKick = 27;
+constexpr short AttackStunThrow = 28;
+constexpr short AttackStunRelease = 29;
+constexpr short AttackDemonMiss = 30;
+constexpr short AttackDemonPunch = 31;
+constexpr short AttackSlopeSlide = 32;
+constexpr short AttackSlopeSlideFront = 33;
+constexpr short AttackSlopeSlideBack = 34;
 constexpr short AttackTechniqueBase = 100;
 constexpr short AttackClear = -1000;
 
@@ -113,6 +159,19 @@ constexpr short ResistConveyorLeft = 30;
 constexpr short ResistConveyorFront = 31;
 constexpr short ResistConveyorBack = 32;
 
+// Stat indices, the order of the status tables' columns and of Status::statLevel: the eight
+// stats, then spirit and stamina, raised as spiritMax and lifeMax.
+constexpr int StatPunch = 0;
+constexpr int StatKick = 1;
+constexpr int StatWeapon = 2;
+constexpr int StatThrow = 3;
+constexpr int StatSpeed = 4;
+constexpr int StatSpring = 5;
+constexpr int StatDefence = 6;
+constexpr int StatToughness = 7;
+constexpr int StatSpirit = 8;
+constexpr int StatStamina = 9;
+
 // Entries of the per-character lists; the technique tables hold TechniqueCount
 // (engine/inputconvert.h).
 constexpr int StatCount = 10;          // punch .. lifeMax, in stat-index order
@@ -121,6 +180,10 @@ constexpr int SpecialPointCount = 36;  // Status::specialPoint
 
 class Status {
  public:
+  // A bomb's or firework's fuse burns; an object keeps it in the byte of the knuckle skill.
+  bool& fuseLit() { return skillKnuckle; }
+  bool fuseLit() const { return skillKnuckle; }
+
   HDC drawDC = nullptr;  // the back buffer; not read
   short playerNumber = 0;
   short side = 0;
@@ -155,7 +218,7 @@ class Status {
   int runSpeedUp = 0;
   bool actionStart = false;
   short jumpFacing = 0;
-  short attackType = 0;
+  short attackType = AttackNone;
   short hitType = 0;
   short hitDirection = 0;
   double topographyZ = 0;
@@ -187,9 +250,9 @@ class Status {
   unsigned char takeOfferLow = 0;
   unsigned char takeOfferMid = 0;
   unsigned char takeOfferHigh = 0;
-  short holdType = 0;
-  short takeType = 0;
-  int queuedMove = 0;
+  short holdType = TakeNone;
+  short takeType = TakeNone;
+  int queuedMove = TakeNone;
   short poseFaceOffsetY = 0;
   short poseBodyOffsetY = 0;
   short charaType = 0;
@@ -346,7 +409,7 @@ class Status {
   bool poisoned = false;
   bool skillCancel = false;
 
-  short commandCode = 0;
+  short commandCode = AttackNone;
   short commandStep = 0;
   bool commandFlag = false;
   int reactionCount = 0;

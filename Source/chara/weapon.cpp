@@ -46,9 +46,9 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   s.removed = false;
   s.carryType = 0;
   s.actionPhase = 0;
-  s.throwerStats[3] = s.throwerStats[4] = s.throwerStats[5] = 0;
+  s.throwerStats[StatThrow] = s.throwerStats[StatSpeed] = s.throwerStats[StatSpring] = 0;
   s.hitType = WeaponLying;
-  s.attackType = 0;
+  s.attackType = AttackNone;
   s.gravity = 0.5;
   s.objectFrame = 0;
   spinTick = 0;
@@ -56,8 +56,8 @@ Weapon::Weapon(HDC* image, HDC* mask, HBITMAP* handle, const BITMAP* info, int i
   holdSphere = new HoldSphere(status);
   baseSphere = new BaseSphere(status);
   // 5. No stats, no gauges, no holder.
-  s.takeType = 0;
-  s.holdType = 0;
+  s.takeType = TakeNone;
+  s.holdType = TakeNone;
   s.damage = 0;
   s.stumpFlag = false;
   s.downCount = 0;

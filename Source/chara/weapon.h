@@ -7,7 +7,7 @@
 //   objectFree    the next landing is one more hop          flying    above its ground
 //   comboStep     landings counted by the hopping states    objectRoll  this frame's random draw
 //   actionStart   a new flight starts this frame            objectBounced  a bounce or slide begins
-//   skillKnuckle  the fuse burns, regenTimer the frames left  objectMark  burst or broken
+//   fuseLit()     the fuse burns, regenTimer the frames left  objectMark  burst or broken
 //   objectCount   flash frames                              floatCount  bob cycle on water
 //   pushX, pushY  the floor's current                       currentStrength  a water current's strength
 //   actionPhase, throwerStats  the thrower's movestate and stats at the release

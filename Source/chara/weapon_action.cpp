@@ -51,7 +51,7 @@ void Weapon::Action() {
   if (s.hitType == WeaponHop || s.hitType == WeaponHopInPlace) s.actionStart = false;
   // 3. A burnt-down fuse bursts wherever the object is, in a holder's hands too.
   const double h = WeaponHeight(s);
-  if (s.skillKnuckle && s.regenTimer <= 0) {
+  if (s.fuseLit() && s.regenTimer <= 0) {
     if (s.hitType != WeaponBroken && !s.objectMark) SetState(WeaponBroken);
     KeepGuard(8);
     KeepHit();

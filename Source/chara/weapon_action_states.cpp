@@ -19,9 +19,9 @@ void lieFree(Status& s) {
   s.gravity = 0.5;
   s.attackConnected = false;
   s.attackLanded = false;
-  if (!s.skillKnuckle) {
+  if (!s.fuseLit()) {
     s.holdStatus = nullptr;
-    s.holdType = 0;
+    s.holdType = TakeNone;
     s.actionPhase = 0;
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) s.throwerStats[i] = 0;
   }
@@ -111,7 +111,7 @@ void Weapon::BecomePebble() {
   s.objectFrame = 0;
   s.stumpFlag = false;
   s.regenTimer = 0;
-  s.skillKnuckle = false;
+  s.fuseLit() = false;
   s.boxX = 0;
   s.boxWidth = s.footWidth = 8;
   s.boxDepth = 4;

@@ -54,7 +54,7 @@ void Weapon::Move() {
     s.rippleCount = 0;
   }
   // Held: the holder carries it.
-  if (s.holdType != 0) {
+  if (s.holdType != TakeNone) {
     s.moveX = s.moveY = s.moveZ = 0;
     return;
   }

@@ -31,7 +31,7 @@ void shadow(Weapon& w, HDC dest) {
   if (!s.shadowOn) return;
   const double x = s.boxWidth + s.screenX - 8;
   const double y = WeaponDraw::SurfaceRow(s) - 4;
-  const bool placeable = s.holdType == 0 && x + 16 >= 0 && y + 8 >= 0;
+  const bool placeable = s.holdType == TakeNone && x + 16 >= 0 && y + 8 >= 0;
   bool shown = false;
   if (s.waterDepth <= 0) {
     shown = placeable && s.z - s.topographyZ > 0;
@@ -81,7 +81,7 @@ void fuseSpark(Weapon& w, HDC dest) {
   const Status& s = *w.status;
   const int left = s.regenTimer;
   const int phase = left % 8;
-  if (!s.skillKnuckle || left <= 0 || s.objectFrame > 6) return;
+  if (!s.fuseLit() || left <= 0 || s.objectFrame > 6) return;
   if (phase != 0 && phase < 5) return;
   const int band = left >= 169 ? 0 : left >= 113 ? 1 : left >= 57 ? 2 : 3;
   const int W = w.sheetInfo.bmWidth;

@@ -84,7 +84,7 @@ void DrainFragments(Weapon& w, HDC dest) {
 
 void Burst(Weapon& w, HDC dest) {
   const Status& s = *w.status;
-  if (!s.skillKnuckle || s.regenTimer > 0) return;
+  if (!s.fuseLit() || s.regenTimer > 0) return;
   const int c = s.count;
   if (c >= 11) {
     AddFragment(w, 14, 9, 68, 79, 16, 14);

@@ -70,7 +70,7 @@ void Weapon::ApplyForces() {
   Status& s = *status;
   // 1-3. Held objects go with their holder; one on a base stops.
   s.previousZ = s.z;
-  if (s.holdType != 0) {
+  if (s.holdType != TakeNone) {
     s.moveX = s.moveY = s.moveZ = 0;
     return;
   }

@@ -8,7 +8,7 @@
 #include "stage/stage.h"
 
 void WeaponBoomerangForces(Status& s, bool launch) {
-  const int t = s.throwerStats[3];
+  const int t = s.throwerStats[StatThrow];
   const int timer = s.objectTimer;
   if (timer >= 17) {
     // Out: level and a little upward after a steep first frame.
@@ -47,7 +47,7 @@ void WeaponBoomerangForces(Status& s, bool launch) {
 }
 
 void WeaponChainForces(Status& s, bool launch) {
-  const int t = s.throwerStats[3];
+  const int t = s.throwerStats[StatThrow];
   if (launch) {
     s.moveX = WeaponMirrored(s, t / 20 - 15);
     s.moveY = 0;

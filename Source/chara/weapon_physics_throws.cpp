@@ -3,6 +3,7 @@
 #include "chara/status.h"
 #include "chara/weapon_physics.h"
 #include "chara/weapon_rules.h"
+#include "chara/weapon_states.h"
 #include "stage/stage.h"
 
 namespace {
@@ -65,8 +66,8 @@ void launchHeight(Status& s, bool sinkingBomb) {
 bool fliesLevel(short kind) { return kind >= WeaponLongSword && kind <= WeaponChainWeight; }
 
 int runUp(const Status& s) {
-  const int speed = s.throwerStats[4] / 25;
-  const int spring = s.throwerStats[5] / 40;
+  const int speed = s.throwerStats[StatSpeed] / 25;
+  const int spring = s.throwerStats[StatSpring] / 40;
   switch (s.actionPhase) {
     case MoveRun: return speed;
     case MoveJump:
@@ -82,7 +83,7 @@ int runUp(const Status& s) {
 void WeaponThrownForces(Status& s, bool launch) {
   const ThrowRow* row = rowOf(s.charaType);
   if (!row) return;
-  const int t = s.throwerStats[3];
+  const int t = s.throwerStats[StatThrow];
   s.moveY = 0;
   if (launch) {
     s.moveX = WeaponMirrored(s, row->thrownLaunch.Of(t));
@@ -96,8 +97,8 @@ void WeaponThrownForces(Status& s, bool launch) {
 void WeaponStraightShotForces(Status& s, bool launch) {
   const ThrowRow* row = rowOf(s.charaType);
   if (!row) return;
-  const bool fast = s.hitType == 77;
-  const int t = s.throwerStats[3];
+  const bool fast = s.hitType == WeaponShot77;
+  const int t = s.throwerStats[StatThrow];
   const bool grounded = WeaponHeight(s) <= 0.0001;
   if (launch) {
     s.moveX = WeaponMirrored(s, (fast ? row->fastLaunch : row->straightLaunch).Of(t));

@@ -54,7 +54,7 @@ void chooseSpark(Weapon& w, const Status& s) {
   }
   enum Band { A, C, B };
   Band band = A;
-  if (s.skillKnuckle && s.regenTimer <= 168) {
+  if (s.fuseLit() && s.regenTimer <= 168) {
     if (s.regenTimer < 57) {
       SetSpark(w, {});
       return;

@@ -111,7 +111,7 @@ Cell flightPicture(const Status& s) {
 
 void SpecialPicture(Weapon& w) {
   const Status& s = *w.status;
-  if (s.skillKnuckle && s.regenTimer <= 0) {
+  if (s.fuseLit() && s.regenTimer <= 0) {
     SetSprite(w, {});  // the burst takes its place
     return;
   }

@@ -14,8 +14,8 @@ inline void WeaponLoseSpin(Status& s) {
 
 // The thrower's spin throws turn into their landing forms once the object comes down.
 inline void WeaponLandTakeType(Status& s) {
-  if (s.takeType == 151) s.takeType = 152;
-  if (s.takeType == 176) s.takeType = 177;
+  if (s.takeType == TakeWeaponCatch) s.takeType = 152;
+  if (s.takeType == TakeSkewer) s.takeType = 177;
 }
 
 // A speed given for facing 0, turned for facing 1.

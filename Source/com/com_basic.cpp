@@ -57,7 +57,7 @@ void kick(COMAction& com, const Status& self, const Status& target, Inputconvert
   const ComBasic::Aim a = flying ? ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::Fixed, 8)
                                  : ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::Full);
   if (flying && ComBasic::InWindow(self, a.dx, 54, 28) && std::fabs(a.dy) <= 16 && a.dz >= -72 && a.dz <= 34) {
-    if (!ComBasic::Free(self) && self.attackType != 26) return;
+    if (!ComBasic::Free(self) && self.attackType != AttackCancel) return;
     pad.kickPush = pad.kickHold = 1;
     pad.punchPush = pad.punchHold = 0;
     com.actionDone = true;
@@ -80,7 +80,7 @@ void weaponStrike(COMAction& com, const Status& self, const Status& target, Inpu
 }
 
 void throwInLine(COMAction& com, const Status& self, const Status& target, Inputconvert& pad) {
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     com.actionDone = true;
     return;
   }
@@ -96,7 +96,7 @@ void throwInLine(COMAction& com, const Status& self, const Status& target, Input
 void throwAhead(COMAction& com, const Status& self, const Status& target, Inputconvert& pad) {
   const ComBasic::Aim a = ComBasic::TargetAim(self, target, 10, ComBasic::OwnLead::XOnly);
   const int d = com.Draw(5);
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     com.actionDone = true;
     return;
   }

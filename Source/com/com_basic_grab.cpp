@@ -42,7 +42,8 @@ void slope(COMAction& com, const Status& self, const Status& target, Inputconver
     pad.xPush = pad.xHold = 0;
     pad.yPush = pad.yHold = 1;
   }
-  if (self.attackType != 0 || self.takeType != 0 || self.onBase || offSlope(self, com.actionId)) com.actionDone = true;
+  if (self.attackType != AttackNone || self.takeType != TakeNone || self.onBase || offSlope(self, com.actionId))
+    com.actionDone = true;
 }
 
 }  // namespace
@@ -56,11 +57,11 @@ bool RunGrabAction(COMAction& com, const Status& self, const Status& target, Inp
         com.actionDone = false;
         return true;
       }
-      if (self.takeType == 2)
+      if (self.takeType == TakeCarry)
         com.actionDone = true;
       else
         PressPunch(pad);
-      if (self.takeType == 0 && self.hitType == 0 && SpeakBasic(com, 20)) com.actionDone = true;
+      if (self.takeType == TakeNone && self.hitType == 0 && SpeakBasic(com, 20)) com.actionDone = true;
       return true;
     case ComActionGrabKick:
       if (self.takeOfferMid != 2) {
@@ -72,7 +73,7 @@ bool RunGrabAction(COMAction& com, const Status& self, const Status& target, Inp
       return true;
     case ComActionAlignDepth:
       pad.yHold = self.y >= target.y ? -1 : 1;
-      com.actionDone = self.takeType != 0;
+      com.actionDone = self.takeType != TakeNone;
       return true;
     case ComActionGrabBoth:
       com.actionDone = false;
@@ -85,7 +86,7 @@ bool RunGrabAction(COMAction& com, const Status& self, const Status& target, Inp
       return true;
     case ComActionPressUp:
       com.actionDone = false;
-      if (self.takeType != 0) {
+      if (self.takeType != TakeNone) {
         com.actionDone = true;
       } else if (Free(self)) {
         pad.yPush = pad.yHold = -1;

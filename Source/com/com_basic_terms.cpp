@@ -36,7 +36,7 @@ bool InWindow(const Status& self, double dx, double front, double back) {
 
 bool Ahead(const Status& self, double dx) { return self.facing == 1 ? dx >= 0 : dx <= 0; }
 
-bool Free(const Status& self) { return self.attackType == 0 || self.skillCancel; }
+bool Free(const Status& self) { return self.attackType == AttackNone || self.skillCancel; }
 
 void PressPunch(Inputconvert& pad) {
   pad.punchPush = 1;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr short kTakeHeld = 142;
 constexpr short kTacticSpeedOwn = 0;
 constexpr short kTacticSpeedQuick = 1;   // "そっこう"
 constexpr short kTacticSpeedSlow = 2;    // "じっくり"
@@ -25,14 +24,14 @@ constexpr short kTacticWeaponNormal = 3;
 // The techniques during which no new action is taken even when the last one is done.
 bool committed(const Status& s) {
   switch (s.attackType) {
-    case 117:
-    case 123:
-    case 124:
-    case 136:
-    case -136:
-    case 139:
-    case -139: return true;
-    default: return s.commandCode == 124;
+    case AttackTechniqueBase + 17:
+    case AttackTechniqueBase + 23:
+    case AttackTechniqueBase + 24:
+    case AttackTechniqueBase + 36:
+    case -(AttackTechniqueBase + 36):
+    case AttackTechniqueBase + 39:
+    case -(AttackTechniqueBase + 39): return true;
+    default: return s.commandCode == AttackTechniqueBase + 24;
   }
 }
 
@@ -140,7 +139,7 @@ void COMAction::ChooseAction() {
       jumpPlan = ComJumpNone;
       actionId = ComActionNone;
     }
-  } else if (self.takeType == kTakeHeld && actionId > -100 && actionId < 100) {
+  } else if (self.takeType == TakeYawaraHold && actionId > -100 && actionId < 100) {
     actionId = ComActionRandomButton;
   }
 }

@@ -49,8 +49,6 @@ struct Row {
   int near;
 };
 
-constexpr short kTakeHeld = 142;  // the third hold state of the lists
-
 std::vector<Row> sortRows(const std::vector<Group>& groups) {
   std::vector<Row> rows;
   for (const Group& g : groups)
@@ -134,14 +132,14 @@ bool holds(const COMAction& com, const Status& s, Cond c) {
     case Cond::BambooSpear: return ct == WeaponBambooSpear;
     case Cond::ChainWeight: return ct == WeaponChainWeight;
     case Cond::ChainFar: return ct == WeaponChainWeight && !com.bandNear;
-    case Cond::StraddleOrHeld: return tt == TakeStraddle || tt == kTakeHeld;
-    case Cond::PersonOrHeld: return ct == CharaTypeHuman && (tt == TakeCarry || tt == kTakeHeld);
+    case Cond::StraddleOrHeld: return tt == TakeStraddle || tt == TakeYawaraHold;
+    case Cond::PersonOrHeld: return ct == CharaTypeHuman && (tt == TakeCarry || tt == TakeYawaraHold);
     case Cond::Always: return true;
     case Cond::HandsFree: return ComLists::HandsFree(s);
     case Cond::Special: return com.specialCooldown < 1;
     case Cond::SelfStunned: return s.hitType == HitStun;
     case Cond::NotStraddle: return tt != TakeStraddle;
-    case Cond::NoneOrHeld: return tt == TakeNone || tt == kTakeHeld;
+    case Cond::NoneOrHeld: return tt == TakeNone || tt == TakeYawaraHold;
   }
   return false;
 }
@@ -162,7 +160,7 @@ void appendTable(const COMAction& com, const Status& self, const std::vector<Row
 // The skill rows of the empty-handed table come before its techniques.
 void appendSkillRows(const Status& self, const Status& target, std::vector<int>& list) {
   const int slope = self.groundSlope;
-  if (self.skillVuv && (target.attackType == 124 || target.mimicking || target.chargeStored))
+  if (self.skillVuv && (target.attackType == AttackTechniqueBase + 24 || target.mimicking || target.chargeStored))
     appendCopies(list, ComActionPressUp, 1);
   if (!self.skillElbow) return;
   if ((self.facing == 0 && slope >= 1 && slope <= 5) || (self.facing == 1 && slope >= 6 && slope <= 10))

@@ -25,7 +25,8 @@ constexpr int kObjectTechniques[] = {2,   10,  19,  31,  35,  37,  41,  42,  44,
 bool committed(const COMAction& com, const Status& self) {
   if (com.actionId == 114 || com.actionId == -114) return true;
   const int a = self.attackType;
-  return a == 117 || a == 124 || a == 139 || a == -139 || self.commandCode == 124;
+  return a == AttackTechniqueBase + 17 || a == AttackTechniqueBase + 24 || a == AttackTechniqueBase + 39 ||
+         a == -(AttackTechniqueBase + 39) || self.commandCode == AttackTechniqueBase + 24;
 }
 
 void newIntent(COMAction& com, const Status& self) {
@@ -38,7 +39,7 @@ void newIntent(COMAction& com, const Status& self) {
   const bool attack = self.named ? rate + 3 >= com.Draw(10) : rate >= com.Draw(7);
   com.intent = attack ? ComIntentAttack : ComIntentAvoid;
   // 3. Fetch, with empty hands, while an object can still come or lies free.
-  if (self.takeType == 0) {
+  if (self.takeType == TakeNone) {
     int objects = 0;
     int free = 0;
     for (const Chara* c : com.candidates) {
@@ -140,8 +141,8 @@ void jump(COMAction& com, const Status& self) {
 void attack(COMAction& com, const Status& self, const Status& target) {
   // 1. Ask for the next action when the action timer has run out.
   const int a = self.attackType;
-  if (com.actionTimer == 0 && com.actionId != -114 && a != 117 && a != 124 && a != 139 && a != -139 &&
-      self.commandCode != 124)
+  if (com.actionTimer == 0 && com.actionId != -114 && a != AttackTechniqueBase + 17 && a != AttackTechniqueBase + 24 &&
+      a != AttackTechniqueBase + 39 && a != -(AttackTechniqueBase + 39) && self.commandCode != AttackTechniqueBase + 24)
     com.actionDone = true;
   // 2. Approach or back off.
   if (com.tacticTimer == 0) {
@@ -156,7 +157,7 @@ void attack(COMAction& com, const Status& self, const Status& target) {
   if (band != nullptr && !*band) com.tactic = ComTacticApproach;
   // 4. Out of reach of a target that can hit back.
   const bool opening =
-      target.hitType == HitStun && self.skillJujutsu && self.takeType == 0 && self.facing != target.facing;
+      target.hitType == HitStun && self.skillJujutsu && self.takeType == TakeNone && self.facing != target.facing;
   if (com.inReach && target.hitType != HitDown && !opening) {
     if (com.actionId == ComActionNone) {
       com.tactic = ComTacticRetreat;

@@ -152,7 +152,7 @@ void RunFetch(COMAction& com, Status& self) {
   }
   bool exitOpen = true;
   if (com.tactic == ComTacticCallWeapon) exitOpen = ScreenExitOpen(com);
-  if (self.takeType != 0) com.rethink = true;
+  if (self.takeType != TakeNone) com.rethink = true;
   if (!exitOpen) {
     com.rethink = true;
     com.tactic = ComTacticStand;

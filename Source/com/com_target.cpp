@@ -15,9 +15,11 @@ namespace {
 
 // A committed technique keeps its target until it is through.
 bool committed(const COMAction& com, const Status& st) {
-  if (com.actionId == -114 && st.attackType != -114) return true;
-  if (st.attackType == 117 || st.attackType == 124 || st.attackType == 139 || st.attackType == -139) return true;
-  return st.commandCode == 124;
+  if (com.actionId == -114 && st.attackType != -(AttackTechniqueBase + 14)) return true;
+  if (st.attackType == AttackTechniqueBase + 17 || st.attackType == AttackTechniqueBase + 24 ||
+      st.attackType == AttackTechniqueBase + 39 || st.attackType == -(AttackTechniqueBase + 39))
+    return true;
+  return st.commandCode == AttackTechniqueBase + 24;
 }
 
 bool stillThere(const COMAction& com) {

@@ -17,9 +17,9 @@ constexpr int kThrowLines = 32;  // talk lines 32-35: throwing a person
 }  // namespace
 
 bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
-bool IsFree(const Status& f) { return f.attackType == 0 || f.skillCancel; }
-bool IsEmpty(const Status& f) { return f.takeType == 0; }
-bool IsBare(const Status& f) { return f.takeType == 0 || (f.carryType == 14 && f.skillKnuckle); }
+bool IsFree(const Status& f) { return f.attackType == AttackNone || f.skillCancel; }
+bool IsEmpty(const Status& f) { return f.takeType == TakeNone; }
+bool IsBare(const Status& f) { return f.takeType == TakeNone || (f.carryType == 14 && f.skillKnuckle); }
 bool IsAir(const Status& f) { return f.movestate == MoveJump || f.movestate == MoveRunJump; }
 bool HoldsObject(const Status& f) { return f.carryType > 1 && f.takeType == TakeCarry; }
 bool HoldsPerson(const Status& f) { return f.carryType == 1 && f.takeType == TakeCarry; }

@@ -34,7 +34,7 @@ void chargedPunch(Step& s) {
   s.com.actionDone = false;
   Predict(s, 8, 8);
   const bool inDepth = Within(s.dy, -16, 16) && Within(s.dz, -48, 60);
-  if (f.takeType != 0 && !IsBare(f)) {
+  if (f.takeType != TakeNone && !IsBare(f)) {
     KickOnly(s);
   } else if (f.chargeStored) {
     if (InFacingWindow(f, s.dx, -16, 56) && inDepth && IsFree(f)) {
@@ -69,7 +69,7 @@ void auraPunch(Step& s) {
   Predict(s, 8, 8);
   const double dy10 = s.t.y + 10 * s.t.moveY - f.y - s.ly;
   const bool inDepth = Within(dy10, -24, 24);
-  if (f.takeType != 0 && !IsBare(f)) {
+  if (f.takeType != TakeNone && !IsBare(f)) {
     KickOnly(s);
   } else if (IsFree(f) && !chainReady(f) && !f.followUpReady) {
     if (inDepth) PunchOnly(s);
@@ -120,7 +120,7 @@ void chaseThrown(Step& s) {
   if (t.hitType != HitCarried && t.hitType != kHitThrownFlight) {
     s.com.actionDone = true;
     s.com.specialCooldown = 0;
-  } else if (f.attackType == -114 && s.com.specialCooldown <= 0) {
+  } else if (f.attackType == -(AttackTechniqueBase + 14) && s.com.specialCooldown <= 0) {
     PressAll(s);
     if (f.z - f.topographyZ > 0) s.com.actionDone = true;
   }

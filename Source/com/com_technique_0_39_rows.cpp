@@ -29,10 +29,11 @@ void stomp(Step& s) {
   if (f.takeOfferHigh == 3) {
     if (!IsAir(f))
       PushEntry(s, 5);
-    else if (f.attackType == 105)
+    else if (f.attackType == AttackTechniqueBase + 5)
       ClearButtons(s);
   }
-  if (f.z - f.topographyZ - f.floatZ == 0 && f.attackType == 105 && f.techniqueCount == 0) s.com.actionDone = true;
+  if (f.z - f.topographyZ - f.floatZ == 0 && f.attackType == AttackTechniqueBase + 5 && f.techniqueCount == 0)
+    s.com.actionDone = true;
 }
 
 // Whether a fighter moving along x has gone past the target by more than `margin`.
@@ -55,8 +56,8 @@ void torpedo(Step& s) {
     ClearButtons(s);
     s.com.actionTimer = static_cast<short>(30 + TimerDraw(s.com, 60));
   }
-  if (f.attackType == 114 && (f.attackLanded || passed(f, dx, 50))) s.com.actionDone = true;
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.attackType == AttackTechniqueBase + 14 && (f.attackLanded || passed(f, dx, 50))) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // すくりゅうⅡ: started on the ground with a full jump, ended by all four buttons past the target.
@@ -69,11 +70,11 @@ void longScrew(Step& s) {
     PushEntry(s, 17);
     s.com.jumpPlan = ComJumpFull;
   }
-  if (f.attackType == 117 && passed(f, s.dx, 40)) {
+  if (f.attackType == AttackTechniqueBase + 17 && passed(f, s.dx, 40)) {
     PressAll(s);
     if (f.z - f.topographyZ > 0) s.com.actionDone = true;
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // へんしんわざ: hops, then transforms in the air; the next one waits a while.
@@ -95,17 +96,18 @@ void technique24(Step& s) {
   const Status& f = s.f;
   const int next = f.commandCode;
   s.com.actionDone = false;
-  if ((f.attackType == 0 && next == 0) || (f.skillCancel && f.attackType != 124 && next != 124)) {
+  if ((f.attackType == AttackNone && next == AttackNone) ||
+      (f.skillCancel && f.attackType != AttackTechniqueBase + 24 && next != AttackTechniqueBase + 24)) {
     PushEntry(s, 24);
     ClearButtons(s);
-  } else if (f.attackType == 124) {
+  } else if (f.attackType == AttackTechniqueBase + 24) {
     ReleaseEntry(s, 24);
     const bool punch = f.preserveCount < 1 || (f.preserveCount < 29 && s.com.opponentClose);
     ClearButtons(s);
     s.pad.punchPush = punch ? 1 : 0;
     if (f.attackConnected && f.count < 10) s.com.actionDone = true;
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace ComTechnique {
 
 namespace {
 
-constexpr short kTakeStunnedYawara = 142;  // a stunned fighter seized with やわらすきる
-
 bool anyOf(int v, std::initializer_list<int> list) {
   for (int x : list)
     if (v == x) return true;
@@ -42,14 +40,14 @@ void funkyKick(Step& s) {
   if (inside(s, 8, -52, 58, -64, 66)) {
     if (IsFree(f) && !f.kickFollowUp)
       KickOnly(s);
-    else if (f.attackType != 200) {
+    else if (f.attackType != AttackTechniqueBase + 100) {
       HoldEntry(s, 100);
       ClearButtons(s);
     } else {
       s.com.actionDone = true;
     }
   }
-  if (f.takeType != 0) s.com.actionDone = true;
+  if (f.takeType != TakeNone) s.com.actionDone = true;
 }
 
 // ぼでぃぷれす: the window moves with the fighter's own speed and widens with its depth speed.
@@ -87,7 +85,7 @@ void runJumpThrow(Step& s) {
 void heldThrow(Step& s) {
   const Status& f = s.f;
   s.com.actionDone = false;
-  if (f.attackType == 250) {
+  if (f.attackType == AttackTechniqueBase + 150) {
     ClearButtons(s);
     if (f.count < 8) {
       s.com.actionDone = true;
@@ -117,7 +115,7 @@ void heldThrow(Step& s) {
 void backFlipThrow(Step& s) {
   const Status& f = s.f;
   s.com.actionDone = false;
-  if (f.takeType == kTakeStunnedYawara) return pressDone(s, 151);
+  if (f.takeType == TakeYawaraHold) return pressDone(s, 151);
   if (IsFree(f) && !IsAir(f)) s.com.jumpPlan = ComJumpHop;
   if (f.takeType != TakeStraddle) {
     s.com.actionDone = true;
@@ -130,7 +128,7 @@ void backFlipThrow(Step& s) {
 void neckDrop(Step& s) {
   const Status& f = s.f;
   s.com.actionDone = false;
-  if (f.takeType == kTakeStunnedYawara) return pressDone(s, 152);
+  if (f.takeType == TakeYawaraHold) return pressDone(s, 152);
   s.com.jumpPlan = ComJumpNone;
   if (!HoldsPerson(f)) {
     s.com.actionDone = true;
@@ -159,7 +157,7 @@ void heavySwing(Step& s) {
     else if (IsFree(f) || f.followUpReady)
       PunchOnly(s);
   }
-  if (f.takeType == 0) s.com.actionDone = true;
+  if (f.takeType == TakeNone) s.com.actionDone = true;
 }
 
 // せおいすぺしゃる: out of a basic move or from a stunned fighter seized.
@@ -167,7 +165,7 @@ void shoulderSpecial(Step& s) {
   const Status& f = s.f;
   s.com.actionDone = false;
   if (!inside(s, 24, -16, 50, -48, 60)) return;
-  if (betweenMoves(s, {2, 4, 27}) || f.takeType == kTakeStunnedYawara)
+  if (betweenMoves(s, {2, 4, 27}) || f.takeType == TakeYawaraHold)
     pressDone(s, 157);
   else if (IsFree(f) || f.kickFollowUp)
     KickOnly(s);

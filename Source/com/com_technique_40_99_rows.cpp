@@ -23,14 +23,14 @@ void heldStrike(Step& s) {
   const bool free = IsFree(f);
   if (inside && free && !f.followUpReady) PunchOnly(s);
   if (!free || f.followUpReady) {
-    if (f.attackType != 142) {
+    if (f.attackType != AttackTechniqueBase + 42) {
       HoldEntry(s, 42);
       ClearButtons(s);
     } else {
       s.com.actionDone = true;
     }
   }
-  if (f.takeType == 0) s.com.actionDone = true;
+  if (f.takeType == TakeNone) s.com.actionDone = true;
 }
 
 // とるねどあたっく: runs at the target, hops from the run, kicks in the running jump and
@@ -105,7 +105,7 @@ void swallowCut(Step& s) {
     HoldEntry(s, 55);
     ClearButtons(s);
   }
-  if (f.attackType == 155 || (air && f.moveZ < 3)) s.com.actionDone = true;
+  if (f.attackType == AttackTechniqueBase + 55 || (air && f.moveZ < 3)) s.com.actionDone = true;
 }
 
 // てれぽーと: hops and enters the technique on landing, until it stands close behind the target.

@@ -26,7 +26,7 @@ double variable(const Step& s, LimitVar var) {
     case VarTargetRise: return s.t.z + 6 * s.t.moveZ;
     case VarSlide: return isRunOrJump(f.movestate) ? std::fabs(f.moveX) : 1.0;
     case VarGlide: return f.z - s.t.topographyZ;
-    case VarHolderPunch: return f.throwerStats[0];
+    case VarHolderPunch: return f.throwerStats[StatPunch];
     case VarFacingLeft: return f.facing == 1 ? 0.0 : 1.0;
     case VarNone: break;
   }
@@ -49,7 +49,7 @@ bool givesUp(const Status& f, GiveUp rule) {
     case GiveUpPerson: return !HoldsPerson(f);
     case GiveUpLegGrab: return !(f.carryType == 1 && f.takeType == TakeLegGrab);
     case GiveUpLegGround: return !(f.carryType == 1 && f.takeType == TakeLegGrab && !IsAir(f));
-    case GiveUpEmpty: return f.takeType == 0;
+    case GiveUpEmpty: return f.takeType == TakeNone;
     case GiveUpSpear: return !(f.carryType == 13 && f.takeType == TakeCarry);
     case GiveUpNever: break;
   }
@@ -72,7 +72,8 @@ bool condsHold(const Step& s, unsigned cond) {
   if ((cond & CondRising2) && f.moveZ > 2) return false;
   if ((cond & CondAirFrames) && (f.airTime < 4 || f.airTime > 8)) return false;
   if ((cond & CondAirTechniqueFree) && f.airTechniqueUsed) return false;
-  if ((cond & CondHandStrike) && (f.takeType < 1 || f.takeType == 6 || f.takeType == 12)) return false;
+  if ((cond & CondHandStrike) && (f.takeType < 1 || f.takeType == TakeLegGrab || f.takeType == TakeStraddle))
+    return false;
   return true;
 }
 
@@ -178,7 +179,7 @@ void RunRow(Step& s, const Row& row) {
   if (!inside && row.keepDone) com.actionDone = false;
   if (inside && condsHold(s, row.cond & kKeptConds)) press(s, row);
   // 106: a swing that dropped what it held is over.
-  if (row.doneWhenEmpty && s.f.takeType == 0) com.actionDone = true;
+  if (row.doneWhenEmpty && s.f.takeType == TakeNone) com.actionDone = true;
 }
 
 }  // namespace ComTechnique

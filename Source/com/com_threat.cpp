@@ -26,7 +26,7 @@ short towardFacing(const Status& st) { return st.facing == 1 ? 1 : -1; }
 
 // Step 1: inside an attack's threat zone the fighter stone-guards or counters.
 void guardFlag(COMAction& com, const Status& st, Inputconvert& pad) {
-  const bool freeHands = st.takeType == 0;
+  const bool freeHands = st.takeType == TakeNone;
   const int odds = st.named ? 3 : 5;
   if (st.underThreat == 2) {
     if (ComThreatUsable(st, 51) && freeHands) {
@@ -38,7 +38,7 @@ void guardFlag(COMAction& com, const Status& st, Inputconvert& pad) {
     pad.xPush = 0;
     if (com.Draw(odds) != 0) return;
     if (ComThreatUsable(st, 51) && freeHands) press(pad, 51);
-    if (st.takeType == 2 && ComThreatUsable(st, 44))
+    if (st.takeType == TakeCarry && ComThreatUsable(st, 44))
       press(pad, 44);
     else if (ComThreatUsable(st, 53) && st.guardSignal2 && !ComMove::Airborne(st) && freeHands)
       press(pad, 53);
@@ -61,7 +61,7 @@ void sideStepTimer(COMAction& com) {
 // Step 3: the reaction in force presses its buttons and plans its jump or side step.
 void react(COMAction& com, const Status& st, Inputconvert& pad) {
   static const int kAwaySteps[] = {2, 3, 4, 6, 7, 8};
-  const bool idle = st.attackType == 0;
+  const bool idle = st.attackType == AttackNone;
   switch (com.threatReaction) {
     case ComThreatPunch:
       pad.punchPush = idle ? 1 : 0;

@@ -24,8 +24,8 @@ void bothButtons(Inputconvert& pad) { pad.punchPush = pad.kickPush = pad.punchHo
 
 bool holdsBurningFirework(const Status& st) {
   const Status* held = st.takeStatus;
-  return st.skillFireFighter && st.attackType == 0 && held != nullptr && held->charaType == WeaponFirework &&
-         held->skillKnuckle;
+  return st.skillFireFighter && st.attackType == AttackNone && held != nullptr && held->charaType == WeaponFirework &&
+         held->fuseLit();
 }
 
 }  // namespace

@@ -52,16 +52,17 @@ bool comesFrom(const Status& self, const Chara& c, bool fromLeft) {
   if (fromLeft) {
     const double edge = o.x + 2 * o.boxWidth;
     if (o.moveX > 0 && edge < self.x && edge + t * o.moveX >= self.x + t * self.moveX) return true;
-    return o.attackType != 0 && o.facing == 1 && hasZone(c) && o.x < self.x && reaches(self, o, reach, true, t);
+    return o.attackType != AttackNone && o.facing == 1 && hasZone(c) && o.x < self.x &&
+           reaches(self, o, reach, true, t);
   }
   const double edge = self.x + 2 * self.boxWidth;
   if (o.moveX < 0 && o.x > edge && o.x + t * o.moveX <= edge + t * self.moveX) return true;
-  return o.attackType != 0 && o.facing == 0 && hasZone(c) && o.x > self.x && reaches(self, o, reach, false, t);
+  return o.attackType != AttackNone && o.facing == 0 && hasZone(c) && o.x > self.x && reaches(self, o, reach, false, t);
 }
 
 bool landsSoon(const Status& self, const Chara& c, bool fromLeft) {
   const Status& o = *c.status;
-  if (o.attackType == 0) return false;
+  if (o.attackType == AttackNone) return false;
   return !hasZone(c) || reaches(self, o, zoneReach(c), fromLeft, ComThreatLandingFrames);
 }
 
@@ -84,8 +85,8 @@ void chooseReaction(COMAction& com, const Status& self, const Chara& c, bool fro
     const double above = (o.z + 2 * o.boxHeight + t * o.moveZ) - (self.z + t * self.moveZ);
     list.push_back(self.carryType != 0 || above >= 16 ? ComThreatPunch : ComThreatKick);
   }
-  const bool mayStand = self.takeType == 0 || (self.takeType > 0 && ComThreatUsable(self, 44));
-  if (o.attackType != 0) list.push_back(mayStand ? ComThreatStand : ComThreatJumpAway);
+  const bool mayStand = self.takeType == TakeNone || (self.takeType > 0 && ComThreatUsable(self, 44));
+  if (o.attackType != AttackNone) list.push_back(mayStand ? ComThreatStand : ComThreatJumpAway);
   if (mayStand || list.empty()) list.push_back(ComThreatStand);
   com.threatReaction = list[static_cast<std::size_t>(com.Draw(static_cast<int>(list.size())))];
   if (std::find(std::begin(kJumpAwayAttacks), std::end(kJumpAwayAttacks), o.attackType) != std::end(kJumpAwayAttacks))

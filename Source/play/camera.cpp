@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr double kDeadZoneLeft = 176.0;
-constexpr double kDeadZoneRight = 430.0;
-constexpr double kCentreX = 304.0;
-constexpr double kScrollStep = 2.0;
 constexpr double kEaseSnap = 2.0;
 constexpr double kListenerVelocityFactor = 0.025;
 
@@ -68,7 +64,7 @@ void CentreGroup(CScreenStage& s) {
 // Nobody to follow: the scroll drifts back toward the left end.
 void Drift(CScreenStage& s) {
   if (s.playerNum < 1) return;
-  s.cameraX = std::min(s.cameraX + kScrollStep, 0.0);
+  s.cameraX = std::min(s.cameraX + CameraScrollStep, 0.0);
   SnapAll(s, nullptr, s.cameraX);
   s.cameraX = RoundPixel(s.cameraX);
 }
@@ -100,7 +96,7 @@ double TrackedMeanX(const CScreenStage& s) {
 }
 
 double CentredScroll(double meanX, double viewWidth) {
-  return std::clamp(kCentreX - meanX, 640.0 - std::max(640.0, viewWidth), 0.0);
+  return std::clamp(CameraCentreX - meanX, 640.0 - std::max(640.0, viewWidth), 0.0);
 }
 
 double CScreenStage::SnapToPixel(double s) { return SnapToPixel(s, 0.0); }
@@ -138,17 +134,18 @@ void CScreenStage::UpdateCamera() {
 
 double CameraFollowX(double sx, double v, double xp, double cameraX, double lowest) {
   double u = v;
-  if ((sx + v < kDeadZoneLeft && cameraX <= 0 && v <= 0) || (sx + v > kDeadZoneRight && cameraX >= lowest && v >= 0)) {
+  if ((sx + v < CameraDeadZoneLeft && cameraX <= 0 && v <= 0) ||
+      (sx + v > CameraDeadZoneRight && cameraX >= lowest && v >= 0)) {
     double d = 0;
-    if (sx + v < kDeadZoneLeft && sx > kDeadZoneLeft && cameraX <= 0)
-      d = sx - kDeadZoneLeft;
-    else if (sx + v > kDeadZoneRight && sx < kDeadZoneRight && cameraX > lowest)
-      d = sx - kDeadZoneRight;
+    if (sx + v < CameraDeadZoneLeft && sx > CameraDeadZoneLeft && cameraX <= 0)
+      d = sx - CameraDeadZoneLeft;
+    else if (sx + v > CameraDeadZoneRight && sx < CameraDeadZoneRight && cameraX > lowest)
+      d = sx - CameraDeadZoneRight;
     u = -d;
   }
-  if (sx + u < kDeadZoneLeft && cameraX <= 0)
+  if (sx + u < CameraDeadZoneLeft && cameraX <= 0)
     u += 1.0;
-  else if (sx + u > kDeadZoneRight && cameraX >= lowest)
+  else if (sx + u > CameraDeadZoneRight && cameraX >= lowest)
     u -= 1.0;
   const double e = sx + u - xp;
   if (e > 0)

@@ -3,6 +3,13 @@
 
 class CScreenStage;
 
+// The screen x the camera keeps a lone player between, the x it centres a group on, and
+// the scroll of a tick that brings the picture back toward the stage's left end.
+constexpr double CameraDeadZoneLeft = 176.0;
+constexpr double CameraDeadZoneRight = 430.0;
+constexpr double CameraCentreX = 304.0;
+constexpr double CameraScrollStep = 2.0;
+
 // The screen x of the one character the camera follows, which moved by v: held inside the
 // dead zone while the scroll takes the move, brought back a pixel a tick when beyond an
 // edge, and the scroll kept between `lowest` (640 minus the stage width) and 0.

@@ -52,8 +52,8 @@ Human* makeMember(CScreenStage& s, int o, int c, short side) {
   u.storyCharaId = c;
   u.money = (*row)[StoryCharaMoney];
   for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
-  u.spirit = stats[8];
-  u.life = stats[9];
+  u.spirit = stats[StatSpirit];
+  u.life = stats[StatStamina];
   if (const auto* t = rowOf(s.charaTechniques, c)) u.techniques = *t;
   u.clothesRow = (*row)[StoryCharaClothesColor];
   u.skinRow = (*row)[StoryCharaSkinColor];

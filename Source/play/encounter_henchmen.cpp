@@ -75,8 +75,8 @@ Human* makeHenchman(CScreenStage& s, int r, int m, short side) {
   for (int k = 0; k < 10 && s.calculateStatus; ++k)
     stats[k] = static_cast<short>(s.calculateStatus->GetStatus(row[kStatusBase], m, row[kFamilyType], k));
   std::copy(stats, stats + 8, u.stats);
-  u.spirit = stats[8];
-  u.life = stats[9];
+  u.spirit = stats[StatSpirit];
+  u.life = stats[StatStamina];
   u.techniques = s.emptyTechniqueList;
   u.clothesRow = row[kClothes];
   u.skinRow = row[kSkin];

@@ -18,7 +18,6 @@ constexpr bool Status::*kSkillFlags[HandicapSkillCount] = {
     &Status::skillFluffy,     &Status::skillEndure,   &Status::skillIronCutter, &Status::skillFireFighter,
     &Status::skillMedusa,     &Status::skillElbow,    &Status::skillPoison,     &Status::skillCancel,
 };
-constexpr int kMagicSkill = 5;
 constexpr int kRegenPeriod = 960;
 
 }  // namespace
@@ -33,5 +32,5 @@ void GiveHandicapSkill(Status& s, int skill) {
   if (!flag) return;
   s.*flag = true;
   // Regeneration starts its period when it is given.
-  if (skill == kMagicSkill) s.regenTimer = kRegenPeriod;
+  if (skill == HandicapMagic) s.regenTimer = kRegenPeriod;
 }

@@ -29,7 +29,7 @@ void PlaceKnockedOut(CScreenStage& s) {
 // Free objects drop, a taken form ends, and every box of the character goes.
 void ClearOne(Chara& c) {
   Status& st = *c.status;
-  if (st.charaType >= 2 && st.holdType == 0) {
+  if (st.charaType >= 2 && st.holdType == TakeNone) {
     st.hitType = WeaponLying;
     st.stumpFlag = false;
     st.objectFrame = 0;

@@ -46,7 +46,7 @@ void RequestGather(CScreenStage& screen, std::size_t i) {
   bool took = false;
   for (std::size_t j = 0; j < charas.size(); ++j) {
     Status& o = *charas[j]->status;
-    if (j == i || !isObject(o) || o.holdType != 0 || o.objectMark) continue;
+    if (j == i || !isObject(o) || o.holdType != TakeNone || o.objectMark) continue;
     o.hitType = WeaponShot40;
     o.actionStart = true;
     o.holdStatus = &s;

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kDuelEndCountdownFinish = 240;
-constexpr int kDuelEndCountdownDraw = 270;
-constexpr int kLoseCountdown = 300;
-
 // The clock as it stands goes onto the match's total time.
 void AddToTotalTime(CScreenStage& s) {
   int frames = s.totalClockFrames + s.matchClockFrames;
@@ -35,7 +31,7 @@ void AddToTotalTime(CScreenStage& s) {
 
 void EndDuel(CScreenStage& s) {
   s.screenMode = ScreenModeDuelResult;
-  s.duelCountdown = s.duelDraw ? kDuelEndCountdownDraw : kDuelEndCountdownFinish;
+  s.duelCountdown = s.duelDraw ? DuelEndCountdownDraw : DuelEndCountdownFinish;
   s.ChangePlayMusic(s.duelDraw ? "DuelDraw" : "DuelFinish", false);
   if (g_duelKind == DuelKindContinuous) {
     for (const Chara* c : s.charas) {
@@ -52,7 +48,7 @@ void EndDuel(CScreenStage& s) {
 
 void StartLosing(CScreenStage& s) {
   s.loseState = 1;
-  s.loseCountdown = kLoseCountdown;
+  s.loseCountdown = LoseCountdown;
   s.ChangePlayMusic("Lose", false);
 }
 

@@ -38,8 +38,8 @@ Human* MakeStoryPlayer(CScreenStage& s, int chara, int player) {
   u.storyCharaId = chara;
   u.money = row[StoryCharaMoney];
   std::copy(stats, stats + 8, u.stats);
-  u.spirit = stats[8];
-  u.life = stats[9];
+  u.spirit = stats[StatSpirit];
+  u.life = stats[StatStamina];
   if (static_cast<std::size_t>(chara) < s.charaTechniques.size())
     u.techniques = s.charaTechniques[static_cast<std::size_t>(chara)];
   u.clothesRow = row[StoryCharaClothesColor];

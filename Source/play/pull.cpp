@@ -13,7 +13,8 @@ void RequestBind(CScreenStage& screen, std::size_t i) {
   Status& s = *screen.charas[i]->status;
   for (std::size_t j = 0; j < screen.charas.size(); ++j) {
     Status& t = *screen.charas[j]->status;
-    if (static_cast<int>(j) == s.objectLink || !RequestEligible(screen.charas, i, j) || t.holdType != 0) continue;
+    if (static_cast<int>(j) == s.objectLink || !RequestEligible(screen.charas, i, j) || t.holdType != TakeNone)
+      continue;
     t.hitType = HitFrozen;
     t.holdStatus = &s;
   }
@@ -37,10 +38,10 @@ void RequestFling(CScreenStage& screen, std::size_t i) {
     t.actionPhase = s.movestate;
     for (int k : kFlungStats) t.throwerStats[k] = s.throwerStats[k];
     t.count = kFlingCount;
-    t.attackType = 0;
+    t.attackType = AttackNone;
     t.takeStatus = nullptr;
-    t.takeType = 0;
-    t.holdType = 0;
+    t.takeType = TakeNone;
+    t.holdType = TakeNone;
     t.attackConnected = t.attackLanded = t.actionFlagA = t.techniqueFlag = t.actionFlagB = false;
   }
 }

@@ -51,12 +51,12 @@ void CScreenStage::RemovalUnlink(Status* r, char variant) {
     if (s.takeStatus == r) s.takeStatus = nullptr;
     if (s.holdStatus == r) {
       s.holdStatus = nullptr;
-      if (variant == 'A') s.holdType = 0;
+      if (variant == 'A') s.holdType = TakeNone;
     }
     if (s.hitBy == r) s.hitBy = nullptr;
     if (s.attacker == r) s.attacker = nullptr;
     if (variant != 'C' && r->takeStatus == &s) {
-      s.holdType = 0;
+      s.holdType = TakeNone;
       s.holdStatus = nullptr;
       if (variant == 'A' && isLooseObject(s)) s.removed = true;
     }
@@ -121,7 +121,7 @@ void CScreenStage::RemoveDeadCharacters() {
     }
     if (r->takeStatus) {
       r->takeStatus->hitType = HitDown;  // WeaponLying for an object: the same number
-      r->takeStatus->holdType = 0;
+      r->takeStatus->holdType = TakeNone;
       r->takeStatus = nullptr;
     }
     r->holdStatus = r->hitBy = r->attacker = nullptr;

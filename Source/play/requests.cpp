@@ -47,9 +47,9 @@ void releaseBound(std::vector<Chara*>& charas) {
     Status& s = *c->status;
     if (s.charaType != CharaTypeHuman || s.hitType != HitFrozen) continue;
     s.hitType = 0;
-    s.attackType = 0;
+    s.attackType = AttackNone;
     s.movestate = MoveJump;
-    if (s.takeType != 0) s.takeType = TakeHolding;
+    if (s.takeType != TakeNone) s.takeType = TakeHolding;
   }
 }
 }  // namespace

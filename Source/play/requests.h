@@ -32,10 +32,10 @@ bool RequestTeamRule(short side, short other);
 int RequestDifficultyOffset(int level);
 // Stat `k` (0-9: punch .. toughness, spiritMax, lifeMax) of a record.
 short& RequestStat(Status& s, int k);
-// The versus difficulty (g_duelDifficulty) on a computer fighter: its offset on the eight
-// stats, twice over on spirit, life and their maxima; stats and spirit never fall below 0,
-// life below 1. The stat levels stay.
-void ApplyVersusDifficulty(Status& s);
+// A difficulty `level` (g_duelDifficulty in versus, g_difficulty in the arena) on a computer
+// fighter: its offset on the eight stats, twice over on spirit, life and their maxima; stats
+// and spirit never fall below 0, life below 1. The stat levels stay.
+void ApplyVersusDifficulty(Status& s, int level);
 
 // Where a character will be `k` frames on.
 inline double AheadX(const Status& t, double k) { return t.x + k * t.moveX; }

@@ -51,8 +51,8 @@ bool RequestTeamRule(short side, short other) {
 
 int RequestDifficultyOffset(int level) { return kDifficultyOffsets[std::clamp(level, 0, kDifficultyLevels - 1)]; }
 
-void ApplyVersusDifficulty(Status& st) {
-  const int offset = RequestDifficultyOffset(g_duelDifficulty);
+void ApplyVersusDifficulty(Status& st, int level) {
+  const int offset = RequestDifficultyOffset(level);
   for (int k = 0; k < 8; ++k) RequestStat(st, k) = static_cast<short>(RequestStat(st, k) + offset);
   for (short* g : {&st.spirit, &st.spiritMax, &st.life, &st.lifeMax}) *g = static_cast<short>(*g + 2 * offset);
   for (int k = 0; k < 8; ++k) RequestStat(st, k) = std::max<short>(RequestStat(st, k), 0);

@@ -16,7 +16,6 @@
 #include "story/calculate_status.h"
 
 namespace {
-constexpr int kRoundFighters = 8;
 constexpr std::size_t kFirstWave = 10;
 constexpr std::size_t kRoundMembers = 20;
 constexpr int kStrongest = 6;  // the difficulty that may teach a technique
@@ -65,7 +64,7 @@ Human* makeUnderling(CScreenStage& s, const std::vector<std::uint8_t>& row, std:
   u.money = row[kMoney];
   u.facing = facing;
   for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
-  u.spirit = stats[8];
+  u.spirit = stats[StatSpirit];
   u.life = stats[10];
   u.clothesRow = row[kClothes];
   u.skinRow = row[kSkin];
@@ -90,7 +89,7 @@ void sendMember(CScreenStage& s, const std::vector<std::uint8_t>& row) {
   }
   s.charas.push_back(h);
   Status& st = *h->status;
-  ApplyVersusDifficulty(st);  // on top of the enemy's own offset
+  ApplyVersusDifficulty(st, g_duelDifficulty);  // on top of the enemy's own offset
   if (g_duelDifficulty == kStrongest) giftTechnique(s, st);
   h->EnterStage(s.stage->mapWidth, s.stage->mapDepth);
   PlaceNewFighter(s, st);
@@ -115,5 +114,5 @@ void CScreenStage::RefillContinuousRound() {
       family >= familyBytes.size() || familyBytes[family].size() < kFamilyBytes)
     return;
   const std::vector<std::uint8_t>& row = familyBytes[family];
-  for (int attempt = enemyCount; attempt < kRoundFighters; ++attempt) sendMember(*this, row);
+  for (int attempt = enemyCount; attempt < ContinuousRoundFighters; ++attempt) sendMember(*this, row);
 }

@@ -122,7 +122,7 @@ void CScreenStage::BuildStageArea() {
   ChoosePasserByColour(*this);
   screenMode = ScreenModePlay;
   StartEventTalk(*this);
-  BuildStageWeapons();
+  PlaceStageWeapons();
   for (Chara* c : charas) {
     c->status->exitRequest = false;
     if (c->status->playerNumber > 0) c->status->screenX = 304.0;

@@ -25,12 +25,12 @@ void Unlink(CScreenStage& s, Status* r) {
     if (o.takeStatus == r) o.takeStatus = nullptr;
     if (o.holdStatus == r) {
       o.holdStatus = nullptr;
-      o.holdType = 0;
+      o.holdType = TakeNone;
     }
     if (o.hitBy == r) o.hitBy = nullptr;
     if (o.attacker == r) o.attacker = nullptr;
     if (r->takeStatus == &o) {
-      o.holdType = 0;
+      o.holdType = TakeNone;
       o.holdStatus = nullptr;
       if (o.charaType >= 2) o.removed = true;
     }

@@ -177,7 +177,7 @@ StageBackFaults CScreenStage::LoadStagePictures() {
   return faults;
 }
 
-void CScreenStage::BuildStageWeapons() {
+void CScreenStage::PlaceStageWeapons() {
   if (!stage || !weaponGraphic) return;
   // Story areas fill every weapon point; a versus match keeps to its weapon limit, an
   // arena match to the story's.

@@ -38,8 +38,9 @@ Human* MakeStoryHuman(CScreenStage& s, const StoryHumanSetup& u) {
       &f[3]->sheetInfo, &f[5]->sheetDC, &s.followerFaceTurn90MaskDC, &f[5]->sheetInfo, &f[6]->sheetDC,
       &s.followerFaceTurn180MaskDC, &f[6]->sheetInfo, &f[7]->sheetDC, &s.followerFaceTurn270MaskDC, &f[7]->sheetInfo,
       u.name, u.pad, u.playerNumber, u.side, u.comStyle, u.faceRow, u.faceShown, u.storyCharaId, u.named, u.money, u.x,
-      u.y, u.z, u.groundZ, u.facing, u.stats[0], u.stats[1], u.stats[2], u.stats[3], u.stats[4], u.stats[5], u.stats[6],
-      u.stats[7], u.spirit, u.spirit, u.life, u.life, u.techniques, *clothes, *skin, *line, *eye, u.panelIndex);
+      u.y, u.z, u.groundZ, u.facing, u.stats[StatPunch], u.stats[StatKick], u.stats[StatWeapon], u.stats[StatThrow],
+      u.stats[StatSpeed], u.stats[StatSpring], u.stats[StatDefence], u.stats[StatToughness], u.spirit, u.spirit, u.life,
+      u.life, u.techniques, *clothes, *skin, *line, *eye, u.panelIndex);
   // The gauge panel of the stage's field type, over the last one's frame.
   std::size_t field = s.stage ? s.stage->fieldType : 0;
   if (field >= s.consumptionGraphics.size()) field = 0;
@@ -74,8 +75,8 @@ bool StoryCharaSetup(const CScreenStage& s, int baseRow, int c, StoryHumanSetup&
   u.storyCharaId = c;
   u.money = row[StoryCharaMoney];
   for (int k = 0; k < 8; ++k) u.stats[k] = stats[k];
-  u.spirit = stats[8];
-  u.life = stats[9];
+  u.spirit = stats[StatSpirit];
+  u.life = stats[StatStamina];
   if (const auto* t = Row(s.charaTechniques, c)) u.techniques = *t;
   u.clothesRow = row[StoryCharaClothesColor];
   u.skinRow = row[StoryCharaSkinColor];

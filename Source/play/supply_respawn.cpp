@@ -121,7 +121,7 @@ void SupplyRespawn(CScreenStage& screen, Status& s) {
   s.x = (col - st->outsideLeft) * 16.0 + (col - st->outsideLeft < 0 ? 0.01 : 0.0);
   s.screenX = kScreenMiddle;
   s.hitType = HitDropIn;
-  s.takeType = 0;
+  s.takeType = TakeNone;
   s.takeStatus = nullptr;
   s.carryType = 0;
   s.moveX = 0;

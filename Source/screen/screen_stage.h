@@ -76,9 +76,17 @@ enum ScreenMode : int {
   ScreenModeBetting = 53,
 };
 
-// Versus countdown ticks of the play mode.
+// Versus countdown ticks of the play mode: the start of a match, and the wait after its
+// end (longer after a draw).
+constexpr int MatchStartCountdown = 64;
 constexpr int DuelMusicStartTick = 63;
 constexpr int DuelStartSoundTick = 32;
+constexpr int DuelEndCountdownFinish = 240;
+constexpr int DuelEndCountdownDraw = 270;
+// The ticks of a story defeat before the game goes on (CScreenStage::loseCountdown).
+constexpr int LoseCountdown = 300;
+// The enemy fighters a continuous round keeps on the field.
+constexpr int ContinuousRoundFighters = 8;
 
 // Function-key latches (CScreenStage::functionKeyLatches), index = F-key number - 1.
 enum FunctionKeyLatch : int {
@@ -251,7 +259,7 @@ class CScreenStage : public CScreen {
   void SpawnPassersBy();            // step 6
   // ---- stage start: the pictures and objects of a stage (story areas and duels)
   StageBackFaults LoadStagePictures();
-  void BuildStageWeapons();
+  void PlaceStageWeapons();
   void BuildStageScenery();
   // ---- shared: the music of play changes to "Bgms/<name>.wav" with its loop text
   void ChangePlayMusic(const std::string& name, bool loop = true);

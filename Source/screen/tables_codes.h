@@ -97,5 +97,47 @@ enum ComMood : int { ComMoodNormal = 0, ComMoodAngry = 18, ComMoodPressed = 36 }
 // Technique numbers in a character's technique list: 0 to 143, or 255 for every one.
 constexpr int LearnableTechniqueCount = 144;
 constexpr int TechniqueAll = 255;
-// Skill numbers 0 to 39 (the handicap skills of versus mode).
+// Skill numbers 0 to 39 (the handicap skills of versus mode), in the order of the handicap page.
+enum HandicapSkill : int {
+  HandicapSnow = 0,
+  HandicapSpike = 1,
+  HandicapCamel = 2,
+  HandicapKappa = 3,
+  HandicapSeeThrough = 4,
+  HandicapMagic = 5,
+  HandicapKnuckle = 6,
+  HandicapSticky = 7,
+  HandicapJujutsu = 8,
+  HandicapCooler = 9,
+  HandicapDrain = 10,
+  HandicapThorns = 11,
+  HandicapCritical = 12,
+  HandicapKungFu = 13,
+  HandicapNumbing = 14,
+  HandicapTengu = 15,
+  HandicapGoddess = 16,
+  HandicapTumble = 17,
+  HandicapSlimy = 18,
+  HandicapMaster = 19,
+  HandicapVuv = 20,
+  HandicapCareless = 21,
+  HandicapIron = 22,
+  HandicapDovu = 23,
+  HandicapBlowAway = 24,
+  HandicapBomber = 25,
+  HandicapDemon = 26,
+  HandicapWrath = 27,
+  HandicapReverse = 28,
+  HandicapStagger = 29,
+  HandicapChip = 30,
+  HandicapPinch = 31,
+  HandicapFloaty = 32,
+  HandicapEndurance = 33,
+  HandicapIronCutter = 34,
+  HandicapFireFighter = 35,
+  HandicapMedusa = 36,
+  HandicapElbow = 37,
+  HandicapPoison = 38,
+  HandicapCancel = 39,
+};
 constexpr int HandicapSkillCount = 40;

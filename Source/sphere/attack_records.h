@@ -23,7 +23,7 @@ struct AttackStatus {
   int backHalfWidth = 0;
   bool takenOnly = false;   // a throw: hits only what the owner has taken, wherever it is
   Status* owner = nullptr;  // not owned
-  int attackType = 0;
+  int attackType = AttackNone;
   int hitType = 0;
   int charaType = 0;
   // The technique code sets 1 on the second box of かいてんあたっく, which then keeps

@@ -6,6 +6,7 @@
 
 #include "chara/real_convert.h"
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 #include "sphere/attack_status_tables.h"
 #include "stage/stage.h"
@@ -52,7 +53,7 @@ bool reactionBox(AttackStatus& a, int hitType) {
 
 // Objects and hazards: a burst, or the hazard of a scenery object by its kind.
 void objectBox(AttackStatus& a, const Status& o) {
-  if (a.hitType == 30) {
+  if (a.hitType == WeaponBroken) {
     AttackSetBox(a, AttackBurstBox(o.thrownBomber));
     return;
   }

@@ -1,6 +1,7 @@
 // The per-frame change of a moving box: the first case that fits the record's keys writes
 // a whole box from the owner's live count, takeType or spin phase.
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 #include "sphere/attack_status_tables.h"
 #include "stage/stage.h"
@@ -10,7 +11,7 @@ void AttackStatus::Advance() {
   const Status& o = *owner;
   int c = o.count;
   // 1. A long sword with ざんてつすきる drops its high reach after the first frames.
-  if (attackType == 5 && o.skillIronCutter && o.carryType == WeaponLongSword) {
+  if (attackType == AttackWeaponStrike && o.skillIronCutter && o.carryType == WeaponLongSword) {
     AttackSetBox(*this, c > 6 ? AttackBoxRow{6, 8, 4, 6, 8, 22} : AttackBoxRow{6, 0, 4, 6, 8, 22});
     return;
   }
@@ -30,12 +31,12 @@ void AttackStatus::Advance() {
     }
     return;
   }
-  if (attackType == 188) {
+  if (attackType == AttackTechniqueBase + 88) {
     AttackSetBox(*this, c <= 0 ? AttackBoxRow{2, 0, 8, 6, 8, 22} : AttackBoxRow{3, 0, 12, 12, 8, 24});
     return;
   }
   // 5. A burst grows in two steps.
-  if (hitType == 30) {
+  if (hitType == WeaponBroken) {
     if (c <= 8) {
       AttackSetBox(*this, AttackBurstBox(o.thrownBomber));
     } else if (c <= 10) {
@@ -45,12 +46,12 @@ void AttackStatus::Advance() {
     }
     return;
   }
-  if (attackType == 201) {
+  if (attackType == AttackTechniqueBase + 101) {
     AttackSetBox(*this, {22, 0, 76, 2, 8, 22});
     return;
   }
   // 7. A back-flip or shoulder throw; the late box keeps whatever flag the record had.
-  if (hitType == 74 || hitType == 83) {
+  if (hitType == HitBackFlipThrown || hitType == HitShoulderThrown) {
     if (c <= 0) {
       AttackSetBox(*this, {9, -1, 25, 9, 8, 18});
     } else {

@@ -23,7 +23,7 @@ bool apartNextFrame(const Status& o, const Status& t) {
 bool leaves(const Status& o, const Status& t) {
   if (t.holdStatus || t.defeated) return true;
   bool human = o.charaType == CharaTypeHuman;
-  if (human && (o.hitType != 0 || o.attackType != 0)) return true;
+  if (human && (o.hitType != 0 || o.attackType != AttackNone)) return true;
   if (&t == &o || !(human || bigObject(o) || jumping(o))) return false;
   return t.actionStart || apartNextFrame(o, t);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 
 namespace {
@@ -90,8 +91,10 @@ GuardSphere::GuardSphere(Status* o, int lead) : Sphere(o) {
   weaponStatus = new WeaponStatus(o->charaType, o->carryType);
   const AttackStatus& a = *attackStatus;
   WeaponStatus& w = *weaponStatus;
-  if (o->hitType == 28 || o->attackType == 155 || o->attackType == 158) clearGeometry(w);
-  if (o->attackType == 6) {
+  if (o->hitType == WeaponShot28 || o->attackType == AttackTechniqueBase + 55 ||
+      o->attackType == AttackTechniqueBase + 58)
+    clearGeometry(w);
+  if (o->attackType == AttackThrow) {
     clearGeometry(w);
     w.swingPower = w.throwPower = 1.0;
   }

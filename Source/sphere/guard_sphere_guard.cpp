@@ -64,7 +64,7 @@ void GuardSphere::TryGuard(Status* t) {
   guardStrength = g;
   if (g >= power) {
     t->guardSignal = true;
-    if (o.attackType != 139 && o.attackType != -139) {
+    if (o.attackType != AttackTechniqueBase + 39 && o.attackType != -(AttackTechniqueBase + 39)) {
       if (o.movestate == MoveRun) t->guardSignal2 = true;
       if (o.movestate == MoveRun || o.movestate == MoveRunJump) t->rushThreat = true;
     }

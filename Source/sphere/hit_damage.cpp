@@ -59,7 +59,7 @@ void HitSphere::ComputeDamage(Status* target) {
     t.effectCount = kDodgeSparkFrames;
     return;
   }
-  if (t.attackType == kStoneGuard || t.attackType == -kStoneGuard || o.attackType == 257) return;
+  if (t.attackType == kStoneGuard || t.attackType == -kStoneGuard || o.attackType == AttackTechniqueBase + 157) return;
   if (AnyOf(o.backKind, {3, 4, 5})) return;
   if (guardsFacing(t, {10, 11, 108, -108, 144, -144, -153, -208})) return;
   t.damage = power;

@@ -16,9 +16,6 @@ struct PowerInput {
   int createdAttackType;
 };
 
-// The carrier's stats by stat index.
-enum CarrierStat { CPunch, CKick, CWeapon, CThrow, CSpeed, CSpring, CDefense, CToughness, CSpirit, CLife };
-
 // One row of the power table: the owner's field it keys on, up to three values of it, and
 // the power it gives.
 enum class RowKey { Attack, Hit, WeaponHit, Bursting, Created };
@@ -35,9 +32,6 @@ bool FirstRowPower(const PowerRow* rows, int count, const PowerInput& in, double
 
 // Step 1: the power of the first row the owner matches; 0 when none does.
 double AttackPower(const PowerInput& in);
-// The rows after the charge punches, tried when the earlier ones all fail. False when no
-// row of the table matches.
-bool LateAttackPower(const PowerInput& in, double& power);
 
 // Step 2: the eight modifiers of state, skills and posture, in order.
 double Modify(double power, const Status& o, const Status& t);

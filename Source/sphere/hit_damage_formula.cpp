@@ -37,9 +37,13 @@ struct Exponents {
 
 Exponents exponentsFor(const Status& o) {
   constexpr short kStaticHazard = 2;
-  if (AnyOf(o.attackType, {31, 123})) return {0.7, false, 0.4, false};
-  if (AnyOf(o.attackType, {-28, 112, -133, 145, 153, 193, 194, 208, 252, -257})) return {0.7, true, 0.4, false};
-  if (o.attackType == 181) return {0.6, false, 0.3, false};
+  if (AnyOf(o.attackType, {AttackDemonPunch, AttackTechniqueBase + 23})) return {0.7, false, 0.4, false};
+  if (AnyOf(o.attackType,
+            {-AttackStunThrow, AttackTechniqueBase + 12, -(AttackTechniqueBase + 33), AttackTechniqueBase + 45,
+             AttackTechniqueBase + 53, AttackTechniqueBase + 93, AttackTechniqueBase + 94, AttackTechniqueBase + 108,
+             AttackTechniqueBase + 152, -(AttackTechniqueBase + 157)}))
+    return {0.7, true, 0.4, false};
+  if (o.attackType == AttackTechniqueBase + 81) return {0.6, false, 0.3, false};
   if (o.objectMark) return {0.6, false, 0.2, false};
   if (o.backKind == kStaticHazard) return {0, false, 0, true};
   return {0.6, false, 0.45, false};
@@ -55,16 +59,18 @@ double Modify(double power, const Status& o, const Status& t) {
   // 4. A run or a jump adds its speed; a thrown thing carries its thrower's.
   double move = 1;
   if (movementFactor(o.movestate, o.speed, o.spring, move) ||
-      movementFactor(o.actionPhase, o.throwerStats[CSpeed], o.throwerStats[CSpring], move)) {
+      movementFactor(o.actionPhase, o.throwerStats[StatSpeed], o.throwerStats[StatSpring], move)) {
     p *= move;
   }
   // 5-8. The target's crisis, a critical blow, a fighter already down, a fighter being held.
   if (inCrisis(t)) p *= 0.5;
   if (o.techniqueFlag) p *= 1.5;
-  if ((t.hitType == HitDown || t.hitType == HitStumble) && !AnyOf(o.attackType, {14, 15, 16, 17, 103, 105, 121})) {
+  if ((t.hitType == HitDown || t.hitType == HitStumble) &&
+      !AnyOf(o.attackType, {AttackSitPunch, AttackSitKick, AttackSitFinisher, AttackStomp, AttackTechniqueBase + 3,
+                            AttackTechniqueBase + 5, AttackTechniqueBase + 21})) {
     p = p / (t.defense * 0.02 + 2.0);
   }
-  if (t.takeType == 33 || t.takeType == 35) p *= 0.5;
+  if (t.takeType == 33 || t.takeType == TakeWearBucket) p *= 0.5;
   return p;
 }
 

@@ -19,7 +19,7 @@ void learnFromBlow(Status& o, Status& t) {
   constexpr int kLariatTaken = 5;
   constexpr int kTripleStrike = 155;
   constexpr int kTripleStrikeDamage = 500;
-  if (t.side < 0 && o.attackType == 128 && o.side > 0) {
+  if (t.side < 0 && o.attackType == AttackTechniqueBase + 28 && o.side > 0) {
     short* taken = SpecialPoint(t, 8);
     if (taken) *taken = ClampShort(*taken + 1);
     if (taken && *taken >= kLariatTaken && !HitRules::HasLearned(o, kLariat)) HitRules::LearnTechnique(o, kLariat);
@@ -27,7 +27,8 @@ void learnFromBlow(Status& o, Status& t) {
   if (o.side > 0 && !HitRules::HasLearned(o, kTripleStrike) && g_techniqueLearnTimer > 0) {
     short* dealt = SpecialPoint(o, 11);
     if (!dealt) return;
-    if (o.attackType == 111) *dealt = ClampShort(*dealt + static_cast<long long>(RealToInt(t.damage)));
+    if (o.attackType == AttackTechniqueBase + 11)
+      *dealt = ClampShort(*dealt + static_cast<long long>(RealToInt(t.damage)));
     if (*dealt >= kTripleStrikeDamage) HitRules::LearnTechnique(o, kTripleStrike);
   }
 }

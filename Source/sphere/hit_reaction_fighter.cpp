@@ -34,9 +34,10 @@ void down(const Hit& h) {
   Status& t = h.t;
   Status& o = h.o;
   t.count = 8;
-  if (o.attackType == 17) t.downCount = ClampShort(t.downCount + 16);
-  if (o.attackType == 105) t.downCount = ClampShort(t.downCount + 8);
-  bool rollOver = o.carryType == WeaponCart && (o.attackType == 19 || o.attackType == 20) && t.z - t.topographyZ == 0;
+  if (o.attackType == AttackStomp) t.downCount = ClampShort(t.downCount + 16);
+  if (o.attackType == AttackTechniqueBase + 5) t.downCount = ClampShort(t.downCount + 8);
+  bool rollOver = o.carryType == WeaponCart &&
+                  (o.attackType == AttackCarryRushAlt || o.attackType == AttackCarryRush) && t.z - t.topographyZ == 0;
   if (!rollOver) {
     HitReaction::SoundAtTarget(t, HitReaction::ListSound(List::Down, o));
     return;
@@ -87,7 +88,7 @@ bool FighterCases(const Hit& h) {
     o.carryType = t.charaType;
     o.takeType = 143;
     t.holdType = 143;
-    t.attackType = 0;
+    t.attackType = AttackNone;
     CountMood(t, o);
     return true;
   }

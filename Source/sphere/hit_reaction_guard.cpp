@@ -52,7 +52,7 @@ void seize(const Hit& h, short attack, int count, short take, int sound) {
   t.actionStart = true;
   t.takeType = take;
   o.holdType = take;
-  o.attackType = 0;
+  o.attackType = AttackNone;
   HitReaction::SoundAtTarget(t, sound);
   blockedTail(o);
 }

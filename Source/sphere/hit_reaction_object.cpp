@@ -17,7 +17,9 @@ using HitReaction::Hit;
 constexpr short kBigBang = 123;
 constexpr int kCutFrames = 65;
 
-bool liftingBlow(short a) { return a == 142 || a == 206 || a == 255; }
+bool liftingBlow(short a) {
+  return a == AttackTechniqueBase + 42 || a == AttackTechniqueBase + 106 || a == AttackTechniqueBase + 155;
+}
 
 // The knock of each kind: speed = attackPower x f + a; false for a kind that stays put.
 bool knockOf(short kind, double& f, double& a) {
@@ -46,7 +48,7 @@ bool knockOf(short kind, double& f, double& a) {
 void knock(const Hit& h) {
   Status& t = h.t;
   double f = 0;
-  double a = 0;
+  double a = AttackNone;
   if (!knockOf(t.charaType, f, a)) return;
   t.hitType = WeaponKnockedAway;
   double v = h.box.attackPower * f + a;
@@ -70,13 +72,13 @@ void blowAway(const Hit& h) {
   Status& t = h.t;
   if (t.charaType == WeaponFirework) {
     if (t.objectMark) return;
-    t.skillKnuckle = true;
+    t.fuseLit() = true;
     t.regenTimer = 0;
-    t.throwerStats[3] = RealToInt(std::fabs(std::pow(h.o.throwerStats[3] + 1, 1.5)));
+    t.throwerStats[StatThrow] = RealToInt(std::fabs(std::pow(h.o.throwerStats[StatThrow] + 1, 1.5)));
     t.holdStatus = &h.o;
     return;
   }
-  double a = 0;
+  double a = AttackNone;
   switch (t.charaType) {
     case WeaponDoorPlank:
     case WeaponChainWeight: a = 3.0; break;

@@ -25,7 +25,7 @@ void hazardKnock(Status& t, short reaction) {
   t.actionStart = true;
   HitReaction::PlainDrop(t);
   t.hitType = reaction;
-  t.attackType = 0;
+  t.attackType = AttackNone;
   HitReaction::ChainReset(t);
   t.count = 0;
   t.movestate = MoveStand;
@@ -36,7 +36,7 @@ void hazardKnock(Status& t, short reaction) {
 void launch(Status& t, Status& o) {
   t.actionStart = true;
   t.takeType = t.takeType > 0 ? TakeHolding : 0;
-  t.holdType = 0;
+  t.holdType = TakeNone;
   t.holdStatus = nullptr;
   t.screenX = kScreenMiddle;
   int coin = HitReaction::Coin();
@@ -52,13 +52,13 @@ void launch(Status& t, Status& o) {
   } else {
     plat::LogOnce("A launcher without its destination left a character in place");
   }
-  t.attackType = 0;
+  t.attackType = AttackNone;
   HitReaction::ChainReset(t);
   if (HitReaction::IsFighter(t)) {
     t.count = twoWay ? kLaunchLongCount : kLaunchCount;
   } else if (t.charaType == WeaponFirework) {
-    if (!t.skillKnuckle) t.regenTimer = kFuseFrames;
-    t.skillKnuckle = true;
+    if (!t.fuseLit()) t.regenTimer = kFuseFrames;
+    t.fuseLit() = true;
   }
   t.movestate = MoveStand;
   HitReaction::SoundAtTarget(t, SoundLauncher);
@@ -77,8 +77,8 @@ bool StageCases(const Hit& h) {
     short v = t.hitType;
     if (v != HitStumble && v != HitDown && v != HitRunOver && v != HitTumbling) t.hitType = HitTumbleStruck;
     PlainDrop(t);
-    t.holdType = 0;
-    t.attackType = 0;
+    t.holdType = TakeNone;
+    t.attackType = AttackNone;
     ChainReset(t);
     t.count = 0;
     t.movestate = MoveStand;

@@ -37,20 +37,20 @@ void Credit(Status& t, Status& o) {
 
 void PlainDrop(Status& t) {
   t.takeStatus = nullptr;
-  t.takeType = 0;
+  t.takeType = TakeNone;
   t.carryType = 0;
 }
 
 void FullDrop(Status& c) {
   if (!c.takeStatus) return;
-  c.takeType = 0;
-  c.takeStatus->holdType = 0;
+  c.takeType = TakeNone;
+  c.takeStatus->holdType = TakeNone;
   c.takeStatus->holdStatus = nullptr;
   c.takeStatus = nullptr;
 }
 
 void ChainReset(Status& t) {
-  t.commandCode = 0;
+  t.commandCode = AttackNone;
   t.commandStep = 0;
 }
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "sphere/attack_records.h"
 
 namespace {
 
 bool swingsBare(const Status& o) {
-  return o.hitType == 28 || o.hitType == 70 || o.hitType == 72 || o.attackType == 155 || o.attackType == 158;
+  return o.hitType == WeaponShot28 || o.hitType == WeaponShot70 || o.hitType == WeaponState72 ||
+         o.attackType == AttackTechniqueBase + 55 || o.attackType == AttackTechniqueBase + 58;
 }
 
 // The mirror width of a facing-right owner: a fighter's feet, an object's box.
@@ -71,7 +73,7 @@ void HitSphere::PlaceSpecial() {
   const Status& o = *owner;
   double x = o.x;
   double stage = 16.0 * o.stageWidth - 16 - x;
-  if (o.attackType == 123) {
+  if (o.attackType == AttackTechniqueBase + 23) {
     // びっぐばんぐ: the two parts cover the whole stage and meet beside the owner.
     frontLeft = o.facing == 0 ? 0 : x + 16;
     backLeft = o.facing == 0 ? x + 16 : 0;
@@ -80,7 +82,7 @@ void HitSphere::PlaceSpecial() {
     offsetZ = -256.0;
     halfY = o.stageDepth * 4.0;
     halfZ = 512.0;
-  } else if (o.attackType == 139 || o.attackType == -139) {
+  } else if (o.attackType == AttackTechniqueBase + 39 || o.attackType == -(AttackTechniqueBase + 39)) {
     // おーらぱんち: reaches from the owner to the end of the stage it faces.
     frontLeft = o.facing == 0 ? -16.0 * o.outsideLeft : x + 16;
     backLeft = o.facing == 0 ? x + 16 : x;
@@ -95,7 +97,8 @@ void HitSphere::PlaceSpecial() {
 void HitSphere::Update() {
   if (!owner) return;
   Status& o = *owner;
-  if (o.attackType == 7 || o.attackType == 8 || o.attackType == 104 || o.attackType == -104) {
+  if (o.attackType == AttackGiantSwing || o.attackType == AttackGiantSwingThrow ||
+      o.attackType == AttackTechniqueBase + 4 || o.attackType == -(AttackTechniqueBase + 4)) {
     // The short kicks bob their box along with the leg; the record is not advanced.
     int c = o.count;
     if (c == 4 || c == 8 || c == 16 || c == 20 || c == 28 || c == 32 || c == 40 || c == 44) {

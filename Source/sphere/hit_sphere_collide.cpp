@@ -1,6 +1,7 @@
 // The hit test of an attack box against one character: the ordinary hit, the burst, the
 // taken victim and the whirlwind, tried in this order.
 #include "chara/status.h"
+#include "chara/weapon_states.h"
 #include "screen/game_state.h"
 #include "sphere/attack_records.h"
 #include "sphere/hit_sphere.h"
@@ -11,7 +12,8 @@ namespace {
 bool fighterUntouchable(const Status& t) {
   if (t.charaType > 1) return false;
   if (t.charaType != 1) return true;
-  return t.hitType == 25 || t.hitType == 26 || t.hitType == 28 || t.hitType == 29 || t.hitType == 30 || t.hitType == 31;
+  return t.hitType == HitDefeated || t.hitType == HitDefeatedWait || t.hitType == HitRollForward ||
+         t.hitType == HitRollBack || t.hitType == HitRollNear || t.hitType == HitRollFar;
 }
 
 bool outOfPlay(const Status& t) { return t.neutral || t.suspended || t.defeated || t.objectMark; }
@@ -30,18 +32,24 @@ bool sidesAllow(const Status& o, const Status& t) {
 
 bool ordinaryTarget(const Status& o, const Status& t) {
   if (&t == &o || t.scenery != 0 || &t == o.takeStatus) return false;
-  if (&t == o.holdStatus && !(o.hitType == 62 && o.count <= 172)) return false;
+  if (&t == o.holdStatus && !(o.hitType == HitYawaraKicked && o.count <= 172)) return false;
   if (fighterUntouchable(t)) return false;
-  if (o.attackType == 20 && !((t.hitType == 11 || t.hitType == 32) && t.charaType == 1)) return false;
+  if (o.attackType == AttackCarryRush &&
+      !((t.hitType == HitDown || t.hitType == HitRunOver) && t.charaType == CharaTypeHuman))
+    return false;
   if (outOfPlay(t)) return false;
   if ((o.hitType == 41 && t.hitType == 41) || (o.hitType == 68 && t.hitType == 68)) return false;
-  if ((t.attackType == 114 && o.hitType == 44) || (o.attackType == 114 && t.hitType == 44)) return false;
-  if (t.attackType == 155 || t.attackType == 176 || t.attackType == 201) return false;
-  if (t.hitType == 85 || t.hitType == 86) return false;
+  if ((t.attackType == AttackTechniqueBase + 14 && o.hitType == HitRolled) ||
+      (o.attackType == AttackTechniqueBase + 14 && t.hitType == HitRolled))
+    return false;
+  if (t.attackType == AttackTechniqueBase + 55 || t.attackType == AttackTechniqueBase + 76 ||
+      t.attackType == AttackTechniqueBase + 101)
+    return false;
+  if (t.hitType == WeaponCut || t.hitType == WeaponCutAlt) return false;
   if (o.charaType >= 2 && o.charaType <= 11 && t.charaType > 11) return false;
   if (!sidesAllow(o, t)) return false;
-  if (t.charaType != 1 && t.hitType == 12) return false;
-  return t.hitType != 17 && t.hitType != 18;
+  if (t.charaType != CharaTypeHuman && t.hitType == WeaponCarried) return false;
+  return t.hitType != WeaponTumble && t.hitType != WeaponTumbleBack;
 }
 
 bool whirlwindTarget(const Status& o, const Status& t) {
@@ -49,8 +57,8 @@ bool whirlwindTarget(const Status& o, const Status& t) {
   if (fighterUntouchable(t) || outOfPlay(t)) return false;
   if (o.hitType == 41 && t.hitType == 41) return false;
   if (o.charaType <= 11 && o.charaType != 1 && t.charaType > 11) return false;
-  if (t.charaType != 1 && t.hitType == 12) return false;
-  return t.hitType != 17 && t.hitType != 18;
+  if (t.charaType != CharaTypeHuman && t.hitType == WeaponCarried) return false;
+  return t.hitType != WeaponTumble && t.hitType != WeaponTumbleBack;
 }
 
 }  // namespace
@@ -78,7 +86,8 @@ bool HitSphere::Strike(Status* target) {
              (o.objectMark && &t != &o && t.scenery == 0 && !outOfPlay(t) && Touches(t)) ||
              (takenOnly && &t == o.takeStatus);
   if (hit) return HitTarget(t);
-  if ((o.attackType == 198 || o.hitType == 58) && whirlwindTarget(o, t) && (FrontMeets(t) || BackMeets(t))) {
+  if ((o.attackType == AttackTechniqueBase + 98 || o.hitType == WeaponShot58) && whirlwindTarget(o, t) &&
+      (FrontMeets(t) || BackMeets(t))) {
     if (InHitList(t)) return false;
     SetAttackerSide(t, o.facing);
     hitList.push_back(&t);

@@ -25,17 +25,18 @@ short* specialPoint(Status& s, std::size_t i) { return i < s.specialPoint.size()
 bool HitSphere::HitTarget(Status& t) {
   Status& o = *owner;
   if (InHitList(t)) return false;
-  if (t.hitType != 64 && t.hitType != 65) {
+  if (t.hitType != HitTumbling && t.hitType != HitTumbleStruck) {
     SetAttackerSide(t, createdAttackType == FlyingBladeAttack ? createdFacing : o.facing);
   }
-  if ((o.attackType == 171 || o.attackType == -171) && !o.attackLanded) o.count = kBarrelRollRestart;
+  if ((o.attackType == AttackTechniqueBase + 71 || o.attackType == -(AttackTechniqueBase + 71)) && !o.attackLanded)
+    o.count = kBarrelRollRestart;
   o.attackConnected = true;
   o.attackLanded = true;
   o.hitThisFrame = true;
   // Blows of technique 27 on enemies teach the aura punch.
   if (!g_duelActive && o.side > 0 && o.charaType == 1 && !HitRules::HasLearned(o, kAuraPunch) && t.side < 0) {
     short* count = specialPoint(o, kAuraPunchCounter);
-    if (count && o.attackType == 127) *count = ClampShort(*count + 1);
+    if (count && o.attackType == AttackTechniqueBase + 27) *count = ClampShort(*count + 1);
     if (count && *count >= 10) HitRules::LearnTechnique(o, kAuraPunch);
   }
   if (o.targetOnHit && t.charaType == 1) {
@@ -48,10 +49,10 @@ bool HitSphere::HitTarget(Status& t) {
   hitList.push_back(&t);
   ComputeDamage(&t);
   // びっぐばんぐ's caster takes the damage but keeps its stance.
-  if (t.attackType != 123) ApplyReaction(&t);
+  if (t.attackType != AttackTechniqueBase + 23) ApplyReaction(&t);
   if (o.charaType > 1) {
     WeaponFollowUp(t);
-  } else if (o.charaType == 1 && o.hitType == 62) {
+  } else if (o.charaType == CharaTypeHuman && o.hitType == HitYawaraKicked) {
     ThrownBodyFollowUp(t);
   }
   return true;
@@ -77,10 +78,12 @@ void HitSphere::WeaponFollowUp(Status& t) {
     o.moveY *= 0.8;
     return;
   }
-  bool stoneGuard = t.attackType == 151 || t.attackType == -151;
-  bool facingGuard = (t.attackType == 10 || t.attackType == 11 || t.attackType == 108 || t.attackType == -108 ||
-                      t.attackType == 144 || t.attackType == -144 || t.attackType == -153) &&
-                     t.hitDirection == t.facing;
+  bool stoneGuard = t.attackType == AttackTechniqueBase + 51 || t.attackType == -(AttackTechniqueBase + 51);
+  bool facingGuard =
+      (t.attackType == AttackGuard || t.attackType == AttackGuardDash || t.attackType == AttackTechniqueBase + 8 ||
+       t.attackType == -(AttackTechniqueBase + 8) || t.attackType == AttackTechniqueBase + 44 ||
+       t.attackType == -(AttackTechniqueBase + 44) || t.attackType == -(AttackTechniqueBase + 53)) &&
+      t.hitDirection == t.facing;
   if (stoneGuard || facingGuard) {
     if (t.skillMedusa) {
       o.hitType = WeaponShattered;
@@ -98,7 +101,7 @@ void HitSphere::WeaponFollowUp(Status& t) {
 
 void HitSphere::ThrownBodyFollowUp(Status& t) {
   Status& o = *owner;
-  o.hitType = 22;
+  o.hitType = HitPopUp;
   o.actionStart = true;
   if (FrontMeets(t)) {
     o.hitDirection = o.facing;
@@ -106,7 +109,7 @@ void HitSphere::ThrownBodyFollowUp(Status& t) {
     o.hitDirection = o.facing == 0 ? 1 : 0;
   }
   // The body hurts itself on the one it struck, by its own speed and its thrower's arm.
-  double d = (o.speed + o.throwerStats[3]) * 0.5 + 1.0;
+  double d = (o.speed + o.throwerStats[StatThrow]) * 0.5 + 1.0;
   d = 2 * std::pow(d, 0.1 * (g_attackBalance - 2) + 0.6) /
       std::pow(o.toughness + 1, 0.05 * (g_hardnessBalance - 2) + 0.3);
   o.damage = d < 1.0 || !std::isfinite(d) ? 1.0 : d;

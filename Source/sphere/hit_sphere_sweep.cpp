@@ -52,11 +52,11 @@ void HitSphere::SweepAside(Status* target) {
     }
     // Blown off its feet: drops what it holds and falls.
     t.takeStatus = nullptr;
-    t.takeType = 0;
+    t.takeType = TakeNone;
     t.carryType = 0;
     t.hitType = HitBlownBack;
-    t.attackType = 0;
-    t.commandCode = 0;
+    t.attackType = AttackNone;
+    t.commandCode = AttackNone;
     t.commandStep = 0;
     t.count = 0;
     t.movestate = MoveStand;

@@ -51,7 +51,7 @@ HoldSphere::HoldSphere(Status* o) : Sphere(o) {
 
 HoldSphere::~HoldSphere() {
   if (taker) {
-    taker->takeType = 0;
+    taker->takeType = TakeNone;
     taker->carryType = 0;
     taker->takeStatus = nullptr;
   }

@@ -66,7 +66,7 @@ void HoldBodyCatch(HoldSphere& zone, Status& o, Status& t) {
   HoldLink(zone, t, o);
   t.carryType = o.charaType;
   t.takeType = 94;
-  t.attackType = -114;
+  t.attackType = -(AttackTechniqueBase + 14);
   t.count = o.count = 0;
   o.hitType = HitCarried;
   // 2-3. The damage; an invulnerable body or one already out keeps its life.

@@ -28,7 +28,7 @@ void letFall(Status& t, HoldSphere* heldZone) {
   t.gravity = 0.5;
   p.holdStatus = nullptr;
   p.inExitZone = false;
-  p.holdType = 0;
+  p.holdType = TakeNone;
   t.takeStatus = nullptr;
   if (!heldZone) return;
   if (Status* holder = heldZone->taker) {
@@ -43,14 +43,14 @@ bool HoldCanCatch(const Status& o, const Status& t) {
   if (&t == o.holdStatus || &t == o.takeStatus) return false;
   if (t.charaType != CharaTypeHuman || t.scenery != 0) return false;
   switch (t.hitType) {
-    case 11:
-    case 12:
-    case 25:
-    case 26:
-    case 28:
-    case 29:
-    case 30:
-    case 31: return false;
+    case HitDown:
+    case HitCarried:
+    case HitDefeated:
+    case HitDefeatedWait:
+    case HitRollForward:
+    case HitRollBack:
+    case HitRollNear:
+    case HitRollFar: return false;
     default: break;
   }
   return !t.neutral && !t.suspended && !t.defeated && !t.fellOut;
@@ -80,19 +80,19 @@ void HoldCounterCatch(HoldSphere& zone, Status& o, Status& t) {
   if (t.hitType != 0 || t.takeStatus || !t.skillJujutsu || o.facing == t.facing) return;
   HoldLink(zone, t, o);
   t.carryType = o.charaType;
-  t.takeType = 142;
+  t.takeType = TakeYawaraHold;
   t.count = o.count = 0;
   o.hitType = HitCarried;
   o.downCount = 89;
   o.keepDown = true;
-  o.takeType = 0;
+  o.takeType = TakeNone;
   o.takeStatus = nullptr;
   o.carryType = 0;
   CharaPlaySound(t, SoundCatch1);
   t.movestate = MoveStand;
   t.moveX = t.moveY = 0;
-  t.attackType = 0;
-  t.commandCode = 0;
-  o.attackType = 0;
-  o.commandCode = 0;
+  t.attackType = AttackNone;
+  t.commandCode = AttackNone;
+  o.attackType = AttackNone;
+  o.commandCode = AttackNone;
 }

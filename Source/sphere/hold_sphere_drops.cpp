@@ -26,7 +26,7 @@ void letGo(HoldSphere& zone, Status& o, Status& t) {
   HoldDropDraw(o);
   addDown(o, -30);
   o.actionPhase = 0;
-  o.throwerStats[3] = o.throwerStats[4] = o.throwerStats[5] = o.throwerStats[6] = 0;
+  o.throwerStats[StatThrow] = o.throwerStats[StatSpeed] = o.throwerStats[StatSpring] = o.throwerStats[StatDefence] = 0;
   o.x = t.facing == 0 ? t.x : t.x + 2 * t.footWidth - 2 * o.footWidth;
   HoldCutAll(zone, t, o);
 }
@@ -43,7 +43,7 @@ void throwOff(HoldSphere& zone, Status& o, Status& t, short row) {
     if (row == 138) o.keepDown = false;
     if (!out) {
       o.hitType = row == 92 ? HitStrong : row == 98 ? HitKnockedOff : row == 138 ? HitDown : HitNeckDropped;
-      o.holdType = 0;
+      o.holdType = TakeNone;
       if (row != 138) o.actionStart = true;
     }
   } else {
@@ -58,7 +58,7 @@ void throwOff(HoldSphere& zone, Status& o, Status& t, short row) {
 void shoulderRide(HoldSphere& zone, Status& o, Status& t) {
   if (o.movestate == MoveJump || o.movestate == MoveRunJump || o.hitType != 0) {
     t.takeType = TakeNone;
-    o.holdType = 0;
+    o.holdType = TakeNone;
     HoldCutAll(zone, t, o);
     o.downCount = 0;
     return;
@@ -68,7 +68,7 @@ void shoulderRide(HoldSphere& zone, Status& o, Status& t) {
 }
 
 void jumpOff(HoldSphere& zone, Status& o, Status& t) {
-  o.holdType = 0;
+  o.holdType = TakeNone;
   double push = 5 + 0.05 * t.weaponThrow;
   o.moveX = t.facing == 0 ? -push : push;
   o.moveZ = o.spring / 60.0 + 8;
@@ -94,7 +94,7 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
       return true;
     case 34:
       t.takeType = TakeNone;
-      o.holdType = 0;
+      o.holdType = TakeNone;
       o.hitType = isFighter(o) ? HitPopUp : WeaponSetDown;
       o.actionStart = true;
       if (o.charaType == WeaponBucket) HoldRandomFrame(o, 4);
@@ -108,7 +108,7 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
       o.keepDown = false;
       return true;
     case HoldLimp:
-      o.holdType = 0;
+      o.holdType = TakeNone;
       if (!o.objectMark) o.hitType = HitDown;
       addDown(o, -120);
       o.moveX = o.moveY = o.moveZ = 0;
@@ -117,13 +117,13 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
     case 92:
     case 98:
     case 138:
-    case 173: throwOff(zone, o, t, t.takeType); return true;
-    case 142:
+    case TakeNeckDropRelease: throwOff(zone, o, t, t.takeType); return true;
+    case TakeYawaraHold:
       if (o.downCount != 1) return true;
       o.hitType = HitDazed;
       o.count = 72;
       t.takeType = TakeNone;
-      o.holdType = 0;
+      o.holdType = TakeNone;
       HoldCutAll(zone, t, o);
       o.keepDown = false;
       o.downCount = 0;
@@ -135,7 +135,7 @@ bool HoldPhaseRow(HoldSphere& zone, Status& o, Status& t) {
     }
     case 152:
     case 177:
-      o.holdType = 0;
+      o.holdType = TakeNone;
       if (t.takeType == 152) o.moveX = o.moveY = 0;
       o.moveZ = t.moveZ;
       t.carryType = 0;

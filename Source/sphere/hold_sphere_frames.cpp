@@ -40,7 +40,7 @@ void pick(Status& held, const Frame (&table)[N]) {
 }
 
 void bladeFrame(Status& held, const Status& taker, const Frame* table, std::size_t n) {
-  if ((held.holdType == 3 || held.holdType == 20) && taker.attackType == 254) {
+  if ((held.holdType == 3 || held.holdType == 20) && taker.attackType == AttackTechniqueBase + 154) {
     held.objectFrame = 21;
     return;
   }
@@ -134,6 +134,6 @@ void HoldSpin(Status& held, bool zeroFrame) {
 
 void HoldLightFirework(Status& held, const Status& taker) {
   if (held.charaType != WeaponFirework || taker.skillFireFighter) return;
-  if (!held.skillKnuckle) held.regenTimer = 224;
-  held.skillKnuckle = true;
+  if (!held.fuseLit()) held.regenTimer = 224;
+  held.fuseLit() = true;
 }

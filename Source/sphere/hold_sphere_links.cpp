@@ -12,7 +12,7 @@ bool sameFacingKind(short kind, const Status& held, const Status& taker) {
   if (kind == TakeCartPush) return taker.movestate != MoveJump && taker.movestate != MoveRunJump;
   if (kind == 91 || kind == 105 || kind == 107 || kind == 172 || (kind >= 143 && kind <= 148)) return true;
   return kind == TakeCarry && held.charaType >= 2 && held.charaType <= 11 &&
-         (taker.attackType == 22 || taker.attackType == 23);
+         (taker.attackType == AttackCatch || taker.attackType == AttackCatchFlying);
 }
 }  // namespace
 
@@ -63,10 +63,10 @@ void HoldTurn(HoldSphere& zone, Status& held, const Status& taker, short kind) {
 }
 
 bool HolderLanding(const Status& t) {
-  return (t.movestate == MoveLand || t.movestate == MoveRunLand) && t.attackType == 0;
+  return (t.movestate == MoveLand || t.movestate == MoveRunLand) && t.attackType == AttackNone;
 }
-bool HolderHit(const Status& t) { return t.hitType == HitLight || t.hitType == HitStagger || t.hitType == 77; }
+bool HolderHit(const Status& t) { return t.hitType == HitLight || t.hitType == HitStagger || t.hitType == HitPounded; }
 bool HolderHitFront(const Status& t) { return t.facing == t.hitDirection; }
-bool HolderStunnedOr23(const Status& t) { return t.hitType == HitStun || t.attackType == 123; }
-bool HolderTakingUp(const Status& t) { return t.attackType == 22 || t.attackType == 23; }
+bool HolderStunnedOr23(const Status& t) { return t.hitType == HitStun || t.attackType == AttackTechniqueBase + 23; }
+bool HolderTakingUp(const Status& t) { return t.attackType == AttackCatch || t.attackType == AttackCatchFlying; }
 bool HolderInAir(const Status& t) { return t.movestate == MoveJump || t.movestate == MoveRunJump; }

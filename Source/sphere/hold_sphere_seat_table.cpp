@@ -95,7 +95,8 @@ HoldSeatResult HoldSeatByHeldKind(short holdKind, const Status& held, const Stat
   if (c < 0 || row->cells[c].blank) return HoldSeatBlank;
   *seat = HoldSeat{row->cells[c].x, row->cells[c].z};
   // Technique 154 carries the blades higher.
-  bool skewer = taker.attackType == 254 && (held.charaType == WeaponLongSword || held.charaType == WeaponBambooSpear);
+  bool skewer = taker.attackType == AttackTechniqueBase + 154 &&
+                (held.charaType == WeaponLongSword || held.charaType == WeaponBambooSpear);
   if (skewer && holdKind == 3) *seat = held.charaType == WeaponLongSword ? HoldSeat{8, 60} : HoldSeat{14, 60};
   if (skewer && holdKind == 20) *seat = held.charaType == WeaponLongSword ? HoldSeat{0, 62} : HoldSeat{4, 62};
   return HoldSeatFound;

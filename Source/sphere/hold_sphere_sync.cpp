@@ -16,7 +16,7 @@ bool keepsLimpBody(short take) {
 
 // A carried cart rolls its wheels while its pusher walks, runs or walks in depth.
 void turnWheels(Status& o, const Status& t) {
-  if (o.charaType != WeaponCart || (o.holdType != 31 && o.holdType != 32)) return;
+  if (o.charaType != WeaponCart || (o.holdType != TakeCartPush && o.holdType != 32)) return;
   if (t.movestate != MoveWalk && t.movestate != MoveRun && t.movestate != MoveDepthWalk) return;
   if (o.count <= 0) {
     o.count = 6;
@@ -50,7 +50,7 @@ void HoldSphere::SyncHold(HoldSphere* zone) {
     zone->reseat = true;
   }
   // 5. Kept down while the taker performs something.
-  o.keepDown = t.attackType != 0;
+  o.keepDown = t.attackType != AttackNone;
   // 6. Drops, phases and throws.
   if (!HoldPhaseRow(*zone, o, t)) HoldThrowRow(*zone, o, t);
 }

@@ -16,7 +16,7 @@
 namespace {
 bool handsFree(const Status& t) { return !t.takeStatus && t.hitType == 0; }
 bool idleFighter(const Status& t) {
-  return t.charaType == CharaTypeHuman && t.takeType == 0 && t.hitType == 0 && t.attackType == 0;
+  return t.charaType == CharaTypeHuman && t.takeType == TakeNone && t.hitType == 0 && t.attackType == AttackNone;
 }
 void addDown(Status& o, int n) { o.downCount = ClampShort(static_cast<long long>(o.downCount) + n); }
 
@@ -32,7 +32,7 @@ unsigned char objectHint(const Status& o, const Status& t, bool noHitSpheres, bo
 void lift(HoldSphere& z, Status& o, Status& t, bool weigh) {
   addDown(o, 30);
   HoldLink(z, t, o);
-  t.commandCode = -1000;
+  t.commandCode = AttackClear;
   t.commandStep = 2;
   t.carryType = o.charaType;
   o.hitType = HitCarried;
@@ -47,7 +47,7 @@ void downedFighter(HoldSphere& z, Status& o, Status& t) {
   }
   if (HoldInBand(z, t, 1)) {
     t.takeOfferMid = 2;
-    if (t.takeType == 6 && handsFree(t)) lift(z, o, t, false);
+    if (t.takeType == TakeLegGrab && handsFree(t)) lift(z, o, t, false);
   }
   if (!HoldInBand(z, t, 2)) return;
   // The straddle: a step from one side of the body's depth centre to the other.
@@ -73,15 +73,15 @@ bool wantsObject(const Status& o, const Status& t, bool high) {
 void pickUp(HoldSphere& z, Status& o, Status& t) {
   HoldLink(z, t, o);
   t.carryType = o.charaType;
-  t.commandCode = 0;
+  t.commandCode = AttackNone;
   t.commandStep = 2;
   if (o.hitType == WeaponShot66) o.bindRelease = true;
   o.stumpFlag = false;
   t.loadWeight = o.riderWeight;
   if (o.hitType != WeaponLying) {
-    bool flying = o.hitType >= 23 && o.hitType != 31 && o.hitType != 48;
+    bool flying = o.hitType >= WeaponShot23 && o.hitType != WeaponBatted && o.hitType != WeaponShot48;
     if (o.actionPhase == MoveRun || o.actionPhase == MoveRunJump || flying) {
-      t.attackType = 23;
+      t.attackType = AttackCatchFlying;
       t.count = flying ? 23 : 17;
     } else {
       t.count = 11;
@@ -104,12 +104,12 @@ void fromAbove(HoldSphere& z, Status& o, Status& t) {
     CharaPlaySound(t, SoundWeapon05);
     return;
   }
-  bool rider = o.charaType == CharaTypeHuman && o.hitType == 0 && o.attackType == 0 && HoldAirborne(o) && o.moveZ < 0 &&
-               !o.defeated && !o.fellOut;
+  bool rider = o.charaType == CharaTypeHuman && o.hitType == 0 && o.attackType == AttackNone && HoldAirborne(o) &&
+               o.moveZ < 0 && !o.defeated && !o.fellOut;
   if (!rider || !idleFighter(t) || t.defeated || t.fellOut) return;
   t.takeType = TakeShoulderRide;
   o.holdType = TakeShoulderRide;
-  t.commandCode = 0;
+  t.commandCode = AttackNone;
   HoldLink(z, t, o);
   t.carryType = o.charaType;
   o.movestate = MoveLand;
@@ -122,7 +122,7 @@ void inZone(HoldSphere& z, Status& o, Status& t, HoldSphere* heldZone, bool noHi
   if (fighter && o.hitType == HitDown) {
     downedFighter(z, o, t);
   } else if (fighter && o.hitType == HitRolled) {
-    if (HoldInBand(z, t, 2) && t.attackType == 114 && !t.takeStatus) HoldBodyCatch(z, o, t);
+    if (HoldInBand(z, t, 2) && t.attackType == AttackTechniqueBase + 14 && !t.takeStatus) HoldBodyCatch(z, o, t);
   } else if (o.charaType >= 2 && HoldInBand(z, t, 2)) {
     if (unsigned char hint = objectHint(o, t, noHitSpheres, true)) t.takeOfferHigh = hint;
     if (wantsObject(o, t, true)) pickUp(z, o, t);
@@ -157,7 +157,7 @@ void HoldSphere::TryTake(HoldSphere* zone, Status* candidate, HoldSphere* heldZo
   if (&t == &o || zone->taker || zone->takerOnOwner) return;
   if (t.takeStatus && o.hitType != WeaponShot26) return;
   if (o.hitType == WeaponCut || o.hitType == WeaponCutAlt || o.hitType == WeaponShattered) return;
-  if (o.charaType != CharaTypeHuman && o.skillKnuckle && o.regenTimer <= 0) return;
+  if (o.charaType != CharaTypeHuman && o.fuseLit() && o.regenTimer <= 0) return;
   // 4-5. Inside the zone's width and depth.
   double px = t.x + t.footWidth;
   if (px >= zone->zoneX && px <= zone->zoneX + 2 * zone->halfX && t.y >= zone->zoneY - 2 * zone->halfY &&

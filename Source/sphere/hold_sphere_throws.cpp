@@ -116,7 +116,7 @@ void rowExtras(Status& o, Status& t, short take) {
     case 9:
       o.gravity = 0.05;
       t.takeType = TakeNone;
-      t.attackType = 0;
+      t.attackType = AttackNone;
       return;
     case 10:
     case 11: o.gravity = 0.7; return;
@@ -146,7 +146,7 @@ bool HoldThrowRow(HoldSphere& zone, Status& o, Status& t) {
   if (!row) return false;
   short take = row->takeType;
   o.hitType = row->hitType;
-  o.holdType = 0;
+  o.holdType = TakeNone;
   if (take != 9 && take != 11 && take != 164) o.actionStart = true;
   drawFrames(o, row->frames);
   if (row->fuse) HoldLightFirework(o, t);

@@ -28,12 +28,12 @@ void blast(const Hit& h) {
   int sound = SoundHit3;
   if (o.thrownBlowAway || o.objectMark)
     sound = SoundHit6;
-  else if (o.attackType == 139 || o.attackType == -139)
+  else if (o.attackType == AttackTechniqueBase + 39 || o.attackType == -(AttackTechniqueBase + 39))
     sound = SoundHit5;
   HitReaction::SoundAtTarget(h.t, sound);
   if (g_duelActive || o.side <= 0 || !HitReaction::IsFighter(o) || HitRules::HasLearned(o, kNeckThrow)) return;
   if (h.t.side >= 0) return;
-  if (o.attackType == 139)
+  if (o.attackType == AttackTechniqueBase + 39)
     HitReaction::SetPoint(o, kNeckThrowPoint, ClampShort(HitReaction::Point(o, kNeckThrowPoint) + 1));
   if (HitReaction::Point(o, kNeckThrowPoint) >= kNeckThrowBlasts) HitRules::LearnTechnique(o, kNeckThrow);
 }
@@ -51,10 +51,10 @@ void hurl(const Hit& h, short reaction, bool turnAway) {
   HitReaction::ChainReset(t);
   t.count = 0;
   t.actionPhase = o.movestate;
-  t.throwerStats[3] = o.weaponThrow;
-  t.throwerStats[4] = o.speed;
-  t.throwerStats[5] = o.spring;
-  if (turnAway) t.throwerStats[0] = o.punch;
+  t.throwerStats[StatThrow] = o.weaponThrow;
+  t.throwerStats[StatSpeed] = o.speed;
+  t.throwerStats[StatSpring] = o.spring;
+  if (turnAway) t.throwerStats[StatPunch] = o.punch;
   t.holdStatus = &o;
   HitReaction::SoundAtTarget(t, SoundHit3);
 }
@@ -97,8 +97,8 @@ int KnockSound(const Status& o) {
 }
 
 bool FullCharge(const Status& o, double margin) {
-  if (o.attackType == 139) return o.chargePower >= ChargeLevel(o, false) + margin;
-  if (o.attackType == -139) return o.chargePower >= ChargeLevel(o, true) + margin;
+  if (o.attackType == AttackTechniqueBase + 39) return o.chargePower >= ChargeLevel(o, false) + margin;
+  if (o.attackType == -(AttackTechniqueBase + 39)) return o.chargePower >= ChargeLevel(o, true) + margin;
   return false;
 }
 

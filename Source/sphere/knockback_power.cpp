@@ -22,11 +22,11 @@ const Row kRows[] = {
     {false, {2, 27}, [](const PowerInput& p) { return p.o.kick * 100.0; }},
     {false, {3, 4}, [](const PowerInput& p) { return p.o.kick * 150.0; }},
     {false, {5}, [](const PowerInput& p) { return p.o.weapon * p.swing * 100; }},
-    {true, {13, 10, 20}, [](const PowerInput& p) { return p.o.throwerStats[3] * p.throwing * 1.5 * 100; }},
+    {true, {13, 10, 20}, [](const PowerInput& p) { return p.o.throwerStats[StatThrow] * p.throwing * 1.5 * 100; }},
     {false, {7, 8}, [](const PowerInput& p) { return p.o.weapon * p.swing * 70; }},
-    {true, {14}, [](const PowerInput& p) { return p.o.throwerStats[3] * p.throwing * 1.2 * 100; }},
-    {true, {15}, [](const PowerInput& p) { return p.o.throwerStats[3] * p.throwing * 1.5 * 100; }},
-    {true, {16}, [](const PowerInput& p) { return p.o.throwerStats[2] * p.throwing * 1.5 * 100; }},
+    {true, {14}, [](const PowerInput& p) { return p.o.throwerStats[StatThrow] * p.throwing * 1.2 * 100; }},
+    {true, {15}, [](const PowerInput& p) { return p.o.throwerStats[StatThrow] * p.throwing * 1.5 * 100; }},
+    {true, {16}, [](const PowerInput& p) { return p.o.throwerStats[StatWeapon] * p.throwing * 1.5 * 100; }},
     {false, {14, 16}, [](const PowerInput& p) { return p.o.punch * 100.0; }},
     {false, {15}, [](const PowerInput& p) { return p.o.weapon * 100.0; }},
     {false, {17}, [](const PowerInput& p) { return p.o.kick * 50.0 + p.o.spring * 50; }},
@@ -51,7 +51,9 @@ const Row kRows[] = {
     {false, {117}, [](const PowerInput& p) { return p.o.toughness * 200.0 + p.o.spring * 50; }},
     {true,
      {41},
-     [](const PowerInput& p) { return (p.o.throwerStats[2] + p.o.throwerStats[3]) * p.throwing * 1.8 * 50; }},
+     [](const PowerInput& p) {
+       return (p.o.throwerStats[StatWeapon] + p.o.throwerStats[StatThrow]) * p.throwing * 1.8 * 50;
+     }},
     {false, {133}, [](const PowerInput& p) { return p.o.weapon * p.swing * 80; }},
     {false, {138}, [](const PowerInput& p) { return (p.o.punch * 50.0 + p.o.kick * 50) * 1.5; }},
     {false, {139}, [](const PowerInput& p) { return p.o.punch * 50.0 + p.o.spirit * 25 + p.o.spiritMax * 25; }},
@@ -60,17 +62,20 @@ const Row kRows[] = {
      [](const PowerInput& p) {
        return (p.o.punch * 40.0 + p.o.weapon * 10 + p.o.spirit * 25 + p.o.spiritMax * 25) * p.throwing * 1.5;
      }},
-    {true, {34}, [](const PowerInput& p) { return p.o.throwerStats[3] * p.throwing * 1.5 * 100; }},
+    {true, {34}, [](const PowerInput& p) { return p.o.throwerStats[StatThrow] * p.throwing * 1.5 * 100; }},
     {false, {154}, [](const PowerInput& p) { return p.o.punch * 250.0; }},
     {false, {-154}, [](const PowerInput& p) { return p.o.punch * p.swing * 200 + p.o.weapon * p.swing * 50; }},
     {false, {155}, [](const PowerInput& p) { return p.o.kick * 100.0; }},
     {true,
      {43},
-     [](const PowerInput& p) { return (p.o.throwerStats[0] * 50.0 + p.o.throwerStats[3] * 100) * p.throwing; }},
+     [](const PowerInput& p) {
+       return (p.o.throwerStats[StatPunch] * 50.0 + p.o.throwerStats[StatThrow] * 100) * p.throwing;
+     }},
     {true,
      {45},
      [](const PowerInput& p) {
-       return (p.o.throwerStats[3] + p.o.throwerStats[4] + p.o.throwerStats[6]) * 50.0 * p.throwing;
+       return (p.o.throwerStats[StatThrow] + p.o.throwerStats[StatSpeed] + p.o.throwerStats[StatDefence]) * 50.0 *
+              p.throwing;
      }},
     {false, {172}, [](const PowerInput& p) { return p.o.weapon * p.swing * 120; }},
     {false, {173}, [](const PowerInput& p) { return p.o.punch * 75.0 + p.o.toughness * 75; }},
@@ -78,20 +83,26 @@ const Row kRows[] = {
     {false, {175}, [](const PowerInput& p) { return p.o.punch * 100.0 + p.o.spring * 50; }},
     {true,
      {36},
-     [](const PowerInput& p) { return (p.o.throwerStats[1] * 75.0 + p.o.throwerStats[3] * 75) * p.throwing; }},
+     [](const PowerInput& p) {
+       return (p.o.throwerStats[StatKick] * 75.0 + p.o.throwerStats[StatThrow] * 75) * p.throwing;
+     }},
     {false, {181}, [](const PowerInput& p) { return p.o.punch * 120.0 + p.o.weapon * 30; }},
     {true,
      {38},
-     [](const PowerInput& p) { return (p.o.throwerStats[0] * 30.0 + p.o.throwerStats[3] * 120) * p.throwing; }},
+     [](const PowerInput& p) {
+       return (p.o.throwerStats[StatPunch] * 30.0 + p.o.throwerStats[StatThrow] * 120) * p.throwing;
+     }},
     {false, {187}, [](const PowerInput& p) { return p.o.weapon * 140 * p.throwing; }},
     {false, {188}, [](const PowerInput& p) { return (p.o.weapon * 120.0 + p.o.toughness * 40) * p.throwing; }},
     {false, {195}, [](const PowerInput& p) { return p.o.kick * 150.0; }},
     {true,
      {54},
-     [](const PowerInput& p) { return (p.o.throwerStats[3] * 168.0 + p.o.throwerStats[0] * 42) * p.throwing; }},
+     [](const PowerInput& p) {
+       return (p.o.throwerStats[StatThrow] * 168.0 + p.o.throwerStats[StatPunch] * 42) * p.throwing;
+     }},
     {false, {200}, [](const PowerInput& p) { return p.o.kick * 120.0; }},
     {false, {206}, [](const PowerInput& p) { return p.o.weapon * p.swing * 150; }},
-    {true, {84}, [](const PowerInput& p) { return p.o.throwerStats[3] * p.throwing * 220; }},
+    {true, {84}, [](const PowerInput& p) { return p.o.throwerStats[StatThrow] * p.throwing * 220; }},
 };
 
 bool answers(const Row& row, short v) {

@@ -14,7 +14,8 @@ constexpr short kBlastShootAttack = 146;
 
 // Techniques that keep going through a light blow, and holds that keep the holder.
 bool armoured(const Status& t) {
-  return t.attackType == 111 || t.attackType == 123 || t.attackType == 132 || (t.takeType >= 142 && t.takeType <= 148);
+  return t.attackType == AttackTechniqueBase + 11 || t.attackType == AttackTechniqueBase + 23 ||
+         t.attackType == AttackTechniqueBase + 32 || (t.takeType >= 142 && t.takeType <= 148);
 }
 
 void wear(Status& t, int impact) {

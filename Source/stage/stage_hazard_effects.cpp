@@ -29,9 +29,9 @@ void KnockDownReset(Status* s) {
   s->gravity = 0.5;
   s->actionPhase = 0;
   for (int i = 3; i <= 5; ++i) s->throwerStats[i] = 0;
-  s->takeType = 0;
+  s->takeType = TakeNone;
   s->carryType = 0;
-  s->attackType = 0;
+  s->attackType = AttackNone;
   s->count = 0;
   s->movestate = MoveStand;
 }
@@ -41,12 +41,12 @@ void FaceScreenSide(Status* s) { s->hitDirection = s->screenX <= 304 ? 0 : 1; }
 void Release(Status* s) {
   Status* holder = s->holdStatus;
   if (holder != nullptr) {
-    holder->takeType = 0;
+    holder->takeType = TakeNone;
     holder->gravity = 0.5;
     holder->takeStatus = nullptr;
   }
   s->holdStatus = nullptr;
-  s->holdType = 0;
+  s->holdType = TakeNone;
   s->downCount = static_cast<short>(s->downCount - 60);
   s->inExitZone = 0;
 }

@@ -2,6 +2,7 @@
 // is hurt; a runner or a flung body stopped at any wall bounces or crashes.
 #include <cmath>
 
+#include "chara/weapon_states.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
 #include "stage/stage_hazard_effects.h"
@@ -25,8 +26,8 @@ void wallHurtEnd(Status* s) {
 // The common start of the hurting walls.
 void wallHurtStart(Status* s) {
   s->gravity = 0.5;
-  s->takeType = 0;
-  s->holdType = 0;
+  s->takeType = TakeNone;
+  s->holdType = TakeNone;
   s->reboundOn = 0;
   s->carryType = 0;
 }
@@ -44,13 +45,13 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
     s->hitDirection = fR == 27 ? 1 : 0;
     s->moveZ = 0;
     if (human) {
-      if (s->hitType != 64) s->actionStart = 1;
-      s->hitType = 64;
-      s->attackType = 0;
+      if (s->hitType != HitTumbling) s->actionStart = 1;
+      s->hitType = HitTumbling;
+      s->attackType = AttackNone;
       s->count = 8;
       RollDamage(s, 7);
     } else {
-      s->hitType = 31;
+      s->hitType = WeaponBatted;
       s->moveX = s->hitDirection == 0 ? 2 : -2;
     }
     wallHurtEnd(s);
@@ -59,18 +60,19 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
     s->hitDirection = fR == 26 || fR == 28 ? 1 : 0;
     s->actionStart = 1;
     if (human) {
-      s->hitType = static_cast<short>(fR == 26 || fL == 26 ? 61 : HitStrong);
-      s->attackType = 0;
+      s->hitType = static_cast<short>(fR == 26 || fL == 26 ? HitFloorBounce : HitStrong);
+      s->attackType = AttackNone;
       s->moveZ = 0;
       RollDamage(s, 5);
     } else {
-      s->hitType = 31;
+      s->hitType = WeaponBatted;
       s->moveX += s->hitDirection == 0 ? 0.5 : -0.5;
     }
     wallHurtEnd(s);
-  } else if (s->movestate == MoveRun || ((s->hitType == 44 || s->hitType == 62 || s->attackType == 114 ||
-                                          s->attackType == -114 || s->attackType == 117) &&
-                                         onGround(s))) {
+  } else if (s->movestate == MoveRun ||
+             ((s->hitType == HitRolled || s->hitType == HitYawaraKicked || s->attackType == AttackTechniqueBase + 14 ||
+               s->attackType == -(AttackTechniqueBase + 14) || s->attackType == AttackTechniqueBase + 17) &&
+              onGround(s))) {
     s->reboundOn = 0;
     const bool springAhead =
         (s->facing == 1 && floorAt(k.nR) == 25 && tall(k.nR)) || (s->facing == 0 && floorAt(k.nL) == 25 && tall(k.nL));
@@ -79,11 +81,11 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
       s->hitDirection = flip(s->hitDirection);
       s->moveX = -s->moveX;
     } else {
-      s->takeType = 0;
+      s->takeType = TakeNone;
       s->hitDirection = s->facing;
       s->carryType = 0;
-      s->hitType = 22;
-      s->attackType = 0;
+      s->hitType = HitPopUp;
+      s->attackType = AttackNone;
       s->count = 0;
       s->movestate = MoveStand;
       s->actionStart = 1;
@@ -91,10 +93,11 @@ void Walls(const Stage& st, Status* s, const WallCells& k) {
     }
   } else {
     const short h = s->hitType;
-    const bool flung = h == 13 || h == 26 || h == 53 || h == 56 || h == 58 || h == 77 || h == 78;
-    if ((s->charaType >= 11 && flung) || h == 73) {
+    const bool flung = h == WeaponThrown || h == WeaponShot26 || h == WeaponShot53 || h == WeaponShot56 ||
+                       h == WeaponShot58 || h == WeaponShot77 || h == WeaponShot78;
+    if ((s->charaType >= 11 && flung) || h == WeaponShot73) {
       s->reboundOn = 0;
-      s->hitType = 17;
+      s->hitType = WeaponTumble;
     }
   }
 }

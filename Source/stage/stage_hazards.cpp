@@ -2,6 +2,7 @@
 // that hurt or throw a body standing on them, deep water, and undersides of air objects.
 #include <algorithm>
 
+#include "chara/weapon_states.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
@@ -20,7 +21,7 @@ void deepWater(Status* s) {
     s->life = static_cast<short>(s->life - static_cast<int>(s->damage));
     if (s->life > 0) {
       s->hitType = 0;
-      s->attackType = 0;
+      s->attackType = AttackNone;
       s->count = 0;
       s->movestate = MoveJump;
       s->actionStart = 1;
@@ -39,10 +40,10 @@ void deepWater(Status* s) {
     s->life = static_cast<short>(s->spirit / 8);
     s->spirit = static_cast<short>(s->spirit / 2);
   } else if (s->charaType == WeaponFirework) {
-    // The knuckle byte marks a firework that has touched deep water.
-    if (!s->skillKnuckle) {
+    // A firework that has touched deep water is marked through its fuse flag.
+    if (!s->fuseLit()) {
       s->regenTimer = 224;
-      s->skillKnuckle = 1;
+      s->fuseLit() = true;
     }
     s->regenTimer -= 1;
   }
@@ -55,20 +56,23 @@ void hazardFloor(Status* s, std::int32_t f) {
   FaceScreenSide(s);
   PlaySound(s, SoundDown0);
   if (s->charaType == 0 || s->charaType == CharaTypeHuman) {
-    s->hitType = static_cast<short>(f == 26 ? 61 : f == 27 ? 64 : f == 28 ? HitStrong : 71);
+    s->hitType = static_cast<short>(f == 26   ? HitFloorBounce
+                                    : f == 27 ? HitTumbling
+                                    : f == 28 ? HitStrong
+                                              : HitFloorLaunch);
     RollDamage(s, f == 27 ? 7 : 5);
     return;
   }
   if (f == 33) {
-    s->hitType = 88;
+    s->hitType = WeaponShot88;
     s->moveY = 2;
   } else {
-    s->hitType = 31;
+    s->hitType = WeaponBatted;
     s->moveX = s->hitDirection == 0 ? 4 : -4;
   }
   s->takeStatus = s->holdStatus = nullptr;
-  s->takeType = 0;
-  s->holdType = 0;
+  s->takeType = TakeNone;
+  s->holdType = TakeNone;
 }
 
 }  // namespace
@@ -100,14 +104,14 @@ void Stage::ApplyFloorHazards(Status* s) {
   if (s->blockedX && nextInside && !s->defeated && !s->fellOut && !s->suspended) Walls(*this, s, k);
   // 3-4. Floors under a body on its ground, and an object resting in deep water.
   const std::int32_t f = GroundFloorFor(s->areaXOA, k.r, s);
-  if (s->holdType == 0 && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
+  if (s->holdType == TakeNone && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
     if (f == 22 && !jumping(s)) {
       deepWater(s);
     } else if ((f == 26 || f == 27 || f == 28 || f == 33) && (!jumping(s) || s->hitType == 0)) {
       hazardFloor(s, f);
     }
   }
-  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == 0 &&
+  s->unreachable = f == 22 && s->charaType >= 2 && s->z - s->topographyZ - s->floatZ == 0 && s->holdType == TakeNone &&
                    s->moveX == 0 && s->moveY == 0 && s->moveZ == 0;
   // 5. Undersides of the air objects over the columns ahead.
   AirUndersides(*this, s, k.nL, k.nR, k.r);

@@ -2,6 +2,7 @@
 // it, and any air object knocks a carried body loose.
 #include <cstddef>
 
+#include "chara/weapon_states.h"
 #include "engine/audio.h"
 #include "stage/stage.h"
 #include "stage/stage_air.h"
@@ -12,8 +13,8 @@ namespace StageHazard {
 namespace {
 
 bool fighterInPlay(const Status* s) {
-  return s->charaType == CharaTypeHuman && s->hitType != 25 && s->hitType != 26 && s->hitType != 27 && !s->defeated &&
-         !s->fellOut && !s->suspended;
+  return s->charaType == CharaTypeHuman && s->hitType != HitDefeated && s->hitType != HitDefeatedWait &&
+         s->hitType != HitVanish && !s->defeated && !s->fellOut && !s->suspended;
 }
 
 bool carried(const Status* s) { return s->charaType == CharaTypeHuman && s->holdType > 0 && s->holdStatus != nullptr; }
@@ -22,23 +23,23 @@ void hurtHead(Status* s, double b, double h) {
   s->z = b - h - 2.0003;
   s->moveZ = -2;
   if (fighterInPlay(s)) {
-    s->hitType = 22;
+    s->hitType = HitPopUp;
     KnockDownReset(s);
     s->downCount = 0;
     FaceScreenSide(s);
     PlaySound(s, SoundDown0);
     RollDamage(s, 5);
     if (s->holdType > 0 && s->holdStatus != nullptr) Release(s);
-  } else if (s->charaType >= 2 && s->holdType == 0) {
-    s->hitType = 31;
+  } else if (s->charaType >= 2 && s->holdType == TakeNone) {
+    s->hitType = WeaponBatted;
   }
   s->inExitZone = 0;
 }
 
 void knockLoose(Status* s) {
-  s->holdStatus->takeType = 0;
-  if (s->hitType != 25 && s->hitType != 26 && !s->defeated) {
-    s->hitType = 22;
+  s->holdStatus->takeType = TakeNone;
+  if (s->hitType != HitDefeated && s->hitType != HitDefeatedWait && !s->defeated) {
+    s->hitType = HitPopUp;
     s->actionStart = 1;
   }
   Release(s);
@@ -46,18 +47,18 @@ void knockLoose(Status* s) {
 
 void catchBody(Status* s) {
   if (s->charaType == 0 || s->charaType == CharaTypeHuman) {
-    if (s->hitType != 32) PlaySound(s, SoundWeapon13);
-    s->hitType = 32;
+    if (s->hitType != HitRunOver) PlaySound(s, SoundWeapon13);
+    s->hitType = HitRunOver;
     s->downCount = 120;
     s->count = 48;
   } else {
-    if (s->hitType != 61) s->reactionCount = 64;
-    s->hitType = 61;
+    if (s->hitType != WeaponVanishing) s->reactionCount = 64;
+    s->hitType = WeaponVanishing;
   }
   s->takeStatus = nullptr;
-  s->takeType = 0;
+  s->takeType = TakeNone;
   s->carryType = 0;
-  s->commandCode = 0;
+  s->commandCode = AttackNone;
   s->commandStep = 0;
   s->inExitZone = 0;
 }

@@ -36,6 +36,25 @@ Probe Context::Test(double dx, double dy) {
 
 bool IsJumping(const Status* s) { return s->movestate == MoveJump || s->movestate == MoveRunJump; }
 
+bool IsRollingState(short hitType) {
+  switch (hitType) {
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 39:
+    case 42:
+    case 46:
+    case 47:
+    case 79:
+    case 80:
+    case 81:
+    case 82: return true;
+    default: return false;
+  }
+}
+
 }  // namespace StageMove
 
 void Stage::MoveChara(Status* s, std::int16_t waterCurrent) {

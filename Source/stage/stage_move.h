@@ -50,5 +50,8 @@ bool SmoothGround(Context& m, const Probe& px, const Probe& py, const Probe& pxy
 void Finish(Context& m, std::int16_t waterCurrent);
 
 bool IsJumping(const Status* s);
+// The reactions and object states that both turn a body at the start of its move and make
+// it rebound from a wall: the rolls, the crumple and the shot states 42, 46, 47 and 79-82.
+bool IsRollingState(short hitType);
 
 }  // namespace StageMove

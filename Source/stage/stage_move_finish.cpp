@@ -65,7 +65,8 @@ bool floatDepths(const Status* s, double* a, double* b) {
   *b = 16;
   if (k == WeaponBucket || k == WeaponCart) return true;
   if (k == CharaTypeHuman) {
-    return s->takeType == 33 || s->hitType == 11 || s->hitType == 25 || s->hitType == 26 || s->hitType == 44;
+    return s->takeType == 33 || s->hitType == HitDown || s->hitType == HitDefeated || s->hitType == HitDefeatedWait ||
+           s->hitType == HitRolled;
   }
   *a = 2;
   *b = 4;
@@ -172,7 +173,7 @@ void Finish(Context& m, std::int16_t waterCurrent) {
     }
   }
   // 24. Held bodies again.
-  if (s->holdType != 0) {
+  if (s->holdType != TakeNone) {
     s->moveX = s->moveY = s->moveZ = 0;
     pushInside(st, s);
   }

@@ -34,7 +34,7 @@ double cellEdge(const Context& m, std::int32_t col, std::int32_t row, bool right
 
 // The bodies that float in water and keep to its surface at a step.
 bool floatsLikeWreck(const Status* s) {
-  if (s->charaType == CharaTypeHuman) return s->hitType == 11 || s->hitType == 44 || s->takeType == 33;
+  if (s->charaType == CharaTypeHuman) return s->hitType == HitDown || s->hitType == HitRolled || s->takeType == 33;
   const short k = s->charaType;
   return k == WeaponDoorPlank || k == WeaponBucket || k == WeaponStump || k == WeaponCart || k == WeaponBambooSpear;
 }

@@ -23,25 +23,7 @@ bool freeColumns(const Stage& st, std::int32_t row, std::int32_t from, std::int3
   return true;
 }
 
-bool flipsFacing(const Status* s) {
-  switch (s->hitType) {
-    case 0:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 39:
-    case 42:
-    case 46:
-    case 47:
-    case 79:
-    case 80:
-    case 81:
-    case 82: return true;
-    default: return s->charaType < 11;
-  }
-}
+bool flipsFacing(const Status* s) { return s->hitType == 0 || IsRollingState(s->hitType) || s->charaType < 11; }
 
 // Keeps the footprint inside the stage ends; a body already beyond one rebounds later.
 void sideLimits(Context& m) {
@@ -122,7 +104,7 @@ void Start(Context& m) {
   Status* s = m.s;
   Stage& st = m.st;
   // 1-2. Held bodies do not move; a pending rebound turns into velocity.
-  if (s->holdType != 0) s->moveX = s->moveY = s->moveZ = 0;
+  if (s->holdType != TakeNone) s->moveX = s->moveY = s->moveZ = 0;
   if (s->reboundOn) {
     s->moveX = -s->reboundX;
     s->reboundX = 0;

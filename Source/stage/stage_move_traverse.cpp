@@ -83,23 +83,7 @@ void depthStep(Walk& w, double dx) {
 }
 
 bool hitRebounds(short hitType, bool airborne) {
-  switch (hitType) {
-    case 19:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 39:
-    case 42:
-    case 46:
-    case 47:
-    case 79:
-    case 80:
-    case 81:
-    case 82: return true;
-    default: return airborne && (hitType == 41 || hitType >= 50);
-  }
+  return hitType == 19 || IsRollingState(hitType) || (airborne && (hitType == 41 || hitType >= 50));
 }
 
 // The wall rule at a column boundary: A the edge ahead, N behind, F the water behind.
@@ -114,7 +98,7 @@ bool wallRule(Walk& w, double a, double n, double f, double b) {
   if (walking) wall = (a - f - n > 0 || (s->onBase && a > s0)) && a - w.m.p0.floorValue - s0 > 0;
   if (airborne) wall = (a > n || (s->onBase && a > s0)) && s->z + s->moveZ < a;
   if (!wall) return false;
-  if (IsJumping(s) || s->attackType == 169 || hitRebounds(s->hitType, airborne) ||
+  if (IsJumping(s) || s->attackType == AttackTechniqueBase + 69 || hitRebounds(s->hitType, airborne) ||
       (s->charaType != CharaTypeHuman && s->charaType < 11)) {
     s->reboundOn = 1;
     s->reboundX = s->moveX;

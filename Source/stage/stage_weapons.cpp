@@ -6,13 +6,13 @@
 #include "stage/stage.h"
 
 const std::vector<int>& StageWeaponPool(int poolSet, int weaponClass) {
-  static const std::vector<int> kPools[2][3] = {
+  static const std::vector<int> StageWeaponPools[2][3] = {
       {{2, 6, 2, 6, 2, 6, 11, 11, 4}, {3, 6, 3, 6, 3, 6, 4, 4, 5}, {2, 3, 2, 3, 2, 3, 5, 5, 11}},
       {{4, 5, 4, 5, 4, 5, 6, 6, 3}, {4, 11, 4, 11, 4, 11, 2, 2, 6}, {5, 11, 5, 11, 5, 11, 3, 3, 2}},
   };
   static const std::vector<int> kEmpty;
   if (poolSet < 0 || poolSet > 1 || weaponClass < 0 || weaponClass > 2) return kEmpty;
-  return kPools[poolSet][weaponClass];
+  return StageWeaponPools[poolSet][weaponClass];
 }
 
 std::vector<StageWeaponPick> ChooseStageWeapons(const Stage& stage, int limit) {

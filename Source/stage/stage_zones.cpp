@@ -164,7 +164,8 @@ void Stage::CheckDeleteArea(Status* s) {
 }
 
 void Stage::StopAtStageEdges(Status* s, Inputconvert* pad) {
-  const bool busy = s->attackType != 0 || s->hitType != 0 || s->movestate == MoveLand || s->movestate == MoveRunLand;
+  const bool busy =
+      s->attackType != AttackNone || s->hitType != 0 || s->movestate == MoveLand || s->movestate == MoveRunLand;
   if (!busy) return;
   const double x = s->x + s->moveX;
   const std::int32_t cL = StageCells::Column(x, outsideLeft);

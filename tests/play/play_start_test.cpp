@@ -121,7 +121,7 @@ TEST_F(PlayStart, MatchWeaponsKeepToTheLimit) {
       plat::SeedRand(static_cast<std::uint32_t>(seed));
       fivePoints();
       ClearObjects();
-      s->BuildStageWeapons();
+      s->PlaceStageWeapons();
       std::set<int> here;
       for (const Status* o : Objects()) here.insert(static_cast<int>(o->x / 16));
       for (int p = 0; p < 5; ++p) (here.count(4 + 4 * p) ? seen : missing).insert(p);

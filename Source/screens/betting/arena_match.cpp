@@ -90,7 +90,7 @@ void CScreenStage::BuildArenaMatch() {
 
   // 9-13. Loose weapons within the weapon limit, scenery and the background layer.
   g_arenaMatch = 1;
-  BuildStageWeapons();
+  PlaceStageWeapons();
   BuildStageScenery();
   for (Chara* c : charas)
     if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;
@@ -106,7 +106,7 @@ void CScreenStage::BuildArenaMatch() {
   blinkCount = 0;
   warpLock = 1;
   duelNextPlace = static_cast<unsigned char>(fighters);
-  duelCountdown = 64;
+  duelCountdown = MatchStartCountdown;
 
   // 15-17. The announcement goes, the music is made ready and the listener placed.
   ClearMessageWindows();

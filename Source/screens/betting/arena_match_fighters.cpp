@@ -58,19 +58,6 @@ bool fighterSetup(const CScreenStage& s, int e, StoryHumanSetup& u, ArenaEntrant
   return true;
 }
 
-// The story's difficulty moves every stat; stats and spirit stop at 0, life at 1.
-void applyDifficulty(Status& st) {
-  const int d = RequestDifficultyOffset(g_difficulty);
-  for (int k = 0; k < 8; ++k) RequestStat(st, k) = static_cast<short>(RequestStat(st, k) + d);
-  st.spiritMax = static_cast<short>(st.spiritMax + 2 * d);
-  st.lifeMax = static_cast<short>(st.lifeMax + 2 * d);
-  for (int k = 0; k < 8; ++k) RequestStat(st, k) = std::max<short>(RequestStat(st, k), 0);
-  st.spirit = std::max<short>(st.spirit, 0);
-  st.spiritMax = std::max<short>(st.spiritMax, 0);
-  st.life = std::max<short>(st.life, 1);
-  st.lifeMax = std::max<short>(st.lifeMax, 1);
-}
-
 void giveSkills(const CScreenStage& s, const ArenaEntrant& a, Status& st) {
   if (!a.story) return;
   const auto r = static_cast<std::size_t>(a.row);
@@ -98,7 +85,7 @@ int ArenaBuildFighters(CScreenStage& s) {
     giveSkills(s, a, st);
     const int w = i < s.duelWeaponChoice.size() ? s.duelWeaponChoice[i] : 0;
     if (w >= 1 && w <= 6) st.wantedWeapon = static_cast<short>(11 + w);
-    applyDifficulty(st);
+    ApplyVersusDifficulty(st, g_difficulty);  // spirit and life are filled up below
     s.comActions.push_back(MakeController(s, h));
     st.spirit = st.spiritMax;
     st.life = st.lifeMax;

@@ -16,21 +16,9 @@ namespace {
 
 constexpr int kEntries = 4;
 const char* const kEntryTexts[kEntries] = {"つづける", "すてーじせんたく", "きゃらせんたく", "はじめから"};
-// Each family taking part counts this many entrants in the pool.
-constexpr int kFamilyEntrants = 20;
-
-int countOn(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
-
-// The entrant pool: the imported characters, the versus characters and the families' share.
-int poolSize(const CScreenStage& s) {
-  int imported = 0;
-  for (const auto& slot : s.importCharaNumbers) imported += static_cast<int>(slot.size());
-  return imported + countOn(s.duelMainCharaOn) + kFamilyEntrants * countOn(s.duelFamilyOn);
-}
-
 // Slot k takes entrant k, the last one when the pool runs out, and no weapon.
 void refillChoices(CScreenStage& s) {
-  const int pool = poolSize(s);
+  const int pool = DuelEntrantPool(s);
   s.duelCharaChoice.clear();
   s.duelWeaponChoice.clear();
   for (int k = 0; k < s.duelFighterNum; ++k) {

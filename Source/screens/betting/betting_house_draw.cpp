@@ -8,6 +8,7 @@
 #include "screen/screen_stage.h"
 #include "screens/betting/betting_house.h"
 #include "screens/betting/betting_steps.h"
+#include "screens/betting/match_card.h"
 #include "screens/menu_frame.h"
 #include "story/shop_list.h"
 #include "text/speak_chara.h"
@@ -97,17 +98,7 @@ void CScreenStage::DrawBettingBackground() {
 void CScreenStage::DrawBettingMenu() {
   StringChara* white = MenuWhiteFont(*this);
   if (!white || !backBufferDC) return;
-  // The party's money, one panel per member character.
-  for (Chara* c : savedCharas) {
-    if (!c || !c->status || c->status->charaType != CharaTypeHuman || c->status->side < 0) continue;
-    const int k = c->status->panelIndex;
-    if (k % 2 != 0 && k < 0) continue;
-    const int y = k % 2 == 0 ? 16 : 56;
-    const int x0 = 320 * (k / 2) + hudPageX;
-    white->DrawString(backBufferDC, c->status->name, x0 + 8, y);
-    white->DrawNumber(backBufferDC, c->status->purse ? *c->status->purse : 0, x0 + 216, y);
-    white->DrawString(backBufferDC, "文", x0 + 216, y);
-  }
+  ArenaPartyMoney(*this);  // one panel per member character
   const bool menu = step == BetStateMenu || (step >= BetStateWatchConfirm && step <= BetStateBuildMatch) ||
                     step == BetStateQuitConfirm || step == BetStateFarewell;
   if (!menu) return;

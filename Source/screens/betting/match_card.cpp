@@ -13,35 +13,12 @@
 #include "screens/betting/betting_steps.h"
 #include "screens/betting/match_card.h"
 #include "screens/facility/facility_pad.h"
+#include "screens/versus/duel_profile.h"
 #include "stage/stage.h"
 #include "story/calculate_status.h"
 #include "story/saturate.h"
 
 namespace {
-
-// The weapon an entrant of style `style` wants: a draw of 0-6 below the style's weapon
-// rate gives one of the weapons of its mask, the highest first in the list. Bits 0-4
-// stand for weapons 1-5; any mask of 32 or more holds weapon 6.
-int drawnWeapon(CScreenStage& s, int style) {
-  int rate = 0, mask = 0;
-  if (style >= 0 && static_cast<std::size_t>(style) < s.comStyles.size()) {
-    const std::vector<std::int16_t>& row = s.comStyles[static_cast<std::size_t>(style)];
-    if (row.size() > ComStyleWeaponMask) {
-      rate = row[ComStyleWeaponRate];
-      mask = row[ComStyleWeaponMask];
-    }
-  }
-  const int t = plat::RandBelow(7);
-  if (t >= rate || mask <= 0) return 0;
-  s.stageWeaponList.clear();
-  for (int w = 6; w >= 1; --w) {
-    const int bit = 1 << (w - 1);
-    if (mask < bit) continue;
-    s.stageWeaponList.push_back(w);
-    mask %= bit;
-  }
-  return s.stageWeaponList[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(s.stageWeaponList.size())))];
-}
 
 // Leading FAMILYDATA rows whole enough to field underlings.
 int fieldableFamilies(const CScreenStage& s) {
@@ -151,7 +128,7 @@ void CScreenStage::MakeMatchCard() {
   double total = 0;
   for (std::size_t e = 0; e < n; ++e) {
     ArenaEntrant a;
-    duelWeaponChoice.push_back(drawnWeapon(*this, ArenaEntrantAt(*this, static_cast<int>(e), a) ? a.styleRow : -1));
+    duelWeaponChoice.push_back(DuelDrawnWeapon(*this, ArenaEntrantAt(*this, static_cast<int>(e), a) ? a.styleRow : -1));
     weights.push_back(ArenaWeight(EntrantStatSum(static_cast<int>(e)), betStageHasHoles != 0));
     total += weights.back();
   }

@@ -61,6 +61,8 @@ int ArenaDrawnOdds(double base);
 // An odds value in tenths as `cells` blank-padded integer cells, "．" and the tenths digit;
 // an integer part wider than the cells shows its lowest digits and sets `tooWide`.
 std::string ArenaOddsText(int tenths, int cells, bool& tooWide);
+// The digits of a bet amount (CScreenStage::amountDigits, units first): 0 to 999999.
+constexpr int BetAmountDigits = 6;
 // Six digit cells of an amount, the highest first, leading zeros shown.
 std::string ArenaAmountText(const std::vector<unsigned char>& digits);
 // The amount of the six digits, units first.
@@ -70,3 +72,5 @@ int ArenaAmount(const std::vector<unsigned char>& digits);
 void ArenaNumber(CScreenStage& s, int font, int value, int rightX, int y);
 // The marker of member `member`: "1P" to "4P" for a player, "Co" for a companion.
 const char* ArenaMemberMarker(const CScreenStage& s, int member);
+// Every person of the party with the money he carries, two rows of panels at the top.
+void ArenaPartyMoney(CScreenStage& s);

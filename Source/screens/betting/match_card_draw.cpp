@@ -6,31 +6,18 @@
 #include <vector>
 
 #include "chara/human.h"
+#include "chara/status.h"
 #include "platform/win32.h"
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 #include "screens/betting/match_card.h"
 #include "screens/menu_frame.h"
+#include "screens/versus/duel_card.h"
 #include "screens/versus/duel_weapon_icon.h"
 #include "text/chara_graphic.h"
 #include "text/string_chara.h"
 
 namespace {
-
-void setEntry(RGBQUAD& entry, const std::vector<std::vector<std::uint8_t>>& rows, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
-  const std::vector<std::uint8_t>& c = rows[static_cast<std::size_t>(row)];
-  if (c.size() >= 3) entry = RGBQUAD{c[2], c[1], c[0], 0};
-}
-
-void recolor(CScreenStage& s, HDC sheet, const ArenaEntrant& a) {
-  if (!sheet || GetDIBColorTable(sheet, 0, 256, s.colorTable) != 256) return;
-  setEntry(s.colorTable[g_clothesColorIndex], s.clothesColors, a.colorRows[0]);
-  setEntry(s.colorTable[g_skinColorIndex], s.skinColors, a.colorRows[1]);
-  setEntry(s.colorTable[g_lineColorIndex], s.lineColors, a.colorRows[2]);
-  setEntry(s.colorTable[g_eyeColorIndex], s.eyeColors, a.colorRows[3]);
-  SetDIBColorTable(sheet, 0, 256, s.colorTable);
-}
 
 HDC faceSheet(const CScreenStage& s, std::size_t k) {
   return k < s.faceGraphics.size() && s.faceGraphics[k] ? s.faceGraphics[k]->sheetDC : nullptr;
@@ -46,13 +33,9 @@ void drawEntrant(CScreenStage& s, int e) {
   if (s.blinkCount >= 8 && s.blinkCount <= 15) cellX = 34, Y -= 2;
   if (s.blinkCount >= 24 && s.blinkCount <= 31) cellX = 68, Y -= 2;
 
-  recolor(s, s.charaActionDC, a);
-  recolor(s, faceSheet(s, 0), a);
-  recolor(s, faceSheet(s, 4), a);
-  if (s.charaActionDC && GetDIBColorTable(s.charaActionDC, 0, 256, s.colorTable) == 256) {
-    SideMarkerColor(e + 1, s.colorTable[g_markerColorIndex]);
-    SetDIBColorTable(s.charaActionDC, 0, 256, s.colorTable);
-  }
+  DuelRecolorSheet(s, s.charaActionDC, a.colorRows, e + 1);
+  DuelRecolorSheet(s, faceSheet(s, 0), a.colorRows, -1);
+  DuelRecolorSheet(s, faceSheet(s, 4), a.colorRows, -1);
   BitBlt(s.backBufferDC, X, Y, 34, 48, s.charaActionMaskDC, cellX, 0, SRCPAINT);
   BitBlt(s.backBufferDC, X, Y, 34, 48, s.charaActionDC, cellX, 0, SRCAND);
   BitBlt(s.backBufferDC, X, Y - 16, 32, 16, a.story ? s.faceMaskDC : s.followerFaceMaskDC, 0, 16 * a.face, SRCPAINT);
@@ -76,6 +59,20 @@ void drawEntrant(CScreenStage& s, int e) {
 void ArenaNumber(CScreenStage& s, int font, int value, int rightX, int y) {
   if (font < 0 || static_cast<std::size_t>(font) >= s.fonts.size() || !s.fonts[static_cast<std::size_t>(font)]) return;
   s.fonts[static_cast<std::size_t>(font)]->DrawNumber(s.backBufferDC, value, rightX, y);
+}
+
+void ArenaPartyMoney(CScreenStage& s) {
+  for (const Chara* c : s.savedCharas) {
+    if (!c || !c->status || c->status->charaType != CharaTypeHuman || c->status->side < 0) continue;
+    const Status& st = *c->status;
+    const int k = st.panelIndex;
+    if (k < 0 && k % 2 != 0) continue;
+    const int y = k % 2 == 0 ? 16 : 56;
+    const int x0 = 320 * (k / 2) + s.hudPageX;
+    MenuFontText(s, FontWhite, st.name, x0 + 8, y);
+    ArenaNumber(s, FontWhite, st.purse ? *st.purse : 0, x0 + 216, y);
+    MenuFontText(s, FontWhite, "文", x0 + 216, y);
+  }
 }
 
 const char* ArenaMemberMarker(const CScreenStage& s, int member) {

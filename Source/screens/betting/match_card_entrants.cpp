@@ -119,13 +119,14 @@ std::string ArenaOddsText(int tenths, int cells, bool& tooWide) {
 
 std::string ArenaAmountText(const std::vector<unsigned char>& digits) {
   std::string text;
-  for (int k = 5; k >= 0; --k)
+  for (int k = BetAmountDigits - 1; k >= 0; --k)
     text += digitCell(static_cast<std::size_t>(k) < digits.size() ? digits[static_cast<std::size_t>(k)] % 10 : 0);
   return text;
 }
 
 int ArenaAmount(const std::vector<unsigned char>& digits) {
   int amount = 0;
-  for (std::size_t k = std::min<std::size_t>(digits.size(), 6); k-- > 0;) amount = amount * 10 + digits[k] % 10;
+  for (std::size_t k = std::min<std::size_t>(digits.size(), BetAmountDigits); k-- > 0;)
+    amount = amount * 10 + digits[k] % 10;
   return amount;
 }

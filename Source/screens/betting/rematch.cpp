@@ -29,7 +29,7 @@ void standAgain(CScreenStage& s, Chara& c) {
   if (st.charaType == CharaTypeHuman) st.defeated = true;  // so that entering restores the gauges
   c.EnterStage(s.stage->mapWidth, s.stage->mapDepth);
   st.takeStatus = nullptr;
-  st.carryType = st.takeType = 0;
+  st.carryType = st.takeType = TakeNone;
   if (st.side < 1) return;
   st.facing = st.panelIndex % 2 == 0 ? 1 : 0;
   s.stage->PlaceAtDuelStandPoint(&st);
@@ -52,7 +52,7 @@ void CScreenStage::StartRematch() {
   for (Chara* c : charas)
     if (c->status->charaType >= 2) c->status->removed = true;
   RemoveDeadCharacters();
-  BuildStageWeapons();
+  PlaceStageWeapons();
 
   // 5. and 6. The camera centres on the fighters.
   double sum = 0;

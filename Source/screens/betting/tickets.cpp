@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kAmountDigits = 6;
-
 bool anyPress(const FacilityPad& p) {
   return p.pushX || p.pushY || p.buttonA > 0 || p.buttonB > 0 || p.select > 0 || p.start > 0;
 }
@@ -26,7 +24,7 @@ void enter(CScreenStage& s, int step) {
 }
 
 void freshAmount(CScreenStage& s) {
-  s.amountDigits.assign(kAmountDigits, 0);
+  s.amountDigits.assign(BetAmountDigits, 0);
   s.amountDigitCursor = 0;
 }
 
@@ -106,8 +104,8 @@ void pairPick(CScreenStage& s, const FacilityPad& p) {
 }
 
 void amountEntry(CScreenStage& s, const FacilityPad& p, bool pair) {
-  if (s.amountDigits.size() < kAmountDigits) s.amountDigits.resize(kAmountDigits, 0);
-  unsigned char& digit = s.amountDigits[s.amountDigitCursor % kAmountDigits];
+  if (s.amountDigits.size() < BetAmountDigits) s.amountDigits.resize(BetAmountDigits, 0);
+  unsigned char& digit = s.amountDigits[s.amountDigitCursor % BetAmountDigits];
   // Up raises the digit; it wraps within 0-9 and never carries.
   int value = digit + StepWithRepeat(s.repeatY, -p.pushY, -p.holdY);
   if (value < 0) value = 9;
@@ -115,7 +113,7 @@ void amountEntry(CScreenStage& s, const FacilityPad& p, bool pair) {
   digit = static_cast<unsigned char>(value);
   if (p.pushY) MenuSelectSound();
   const int moved = s.amountDigitCursor - p.pushX;
-  if (p.pushX && moved >= 0 && moved < kAmountDigits) {
+  if (p.pushX && moved >= 0 && moved < BetAmountDigits) {
     s.amountDigitCursor = static_cast<unsigned char>(moved);
     MenuSelectSound();
   }

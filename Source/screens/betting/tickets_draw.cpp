@@ -39,23 +39,8 @@ void drawWinSteps(CScreenStage& s) {
   if (s.step >= BetStateWinAmount && s.step <= BetStateWinBought) drawAmount(s, 288, 352, s.step == BetStateWinConfirm);
 }
 
-// Every person of the party with the money he carries, two rows of panels.
-void drawPartyMoney(CScreenStage& s) {
-  for (const Chara* c : s.savedCharas) {
-    const Status& st = *c->status;
-    if (st.charaType != CharaTypeHuman || st.side < 0) continue;
-    const int k = st.panelIndex;
-    if (k < 0 && k % 2 != 0) continue;
-    const int y = k % 2 == 0 ? 16 : 56;
-    const int x0 = 320 * (k / 2) + s.hudPageX;
-    MenuFontText(s, FontWhite, st.name, x0 + 8, y);
-    ArenaNumber(s, FontWhite, st.purse ? *st.purse : 0, x0 + 216, y);
-    MenuFontText(s, FontWhite, "文", x0 + 216, y);
-  }
-}
-
 void drawPairSteps(CScreenStage& s) {
-  drawPartyMoney(s);
+  ArenaPartyMoney(s);
   MenuFontText(s, FontWhite, "心　れんしょうふくしき　心", 224, 96);
   const int n = static_cast<int>(s.betEntrants.size());
   for (int i = 0; i < n; ++i) {

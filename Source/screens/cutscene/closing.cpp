@@ -13,7 +13,7 @@ namespace {
 // The hidden characters in the order of their coming, number 1 first.
 constexpr const char* kHidden[6] = {"かげまる", "しらぬい", "おぼろ", "てんぐ", "やしゃ", "あすら"};
 
-constexpr const char* kChallenges[EndingChallengeCount] = {
+constexpr const char* EndingChallengeTips[EndingChallengeCount] = {
     "まっはきっくで　れんぞく３０にんたおせ！",
     "まっはぱんちで　１ぷんいないに１０にんたおせ！",
     "せんぷうきゃくを　１ぷんいないに２０ぱつあてろ！",
@@ -28,6 +28,19 @@ constexpr const char* kChallenges[EndingChallengeCount] = {
     "にんげんどりるで　１ぷんいないに５００だめーじ！",
     "はいぱーがーどを　くうちゅうで　れんぞく２０かい！",
     "だぶるぎょらいを　ちじょうで　１ぷんいないに５かい！",
+};
+
+// The first line's praise and advice, in the order of their tests: a solo clear of
+// difficulty 5, 4 and 3, a clear of 6, 5, 4 and 3, and any other clear.
+constexpr const char* EndingAdviceLines[8] = {
+    "おみごと！　このいきおいでちょむずもひとりでくりあだ！",
+    "さすが…！　だがまだうえがある…きみならきっとやれる！",
+    "よくぞひとりで！　つぎはもっとむずかしくしてみよう！",
+    "すばらしい…！　さらにもっとうえをめざしてみてくれ！",
+    "なかまをつれずに　ひとりだけでくりあしてみよう！",
+    "なかなかやるね！",
+    "なまえに　ぜんぶくれ　といれてみよう！",
+    "なまえに　おかねもち　といれてみよう！",
 };
 
 constexpr const char* kStatSuffixes[10] = {
@@ -49,16 +62,16 @@ constexpr int kTipTechniques[10][8] = {
 
 std::string EndingFirstLine(bool solo, int d, int challenge) {
   if (solo && d == 6) {
-    return challenge >= 0 && challenge < EndingChallengeCount ? kChallenges[challenge] : std::string();
+    return challenge >= 0 && challenge < EndingChallengeCount ? EndingChallengeTips[challenge] : std::string();
   }
-  if (solo && d == 5) return "おみごと！　このいきおいでちょむずもひとりでくりあだ！";
-  if (solo && d == 4) return "さすが…！　だがまだうえがある…きみならきっとやれる！";
-  if (solo && d == 3) return "よくぞひとりで！　つぎはもっとむずかしくしてみよう！";
-  if (d == 6) return "すばらしい…！　さらにもっとうえをめざしてみてくれ！";
-  if (d == 5) return "なかまをつれずに　ひとりだけでくりあしてみよう！";
-  if (d == 4) return "なかなかやるね！";
-  if (d == 3) return "なまえに　ぜんぶくれ　といれてみよう！";
-  return "なまえに　おかねもち　といれてみよう！";
+  if (solo && d == 5) return EndingAdviceLines[0];
+  if (solo && d == 4) return EndingAdviceLines[1];
+  if (solo && d == 3) return EndingAdviceLines[2];
+  if (d == 6) return EndingAdviceLines[3];
+  if (d == 5) return EndingAdviceLines[4];
+  if (d == 4) return EndingAdviceLines[5];
+  if (d == 3) return EndingAdviceLines[6];
+  return EndingAdviceLines[7];
 }
 
 // Names hidden characters d down to p + 1; a best or difficulty outside 0-6 names nobody.

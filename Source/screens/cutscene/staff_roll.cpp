@@ -16,9 +16,9 @@ constexpr int kGrowOne = 7296, kGrowTwo = 7680, kGrowEnd = 8063;
 struct Pages {
   int firstPage, lastPage, pairs, firstEntry;
 };
-constexpr Pages kPages[] = {{1, 4, 1, 1},    {5, 6, 2, 5},    {7, 8, 1, 9},    {9, 11, 2, 11},  {12, 13, 3, 17},
-                            {14, 23, 2, 23}, {24, 24, 3, 43}, {25, 25, 3, 46}, {26, 27, 3, 49}, {28, 28, 2, 55},
-                            {30, 32, 1, 57}, {33, 35, 2, 60}, {36, 36, 3, 66}};
+constexpr Pages StaffRollPages[] = {{1, 4, 1, 1},    {5, 6, 2, 5},    {7, 8, 1, 9},    {9, 11, 2, 11},  {12, 13, 3, 17},
+                                    {14, 23, 2, 23}, {24, 24, 3, 43}, {25, 25, 3, 46}, {26, 27, 3, 49}, {28, 28, 2, 55},
+                                    {30, 32, 1, 57}, {33, 35, 2, 60}, {36, 36, 3, 66}};
 
 // Role column x of pair j on a page of n pairs; the cast column stands 30 to its left.
 int roleX(int n, int j) { return 370 + 64 * (n - 1) - 128 * j; }
@@ -26,7 +26,7 @@ int roleX(int n, int j) { return 370 + 64 * (n - 1) - 128 * j; }
 void pageItems(int e, bool castLayer, std::vector<StaffRollItem>& out) {
   const int page = e / StaffRollPageFrames, offset = e % StaffRollPageFrames;
   if (page == 0 && castLayer) out.push_back({"出演", kCastH, kCastW, 340, 192});
-  for (const Pages& p : kPages) {
+  for (const Pages& p : StaffRollPages) {
     if (page < p.firstPage || page > p.lastPage) continue;
     if (page == 25 && !castLayer) out.push_back({"友情出演", kRoleH, kRoleW, 528, 128});
     if (castLayer && offset < 1) return;

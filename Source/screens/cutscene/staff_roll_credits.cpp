@@ -20,7 +20,7 @@ constexpr int kLastWindowEnd = 11807;
 
 const Credit& credit(int window) {
   static const char* const kThanks = "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ";
-  static const Credit kCredits[kWindows] = {
+  static const Credit StaffRollCredits[kWindows] = {
       {"ＳＴＡＦＦ", 280, 432, nullptr, 0},
       {"ＰＲＯＧＲＡＭＭＥＤ　ＢＹ", 216, 416, StaffRollStaffName, 280},
       {"ＤＥＳＩＧＮ　ＡＲＲＡＮＧＥＤ　ＢＹ", 176, 416, StaffRollStaffName, 280},
@@ -35,7 +35,7 @@ const Credit& credit(int window) {
       {StaffRollClosingCredit, 88, 432, nullptr, 0},
       {"おわり心", 288, 432, nullptr, 0},
   };
-  return kCredits[window];
+  return StaffRollCredits[window];
 }
 
 }  // namespace

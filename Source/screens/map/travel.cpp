@@ -102,7 +102,7 @@ void CScreenStage::TravelFromMap() {
   for (Chara* c : charas) GiveStageGauges(*this, *c);
 
   // 14. to 19. Loose objects, the party at the first stand row, controllers, scenery.
-  BuildStageWeapons();
+  PlaceStageWeapons();
   EnterAreaParty(*this, 0);
   StringChara* font = StageFieldFont(*this);
   for (COMAction* a : comActions) {

@@ -71,7 +71,7 @@ std::vector<SlotKeep> emptySlots(CScreenStage& s, int slots) {
     c->ChangeArea(width, depth);
     st.takeStatus = nullptr;
     st.carryType = 0;
-    st.takeType = 0;
+    st.takeType = TakeNone;
     // Only a player's pad is handed back; a companion keeps its own.
     if (!c->inputconvert || holds(s.inputs, static_cast<const Inputconvert*>(c->inputconvert)))
       c->inputconvert = new Inputconvert();

@@ -48,7 +48,7 @@ void CScreenStage::RunLoad() {
   }
 
   // 3. The slot list, with a held up or down repeating, or the question "ろーどしますか？".
-  if (step == 0) {
+  if (step == SaveStepChooseSlot) {
     MoveSlotCursor(*this, StepWithRepeat(repeatY, in.yPush, in.yHold), in.yPush, in.xPush);
     if (in.confirm) {
       OpenSlotQuestion(*this);

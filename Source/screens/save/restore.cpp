@@ -13,6 +13,7 @@
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 #include "screens/save/restore.h"
+#include "screens/save/slot_list.h"
 #include "stage/stage.h"
 #include "story/special_effects.h"
 
@@ -55,7 +56,7 @@ void deleteAll(std::vector<T*>& list) {
 }  // namespace
 
 void CScreenStage::RefuseLoad() {
-  step = 0;
+  step = SaveStepChooseSlot;
   subCursor = 1;
   ClearLoadedValues();
   MenuSayLine(*this, "でーたを　ろーどできません");

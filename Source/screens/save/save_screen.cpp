@@ -32,7 +32,7 @@ void saveGame(CScreenStage& s) {
     }
   }
   MenuSayLine(s, s.token);
-  s.step = 0;
+  s.step = SaveStepChooseSlot;
   s.subCursor = 1;
   MenuPageSound();
 }
@@ -60,7 +60,7 @@ void CScreenStage::RunSave() {
   }
 
   // 3. The slot list, or the question "きろくしますか？".
-  if (step == 0) {
+  if (step == SaveStepChooseSlot) {
     MoveSlotCursor(*this, in.yPush, in.yPush, in.xPush);
     if (in.confirm) {
       OpenSlotQuestion(*this);

@@ -12,7 +12,7 @@ namespace {
 bool slotInRange(int slot) { return slot >= 0 && slot < SaveSlotCount; }
 
 // The check numbers of `values` as their line, or nothing for a form the writer never gives.
-std::optional<std::string> checkLineOf(const CScreenStage& s, const SaveCheckInput& values) {
+std::optional<std::string> SaveCheckLine(const CScreenStage& s, const SaveCheckInput& values) {
   TextConvert spare;
   const TextConvert& convert = s.textConvert ? *s.textConvert : spare;
   std::optional<SaveCheckNumbers> numbers = ComputeSaveCheck(values, convert);
@@ -42,7 +42,7 @@ bool CScreenStage::WriteSaveSlot(int slot) {
   pathBuffer = SaveSlotPath(slot);
   SaveCheckInput values = CollectSaveValues(*this);
   fileText = BuildSaveText(values);
-  std::optional<std::string> line = checkLineOf(*this, values);
+  std::optional<std::string> line = SaveCheckLine(*this, values);
   // The whole file is replaced at once; a failed write leaves the old one as it was.
   bool written = line && plat::WriteFileAtomic(pathBuffer, *line + "\r\n" + fileText);
   fileText.clear();
@@ -64,7 +64,7 @@ bool CScreenStage::LoadedCheckMatches() {
   computedCheckLine.clear();
   std::optional<SaveCheckInput> values = LoadedSaveValues(*this);
   if (!values) return false;
-  std::optional<std::string> line = checkLineOf(*this, *values);
+  std::optional<std::string> line = SaveCheckLine(*this, *values);
   if (!line) return false;
   computedCheckLine = *line;
   return !checkLine.empty() && computedCheckLine == checkLine;

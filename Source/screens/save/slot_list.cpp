@@ -67,7 +67,7 @@ void MoveSlotCursor(CScreenStage& s, int yMove, int yPress, int xPress) {
 }
 
 void OpenSlotQuestion(CScreenStage& s) {
-  s.step = 1;
+  s.step = SaveStepConfirm;
   s.subCursor = 1;
   MenuPageSound();
   MenuDropLine(s);
@@ -79,7 +79,7 @@ bool AnswerSlotQuestion(CScreenStage& s, const MenuInput& in) {
     MenuSelectSound();
   }
   if ((in.confirm && s.subCursor == 1) || in.back) {
-    s.step = 0;
+    s.step = SaveStepChooseSlot;
     s.subCursor = 1;
     return false;
   }
@@ -94,7 +94,7 @@ void DrawSlotList(CScreenStage& s, const char* title) {
 }
 
 void DrawSlotFrameEnd(CScreenStage& s, const char* question, const char* answers) {
-  if (s.step == 1) {
+  if (s.step == SaveStepConfirm) {
     MenuText(s, question, 96, 416);
     MenuText(s, answers, 112, 448);
     MenuBlinkCursor(s, 96 + 128 * s.subCursor, 448, true);

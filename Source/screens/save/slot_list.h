@@ -9,6 +9,10 @@
 class CScreenStage;
 struct MenuInput;
 
+// The steps of the save and load screens (CScreenStage::step): the slot list, the question.
+constexpr int SaveStepChooseSlot = 0;
+constexpr int SaveStepConfirm = 1;
+
 // What the list shows of one save file: the name and strength figure (the sum of the ten
 // stat levels) of each party row, and the rows shown: those of side 1, then those of side 2;
 // a side without rows shows the first row of side 0 in its place.

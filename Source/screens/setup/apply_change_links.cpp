@@ -57,13 +57,13 @@ void ChangeDropWaitingLinks(CScreenStage& s) {
       Status& st = *c->status;
       if (c->holdSphere && c->holdSphere->taker == gone) {
         c->holdSphere->taker = nullptr;
-        st.holdType = 0;
+        st.holdType = TakeNone;
         st.hitType = HitDown;
         st.keepDown = false;
       }
       if (st.takeStatus == gone) {
         st.takeStatus = nullptr;
-        st.takeType = 0;
+        st.takeType = TakeNone;
       }
       if (st.holdStatus == gone) st.holdStatus = nullptr;
       if (st.hitBy == gone) st.hitBy = nullptr;

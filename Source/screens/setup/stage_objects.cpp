@@ -5,6 +5,6 @@
 // Story play lays a weapon on every weapon point (no match limit: no duel runs here); the
 // old background layer gives way to this stage's.
 void CScreenStage::BuildStageObjects() {
-  BuildStageWeapons();
+  PlaceStageWeapons();
   BuildStageScenery();
 }

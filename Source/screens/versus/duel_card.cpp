@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "chara/human.h"
+#include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "screens/menu_frame.h"
@@ -85,4 +89,19 @@ void DrawDuelCardContents(CScreenStage& s, const DuelProfile& p) {
     case DuelCardPageStyle: drawStyle(s, p); break;
     default: break;
   }
+}
+
+void DuelRecolorSheet(CScreenStage& s, HDC sheet, const int colorRows[4], int marker) {
+  if (!sheet || GetDIBColorTable(sheet, 0, 256, s.colorTable) != 256) return;
+  const auto setEntry = [&](unsigned char index, const std::vector<std::vector<std::uint8_t>>& rows, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+    const std::vector<std::uint8_t>& c = rows[static_cast<std::size_t>(row)];
+    if (c.size() >= 3) s.colorTable[index] = RGBQUAD{c[2], c[1], c[0], 0};
+  };
+  setEntry(g_clothesColorIndex, s.clothesColors, colorRows[0]);
+  setEntry(g_skinColorIndex, s.skinColors, colorRows[1]);
+  setEntry(g_lineColorIndex, s.lineColors, colorRows[2]);
+  setEntry(g_eyeColorIndex, s.eyeColors, colorRows[3]);
+  if (marker >= 0) SideMarkerColor(marker, s.colorTable[g_markerColorIndex]);
+  SetDIBColorTable(sheet, 0, 256, s.colorTable);
 }

@@ -2,8 +2,15 @@
 // being chosen (stat values, special techniques, gear, fighting style).
 #pragma once
 
+#include "platform/win32.h"
+
 class CScreenStage;
 struct DuelProfile;
+
+// An entrant's four colour rows (clothes, skin, line, eye; a row outside the tables leaves
+// its entry) into the shared sheet `sheet`, and the side marker colour of `marker` unless
+// it is below 0. Nothing without a sheet.
+void DuelRecolorSheet(CScreenStage& s, HDC sheet, const int colorRows[4], int marker);
 
 // The headings of the page `pageCursor` shows, drawn before the slot list.
 void DrawDuelCardHeadings(CScreenStage& s);

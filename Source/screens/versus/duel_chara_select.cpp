@@ -1,7 +1,6 @@
 // The character select page: a character and a weapon for every fighter slot, chosen slot
 // by slot, with a roulette and a random pick of the remaining slots.
 #include <cstddef>
-#include <vector>
 
 #include "engine/inputconvert.h"
 #include "platform/random.h"
@@ -60,16 +59,8 @@ int entrantStyle(CScreenStage& s, int entrant) { return ReadDuelProfile(s, entra
 // rate draw passes (bits 5 down to 0 standing for weapons 6 down to 1).
 void pickAtRandom(CScreenStage& s, int slot, int total) {
   drawChoice(s, slot, total);
-  const int style = entrantStyle(s, choiceOf(s, slot));
-  const int rate = DuelStyleValue(s, style, ComStyleWeaponRate);
-  const int mask = DuelStyleValue(s, style, ComStyleWeaponMask);
-  if (plat::RandBelow(7) >= rate || mask < 1) return;
-  std::vector<int> candidates;
-  for (int bit = 5; bit >= 0; --bit)
-    if (mask & (1 << bit)) candidates.push_back(bit + 1);
-  if (candidates.empty()) return;
-  s.duelWeaponChoice[static_cast<std::size_t>(slot)] =
-      candidates[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(candidates.size())))];
+  const int weapon = DuelDrawnWeapon(s, entrantStyle(s, choiceOf(s, slot)));
+  if (weapon != 0) s.duelWeaponChoice[static_cast<std::size_t>(slot)] = weapon;
 }
 
 // A player's slot is steered by that player's own pad alone; the held vertical stays the frame's.

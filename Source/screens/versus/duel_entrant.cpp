@@ -1,4 +1,5 @@
 // The combined entrant list of a versus match, decoded from an entrant number.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -35,6 +36,14 @@ int DuelUnderlingsPerFamily(const CScreenStage& s) { return 10 + 10 * (s.duelUnd
 int DuelEntrantCount(const CScreenStage& s) {
   return ImportedCount(s) + CountOn(s.duelMainCharaOn, s.duelMainCharas.size()) +
          CountOn(s.duelFamilyOn, s.duelFamilies.size()) * DuelUnderlingsPerFamily(s);
+}
+
+int DuelEntrantPool(const CScreenStage& s) {
+  constexpr int kFamilyEntrants = 20;
+  const auto on = [](const std::vector<bool>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+  };
+  return ImportedCount(s) + on(s.duelMainCharaOn) + kFamilyEntrants * on(s.duelFamilyOn);
 }
 
 // A number past the list decodes as the last entrant; with no entrant at all, as an empty

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "play/requests.h"
 #include "play/story_human.h"
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/versus/duel_fighters.h"
 #include "screens/versus/duel_gear.h"
@@ -20,17 +21,6 @@ namespace {
 constexpr int kWeaponChoices = 6;
 constexpr std::size_t kImportParty = 1;
 constexpr std::size_t kImportTactics = 26;
-
-// The team of slot `n`: teams take the slots in order. A slot the team sizes do not reach
-// fights on a team of its own after them.
-int TeamOf(const std::vector<int>& sizes, int n) {
-  int sum = 0;
-  for (std::size_t t = 0; t < sizes.size(); ++t) {
-    sum += sizes[t];
-    if (n < sum) return static_cast<int>(t);
-  }
-  return static_cast<int>(sizes.size()) + (n - sum);
-}
 
 // The saved row of an imported entrant (its reader made sure it holds every number).
 const std::vector<int>& ImportRow(const CScreenStage& s, const DuelEntrant& d) {
@@ -46,7 +36,7 @@ int PlayerOf(const CScreenStage& s, std::size_t n) {
 
 void TakeComputerControl(CScreenStage& s, Human& h, const DuelEntrant& d) {
   // Imported characters come as they were saved; the others take the difficulty.
-  if (d.source != DuelEntrantImported) ApplyVersusDifficulty(*h.status);
+  if (d.source != DuelEntrantImported) ApplyVersusDifficulty(*h.status, g_duelDifficulty);
   COMAction* com = MakeController(s, &h);
   s.comActions.push_back(com);
   com->ChooseWeapon();
@@ -70,6 +60,15 @@ void GivePlayerControl(CScreenStage& s, Human& h, int player, std::size_t n) {
 
 }  // namespace
 
+int DuelTeamOf(const std::vector<int>& sizes, int n) {
+  int sum = 0;
+  for (std::size_t t = 0; t < sizes.size(); ++t) {
+    sum += sizes[t];
+    if (n < sum) return static_cast<int>(t);
+  }
+  return static_cast<int>(sizes.size()) + (n - sum);
+}
+
 void CScreenStage::BuildDuelFighters() {
   for (std::size_t n = 0; n < duelCharaChoice.size(); ++n) {
     const int slot = static_cast<int>(n);
@@ -77,7 +76,7 @@ void CScreenStage::BuildDuelFighters() {
     StoryHumanSetup u;
     Human* h = nullptr;
     if (DuelFighterSetup(*this, d, u)) {
-      u.side = static_cast<short>(TeamOf(duelTeamSizes, slot) + 1);
+      u.side = static_cast<short>(DuelTeamOf(duelTeamSizes, slot) + 1);
       u.facing = static_cast<short>((slot + 1) % 2);
       u.panelIndex = static_cast<short>(slot);
       h = MakeStoryHuman(*this, u);

@@ -2,6 +2,8 @@
 // made with, and the skills it gets once it is made.
 #pragma once
 
+#include <vector>
+
 class CScreenStage;
 class Status;
 struct DuelEntrant;
@@ -15,3 +17,7 @@ bool DuelFighterSetup(const CScreenStage& s, const DuelEntrant& d, StoryHumanSet
 // first-table versus character or an underling (the others cleared), a second-table
 // character's own list, nothing for an imported character.
 void GiveDuelSkills(const CScreenStage& s, const DuelEntrant& d, Status& st);
+
+// The team of slot `n`: teams take the slots in order. A slot the team sizes do not reach
+// fights on a team of its own after them.
+int DuelTeamOf(const std::vector<int>& sizes, int n);

@@ -29,6 +29,14 @@ T Or(const T* value, T fallback) {
   return value ? *value : fallback;
 }
 
+// The four colour rows of a row laid out as a story character's.
+void storyColours(const std::vector<std::int16_t>& row, StoryHumanSetup& u) {
+  u.clothesRow = row[StoryCharaClothesColor];
+  u.skinRow = row[StoryCharaSkinColor];
+  u.lineRow = row[StoryCharaLineColor];
+  u.eyeRow = row[StoryCharaEyeColor];
+}
+
 // Stats 0-7, spirit and life grown from a status base with the calculator.
 bool GrownStats(const CScreenStage& s, int base, int personal, int family, StoryHumanSetup& u) {
   if (!s.calculateStatus) return false;
@@ -61,10 +69,7 @@ bool ImportedSetup(const CScreenStage& s, const DuelEntrant& d, StoryHumanSetup&
   u.life = static_cast<short>(R[11]);
   const auto* techniques = At(s.importCharaTechniques, d.slot);
   u.techniques = Or(techniques ? At(*techniques, d.position) : nullptr, std::vector<std::uint8_t>());
-  u.clothesRow = C[StoryCharaClothesColor];
-  u.skinRow = C[StoryCharaSkinColor];
-  u.lineRow = C[StoryCharaLineColor];
-  u.eyeRow = C[StoryCharaEyeColor];
+  storyColours(C, u);
   return true;
 }
 
@@ -80,10 +85,7 @@ bool VersusSetup(const CScreenStage& s, int row, StoryHumanSetup& u) {
   u.storyCharaId = row;
   u.money = V[StoryCharaMoney];
   u.techniques = Or(At(s.duelCharaListA, row), std::vector<std::uint8_t>());
-  u.clothesRow = V[StoryCharaClothesColor];
-  u.skinRow = V[StoryCharaSkinColor];
-  u.lineRow = V[StoryCharaLineColor];
-  u.eyeRow = V[StoryCharaEyeColor];
+  storyColours(V, u);
   return true;
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kGearItems[DuelGearCount] = {70, 71,  72,  73, 74,  75,  77,  78,  79,  80, 81,  82, 83, 84,
-                                           85, 86,  88,  90, 91,  152, 153, 93,  94,  76, 96,  97, 87, 98,
-                                           99, 100, 101, 89, 102, 103, 104, 105, 106, 92, 108, 109};
+constexpr int DuelGearTable[DuelGearCount] = {70, 71,  72,  73, 74,  75,  77,  78,  79,  80, 81,  82, 83, 84,
+                                              85, 86,  88,  90, 91,  152, 153, 93,  94,  76, 96,  97, 87, 98,
+                                              99, 100, 101, 89, 102, 103, 104, 105, 106, 92, 108, 109};
 
 template <typename T>
 const T* At(const std::vector<T>& list, int i) {
@@ -21,7 +21,7 @@ const T* At(const std::vector<T>& list, int i) {
 
 }  // namespace
 
-int DuelGearItem(int g) { return g >= 0 && g < DuelGearCount ? kGearItems[g] : -1; }
+int DuelGearItem(int g) { return g >= 0 && g < DuelGearCount ? DuelGearTable[g] : -1; }
 
 void ApplyImportGear(CScreenStage& s, Status& status, int slot, int party) {
   s.importEffects.clear();

@@ -12,22 +12,6 @@
 namespace {
 
 const char* const kHubEntries[3] = {"きゃらせんたくへ", "かくしゅ　せってい", "はんで"};
-// A family taking part counts this many entrants, whatever its number of underlings.
-constexpr int kFamilyEntrantWeight = 20;
-
-int countOn(const std::vector<bool>& flags) {
-  int n = 0;
-  for (bool on : flags) n += on ? 1 : 0;
-  return n;
-}
-
-// The imported characters, the versus characters taking part and twenty per family.
-int entrantCount(const CScreenStage& s) {
-  int n = 0;
-  for (const auto& slot : s.importCharaNumbers) n += static_cast<int>(slot.size());
-  return n + countOn(s.duelMainCharaOn) + kFamilyEntrantWeight * countOn(s.duelFamilyOn);
-}
-
 bool enoughEntrants(const CScreenStage& s, int count) {
   // A series draws its round families from those offered; without one it cannot start.
   if (g_duelKind == DuelKindContinuous && s.duelFamilies.empty()) return false;
@@ -56,7 +40,7 @@ void openCharaSelect(CScreenStage& s, int count) {
 }
 
 void tryCharaSelect(CScreenStage& s) {
-  const int count = entrantCount(s);
+  const int count = DuelEntrantPool(s);
   // A series keeps one score per team, from 0, and its total clock starts again.
   if (g_duelKind == DuelKindContinuous) {
     s.duelScores.assign(s.duelTeamSizes.size(), 0);

@@ -10,34 +10,11 @@
 #include "play/stage_start_shared.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "screens/betting/match_card.h"
 #include "screens/menu_frame.h"
 #include "screens/versus/duel_setup.h"
 #include "screens/versus/duel_start.h"
 #include "stage/stage.h"
-
-namespace {
-
-constexpr unsigned char kCountdownStart = 64;
-
-// Story area `index` of the stage list: the areas counted stage by stage, area 0 upward,
-// stages without areas taking no place.
-void WalkToArea(CScreenStage& s, int index) {
-  const auto stages = static_cast<int>(s.areaCounts.size());
-  int stage = 0, counter = 0;
-  auto count = [&](int k) { return k < stages ? s.areaCounts[static_cast<std::size_t>(k)] : 0; };
-  for (int k = 0; k <= index && stage < stages; ++k) {
-    if (counter >= count(stage)) {
-      ++stage;
-      counter = 0;
-    }
-    while (stage < stages && count(stage) <= 0) ++stage;
-    ++counter;
-  }
-  s.stageNo = stage;
-  s.areaNo = counter - 1;
-}
-
-}  // namespace
 
 void DuelStandFighters(CScreenStage& s) {
   for (Chara* c : s.charas) {
@@ -58,7 +35,7 @@ void DuelHandToPlay(CScreenStage& s, bool clearHelp) {
   s.blinkCount = 0;
   s.warpLock = 1;
   s.duelNextPlace = static_cast<unsigned char>(s.duelFighterNum);
-  s.duelCountdown = kCountdownStart;
+  s.duelCountdown = MatchStartCountdown;
   if (clearHelp) s.ClearMessageWindows();
   s.StartDuelMusic();
 }
@@ -71,7 +48,7 @@ bool CScreenStage::BuildDuelMatch() {
   const int areas = std::accumulate(areaCounts.begin(), areaCounts.end(), 0);
   if (index < areas) {
     duelStageIsDuel = 0;
-    WalkToArea(*this, index);
+    ArenaStoryArea(areaCounts, index, stageNo, areaNo);
   } else {
     duelStageIsDuel = 1;
     stageNo = index - areas;
@@ -92,7 +69,7 @@ bool CScreenStage::BuildDuelMatch() {
   BuildDuelFighters();
   LoadStagePictures();
   DuelStandFighters(*this);
-  BuildStageWeapons();
+  PlaceStageWeapons();
   BuildStageScenery();
   for (Chara* c : charas)
     if (c->status->charaType == CharaTypeHuman) c->status->screenX = 304.0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
@@ -178,6 +179,23 @@ void DuelCardValues(CScreenStage& s, const DuelProfile& p, int values[StatCount]
 
 int DuelStyleValue(const CScreenStage& s, int style, int column) {
   return cell(at(s.comStyles, style), ComMoodNormal + column, 0);
+}
+
+int DuelDrawnWeapon(const CScreenStage& s, int style) {
+  const int rate = DuelStyleValue(s, style, ComStyleWeaponRate);
+  const int mask = DuelStyleValue(s, style, ComStyleWeaponMask);
+  if (plat::RandBelow(7) >= rate || mask < 1) return 0;
+  // Read from the highest weapon down: any mask of 32 or more holds weapon 6, the rest
+  // holds one weapon per bit below it.
+  std::vector<int> candidates;
+  int rest = mask;
+  for (int w = 6; w >= 1; --w) {
+    const int bit = 1 << (w - 1);
+    if (rest < bit) continue;
+    candidates.push_back(w);
+    rest %= bit;
+  }
+  return candidates[static_cast<std::size_t>(plat::RandBelow(static_cast<int>(candidates.size())))];
 }
 
 const char* DuelPersonalityWord(int personality) {

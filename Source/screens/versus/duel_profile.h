@@ -48,6 +48,9 @@ void DuelCardValues(CScreenStage& s, const DuelProfile& p, int values[StatCount]
 
 // Column `column` of mood 0 of fighting style `style`; 0 for a style without a row.
 int DuelStyleValue(const CScreenStage& s, int style, int column);
+// The weapon (1-6) an entrant of style `style` carries: a draw of 0-6 below the style's
+// weapon rate gives one of the weapons of its mask (any mask of 32 or more holds weapon 6); 0 none.
+int DuelDrawnWeapon(const CScreenStage& s, int style);
 // The words of a style's personality (0-7) and trust (0-2); empty outside them.
 const char* DuelPersonalityWord(int personality);
 const char* DuelTrustWord(int obey);

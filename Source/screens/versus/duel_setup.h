@@ -52,3 +52,6 @@ struct DuelEntrant {
 int DuelUnderlingsPerFamily(const CScreenStage& s);
 // Entrants in the combined list.
 int DuelEntrantCount(const CScreenStage& s);
+// The entrant pool the hub and the match result count: the imported characters, the versus
+// characters switched on and twenty for every family switched on.
+int DuelEntrantPool(const CScreenStage& s);

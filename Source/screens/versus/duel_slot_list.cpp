@@ -1,5 +1,6 @@
 // The fighter slot list of the character select: each slot's entrant standing in its
 // colours and team marker, its owner, name, strength and weapon, and the card between.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 #include "screens/versus/duel_card.h"
+#include "screens/versus/duel_fighters.h"
 #include "screens/versus/duel_profile.h"
 #include "screens/versus/duel_setup.h"
 #include "screens/versus/duel_weapon_icon.h"
@@ -18,34 +20,6 @@ namespace {
 
 constexpr const char* kOwnerLabels[9] = {"ＣＯＭ　", "１Ｐ　　", "２Ｐ　　", "３Ｐ　　", "４Ｐ　　",
                                          "５Ｐ　　", "６Ｐ　　", "７Ｐ　　", "８Ｐ　　"};
-
-// The team whose run of slots holds `slot`; the team count when none does.
-int teamOf(const CScreenStage& s, int slot) {
-  int end = 0;
-  for (std::size_t t = 0; t < s.duelTeamSizes.size(); ++t) {
-    end += s.duelTeamSizes[t];
-    if (slot - end < 0) return static_cast<int>(t);
-  }
-  return static_cast<int>(s.duelTeamSizes.size());
-}
-
-void setEntry(RGBQUAD* table, unsigned char index, const std::vector<std::vector<std::uint8_t>>& rows, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
-  const std::vector<std::uint8_t>& c = rows[static_cast<std::size_t>(row)];
-  if (c.size() < 3) return;
-  table[index] = RGBQUAD{c[2], c[1], c[0], 0};
-}
-
-// The profile's four colours into one shared sheet, and the team marker when `team` has one.
-void recolor(CScreenStage& s, HDC sheet, const DuelProfile& p, int team) {
-  if (!sheet || GetDIBColorTable(sheet, 0, 256, s.colorTable) != 256) return;
-  setEntry(s.colorTable, g_clothesColorIndex, s.clothesColors, p.colors[0]);
-  setEntry(s.colorTable, g_skinColorIndex, s.skinColors, p.colors[1]);
-  setEntry(s.colorTable, g_lineColorIndex, s.lineColors, p.colors[2]);
-  setEntry(s.colorTable, g_eyeColorIndex, s.eyeColors, p.colors[3]);
-  SideMarkerColor(team + 1, s.colorTable[g_markerColorIndex]);
-  SetDIBColorTable(sheet, 0, 256, s.colorTable);
-}
 
 HDC faceSheet(const CScreenStage& s, int sheet) {
   const FaceGraphic* face = static_cast<std::size_t>(sheet) < s.faceGraphics.size()
@@ -57,7 +31,8 @@ HDC faceSheet(const CScreenStage& s, int sheet) {
 void drawSlot(CScreenStage& s, int slot) {
   const int cur = s.operatingPlayer;
   const int x0 = 32 + 400 * (slot / 4), y0 = 48 + 96 * (slot % 4);
-  const int team = teamOf(s, slot);
+  // A slot past the teams shows the marker of the team after the last.
+  const int team = std::min(DuelTeamOf(s.duelTeamSizes, slot), static_cast<int>(s.duelTeamSizes.size()));
   const DuelProfile p = ReadDuelProfile(s, s.duelCharaChoice[static_cast<std::size_t>(slot)]);
   if (slot == cur && s.blinkCount >= 16) MenuText(s, "＞", x0 - 16, y0);
   const int player = static_cast<std::size_t>(slot) < s.duelFighterPlayers.size()
@@ -72,9 +47,9 @@ void drawSlot(CScreenStage& s, int slot) {
   const int lift = frame == 0 ? 0 : 2;
   const int y = y0 - lift;
   BitBlt(s.backBufferDC, x0, y, 34, 48, s.charaActionMaskDC, 34 * frame, 0, SRCPAINT);
-  recolor(s, s.charaActionDC, p, team);
-  recolor(s, faceSheet(s, DuelFaceSheetMain), p, -1);
-  recolor(s, faceSheet(s, DuelFaceSheetFollower), p, -1);
+  DuelRecolorSheet(s, s.charaActionDC, p.colors, team + 1);
+  DuelRecolorSheet(s, faceSheet(s, DuelFaceSheetMain), p.colors, 0);
+  DuelRecolorSheet(s, faceSheet(s, DuelFaceSheetFollower), p.colors, 0);
   BitBlt(s.backBufferDC, x0, y, 34, 48, s.charaActionDC, 34 * frame, 0, SRCAND);
   HDC faceMask = p.faceSheet == DuelFaceSheetFollower ? s.followerFaceMaskDC : s.faceMaskDC;
   BitBlt(s.backBufferDC, x0, y - 16, 32, 16, faceMask, 0, p.faceRow * 16, SRCPAINT);

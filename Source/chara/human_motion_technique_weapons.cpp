@@ -24,70 +24,70 @@ bool MotionLateTechnique(const BodyMotion& m) {
   const Inputconvert& pad = m.pad;
   const int c = s.count;
   switch (s.attackType) {
-    case 173: s.moveZ = s.moveY = 0; return true;
-    case 174:
+    case AttackTechniqueBase + 73: s.moveZ = s.moveY = 0; return true;
+    case AttackTechniqueBase + 74:
       if (!s.actionStart) return true;
       s.moveZ = 8;
       s.moveX = pad.xHold == 1 ? 6 : (pad.xHold == -1 ? -6 : 0);
       s.moveY = pad.yHold == 1 ? 1.5 : (pad.yHold == -1 ? -1.5 : 0);
       return true;
-    case 175:
+    case AttackTechniqueBase + 75:
       if (s.actionStart)
         s.moveZ = 6;
       else
         s.gravity = 0.3;
       s.moveX = MotionForward(s, 4);
       return true;
-    case 176: MotionPutOnTarget(s); return true;
-    case 179:
+    case AttackTechniqueBase + 76: MotionPutOnTarget(s); return true;
+    case AttackTechniqueBase + 79:
       if (s.attackLanded) s.moveX = c < 11 ? 0 : MotionBack(s, 1);
       s.moveY = 0;
       return true;
-    case 180:
+    case AttackTechniqueBase + 80:
       s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       if (MotionLandsNow(s)) MotionFootingBoth(s);
       return true;
-    case 184:
+    case AttackTechniqueBase + 84:
       s.moveZ = 4;
       s.moveX = MotionForward(s, 4);
       s.moveY = 0;
       return true;
-    case 185:
+    case AttackTechniqueBase + 85:
       if (s.attackLanded && c < 12) s.moveX = 0;
       s.moveY = 0;
       return true;
-    case 186:
+    case AttackTechniqueBase + 86:
       MotionLaunch(s, 12);
       s.moveX = s.moveY = 0;
       return true;
-    case 188:
+    case AttackTechniqueBase + 88:
       MotionLaunch(s, 8);
       s.moveX = MotionForward(s, 6);
       s.moveY = 0;
       return true;
-    case 193:
-    case 194:
+    case AttackTechniqueBase + 93:
+    case AttackTechniqueBase + 94:
       if (s.actionStart) {
-        s.moveZ = s.attackType == 193 ? 6 : 10;
+        s.moveZ = s.attackType == AttackTechniqueBase + 93 ? 6 : 10;
         s.moveX = MotionBack(s, 4);
-      } else if (s.attackType == 194 && s.z == s.topographyZ) {
+      } else if (s.attackType == AttackTechniqueBase + 94 && s.z == s.topographyZ) {
         s.moveX = s.slideX * s.moveX;
         s.moveY = s.slideY * s.moveY;
       }
       s.moveY = 0;
       return true;
-    case 195:
+    case AttackTechniqueBase + 95:
       if (c == 30 && s.movestate != MoveRun) s.moveX = MotionForward(s, 1);
       s.moveX = s.footing * s.moveX;
       s.moveY = 0;
       return true;
-    case 201:
+    case AttackTechniqueBase + 101:
       s.moveX = MotionForward(s, rushByCount(c));
       s.moveY = 0;
       return true;
-    case 208: s.moveX = s.moveY = s.moveZ = 0; return true;
-    case 251:
+    case AttackTechniqueBase + 108: s.moveX = s.moveY = s.moveZ = 0; return true;
+    case AttackTechniqueBase + 151:
       if (c > 10) s.gravity = 0.2;
       if (s.actionStart) {
         s.moveZ = 4;
@@ -95,7 +95,7 @@ bool MotionLateTechnique(const BodyMotion& m) {
       }
       s.moveY = 0;
       return true;
-    case 252:
+    case AttackTechniqueBase + 152:
       if (!s.attackConnected) {
         s.moveX = MotionForward(s, 1.5 * m.walkSpeed);
         s.moveY = 0;
@@ -107,7 +107,7 @@ bool MotionLateTechnique(const BodyMotion& m) {
         s.moveZ = 10;
       }
       return true;
-    case 256:
+    case AttackTechniqueBase + 156:
       s.moveX = MotionForward(s, 8);
       s.moveZ = -1;
       s.moveY = 0;

@@ -38,7 +38,7 @@ void yawaraKicked(Human& h) {
   s.movestate = MoveWalk;
   ReactionBodySpheres(h);
   if (s.count == kYawaraDamageCount) {
-    ThrowLandingDamage(h, 1.3 * s.throwerStats[3] + 1, false, false, 0.3);
+    ThrowLandingDamage(h, 1.3 * s.throwerStats[StatThrow] + 1, false, false, 0.3);
   } else if (s.z - s.topographyZ > 0.0 && s.count < kYawaraFlightCount) {
     s.hitType = HitStrong;
     ReactionLetGo(s);

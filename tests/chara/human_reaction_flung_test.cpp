@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(HumanReactionLate, YawaraKickHurtsAtOnceAndFliesOnlyLate) {
+TEST(HumanReactionFlung, YawaraKickHurtsAtOnceAndFliesOnlyLate) {
   Reacting r;
   r.s.hitType = HitYawaraKicked;
   r.s.count = 197;
@@ -26,7 +26,7 @@ TEST(HumanReactionLate, YawaraKickHurtsAtOnceAndFliesOnlyLate) {
   EXPECT_TRUE(r.h.hitSpheres.empty());
 }
 
-TEST(HumanReactionLate, YawaraKickOnTheFloorStumblesWhenThePushEnds) {
+TEST(HumanReactionFlung, YawaraKickOnTheFloorStumblesWhenThePushEnds) {
   Reacting r;
   r.s.hitType = HitYawaraKicked;
   r.s.count = 197;
@@ -35,7 +35,7 @@ TEST(HumanReactionLate, YawaraKickOnTheFloorStumblesWhenThePushEnds) {
 }
 
 // The release throws weigh their own stats; the shoulder throw weighs the kick its release fills.
-TEST(HumanReactionLate, ReleaseThrowsHurtByTheirOwnStats) {
+TEST(HumanReactionFlung, ReleaseThrowsHurtByTheirOwnStats) {
   struct Case {
     short hitType;
     int kick, weapon, weaponThrow, speed, defense;
@@ -65,7 +65,7 @@ TEST(HumanReactionLate, ReleaseThrowsHurtByTheirOwnStats) {
   }
 }
 
-TEST(HumanReactionLate, LaunchedLongEndsWhenItsCountRunsOutEvenAloft) {
+TEST(HumanReactionFlung, LaunchedLongEndsWhenItsCountRunsOutEvenAloft) {
   Reacting r;
   r.s.hitType = HitLaunchedLong;
   r.s.count = 60;
@@ -75,7 +75,7 @@ TEST(HumanReactionLate, LaunchedLongEndsWhenItsCountRunsOutEvenAloft) {
   EXPECT_EQ(r.s.movestate, MoveLand);
 }
 
-TEST(HumanReactionLate, CaughtBodyFallsFreeWhenLetGo) {
+TEST(HumanReactionFlung, CaughtBodyFallsFreeWhenLetGo) {
   for (short hitType : {HitCaughtByWeapon, HitSkewered}) {
     Reacting r;
     Status blade;
@@ -91,7 +91,7 @@ TEST(HumanReactionLate, CaughtBodyFallsFreeWhenLetGo) {
   }
 }
 
-TEST(HumanReactionLate, TumblingBodyCyclesItsCountUntilItLands) {
+TEST(HumanReactionFlung, TumblingBodyCyclesItsCountUntilItLands) {
   Reacting r;
   r.s.hitType = HitTumbling;
   r.s.z = 10;
