@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/stage_ground.h"
+
 class EffectSound;
 class Inputconvert;
 class Status;
@@ -105,6 +107,12 @@ class Stage {
   std::int32_t GroundFloorFor(std::int32_t col, std::int32_t row, const Status* s) const;
   std::int32_t GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
   std::int32_t CeilingHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  // Height, slope and floor of a cell in one query (what the three above give apart).
+  StageGround GroundAt(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
+  // Code that changes the terrain grids or the air objects' grids or places calls this
+  // before the next query.
+  void TerrainChanged() { groundStale_ = true; }
 
   // --- edge surfaces: standing heights (world z) where two cells meet. The first output
   // belongs to the left (far) cell; the steps along x also give each cell's FloorValue ---
@@ -250,6 +258,10 @@ class Stage {
   std::vector<EffectSound*> ownSounds;
 
  private:
+  const StageGroundIndex& Ground() const;
+  mutable StageGroundIndex ground_;
+  mutable bool groundStale_ = true;
+
   // Puts a character at cell (col, row, level); the nudge applies left of x = 0. With
   // allCells the footprint columns and the previous-move cells are set to the cell too.
   void PlaceAtCell(Status* s, int col, int row, int level, double nudge, bool allCells) const;

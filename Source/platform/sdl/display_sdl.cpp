@@ -107,22 +107,14 @@ class SdlDisplay final : public Display {
   }
 
   void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
-    if (!renderer_ || !pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
-    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!texture_) {
-        LogOnce(std::string("Cannot create the frame texture: ") + SDL_GetError());
-        textureWidth_ = textureHeight_ = 0;
-        return;
-      }
-      textureWidth_ = width;
-      textureHeight_ = height;
-    }
-    SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    show(pixels, width, height, pitch);
+  }
+
+  // The picture goes into the texture at its own size; the renderer enlarges it on the
+  // way to the window (nearest-neighbour, so whole-number scales stay crisp).
+  void presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale) override {
+    if (xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
+    show(pixels, width, height, pitch);
   }
 
   int messageBox(const std::string& text, const std::string& caption, unsigned flags) override {
@@ -180,6 +172,26 @@ class SdlDisplay final : public Display {
   void* nativeWindow() override { return window_; }
 
  private:
+  // The picture stretched over the whole client area.
+  void show(const std::uint32_t* pixels, int width, int height, int pitch) {
+    if (!renderer_ || !pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      if (!texture_) {
+        LogOnce(std::string("Cannot create the frame texture: ") + SDL_GetError());
+        textureWidth_ = textureHeight_ = 0;
+        return;
+      }
+      textureWidth_ = width;
+      textureHeight_ = height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
+    // The copy covers the whole window: no clear first.
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
