@@ -1,5 +1,5 @@
-// Pairs of benchmarks whose ratio (ours / reference) the benchmark main prints at the end;
-// a benchmark file adds its pairs with a static RatioRegistration.
+// Pairs of benchmarks whose ratio (ours / reference) the benchmark main prints at the end
+// beside its target; a benchmark file adds its pairs with a static RatioRegistration.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@ struct RatioPair {
   const char* label;
   const char* ours;
   const char* reference;
+  double target;  // the ratio must be this or less
 };
 
 inline std::vector<RatioPair>& BenchRatioPairs() {

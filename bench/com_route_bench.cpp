@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kBudgetSeconds = 100e-6;
 
-const RatioRegistration kRouteRatio({"route plan / straight ground walk", "BM_PlanRoute", "BM_RouteReference"});
+const RatioRegistration kRouteRatio({"route plan / straight ground walk", "BM_PlanRoute", "BM_RouteReference", 9.9});
 
 struct RouteCase {
   int col, row;

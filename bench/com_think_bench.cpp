@@ -15,30 +15,35 @@ namespace {
 constexpr double kBudgetSeconds = 100e-6;
 constexpr int kComputers = 7;
 
+// Seven computers and an idle player who never run out of life, so the fight goes on;
+// made again if a fighter leaves the stage.
+harness::BodyHarness* MakeComputerFight() {
+  auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
+    setup.life = setup.spirit = 999;
+    setup.player = setup.side == 8;
+  });
+  g_duelActive = true;
+  CScreenStage& s = *made->screen;
+  int k = 0;
+  for (Human* f : made->fighters) {
+    if (f->status->playerNumber != 0) continue;
+    f->status->comStyle = static_cast<short>(s.comStyles.empty() ? 0 : k++ % static_cast<int>(s.comStyles.size()));
+    s.comActions.push_back(MakeController(s, f));
+  }
+  made->beforeAction = [](harness::BodyHarness& b, int) { bench::KeepUp(b); };
+  made->Step(600);
+  return made;
+}
+
 harness::BodyHarness& ComputerFight() {
-  static harness::BodyHarness* h = [] {
-    auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
-      setup.life = setup.spirit = 999;
-      setup.player = setup.side == 8;
-    });
-    g_duelActive = true;
-    CScreenStage& s = *made->screen;
-    int k = 0;
-    for (Human* f : made->fighters) {
-      if (f->status->playerNumber != 0) continue;
-      f->status->comStyle = static_cast<short>(s.comStyles.empty() ? 0 : k++ % static_cast<int>(s.comStyles.size()));
-      s.comActions.push_back(MakeController(s, f));
-    }
-    made->Step(600);
-    return made;
-  }();
-  return *h;
+  static bench::Scene scene(MakeComputerFight, bench::NotEightFighting);
+  return scene();
 }
 
 void BM_ThinkPass(benchmark::State& state) {
-  harness::BodyHarness& h = ComputerFight();
   double spent = 0;
   for (auto _ : state) {
+    harness::BodyHarness& h = ComputerFight();
     const double before = h.thinkSeconds;
     h.Step(1);
     const double tick = h.thinkSeconds - before;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const RatioRegistration kRollRatio({"ending roll frame / scene copy", "BM_EndingRollFrame", "BM_EndingSceneCopy"});
+const RatioRegistration kRollRatio({"ending roll frame / scene copy", "BM_EndingRollFrame", "BM_EndingSceneCopy", 9.9});
 
 constexpr double kFrameBudget = 16.67e-3;
 constexpr int kRollFrame = 7700;

@@ -26,8 +26,8 @@
 
 namespace {
 
-const RatioRegistration kHudRatio({"DrawHud / stage background alone", "BM_HudFrame", "BM_HudBackground"});
-const RatioRegistration kOrderRatio({"draw order, 40 / depth sort", "BM_HudDrawOrder", "BM_HudDepthSort"});
+const RatioRegistration kHudRatio({"DrawHud / stage background alone", "BM_HudFrame", "BM_HudBackground", 9.9});
+const RatioRegistration kOrderRatio({"draw order, 40 / depth sort", "BM_HudDrawOrder", "BM_HudDepthSort", 9.9});
 
 constexpr double kFrameBudget = 0.5e-3;
 constexpr double kOrderBudget = 100e-6;

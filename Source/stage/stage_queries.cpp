@@ -48,8 +48,10 @@ void StageGroundIndex::Build(const Stage& st) {
     const std::int32_t r0 = st.airObjectRow[i], c0 = st.airObjectCol[i];
     for (std::int32_t r : rows[i]) {
       for (std::int32_t c : cols[i]) {
-        const std::int16_t slope = i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r - r0, c - c0) : 0;
-        const std::int16_t floor = i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r - r0, c - c0) : 0;
+        const std::int16_t slope =
+            i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r - r0, c - c0) : 0;
+        const std::int16_t floor =
+            i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r - r0, c - c0) : 0;
         covers_[next[static_cast<std::size_t>(r) * width_ + c]++] = {
             static_cast<std::int32_t>(i), StageAir::At(st.airObjectHeightMaps[i], r - r0, c - c0), slope, floor};
       }

@@ -160,11 +160,11 @@ TEST_F(BackDrawTest, LayerFillMatchesTheWholeScreenFillUnderTheCopy) {
     short type;
     bool alternate;
     double screenX;
-  } cases[] = {{800, 300, BackDrawLayer, false, 0},       {800, 300, BackDrawLayer, false, 10.7},
-               {800, 300, BackDrawLayer, false, -50},     {800, 300, BackDrawLayer, false, -900},
-               {300, 120, BackDrawLayer, false, 200},     {700, 600, BackDrawLayer, false, -5},
-               {900, 900, BackDrawLayerSlow, false, -30}, {640, 360, BackDrawLayerFast, false, 0},
-               {900, 1200, BackDrawLayerMedium, true, 0}, {500, 300, BackDrawLayerMedium, true, 99.5},
+  } cases[] = {{800, 300, BackDrawLayer, false, 0},         {800, 300, BackDrawLayer, false, 10.7},
+               {800, 300, BackDrawLayer, false, -50},       {800, 300, BackDrawLayer, false, -900},
+               {300, 120, BackDrawLayer, false, 200},       {700, 600, BackDrawLayer, false, -5},
+               {900, 900, BackDrawLayerSlow, false, -30},   {640, 360, BackDrawLayerFast, false, 0},
+               {900, 1200, BackDrawLayerMedium, true, 0},   {500, 300, BackDrawLayerMedium, true, 99.5},
                {800, 900, BackDrawLayerCurrent, true, -120}};
   for (const auto& c : cases) {
     BackPicture picture(c.w, c.h, SourceColour);
@@ -184,8 +184,7 @@ TEST_F(BackDrawTest, LayerFillMatchesTheWholeScreenFillUnderTheCopy) {
       before->Draw(reference.dc);
     }
     int differ = 0;
-    for (int y = 0; y < 480; ++y)
-      differ += std::memcmp(fresh.bitmap->row(y), reference.bitmap->row(y), 640 * 4) != 0;
+    for (int y = 0; y < 480; ++y) differ += std::memcmp(fresh.bitmap->row(y), reference.bitmap->row(y), 640 * 4) != 0;
     EXPECT_EQ(differ, 0) << c.w << "x" << c.h << " type " << c.type << " at " << c.screenX;
   }
 }

@@ -52,12 +52,13 @@ void makeFrame(Kept& k) {
     }
     lastRow = sy;
     const std::uint32_t* src = k.picture.data() + static_cast<std::size_t>(sy) * k.width;
+    constexpr std::uint32_t kRgb = 0x00FFFFFF;
     if (straight && k.xScale == 1) {
-      std::memcpy(dst, src, static_cast<std::size_t>(k.width) * 4);
+      for (int x = 0; x < k.width; ++x) dst[x] = src[x] & kRgb;
     } else if (straight) {
-      for (int x = 0; x < k.width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x];
+      for (int x = 0; x < k.width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] & kRgb;
     } else {
-      for (int x = 0; x < f.width; ++x) dst[x] = src[columns[x]];
+      for (int x = 0; x < f.width; ++x) dst[x] = src[columns[x]] & kRgb;
     }
   }
 }
@@ -276,10 +277,11 @@ class HeadlessDisplay final : public Display {
     kept.frame.pixels.clear();
     kept.picture.resize(static_cast<std::size_t>(width) * height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
-    for (int y = 0; y < height; ++y) {
+    if (pitch == width * 4) std::memcpy(kept.picture.data(), pixels, kept.picture.size() * 4);
+    for (int y = 0; y < height && pitch != width * 4; ++y) {
       const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * pitch);
       std::uint32_t* dst = kept.picture.data() + static_cast<std::size_t>(y) * width;
-      for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
+      std::memcpy(dst, src, static_cast<std::size_t>(width) * 4);  // the unused top byte is dropped when made
     }
     std::lock_guard<std::mutex> lock(s.mutex);
     kept.frame.number = ++s.count;
