@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "chara/human.h"
 #include "chara/status.h"
@@ -46,7 +45,8 @@ class Scene {
   harness::BodyHarness& operator()() {
     if (Over()) {
       if (h_) ++restarts;
-      h_.reset(make_());
+      delete h_;  // the old scene goes first: a new screen takes over the shared devices
+      h_ = make_();
       madeOver_ = over_(*h_);  // a scene that starts over would be made every time
     }
     return *h_;
@@ -59,7 +59,8 @@ class Scene {
   bool madeOver_ = false;
   std::function<harness::BodyHarness*()> make_;
   std::function<bool(const harness::BodyHarness&)> over_;
-  std::unique_ptr<harness::BodyHarness> h_;
+  // Never freed at exit (the sound and picture systems go first); freed on a restart.
+  harness::BodyHarness* h_ = nullptr;
 };
 
 // Fewer than eight fighters left, or the fight decided.

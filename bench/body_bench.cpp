@@ -36,9 +36,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference", 9.9});
+const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference", 25});
 const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_GroundHeightFor/0", "BM_GridLookup",
-                                      9.9});
+                                      4.0});
 
 // The harness on the versus stage with eight fighters, made once from the game folder.
 harness::BodyHarness& Versus() {

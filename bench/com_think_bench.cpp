@@ -1,19 +1,21 @@
 // Speed of the computer fighters' thinking on their versus stage: seven computer fighters
 // and one idle player fighter, 600 ticks into a fight. Each iteration times one tick's
 // think pass and hazard stops, with one route plan allowed per tick, and leaves the rest
-// of the tick untimed. budget_ratio is the time per fighter-frame over 100 µs (target 1
-// or less).
+// of the tick untimed; made again if a fighter leaves. budget_ratio is the pass over the
+// tick budget of the match targets (target 1 or less); per_computer is its time for one
+// computer, in microseconds.
 #include <benchmark/benchmark.h>
 
 #include "bench_harness.h"
+#include "bench_ratios.h"
 #include "com/com_action.h"
 #include "play/story_human.h"
 #include "screen/screen_stage.h"
 
 namespace {
 
-constexpr double kBudgetSeconds = 100e-6;
 constexpr int kComputers = 7;
+const BudgetRegistration kThinkBudget({"think pass of 7 computers / tick budget", "BM_ThinkPass", kTickBudget});
 
 // Seven computers and an idle player who never run out of life, so the fight goes on;
 // made again if a fighter leaves the stage.
@@ -51,7 +53,8 @@ void BM_ThinkPass(benchmark::State& state) {
     state.SetIterationTime(tick);
   }
   const auto n = static_cast<double>(state.iterations());
-  state.counters["budget_ratio"] = spent / n / kComputers / kBudgetSeconds;
+  state.counters["budget_ratio"] = spent / n / kTickBudget;
+  state.counters["per_computer"] = spent / n / kComputers * 1e6;  // microseconds
 }
 BENCHMARK(BM_ThinkPass)->UseManualTime();
 

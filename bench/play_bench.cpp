@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -37,36 +36,32 @@ std::unique_ptr<Display> MakeSdlDisplay();
 namespace {
 
 const RatioRegistration kMatchRatio({"built match frame / scripted duel frame", "BM_PlayFrameBuiltMatch",
-                                     "BM_PlayFrame", 9.9});
+                                     "BM_PlayFrame", 1.5});
 const RatioRegistration kWindowRatio({"SDL window frame / memcpy of its frame", "BM_PlayFrameWindow",
-                                      "BM_MemcpyWindowFrame", 9.9});
+                                      "BM_MemcpyWindowFrame", 3.0});
 
-constexpr double kBudgetSeconds = 1.0 / 6000;
-constexpr double kMatchBudgetSeconds = 1.0 / 6000;
+const BudgetRegistration kDuelBudget({"scripted duel frame / drawn frame budget", "BM_PlayFrame", kDrawnFrameBudget});
+const BudgetRegistration kMatchBudget({"built match frame / drawn frame budget", "BM_PlayFrameBuiltMatch",
+                                       kDrawnFrameBudget});
 constexpr double kWindowBudgetSeconds = 1e-3;
+const BudgetRegistration kWindowBudget({"SDL window frame / 1 ms", "BM_PlayFrameWindow", kWindowBudgetSeconds});
 constexpr int kPictureW = 640, kPictureH = 480;
-
-double Seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 void BM_PlayFrame(benchmark::State& state) {
   double spent = 0, collisions = 0;
   for (auto _ : state) {
     harness::BodyHarness& h = bench::FightingDuel();
-    const double start = Seconds();
+    const double start = harness::ThreadSeconds();
     const double before = h.collisionSeconds;
     h.Step(1);
     h.screen->DrawHud();
-    const double frame = Seconds() - start;
+    const double frame = harness::ThreadSeconds() - start;
     collisions += h.collisionSeconds - before;
     spent += frame;
     state.SetIterationTime(frame);
   }
   const auto n = static_cast<double>(state.iterations());
-  state.counters["budget_ratio"] = spent / n / kBudgetSeconds;
+  state.counters["budget_ratio"] = spent / n / kDrawnFrameBudget;
   state.counters["collision_share"] = spent > 0 ? collisions / spent : 0;
 }
 BENCHMARK(BM_PlayFrame)->UseManualTime();
@@ -101,11 +96,11 @@ harness::BodyHarness& BusiestMatch() {
 
 // One frame of a match: the tick, the picture and the end of the frame; its time.
 double MatchFrame(harness::BodyHarness& h) {
-  const double start = Seconds();
+  const double start = harness::ThreadSeconds();
   h.Step(1);
   h.screen->DrawHud();
   h.screen->EndFrame();
-  return Seconds() - start;
+  return harness::ThreadSeconds() - start;
 }
 
 void BM_PlayFrameBuiltMatch(benchmark::State& state) {
@@ -115,7 +110,7 @@ void BM_PlayFrameBuiltMatch(benchmark::State& state) {
     spent += frame;
     state.SetIterationTime(frame);
   }
-  state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kMatchBudgetSeconds;
+  state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kDrawnFrameBudget;
 }
 BENCHMARK(BM_PlayFrameBuiltMatch)->UseManualTime();
 
@@ -144,12 +139,12 @@ void BM_PlayFrameWindow(benchmark::State& state) {
   for (auto _ : state) {
     harness::BodyHarness& h = BusiestMatch();
     double frame = MatchFrame(h);
-    const double start = Seconds();
+    const double start = harness::ThreadSeconds();
     // The back buffer's rows as they lie in memory (bottom-up or not, the cost is the same).
     const GdiBitmap& picture = *h.screen->backBufferBitmap;
     window->presentEnlarged(reinterpret_cast<const std::uint32_t*>(picture.bits()), kPictureW, kPictureH,
                             picture.stride, 2, 2);
-    frame += Seconds() - start;
+    frame += harness::ThreadSeconds() - start;
     spent += frame;
     state.SetIterationTime(frame);
   }

@@ -26,11 +26,12 @@ const RatioPair kPairs[] = {
     {"StretchRect 1:1 / memcpy", "BM_StretchRect1to1", "BM_MemcpyFrame", 2.0},
     {"headless Present / memcpy", "BM_HeadlessPresent", "BM_MemcpyFrame", 2.0},
     {"title present chain / memcpy", "BM_TitlePresentChain", "BM_MemcpyFrame", 3.0},
-    {"TextOutA short line / memcpy of its strip", "BM_TextOutLine", "BM_MemcpyTextStrip", 9.9},
-    {"title background rectangles / memset", "BM_TitleBackground", "BM_MemsetBackBuffer", 9.9},
+    {"TextOutA short line / memcpy of its strip", "BM_TextOutLine", "BM_MemcpyTextStrip", 3.0},
+    {"title background rectangles / memset", "BM_TitleBackground", "BM_MemsetBackBuffer", 3.0},
 };
 
-// Keeps the median CPU time of every benchmark (the single run when not repeated).
+// Keeps the median CPU time of every benchmark (the single run when not repeated), in
+// seconds; the time it gave itself for one that times itself by hand.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -39,7 +40,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::string name = r.run_name.function_name;
       if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
       // A benchmark that times itself by hand is compared by the time it gave.
-      const double t = r.run_name.time_type == "manual_time" ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
+      const double t = (r.run_name.time_type == "manual_time" ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) /
+                       benchmark::GetTimeUnitMultiplier(r.time_unit);  // in seconds
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
         medians_[name] = t;
       } else if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
@@ -50,7 +52,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios() const {
-    std::printf("\nRatios of median CPU times (ours / reference):\n");
+    std::printf("\nRatios of median CPU times (ours / reference, or / budget):\n");
 #if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
     std::printf(
         "  (unoptimised or sanitized build: the GDI loops pay for it, the references do not;\n"
@@ -64,6 +66,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (a <= 0 || b <= 0) continue;
       std::printf("  %-46s %6.2f  (target %.1f or less%s)\n", p.label, a / b, p.target,
                   a / b <= p.target ? "" : ", MISSED");
+    }
+    for (const BudgetPair& p : BenchBudgets()) {
+      const double a = timeOf(p.benchmark);
+      if (a <= 0) continue;
+      const double r = a / p.seconds;
+      std::printf("  %-46s %6.2f  (target 1.0 or less%s)\n", p.label, r, r <= 1 ? "" : ", MISSED");
     }
   }
 

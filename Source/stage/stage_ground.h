@@ -17,8 +17,11 @@ class Stage;
 
 class StageGroundIndex {
  public:
+  // A cell of the main grid, with where its covers lie.
   struct Cell {
     std::int16_t height, slope, floor;
+    std::uint32_t covers;  // how many air objects cover it
+    std::uint32_t first;   // its first cover
   };
   // An air object over a cell: its number and its grids' values there (height without
   // the base, which is read at the query).
@@ -29,20 +32,16 @@ class StageGroundIndex {
 
   void Build(const Stage& st);
 
-  // Cells outside the grid have no entry (null, and no covers).
+  // Cells outside the grid have no entry (null).
   const Cell* CellAt(std::int32_t col, std::int32_t row) const {
     if (row < 0 || row >= depth_ || col < 0 || col >= width_) return nullptr;
     return &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(col)];
   }
   // The covers of a cell of the grid, lowest object number first.
-  const Cover* CoversBegin(const Cell* c) const { return covers_.data() + coverStart_[index(c)]; }
-  const Cover* CoversEnd(const Cell* c) const { return covers_.data() + coverStart_[index(c) + 1]; }
+  const Cover* CoversOf(const Cell& c) const { return covers_.data() + c.first; }
 
  private:
-  std::size_t index(const Cell* c) const { return static_cast<std::size_t>(c - cells_.data()); }
-
   std::int32_t width_ = 0, depth_ = 0;
   std::vector<Cell> cells_;
-  std::vector<std::uint32_t> coverStart_;  // one more than cells_
   std::vector<Cover> covers_;
 };

@@ -37,50 +37,38 @@ void StageGroundIndex::Build(const Stage& st) {
     for (std::int32_t r = 0; r < depth_; ++r)
       if (r >= r0 && static_cast<std::uint32_t>(r) < rEnd) rows[i].push_back(r);
   }
-  coverStart_.assign(n + 1, 0);
   for (std::size_t i = 0; i < objects; ++i)
     for (std::int32_t r : rows[i])
-      for (std::int32_t c : cols[i]) ++coverStart_[static_cast<std::size_t>(r) * width_ + c + 1];
-  for (std::size_t k = 0; k < n; ++k) coverStart_[k + 1] += coverStart_[k];
-  covers_.resize(coverStart_[n]);
-  std::vector<std::uint32_t> next(coverStart_.begin(), coverStart_.end() - 1);
+      for (std::int32_t c : cols[i]) ++cells_[static_cast<std::size_t>(r) * width_ + c].covers;
+  std::uint32_t total = 0;
+  for (Cell& cell : cells_) {
+    cell.first = total;
+    total += cell.covers;
+    cell.covers = 0;
+  }
+  covers_.resize(total);
   for (std::size_t i = 0; i < objects; ++i) {
     const std::int32_t r0 = st.airObjectRow[i], c0 = st.airObjectCol[i];
     for (std::int32_t r : rows[i]) {
       for (std::int32_t c : cols[i]) {
+        Cell& cell = cells_[static_cast<std::size_t>(r) * width_ + c];
         const std::int16_t slope =
             i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r - r0, c - c0) : 0;
         const std::int16_t floor =
             i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r - r0, c - c0) : 0;
-        covers_[next[static_cast<std::size_t>(r) * width_ + c]++] = {
-            static_cast<std::int32_t>(i), StageAir::At(st.airObjectHeightMaps[i], r - r0, c - c0), slope, floor};
+        covers_[cell.first + cell.covers++] = {static_cast<std::int32_t>(i),
+                                               StageAir::At(st.airObjectHeightMaps[i], r - r0, c - c0), slope, floor};
       }
     }
   }
 }
 
-const StageGroundIndex& Stage::Ground() const {
-  if (groundStale_) {
-    ground_.Build(*this);
-    groundStale_ = false;
-  }
-  return ground_;
+void Stage::IndexGround() const {
+  ground_.Build(*this);
+  groundStale_ = false;
 }
 
-// The main grid first, then each air object whose underside lies below the body top;
-// only a strictly higher surface wins. Cells outside the grid ask every air object.
-StageGround Stage::GroundAt(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  const double top = z + 2.0 * bodyHeight + verticalSlack;
-  const StageGroundIndex& index = Ground();
-  if (const StageGroundIndex::Cell* cell = index.CellAt(col, row)) {
-    StageGround best{cell->height, cell->slope, cell->floor};
-    for (const auto* c = index.CoversBegin(cell); c != index.CoversEnd(cell); ++c) {
-      const std::int32_t base = airObjectBase[static_cast<std::size_t>(c->object)];
-      if (!(2.0 * base < top)) continue;
-      if (c->height + base > best.height) best = {c->height + base, c->slope, c->floor};
-    }
-    return best;
-  }
+StageGround Stage::GroundOutside(std::int32_t col, std::int32_t row, double top) const {
   StageGround best{OutsideHeight, 0, 0};
   const std::size_t n = StageAir::Count(*this);
   for (std::size_t i = 0; i < n; ++i) {
@@ -108,18 +96,6 @@ int FloorValue(int floorType) {
   return ((floorType - 1) % 4 + 1) * 16;
 }
 
-std::int32_t Stage::GroundHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return GroundAt(col, row, z, bodyHeight).height;
-}
-
-std::int32_t Stage::GroundSlope(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return GroundAt(col, row, z, bodyHeight).slope;
-}
-
-std::int32_t Stage::GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return GroundAt(col, row, z, bodyHeight).floor;
-}
-
 std::int32_t Stage::GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const {
   return GroundHeight(col, row, s->z, s->boxHeight);
 }
@@ -141,8 +117,8 @@ std::int32_t Stage::CeilingHeight(std::int32_t col, std::int32_t row, double z, 
   };
   const StageGroundIndex& index = Ground();
   if (const StageGroundIndex::Cell* cell = index.CellAt(col, row)) {
-    for (const auto* c = index.CoversBegin(cell); c != index.CoversEnd(cell); ++c)
-      lower(airObjectBase[static_cast<std::size_t>(c->object)]);
+    const StageGroundIndex::Cover* c = index.CoversOf(*cell);
+    for (const auto* end = c + cell->covers; c != end; ++c) lower(airObjectBase[static_cast<std::size_t>(c->object)]);
     return result;
   }
   const std::size_t n = StageAir::Count(*this);
