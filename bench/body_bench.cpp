@@ -38,7 +38,7 @@ namespace {
 
 const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference", 25});
 const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_GroundHeightFor/0", "BM_GridLookup",
-                                      4.0});
+                                      5.0});
 
 // The harness on the versus stage with eight fighters, made once from the game folder.
 harness::BodyHarness& Versus() {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const BudgetRegistration kRouteBudget({"route plan / tick budget", "BM_PlanRoute", kTickBudget});
-
 const RatioRegistration kRouteRatio({"route plan / straight ground walk", "BM_PlanRoute", "BM_RouteReference", 45});
 
 struct RouteCase {

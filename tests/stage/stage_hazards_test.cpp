@@ -203,6 +203,7 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
 
   // A carried fighter walked under a low air object is knocked loose.
   st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
+  st->TerrainChanged();
   Status carrier, held;
   StandAt(*st, held, 3, 2);
   held.boxHeight = 32;
