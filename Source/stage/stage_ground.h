@@ -4,6 +4,7 @@
 // whenever they change (Stage::TerrainChanged), on the first query after.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
