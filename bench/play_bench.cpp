@@ -114,13 +114,13 @@ void BM_PlayFrameBuiltMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameBuiltMatch)->UseManualTime();
 
-// The busiest match's frame through the SDL backend's window (the dummy video driver and
-// the software renderer): the tick, the picture, and its present into the 1280 x 960
-// window, against a memcpy of that window's frame. The window frame's budget is 1 ms.
+// The busiest match's frame through the SDL backend's window (the dummy video driver, so
+// no accelerated renderer): the tick, the picture, and its present into the 1280 x 960
+// window, against a memcpy of that window's frame. The window frame's budget is 1 ms;
+// present_share is the part of it spent presenting.
 plat::Display* Window() {
   static std::unique_ptr<plat::Display> window = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
     std::unique_ptr<plat::Display> made = plat::detail::MakeSdlDisplay();
     if (made && !made->open("bench", 0, 0, 2 * kPictureW, 2 * kPictureH, false)) made.reset();
     return made;
@@ -135,7 +135,7 @@ void BM_PlayFrameWindow(benchmark::State& state) {
     return;
   }
   plat::headless::setKeepingFrames(false);  // the window takes the picture instead
-  double spent = 0;
+  double spent = 0, presents = 0;
   for (auto _ : state) {
     harness::BodyHarness& h = BusiestMatch();
     double frame = MatchFrame(h);
@@ -144,12 +144,14 @@ void BM_PlayFrameWindow(benchmark::State& state) {
     const GdiBitmap& picture = *h.screen->backBufferBitmap;
     window->presentEnlarged(reinterpret_cast<const std::uint32_t*>(picture.bits()), kPictureW, kPictureH,
                             picture.stride, 2, 2);
+    presents += harness::ThreadSeconds() - start;
     frame += harness::ThreadSeconds() - start;
     spent += frame;
     state.SetIterationTime(frame);
   }
   plat::headless::setKeepingFrames(true);
   state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kWindowBudgetSeconds;
+  state.counters["present_share"] = spent > 0 ? presents / spent : 0;
 }
 BENCHMARK(BM_PlayFrameWindow)->UseManualTime();
 
