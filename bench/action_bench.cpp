@@ -42,31 +42,42 @@ void Commands(harness::BodyHarness& h, int frame) {
   }
 }
 
-harness::BodyHarness& Fight() {
-  static harness::BodyHarness* h = [] {
-    auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
-      setup.life = setup.spirit = 999;
-      setup.techniques = {255};
-      setup.player = true;
-    });
-    made->beforeAction = Commands;
-    made->Step(60);
-    return made;
-  }();
-  return *h;
+// Eight fighters who never run out of life; made again if one leaves the stage.
+harness::BodyHarness* MakeFight() {
+  auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& setup) {
+    setup.life = setup.spirit = 999;
+    setup.techniques = {255};
+    setup.player = true;
+  });
+  made->beforeAction = [](harness::BodyHarness& b, int frame) {
+    bench::KeepUp(b);
+    Commands(b, frame);
+  };
+  made->Step(60);
+  return made;
+}
+
+bench::Scene g_fight(MakeFight, bench::NotEightFighting);
+
+harness::BodyHarness& Fight(benchmark::State& state) {
+  if (!g_fight.Over()) return g_fight();
+  state.PauseTiming();
+  harness::BodyHarness& h = g_fight();
+  state.ResumeTiming();
+  return h;
 }
 
 void BM_FighterFrame(benchmark::State& state) {
-  harness::BodyHarness& h = Fight();
-  double busy = 0, techniques = 0;
+  double busy = 0, techniques = 0, fighterFrames = 0;
   for (auto _ : state) {
+    harness::BodyHarness& h = Fight(state);
     h.Step(1);
+    fighterFrames += static_cast<double>(h.fighters.size());
     for (const Human* f : h.fighters) {
       busy += f->status->attackType != 0 || f->status->hitType != 0;
       techniques += f->status->attackType >= 100 || f->status->attackType <= -100;
     }
   }
-  const double fighterFrames = static_cast<double>(state.iterations()) * static_cast<double>(h.fighters.size());
   state.counters["per_fighter_frame"] =
       benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   // Shares of fighter-frames spent in a move or reaction, and in a technique.
@@ -77,13 +88,14 @@ BENCHMARK(BM_FighterFrame);
 
 // The same frames, timed over the actions only.
 void BM_Action(benchmark::State& state) {
-  harness::BodyHarness& h = Fight();
+  double fighterFrames = 0;
   for (auto _ : state) {
+    harness::BodyHarness& h = Fight(state);
     const double before = h.actionSeconds;
     h.Step(1);
+    fighterFrames += static_cast<double>(h.fighters.size());
     state.SetIterationTime(h.actionSeconds - before);
   }
-  const double fighterFrames = static_cast<double>(state.iterations()) * static_cast<double>(h.fighters.size());
   state.counters["per_fighter_frame"] =
       benchmark::Counter(fighterFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

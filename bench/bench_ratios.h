@@ -1,5 +1,5 @@
-// Pairs of benchmarks whose ratio (ours / reference) the benchmark main prints at the end;
-// a benchmark file adds its pairs with a static RatioRegistration.
+// Pairs of benchmarks whose ratio (ours / reference) the benchmark main prints at the end
+// beside its target; a benchmark file adds its pairs with a static RatioRegistration.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@ struct RatioPair {
   const char* label;
   const char* ours;
   const char* reference;
+  double target;  // the ratio must be this or less
 };
 
 inline std::vector<RatioPair>& BenchRatioPairs() {
@@ -18,3 +19,26 @@ inline std::vector<RatioPair>& BenchRatioPairs() {
 struct RatioRegistration {
   explicit RatioRegistration(RatioPair p) { BenchRatioPairs().push_back(p); }
 };
+
+// A benchmark's median time over its time budget, printed with the ratios (target 1 or
+// less); for benchmarks whose iteration is one frame, tick or pass of play.
+struct BudgetPair {
+  const char* label;
+  const char* benchmark;
+  double seconds;
+};
+
+inline std::vector<BudgetPair>& BenchBudgets() {
+  static std::vector<BudgetPair> budgets;
+  return budgets;
+}
+
+struct BudgetRegistration {
+  explicit BudgetRegistration(BudgetPair p) { BenchBudgets().push_back(p); }
+};
+
+// The speed targets of a versus match (eight computer fighters, the busiest duel stage):
+// a hundred times faster than it is played with every frame drawn, five hundred times
+// with the play tick alone; a frame or tick of play has this long at the most.
+constexpr double kDrawnFrameBudget = 1.0 / 60 / 100;
+constexpr double kTickBudget = 1.0 / 60 / 500;

@@ -36,8 +36,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference"});
-const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_GroundHeightFor/0", "BM_GridLookup"});
+const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference", 25});
+const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_GroundHeightFor/0", "BM_GridLookup",
+                                      5.0});
 
 // The harness on the versus stage with eight fighters, made once from the game folder.
 harness::BodyHarness& Versus() {
@@ -130,6 +131,7 @@ Stage& WithAirObjects(int n) {
     st->airObjectCol[i] = static_cast<std::int16_t>((3 * i) % static_cast<std::size_t>(st->mapWidth - 6));
     st->airObjectRow[i] = static_cast<std::int16_t>((5 * i) % static_cast<std::size_t>(st->mapDepth - 4));
   }
+  st->TerrainChanged();
   return *st;
 }
 

@@ -13,9 +13,9 @@ namespace {
 constexpr double kBudgetSeconds = 0.2e-3;
 
 void BM_CollisionPasses(benchmark::State& state) {
-  harness::BodyHarness& h = bench::FightingDuel();
   double spent = 0;
   for (auto _ : state) {
+    harness::BodyHarness& h = bench::FightingDuel();
     const double before = h.collisionSeconds;
     h.Step(1);
     const double pass = h.collisionSeconds - before;

@@ -1,22 +1,21 @@
 // Speed of one route plan of a computer fighter on the computer fighters' versus stage:
 // PlanRoute over fixed start and target cells that take it through the platform search
 // (under and onto the high platform), the tracer (round the high wall) and the open scans,
-// against a walk reading the ground of every cell on the straight way. The budget is
-// 100 us a plan in an optimised build; budget_ratio is the time over it (target 1 or less).
+// against a walk reading the ground of every cell on the straight way. A computer plans
+// at most one route a tick, so the budget is a tick of the match targets; budget_ratio is
+// the time over it (target 1 or less).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 
 #include "bench_harness.h"
 #include "bench_ratios.h"
 #include "com/com_action.h"
+#include "support/body_harness.h"
 
 namespace {
 
-constexpr double kBudgetSeconds = 100e-6;
-
-const RatioRegistration kRouteRatio({"route plan / straight ground walk", "BM_PlanRoute", "BM_RouteReference"});
+const RatioRegistration kRouteRatio({"route plan / straight ground walk", "BM_PlanRoute", "BM_RouteReference", 45});
 
 struct RouteCase {
   int col, row;
@@ -30,12 +29,6 @@ const RouteCase kCases[] = {
     {52, 9, 0, 52, 9, 104}, {52, 9, 104, 49, 12, 0}, {50, 8, 0, 61, 9, 0},
     {53, 7, 0, 60, 11, 0},  {8, 3, 0, 24, 4, 0},     {3, 5, 0, 10, 5, 0},
 };
-
-double Seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double CellX(const Stage& st, int col) { return (col - st.outsideLeft) * 16.0; }
 double CellY(const Stage& st, int row) { return 406 - (st.mapDepth - 1 - row) * 4.0 - 2; }
@@ -61,7 +54,7 @@ void BM_PlanRoute(benchmark::State& state) {
   COMAction& com = Planner();
   const Stage& st = *com.stage;
   std::size_t k = 0;
-  const double start = Seconds();
+  const double start = harness::ThreadSeconds();
   for (auto _ : state) {
     const RouteCase& c = kCases[k++ % std::size(kCases)];
     PlaceAt(com, c);
@@ -69,8 +62,8 @@ void BM_PlanRoute(benchmark::State& state) {
     com.PlanRoute(CellX(st, c.targetCol), CellY(st, c.targetRow), c.targetZ, 8, 32, 68, 28);
     benchmark::DoNotOptimize(com.waypointCol);
   }
-  const double spent = Seconds() - start;
-  state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kBudgetSeconds;
+  const double spent = harness::ThreadSeconds() - start;
+  state.counters["budget_ratio"] = spent / static_cast<double>(state.iterations()) / kTickBudget;
 }
 BENCHMARK(BM_PlanRoute);
 

@@ -1,10 +1,8 @@
 // Speed of one staff-roll frame of the ending on the GDI path: roll frame 7700 of step 4
 // (five fonts made, vertical text, the scene blended whole, ten figures), against the
-// scene's plain 640 x 480 copy. budget_ratio is the frame over the 16.67 ms frame budget
-// (target 0.25 or less) in an optimised build.
+// scene's plain 640 x 480 copy, in an optimised build.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -20,16 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const RatioRegistration kRollRatio({"ending roll frame / scene copy", "BM_EndingRollFrame", "BM_EndingSceneCopy"});
+const RatioRegistration kRollRatio({"ending roll frame / scene copy", "BM_EndingRollFrame", "BM_EndingSceneCopy", 25});
 
-constexpr double kFrameBudget = 16.67e-3;
 constexpr int kRollFrame = 7700;
-
-double Seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // A folder of its own over the game's data, since the ending writes the totals file.
 void enterBenchFolder() {
@@ -67,26 +58,19 @@ harness::BodyHarness& Ending() {
   return *h;
 }
 
-template <class Work>
-void timed(benchmark::State& state, Work work) {
-  const double start = Seconds();
-  for (auto _ : state) work();
-  state.counters["budget_ratio"] = (Seconds() - start) / static_cast<double>(state.iterations()) / kFrameBudget;
-}
-
 void BM_EndingRollFrame(benchmark::State& state) {
   CScreenStage& s = *Ending().screen;
-  timed(state, [&] {
+  for (auto _ : state) {
     s.endingCount = kRollFrame;
     s.RunEnding();
-  });
+  }
   state.counters["cast"] = static_cast<double>(s.partyCharas.size());
 }
 BENCHMARK(BM_EndingRollFrame);
 
 void BM_EndingSceneCopy(benchmark::State& state) {
   CScreenStage& s = *Ending().screen;
-  timed(state, [&] { BitBlt(s.backBufferDC, 0, 0, 640, 480, s.endingSceneDC, 0, 0, SRCCOPY); });
+  for (auto _ : state) BitBlt(s.backBufferDC, 0, 0, 640, 480, s.endingSceneDC, 0, 0, SRCCOPY);
 }
 BENCHMARK(BM_EndingSceneCopy);
 

@@ -1,16 +1,16 @@
 // Speed of the picture of play on the GDI path:
 //  - one whole DrawHud on the first versus stage with eight fighters, eight loose objects,
 //    two passers-by, three solid crates, both message slots and a learned-move window,
-//    against the stage background alone; the budget is 0.5 ms a frame;
+//    against the stage background alone;
 //  - the drawing order alone for 40 characters among 6 solid crates (some carrying or
-//    carried), against a plain sort of their depths; the budget is 100 us.
-// budget_ratio is the time over the budget (target 1 or less) in an optimised build.
+//    carried), against a plain sort of their depths.
+// Both are parts of a drawn frame: budget_ratio is the time over the drawn frame's budget
+// of the match targets (target 1 or less) in an optimised build.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -26,17 +26,10 @@
 
 namespace {
 
-const RatioRegistration kHudRatio({"DrawHud / stage background alone", "BM_HudFrame", "BM_HudBackground"});
-const RatioRegistration kOrderRatio({"draw order, 40 / depth sort", "BM_HudDrawOrder", "BM_HudDepthSort"});
+const RatioRegistration kHudRatio({"DrawHud / stage background alone", "BM_HudFrame", "BM_HudBackground", 3.0});
+const RatioRegistration kOrderRatio({"draw order, 40 / depth sort", "BM_HudDrawOrder", "BM_HudDepthSort", 20});
 
-constexpr double kFrameBudget = 0.5e-3;
-constexpr double kOrderBudget = 100e-6;
-
-double Seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+const BudgetRegistration kHudBudget({"DrawHud / drawn frame budget", "BM_HudFrame", kDrawnFrameBudget});
 
 std::uint32_t nextRandom(std::uint32_t& seed) {
   seed = seed * 1664525u + 1013904223u;
@@ -46,9 +39,10 @@ std::uint32_t nextRandom(std::uint32_t& seed) {
 // Times the loop by hand, so that the ratio to the budget can be given.
 template <class Work>
 void timed(benchmark::State& state, double budget, Work work) {
-  const double start = Seconds();
+  const double start = harness::ThreadSeconds();
   for (auto _ : state) work();
-  state.counters["budget_ratio"] = (Seconds() - start) / static_cast<double>(state.iterations()) / budget;
+  state.counters["budget_ratio"] =
+      (harness::ThreadSeconds() - start) / static_cast<double>(state.iterations()) / budget;
 }
 
 // A plain box without a picture: it takes its place in the order but draws nothing.
@@ -84,7 +78,7 @@ harness::BodyHarness& Duel() {
 
 void BM_HudFrame(benchmark::State& state) {
   CScreenStage& s = *Duel().screen;
-  timed(state, kFrameBudget, [&s] { s.DrawHud(); });
+  timed(state, kDrawnFrameBudget, [&s] { s.DrawHud(); });
 }
 BENCHMARK(BM_HudFrame);
 
@@ -124,7 +118,7 @@ harness::BodyHarness& Crowd() {
 
 void BM_HudDrawOrder(benchmark::State& state) {
   CScreenStage& s = *Crowd().screen;
-  timed(state, kOrderBudget, [&s] {
+  timed(state, kDrawnFrameBudget, [&s] {
     s.BuildDrawOrder();
     benchmark::DoNotOptimize(s.drawOrder.data());
   });

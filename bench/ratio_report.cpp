@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,14 +14,7 @@
 
 namespace {
 
-struct Pair {
-  const char* label;
-  const char* ours;
-  const char* reference;
-  double target;  // 0: printed only
-};
-
-const Pair kPairs[] = {
+const RatioPair kPairs[] = {
     {"sprite mask pair, recoloured / SDL colour key", "BM_SpriteMaskPairRecoloured", "BM_SpriteSdlColorKey", 1.5},
     {"sprite mask pair / SDL colour key", "BM_SpriteMaskPair", "BM_SpriteSdlColorKey", 1.5},
     {"sprite mask pair as two BitBlts / SDL", "BM_SpriteMaskTwoBlits", "BM_SpriteSdlColorKey", 1.5},
@@ -32,11 +26,12 @@ const Pair kPairs[] = {
     {"StretchRect 1:1 / memcpy", "BM_StretchRect1to1", "BM_MemcpyFrame", 2.0},
     {"headless Present / memcpy", "BM_HeadlessPresent", "BM_MemcpyFrame", 2.0},
     {"title present chain / memcpy", "BM_TitlePresentChain", "BM_MemcpyFrame", 3.0},
-    {"TextOutA short line / memcpy of its strip", "BM_TextOutLine", "BM_MemcpyTextStrip", 0},
-    {"title background rectangles / memset", "BM_TitleBackground", "BM_MemsetBackBuffer", 0},
+    {"TextOutA short line / memcpy of its strip", "BM_TextOutLine", "BM_MemcpyTextStrip", 3.0},
+    {"title background rectangles / memset", "BM_TitleBackground", "BM_MemsetBackBuffer", 3.0},
 };
 
-// Keeps the median CPU time of every benchmark (the single run when not repeated).
+// Keeps the median CPU time of every benchmark (the single run when not repeated), in
+// seconds; the time it gave itself for one that times itself by hand.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -44,36 +39,39 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.error_occurred) continue;
       std::string name = r.run_name.function_name;
       if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
+      // A benchmark that times itself by hand is compared by the time it gave.
+      const double t = (r.run_name.time_type == "manual_time" ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) /
+                       benchmark::GetTimeUnitMultiplier(r.time_unit);  // in seconds
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        medians_[name] = r.GetAdjustedCPUTime();
+        medians_[name] = t;
       } else if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
-        singles_[name] = r.GetAdjustedCPUTime();
+        singles_[name] = t;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const {
-    std::printf("\nRatios of median CPU times (ours / reference):\n");
+    std::printf("\nRatios of median CPU times (ours / reference, or / budget):\n");
 #if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
     std::printf(
         "  (unoptimised or sanitized build: the GDI loops pay for it, the references do not;\n"
         "   time a Release build, e.g. cmake -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTORILE_BENCH=ON)\n");
 #endif
-    for (const Pair& p : kPairs) {
+    std::vector<RatioPair> pairs(std::begin(kPairs), std::end(kPairs));
+    // Pairs the other benchmark files register for themselves.
+    pairs.insert(pairs.end(), BenchRatioPairs().begin(), BenchRatioPairs().end());
+    for (const RatioPair& p : pairs) {
       const double a = timeOf(p.ours), b = timeOf(p.reference);
       if (a <= 0 || b <= 0) continue;
-      if (p.target > 0) {
-        std::printf("  %-46s %6.2f  (target %.1f or less%s)\n", p.label, a / b, p.target,
-                    a / b <= p.target ? "" : ", MISSED");
-      } else {
-        std::printf("  %-46s %6.2f\n", p.label, a / b);
-      }
+      std::printf("  %-46s %6.2f  (target %.1f or less%s)\n", p.label, a / b, p.target,
+                  a / b <= p.target ? "" : ", MISSED");
     }
-    // Pairs the other benchmark files register for themselves.
-    for (const RatioPair& p : BenchRatioPairs()) {
-      const double a = timeOf(p.ours), b = timeOf(p.reference);
-      if (a > 0 && b > 0) std::printf("  %-46s %6.2f\n", p.label, a / b);
+    for (const BudgetPair& p : BenchBudgets()) {
+      const double a = timeOf(p.benchmark);
+      if (a <= 0) continue;
+      const double r = a / p.seconds;
+      std::printf("  %-46s %6.2f  (target 1.0 or less%s)\n", p.label, r, r <= 1 ? "" : ", MISSED");
     }
   }
 

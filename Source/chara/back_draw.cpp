@@ -1,5 +1,7 @@
 // Drawing the background layer, the scenery and the stage's moving objects onto the back
 // buffer, and the second renderer that copies layers stretched and keys the sprites.
+#include <algorithm>
+
 #include "chara/back.h"
 #include "chara/back_frames.h"
 #include "chara/status.h"
@@ -28,13 +30,37 @@ void clippedSprite(const Back& b, HDC dest, bool keyed, double realLeft, int lef
   }
 }
 
-// Whole screen in the 0x050505 fill; the old brush and pen go back afterwards.
-void fillScreen(const Back& b, HDC dest) {
+// The 0x050505 fill over the screen (640 x 480) outside `covered`, as up to four bands;
+// the old brush and pen go back afterwards. With the null pen a rectangle fills one pixel
+// short of its right and bottom edges.
+void fillAround(const Back& b, HDC dest, const RECT& covered) {
   HGDIOBJ oldBrush = SelectObject(dest, reinterpret_cast<HGDIOBJ>(b.fillBrush));
   HGDIOBJ oldPen = SelectObject(dest, GetStockObject(NULL_PEN));
-  Rectangle(dest, 0, 0, 641, 481);
+  const auto fill = [dest](int l, int t, int r, int b) {
+    if (l < r && t < b) Rectangle(dest, l, t, r + 1, b + 1);
+  };
+  const int l = covered.left, t = covered.top, r = covered.right, bottom = covered.bottom;
+  if (l >= r || t >= bottom) {
+    fill(0, 0, 640, 480);
+  } else {
+    fill(0, 0, 640, t);
+    fill(0, bottom, 640, 480);
+    fill(0, t, l, bottom);
+    fill(r, t, 640, bottom);
+  }
   SelectObject(dest, oldPen);
   SelectObject(dest, oldBrush);
+}
+
+// The part of the screen a copy of the layer at (x, y) of cols x rows from (sourceX,
+// sourceY) writes: inside the screen and inside the picture.
+RECT layerCover(const Back& b, int x, int y, int cols, int rows, int sourceX, int sourceY) {
+  const int w = b.pictureInfo.bmWidth, h = b.pictureInfo.bmHeight;
+  if (!b.pictureDC) return RECT{0, 0, 0, 0};
+  const int l = std::max({x, 0, x - sourceX}), t = std::max({y, 0, y - sourceY});
+  const int r = std::min({x + cols, 640, x + w - sourceX}), bottom = std::min({y + rows, 480, y + h - sourceY});
+  if (l >= r || t >= bottom) return RECT{0, 0, 0, 0};
+  return RECT{l, t, r, bottom};
 }
 
 void drawMover(Back& b, HDC dest) {
@@ -51,7 +77,6 @@ void drawMover(Back& b, HDC dest) {
 // same size with its top at y 80. No clipping at the right edge.
 void drawLayer(Back& b, HDC dest, short type, bool alternate) {
   if (type < (alternate ? BackDrawLayerMedium : BackDrawLayerFast)) return;
-  fillScreen(b, dest);
   const int w = b.pictureInfo.bmWidth, h = b.pictureInfo.bmHeight, sx = b.screenLeft;
   int rows = h, sourceY = 0;
   if (type != BackDrawLayer) {
@@ -64,12 +89,15 @@ void drawLayer(Back& b, HDC dest, short type, bool alternate) {
     x = 0;
     sourceX = -sx;
     cols = w + sx;
-    if (cols <= 0) return;
+    if (cols <= 0) return fillAround(b, dest, RECT{0, 0, 0, 0});
   }
+  // The fill goes only where the layer leaves the screen uncovered.
+  const int y = alternate ? 80 : 400 - rows;
+  fillAround(b, dest, layerCover(b, x, y, cols, rows, sourceX, sourceY));
   if (alternate)
-    StretchBlt(dest, x, 80, cols, rows, b.pictureDC, sourceX, sourceY, cols, rows, SRCCOPY);
+    StretchBlt(dest, x, y, cols, rows, b.pictureDC, sourceX, sourceY, cols, rows, SRCCOPY);
   else
-    BitBlt(dest, x, 400 - rows, cols, rows, b.pictureDC, sourceX, sourceY, SRCCOPY);
+    BitBlt(dest, x, y, cols, rows, b.pictureDC, sourceX, sourceY, SRCCOPY);
 }
 
 void drawScenery(Back& b, HDC dest, short type, bool keyed) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/stage_ground.h"
+
 class EffectSound;
 class Inputconvert;
 class Status;
@@ -99,12 +101,39 @@ class Stage {
 
   // --- terrain queries: heights in height units; cells may lie outside the grid ---
   std::int32_t GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  std::int32_t GroundHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t GroundHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
+    return GroundAt(col, row, z, bodyHeight).height;
+  }
   std::int32_t GroundSlopeFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  std::int32_t GroundSlope(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t GroundSlope(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
+    return GroundAt(col, row, z, bodyHeight).slope;
+  }
   std::int32_t GroundFloorFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  std::int32_t GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  std::int32_t GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
+    return GroundAt(col, row, z, bodyHeight).floor;
+  }
   std::int32_t CeilingHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
+  // Height, slope and floor of a cell in one query (what the three above give apart).
+  // Inside the grid: the main grid's cell, then each air object over it whose underside
+  // lies below the body top; only a strictly higher surface wins.
+  StageGround GroundAt(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
+    const double top = z + 2.0 * bodyHeight + verticalSlack;
+    const StageGroundIndex& index = Ground();
+    const StageGroundIndex::Cell* cell = index.CellAt(col, row);
+    if (!cell) return GroundOutside(col, row, top);
+    StageGround best{cell->height, cell->slope, cell->floor};
+    const StageGroundIndex::Cover* c = index.CoversOf(*cell);
+    for (const auto* end = c + cell->covers; c != end; ++c) {
+      const std::int32_t base = airObjectBase[static_cast<std::size_t>(c->object)];
+      if (!(2.0 * base < top)) continue;
+      if (c->height + base > best.height) best = {c->height + base, c->slope, c->floor};
+    }
+    return best;
+  }
+  StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
+  // Code that changes the terrain grids or the air objects' grids or places calls this
+  // before the next query.
+  void TerrainChanged() { groundStale_ = true; }
 
   // --- edge surfaces: standing heights (world z) where two cells meet. The first output
   // belongs to the left (far) cell; the steps along x also give each cell's FloorValue ---
@@ -250,6 +279,16 @@ class Stage {
   std::vector<EffectSound*> ownSounds;
 
  private:
+  const StageGroundIndex& Ground() const {
+    if (groundStale_) IndexGround();
+    return ground_;
+  }
+  void IndexGround() const;
+  // A cell outside the grid: only air objects can lie there.
+  StageGround GroundOutside(std::int32_t col, std::int32_t row, double top) const;
+  mutable StageGroundIndex ground_;
+  mutable bool groundStale_ = true;
+
   // Puts a character at cell (col, row, level); the nudge applies left of x = 0. With
   // allCells the footprint columns and the previous-move cells are set to the cell too.
   void PlaceAtCell(Status* s, int col, int row, int level, double nudge, bool allCells) const;

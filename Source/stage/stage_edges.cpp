@@ -8,10 +8,8 @@
 namespace {
 
 // One cell's standing height at offsets (u, d); a slope type outside 0-18 stands at 2h.
-double cellEdge(const Stage& st, std::int32_t col, std::int32_t row, double z, std::int32_t body, double u, double d) {
-  const std::int32_t slope = st.GroundSlope(col, row, z, body);
-  const double g = 2.0 * st.GroundHeight(col, row, z, body);
-  return StageCells::Surface(slope, g, u, d);
+double cellEdge(const StageGround& ground, double u, double d) {
+  return StageCells::Surface(ground.slope, 2.0 * ground.height, u, d);
 }
 
 double depthOffset(const Stage& st, std::int32_t row, double y) { return (406 - y) - (st.mapDepth - row - 1) * 4.0; }
@@ -21,10 +19,11 @@ void alongX(const Stage& st, std::int32_t left, std::int32_t right, std::int32_t
             double zRight, double bodyHeight, double* first, double* second, double* floor1, double* floor2) {
   const std::int32_t body = StageCells::Trunc(bodyHeight);
   const double d = depthOffset(st, row, y);
-  *first = cellEdge(st, left, row, zLeft, body, 16, d);
-  *second = cellEdge(st, right, row, zRight, body, 0, d);
-  *floor1 = FloorValue(st.GroundFloor(left, row, zLeft, body));
-  *floor2 = FloorValue(st.GroundFloor(right, row, zRight, body));
+  const StageGround l = st.GroundAt(left, row, zLeft, body), r = st.GroundAt(right, row, zRight, body);
+  *first = cellEdge(l, 16, d);
+  *second = cellEdge(r, 0, d);
+  *floor1 = FloorValue(l.floor);
+  *floor2 = FloorValue(r.floor);
 }
 
 // The steps in depth: the far cell at its near edge, the near cell at its far edge.
@@ -32,8 +31,8 @@ void inDepth(const Stage& st, std::int32_t col, std::int32_t far, std::int32_t n
              double zFar, double zNear, double bodyHeight, double* first, double* second) {
   const std::int32_t body = StageCells::Trunc(bodyHeight);
   const double u = x + offset - (col - st.outsideLeft) * 16.0;
-  *first = cellEdge(st, col, far, zFar, body, u, 0);
-  *second = cellEdge(st, col, near, zNear, body, u, 4);
+  *first = cellEdge(st.GroundAt(col, far, zFar, body), u, 0);
+  *second = cellEdge(st.GroundAt(col, near, zNear, body), u, 4);
 }
 
 }  // namespace

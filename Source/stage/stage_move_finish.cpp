@@ -139,8 +139,9 @@ void Finish(Context& m, std::int16_t waterCurrent) {
   // 20. What the body stands on now.
   s->waterDepth = fN;
   s->topographyZ = sN;
-  s->groundSlope = static_cast<short>(st.GroundSlopeFor(s->areaXOA, s->areaYA, s));
-  s->groundFloor = static_cast<short>(st.GroundFloorFor(s->areaXOA, s->areaYA, s));
+  const StageGround under = st.GroundAtFor(s->areaXOA, s->areaYA, s);
+  s->groundSlope = static_cast<short>(under.slope);
+  s->groundFloor = static_cast<short>(under.floor);
   // 21. On top of the outside wall: pushed toward the middle, never toward a near edge.
   if (s->z >= 1022) {
     s->moveX = 2 * s->areaXOA < st.mapWidth ? 1 : -1;

@@ -27,9 +27,9 @@ Edges edgesOf(const Probe& p, std::int32_t t) {
 
 // The standing height of a cell's left or right edge at the character's depth.
 double cellEdge(const Context& m, std::int32_t col, std::int32_t row, bool right) {
-  const double g = 2.0 * m.st.GroundHeightFor(col, row, m.s);
+  const StageGround ground = m.st.GroundAtFor(col, row, m.s);
   const double d = (406 - m.s->y) - 4.0 * (m.st.mapDepth - row - 1);
-  return StageCells::Surface(m.st.GroundSlopeFor(col, row, m.s), g, right ? 16 : 0, d);
+  return StageCells::Surface(ground.slope, 2.0 * ground.height, right ? 16 : 0, d);
 }
 
 // The bodies that float in water and keep to its surface at a step.

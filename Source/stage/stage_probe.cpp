@@ -85,8 +85,9 @@ void Stage::TestMoveStep(double dx, double dy, std::int32_t* highColumn, std::in
   stepColumns.clear();
 
   // 7-8. The standing height on the stand column's slope.
-  const double g = 2.0 * GroundHeightFor(stand, r, s);
-  const std::int32_t slope = GroundSlopeFor(stand, r, s);
+  const StageGround standGround = GroundAtFor(stand, r, s);
+  const double g = 2.0 * standGround.height;
+  const std::int32_t slope = standGround.slope;
   const double rise = Rise(slope);
   const double d = (406 - ys) - 4.0 * (mapDepth - r - 1);
   double z = g;
@@ -121,5 +122,5 @@ void Stage::TestMoveStep(double dx, double dy, std::int32_t* highColumn, std::in
   *standSlope = slope;
   *groundZ = g;
   *standZ = z;
-  *floorValue = FloorValue(GroundFloorFor(stand, r, s));
+  *floorValue = FloorValue(standGround.floor);
 }

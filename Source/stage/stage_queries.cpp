@@ -1,5 +1,5 @@
 // Ground, slope, floor and ceiling of one cell for one body: the main grid and the air
-// objects that lie below the top of the body.
+// objects that lie below the top of the body, read through the flat index of the terrain.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,57 +7,93 @@
 #include "stage/stage.h"
 #include "stage/stage_air.h"
 
-namespace {
-
-struct Ground {
-  std::int32_t height;
-  std::int32_t slope;
-  std::int32_t floor;
-};
-
-// The one ground walk: the main grid first, then each air object whose underside lies
-// below the body top; only a strictly higher surface wins.
-Ground groundOf(const Stage& st, std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) {
-  const double top = z + 2.0 * bodyHeight + st.verticalSlack;
-  Ground best{OutsideHeight, 0, 0};
-  if (row >= 0 && row < st.mapDepth && col >= 0 && col < st.mapWidth) {
-    using StageAir::At;
-    best = {At(st.heightMap, row, col), At(st.slopeMap, row, col), At(st.floorMap, row, col)};
+// The index of the terrain: the main grid's cells inside mapWidth x mapDepth (0 where a
+// grid is short), then, object by object, the cells each air object covers.
+void StageGroundIndex::Build(const Stage& st) {
+  width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
+  depth_ = width_ > 0 ? st.mapDepth : 0;
+  const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(depth_);
+  cells_.resize(n);
+  for (std::int32_t r = 0; r < depth_; ++r) {
+    for (std::int32_t c = 0; c < width_; ++c) {
+      using StageAir::At;
+      cells_[static_cast<std::size_t>(r) * width_ + c] = {At(st.heightMap, r, c), At(st.slopeMap, r, c),
+                                                          At(st.floorMap, r, c)};
+    }
   }
-  const std::size_t n = StageAir::Count(st);
+  // The columns and rows of the grid each object covers (the cover test is one of column
+  // and one of row), counted first, then laid out cell by cell in object order.
+  const std::size_t objects = StageAir::Count(st);
+  std::vector<std::vector<std::int32_t>> cols(objects), rows(objects);
+  for (std::size_t i = 0; i < objects; ++i) {
+    const Grid16& g = st.airObjectHeightMaps[i];
+    if (g.empty()) continue;
+    // As StageAir::Covers: the upper bounds compare unsigned.
+    const std::int32_t c0 = st.airObjectCol[i], r0 = st.airObjectRow[i];
+    const auto cEnd = static_cast<std::uint32_t>(c0 + static_cast<std::int32_t>(g[0].size()));
+    const auto rEnd = static_cast<std::uint32_t>(r0 + static_cast<std::int32_t>(g.size()));
+    for (std::int32_t c = 0; c < width_; ++c)
+      if (c >= c0 && static_cast<std::uint32_t>(c) < cEnd) cols[i].push_back(c);
+    for (std::int32_t r = 0; r < depth_; ++r)
+      if (r >= r0 && static_cast<std::uint32_t>(r) < rEnd) rows[i].push_back(r);
+  }
+  for (std::size_t i = 0; i < objects; ++i)
+    for (std::int32_t r : rows[i])
+      for (std::int32_t c : cols[i]) ++cells_[static_cast<std::size_t>(r) * width_ + c].covers;
+  std::uint32_t total = 0;
+  for (Cell& cell : cells_) {
+    cell.first = total;
+    total += cell.covers;
+    cell.covers = 0;
+  }
+  covers_.resize(total);
+  for (std::size_t i = 0; i < objects; ++i) {
+    const std::int32_t r0 = st.airObjectRow[i], c0 = st.airObjectCol[i];
+    for (std::int32_t r : rows[i]) {
+      for (std::int32_t c : cols[i]) {
+        Cell& cell = cells_[static_cast<std::size_t>(r) * width_ + c];
+        const std::int16_t slope =
+            i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r - r0, c - c0) : 0;
+        const std::int16_t floor =
+            i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r - r0, c - c0) : 0;
+        covers_[cell.first + cell.covers++] = {static_cast<std::int32_t>(i),
+                                               StageAir::At(st.airObjectHeightMaps[i], r - r0, c - c0), slope, floor};
+      }
+    }
+  }
+}
+
+void Stage::IndexGround() const {
+  ground_.Build(*this);
+  groundStale_ = false;
+}
+
+StageGround Stage::GroundOutside(std::int32_t col, std::int32_t row, double top) const {
+  StageGround best{OutsideHeight, 0, 0};
+  const std::size_t n = StageAir::Count(*this);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!StageAir::Covers(st, i, col, row)) continue;
-    const std::int32_t base = st.airObjectBase[i];
+    if (!StageAir::Covers(*this, i, col, row)) continue;
+    const std::int32_t base = airObjectBase[i];
     if (!(2.0 * base < top)) continue;
-    const std::int32_t r = row - st.airObjectRow[i];
-    const std::int32_t c = col - st.airObjectCol[i];
-    const std::int32_t surface = StageAir::At(st.airObjectHeightMaps[i], r, c) + base;
+    const std::int32_t r = row - airObjectRow[i];
+    const std::int32_t c = col - airObjectCol[i];
+    const std::int32_t surface = StageAir::At(airObjectHeightMaps[i], r, c) + base;
     if (surface > best.height) {
-      best = {surface, i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r, c) : 0,
-              i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r, c) : 0};
+      best = {surface, i < airObjectSlopeMaps.size() ? StageAir::At(airObjectSlopeMaps[i], r, c) : 0,
+              i < airObjectFloorMaps.size() ? StageAir::At(airObjectFloorMaps[i], r, c) : 0};
     }
   }
   return best;
 }
 
-}  // namespace
+StageGround Stage::GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const {
+  return GroundAt(col, row, s->z, s->boxHeight);
+}
 
 int FloorValue(int floorType) {
   if (floorType == 22) return 16;
   if (floorType < 1 || floorType > 20) return 0;
   return ((floorType - 1) % 4 + 1) * 16;
-}
-
-std::int32_t Stage::GroundHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return groundOf(*this, col, row, z, bodyHeight).height;
-}
-
-std::int32_t Stage::GroundSlope(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return groundOf(*this, col, row, z, bodyHeight).slope;
-}
-
-std::int32_t Stage::GroundFloor(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-  return groundOf(*this, col, row, z, bodyHeight).floor;
 }
 
 std::int32_t Stage::GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const {
@@ -76,10 +112,17 @@ std::int32_t Stage::GroundFloorFor(std::int32_t col, std::int32_t row, const Sta
 std::int32_t Stage::CeilingHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
   const double top = z + 2.0 * bodyHeight + verticalSlack;
   std::int32_t result = CeilingNone;
-  const std::size_t n = StageAir::Count(*this);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!StageAir::Covers(*this, i, col, row)) continue;
-    if (2.0 * airObjectBase[i] >= top && airObjectBase[i] < result) result = airObjectBase[i];
+  const auto lower = [&](std::int32_t base) {
+    if (2.0 * base >= top && base < result) result = base;
+  };
+  const StageGroundIndex& index = Ground();
+  if (const StageGroundIndex::Cell* cell = index.CellAt(col, row)) {
+    const StageGroundIndex::Cover* c = index.CoversOf(*cell);
+    for (const auto* end = c + cell->covers; c != end; ++c) lower(airObjectBase[static_cast<std::size_t>(c->object)]);
+    return result;
   }
+  const std::size_t n = StageAir::Count(*this);
+  for (std::size_t i = 0; i < n; ++i)
+    if (StageAir::Covers(*this, i, col, row)) lower(airObjectBase[i]);
   return result;
 }

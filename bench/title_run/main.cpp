@@ -3,6 +3,11 @@
 //   vantorile_title_run startup [R]   process start to the first presented frame, R runs
 //   vantorile_title_run memory [S]    resident memory after S seconds at the real frame rate
 //   vantorile_title_run cpu [S]       share of one core over S seconds at the real frame rate
+//   vantorile_title_run match-drawn [R]  a versus match of eight computer fighters on the
+//   vantorile_title_run match-tick [R]   third duel stage, set up through the versus pages
+//                                        and timed (CPU) from the gong to the result, R runs
+//                                        each in its own process: every frame drawn and
+//                                        presented, or the play ticks alone, back to back
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,9 +24,12 @@
 #include <vector>
 
 #include "WinMain.h"
+#include "e2e/duel_walk.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/timing.h"
+#include "screen/game_state.h"
+#include "screen/screen_stage.h"
 
 extern char** environ;
 
@@ -176,6 +184,119 @@ int startup(const char* self, int runs) {
   return 0;
 }
 
+// ---- the versus match ----
+// How fast the match must run, as times real time (60 ticks a second), from the gong to
+// the result: with every frame drawn and presented, and with the play tick alone.
+constexpr double kDrawnTarget = 100;
+constexpr double kTickTarget = 500;
+constexpr int kDuelStage = 2;
+constexpr int kTickCap = 60 * 60 * 10;  // ten minutes of play: the match is stuck
+
+struct MatchRun {
+  e2e::DuelWalk walk;
+  bool ticksOnly = false;
+  bool fighting = false;
+  bool done = false;
+  int frame = 0;
+  int ticks = 0;
+  double cpuStart = 0;
+  double cpu = 0;
+};
+MatchRun g_match;
+
+// Walks the versus pages to the match; from the gong on, counts the play frames (or runs
+// the play ticks back to back) until the result.
+void matchFrame() {
+  MatchRun& m = g_match;
+  CScreenStage* s = g_pScreen;
+  ++m.frame;
+  if (m.done || !s) return;
+  if (!m.fighting) {
+    if (s->screenMode == ScreenModePlay && g_duelActive && s->duelCountdown <= 0) {
+      m.fighting = true;
+      m.cpuStart = nowMs(CLOCK_PROCESS_CPUTIME_ID);
+    } else {
+      m.walk.stageCursor = e2e::FirstDuelStageCursor(*s) + kDuelStage;
+      m.walk.Step(s, m.frame);
+      if (m.frame > 20000) plat::headless::RequestClose();
+      return;
+    }
+  }
+  if (m.ticksOnly) {
+    while (s->screenMode == ScreenModePlay && m.ticks < kTickCap) {
+      g_routePlannedThisFrame = false;
+      s->RunPlay();
+      ++m.ticks;
+    }
+  } else if (s->screenMode == ScreenModePlay && m.ticks < kTickCap) {
+    ++m.ticks;  // this frame plays a tick
+    return;
+  }
+  m.cpu = nowMs(CLOCK_PROCESS_CPUTIME_ID) - m.cpuStart;
+  m.done = true;
+  plat::headless::RequestClose();
+}
+
+// One match in this process; prints "ticks cpu-ms finished".
+int matchRun(bool ticksOnly) {
+  plat::VirtualClock clock(100000);
+  g_match.ticksOnly = ticksOnly;
+  g_match.walk.fighters = 8;
+  g_match.walk.players = 0;
+  g_match.walk.weaponLimit = 8;
+  SetFrameHook(&matchFrame);
+  runGame(&clock);
+  const bool finished = g_match.done && g_match.ticks < kTickCap;
+  std::printf("%d %.3f %d\n", g_match.ticks, g_match.cpu, finished ? 1 : 0);
+  return finished ? 0 : 1;
+}
+
+// Runs `runs` matches of one kind, each in a child process, and prints their median speed
+// beside its target; 2 when the target is missed.
+int match(const char* self, bool ticksOnly, int runs) {
+  std::vector<double> speeds;
+  int ticks = 0;
+  for (int r = 0; r < runs; ++r) {
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>("match-run"),
+                    const_cast<char*>(ticksOnly ? "tick" : "drawn"), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    if (spawned != 0) return 1;
+    waitpid(child, nullptr, 0);
+    // The child's last line is its figure.
+    const std::size_t line = out.find_last_of('\n', out.size() >= 2 ? out.size() - 2 : 0);
+    double cpu = 0;
+    int finished = 0;
+    const char* figure = out.c_str() + (line == std::string::npos ? 0 : line + 1);
+    if (std::sscanf(figure, "%d %lf %d", &ticks, &cpu, &finished) != 3 || !finished || cpu <= 0) {
+      std::fprintf(stderr, "run %d: the match did not reach its result\n", r);
+      return 1;
+    }
+    speeds.push_back(ticks / 60.0 / (cpu / 1000.0));
+    std::printf("  run %d: %d ticks, %.1f ms CPU, %.0fx real time\n", r + 1, ticks, cpu, speeds.back());
+  }
+  const double target = ticksOnly ? kTickTarget : kDrawnTarget;
+  const double speed = median(speeds);
+  std::printf(
+      "match, 8 computers, DuelStage%d, gong to result, %s: %.0fx real time (median of %d; target %.0f or "
+      "more%s)\n",
+      kDuelStage, ticksOnly ? "play tick alone" : "drawn and presented", speed, runs, target,
+      speed < target ? ", MISSED" : "");
+  return speed < target ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +314,9 @@ int main(int argc, char** argv) {
   }
   if (mode == "startup") return startup("/proc/self/exe", n > 0 ? n : 15);
   if (mode == "cpu") return cpuUse(n > 0 ? n : 20);
+  if (mode == "match-drawn" || mode == "match-tick")
+    return match("/proc/self/exe", mode == "match-tick", n > 0 ? n : 5);
+  if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

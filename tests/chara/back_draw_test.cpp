@@ -1,4 +1,5 @@
 // Drawing the layers, the scenery sprites and the moving objects on small synthetic pictures.
+#include <cstring>
 #include <memory>
 
 #include "chara/back_fixture.h"
@@ -148,4 +149,42 @@ TEST_F(BackDrawTest, SwayingAndTimedSpritesPickTheirFrameAndHiddenOnesDrawNothin
   auto hidden = Sprite(sheet, BackDrawHidden, 300);
   hidden->Draw(screen());
   EXPECT_EQ(At(301, 84), kScreenColour);
+}
+
+// The layer fills only what it leaves uncovered; the screen it leaves must be the one the
+// whole-screen fill under the copy gave, on a screen of leftovers, pixel for pixel.
+TEST_F(BackDrawTest, LayerFillMatchesTheWholeScreenFillUnderTheCopy) {
+  const auto noise = [](int x, int y) { return RGB((x * 7 + y) & 0xFF, (y * 13) & 0xFF, (x ^ y) & 0xFF); };
+  const struct {
+    int w, h;
+    short type;
+    bool alternate;
+    double screenX;
+  } cases[] = {{800, 300, BackDrawLayer, false, 0},         {800, 300, BackDrawLayer, false, 10.7},
+               {800, 300, BackDrawLayer, false, -50},       {800, 300, BackDrawLayer, false, -900},
+               {300, 120, BackDrawLayer, false, 200},       {700, 600, BackDrawLayer, false, -5},
+               {900, 900, BackDrawLayerSlow, false, -30},   {640, 360, BackDrawLayerFast, false, 0},
+               {900, 1200, BackDrawLayerMedium, true, 0},   {500, 300, BackDrawLayerMedium, true, 99.5},
+               {800, 900, BackDrawLayerCurrent, true, -120}};
+  for (const auto& c : cases) {
+    BackPicture picture(c.w, c.h, SourceColour);
+    BackPicture fresh(640, 480, noise), reference(640, 480, noise);
+    std::unique_ptr<Back> now(Layer(picture, c.type)), before(Layer(picture, c.type));
+    HGDIOBJ oldBrush = SelectObject(reference.dc, reinterpret_cast<HGDIOBJ>(before->fillBrush));
+    HGDIOBJ oldPen = SelectObject(reference.dc, GetStockObject(NULL_PEN));
+    Rectangle(reference.dc, 0, 0, 641, 481);
+    SelectObject(reference.dc, oldPen);
+    SelectObject(reference.dc, oldBrush);
+    now->status->screenX = before->status->screenX = c.screenX;
+    if (c.alternate) {
+      now->DrawAlternate(fresh.dc);
+      before->DrawAlternate(reference.dc);
+    } else {
+      now->Draw(fresh.dc);
+      before->Draw(reference.dc);
+    }
+    int differ = 0;
+    for (int y = 0; y < 480; ++y) differ += std::memcmp(fresh.bitmap->row(y), reference.bitmap->row(y), 640 * 4) != 0;
+    EXPECT_EQ(differ, 0) << c.w << "x" << c.h << " type " << c.type << " at " << c.screenX;
+  }
 }

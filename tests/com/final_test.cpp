@@ -25,6 +25,7 @@ class FinalPad : public ComSoloTest {
     stage->airObjectCol.clear();
     stage->airObjectRow.clear();
     stage->airObjectBase.clear();
+    stage->TerrainChanged();
     col = stage->mapWidth / 2;
     row = stage->mapDepth / 2;
     st->areaXLA = st->areaXMA = st->areaXRA = col;
@@ -47,6 +48,7 @@ class FinalPad : public ComSoloTest {
   void Floor(int c, int r, int type, int height = 0) {
     stage->floorMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(type);
     stage->heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(height);
+    stage->TerrainChanged();
   }
   short JumpButtons() const { return pad->punchPush + pad->kickPush + pad->punchHold + pad->kickHold; }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -280,4 +281,83 @@ TEST(DataStages, EveryPitLeadsOutAndTheFirstTownLeadsOn) {
     }
   }
   EXPECT_TRUE(otherStage) << "the first town leads on to another stage on foot";
+}
+
+namespace {
+
+// The ground of a cell as the raw grids give it: the main grid inside the map, then each
+// air object over the cell whose underside lies below the body top, a strictly higher
+// surface winning; and the lowest underside at or above the top.
+struct RawGround {
+  std::int32_t height, slope, floor, ceiling;
+};
+
+std::int16_t RawAt(const Grid16& g, int row, int col) {
+  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= g.size()) return 0;
+  const auto& line = g[static_cast<std::size_t>(row)];
+  return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)] : 0;
+}
+
+RawGround RawGroundOf(const Stage& st, int col, int row, double z, int body) {
+  const double top = z + 2.0 * body + st.verticalSlack;
+  RawGround g{OutsideHeight, 0, 0, CeilingNone};
+  if (InGrid(st, col, row))
+    g = {RawAt(st.heightMap, row, col), RawAt(st.slopeMap, row, col), RawAt(st.floorMap, row, col), CeilingNone};
+  for (std::size_t i = 0; i < st.airObjectHeightMaps.size(); ++i) {
+    const Grid16& h = st.airObjectHeightMaps[i];
+    if (h.empty()) continue;
+    const int c0 = st.airObjectCol[i], r0 = st.airObjectRow[i], base = st.airObjectBase[i];
+    const auto w = static_cast<std::int32_t>(h[0].size()), d = static_cast<std::int32_t>(h.size());
+    if (col < c0 || static_cast<std::uint32_t>(col) >= static_cast<std::uint32_t>(c0 + w) || row < r0 ||
+        static_cast<std::uint32_t>(row) >= static_cast<std::uint32_t>(r0 + d))
+      continue;
+    if (2.0 * base >= top) {
+      g.ceiling = std::min<std::int32_t>(g.ceiling, base);
+      continue;
+    }
+    const std::int32_t surface = RawAt(h, row - r0, col - c0) + base;
+    if (surface > g.height)
+      g = {surface, RawAt(st.airObjectSlopeMaps[i], row - r0, col - c0),
+           RawAt(st.airObjectFloorMaps[i], row - r0, col - c0), g.ceiling};
+  }
+  return g;
+}
+
+// Every cell of a stage and a margin round it, at heights below, between and above its air
+// objects; the count of differing answers.
+int GroundDifferences(const Stage& st) {
+  std::set<double> heights = {-50, 0, 40, 700, 2100};
+  for (std::int16_t base : st.airObjectBase)
+    for (int step : {-40, -1, 0, 1, 40}) heights.insert(2.0 * base + step - 2.0 * 32 - st.verticalSlack);
+  int differ = 0;
+  for (int row = -2; row < st.mapDepth + 2; ++row) {
+    for (int col = -2; col < st.mapWidth + 2; ++col) {
+      for (double z : heights) {
+        const RawGround want = RawGroundOf(st, col, row, z, 32);
+        const StageGround got = st.GroundAt(col, row, z, 32);
+        differ += got.height != want.height || got.slope != want.slope || got.floor != want.floor ||
+                  st.GroundHeight(col, row, z, 32) != want.height || st.GroundSlope(col, row, z, 32) != want.slope ||
+                  st.GroundFloor(col, row, z, 32) != want.floor || st.CeilingHeight(col, row, z, 32) != want.ceiling;
+      }
+    }
+  }
+  return differ;
+}
+
+}  // namespace
+
+TEST(DataStages, GroundQueriesGiveWhatTheRawGridsSayOnEveryCell) {
+  for (const Area& a : Areas()) {
+    Stage& st = *a.stage;
+    EXPECT_EQ(GroundDifferences(st), 0) << a.base;
+    if (st.airObjectCol.empty()) continue;
+    // An air object moved (as the move scripts move them) is read where it now lies.
+    st.airObjectCol[0] = static_cast<std::int16_t>(st.airObjectCol[0] + 3);
+    st.airObjectRow[0] = static_cast<std::int16_t>(st.airObjectRow[0] - 1);
+    st.TerrainChanged();
+    EXPECT_EQ(GroundDifferences(st), 0) << a.base << " with its first air object moved";
+    st.airObjectCol[0] = static_cast<std::int16_t>(st.airObjectCol[0] - 3);
+    st.airObjectRow[0] = static_cast<std::int16_t>(st.airObjectRow[0] + 1);
+    st.TerrainChanged();
+  }
 }

@@ -31,6 +31,7 @@ class StageGridTest : public StageFolderTest {
     st.heightMap[row][col] = static_cast<std::int16_t>(height);
     if (slope >= 0) st.slopeMap[row][col] = static_cast<std::int16_t>(slope);
     if (floor >= 0) st.floorMap[row][col] = static_cast<std::int16_t>(floor);
+    st.TerrainChanged();
   }
 
   // An air object of `width` x `depth` cells, all of one height, slope and floor.
@@ -43,6 +44,7 @@ class StageGridTest : public StageFolderTest {
     st.airObjectHeightMaps.push_back(grid(height));
     st.airObjectSlopeMaps.push_back(grid(slope));
     st.airObjectFloorMaps.push_back(grid(floor));
+    st.TerrainChanged();
   }
 
   // World x of the left boundary of a column, and y of the near boundary of a row.

@@ -216,6 +216,7 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
 
   // A carried fighter walked under a low air object is knocked loose.
   st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
+  st->TerrainChanged();
   Status carrier, held;
   Carry(held, carrier, 30);
   st->ApplyFloorHazards(&held);

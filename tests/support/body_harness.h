@@ -70,7 +70,7 @@ class BodyHarness {
   std::function<void(BodyHarness&, int frame)> beforeAction;
   // Runs a small stand-in before each fighter's own action (off: the action alone).
   bool standInAction = false;
-  // Time spent in the characters' actions, summed over every frame run.
+  // CPU time spent in the characters' actions, summed over every frame run.
   double actionSeconds = 0;
   // Time spent in the collision passes (hits, touches, zones, takes, holds, standing and
   // the box updates), likewise.
@@ -103,6 +103,10 @@ class BodyHarness {
   HBITMAP layerBitmap_ = nullptr, objectBitmap_ = nullptr, objectMaskBitmap_ = nullptr;
   BITMAP layerInfo_ = {}, objectInfo_ = {};
 };
+
+// CPU time of the calling thread, in seconds: what the harness's clocks and the benchmarks
+// that time by hand read, so that other work on the machine does not show in them.
+double ThreadSeconds();
 
 // The stand-in of the fighter's action: speeds, turning with the pad and the count cycles
 // of walking and running, as the body relies on them.

@@ -22,15 +22,15 @@ namespace harness {
 
 namespace {
 
-double Seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
 
 }  // namespace
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void StandInAction(Human& h) {
   Status& s = *h.status;
@@ -75,7 +75,7 @@ void BodyHarness::Step(int frames) {
 // before the actions, and the clocks sum the actions and the collision passes.
 void BodyHarness::Watch(void* data, int mark) {
   auto* self = static_cast<BodyHarness*>(data);
-  const double now = Seconds();
+  const double now = ThreadSeconds();
   switch (mark) {
     case CScreenStage::TickCollisionBegin: self->markStart_ = now; break;
     case CScreenStage::TickCollisionEnd: self->collisionSeconds += now - self->markStart_; break;
@@ -84,7 +84,7 @@ void BodyHarness::Watch(void* data, int mark) {
       if (self->beforeAction) self->beforeAction(*self, self->frame);
       if (self->standInAction)
         for (Human* h : self->fighters) StandInAction(*h);
-      self->markStart_ = Seconds();
+      self->markStart_ = ThreadSeconds();
       break;
     case CScreenStage::TickActionsEnd: self->actionSeconds += now - self->markStart_; break;
     case CScreenStage::TickThinkBegin: self->thinkStart_ = now; break;

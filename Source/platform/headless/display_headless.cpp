@@ -17,9 +17,55 @@ namespace {
 
 constexpr int kIdOk = 1;
 
+// A presented picture as it came, at its own size; the frame the window showed is made
+// from it only when someone looks (most frames of a long run are never looked at).
+struct Kept {
+  Frame frame;  // pixels empty until made
+  std::vector<std::uint32_t> picture;
+  int width = 0;
+  int height = 0;
+  int xScale = 1;
+  int yScale = 1;
+};
+
+// The window's frame from the picture: each frame pixel takes the pixel of the enlarged
+// picture under it. Whole-number enlargements repeat pixels and rows without dividing.
+void makeFrame(Kept& k) {
+  Frame& f = k.frame;
+  if (!f.pixels.empty() || f.width <= 0 || f.height <= 0) return;
+  f.pixels.resize(static_cast<std::size_t>(f.width) * f.height);
+  const int wide = k.width * k.xScale, tall = k.height * k.yScale;
+  const bool straight = f.width == wide;
+  std::vector<int> columns;
+  if (!straight) {
+    columns.resize(static_cast<std::size_t>(f.width));
+    for (int x = 0; x < f.width; ++x)
+      columns[x] = static_cast<int>(static_cast<std::int64_t>(x) * wide / f.width) / k.xScale;
+  }
+  int lastRow = -1;
+  for (int y = 0; y < f.height; ++y) {
+    const int sy = static_cast<int>(static_cast<std::int64_t>(y) * tall / f.height) / k.yScale;
+    std::uint32_t* dst = f.pixels.data() + static_cast<std::size_t>(y) * f.width;
+    if (sy == lastRow) {
+      std::memcpy(dst, dst - f.width, static_cast<std::size_t>(f.width) * 4);  // a repeated row
+      continue;
+    }
+    lastRow = sy;
+    const std::uint32_t* src = k.picture.data() + static_cast<std::size_t>(sy) * k.width;
+    constexpr std::uint32_t kRgb = 0x00FFFFFF;
+    if (straight && k.xScale == 1) {
+      for (int x = 0; x < k.width; ++x) dst[x] = src[x] & kRgb;
+    } else if (straight) {
+      for (int x = 0; x < k.width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] & kRgb;
+    } else {
+      for (int x = 0; x < f.width; ++x) dst[x] = src[columns[x]] & kRgb;
+    }
+  }
+}
+
 struct Store {
   std::mutex mutex;
-  std::deque<Frame> frames;
+  std::deque<Kept> frames;
   std::uint64_t count = 0;
   std::vector<RecordedMessageBox> boxes;
   int answer = kIdOk;
@@ -48,12 +94,19 @@ std::uint64_t presentedCount() {
 
 const Frame* lastFrame() {
   std::lock_guard<std::mutex> lock(store().mutex);
-  return store().frames.empty() ? nullptr : &store().frames.back();
+  if (store().frames.empty()) return nullptr;
+  makeFrame(store().frames.back());
+  return &store().frames.back().frame;
 }
 
 std::vector<Frame> keptFrames() {
   std::lock_guard<std::mutex> lock(store().mutex);
-  return {store().frames.begin(), store().frames.end()};
+  std::vector<Frame> out;
+  for (Kept& k : store().frames) {
+    makeFrame(k);
+    out.push_back(k.frame);
+  }
+  return out;
 }
 
 bool writePng(const Frame& frame, const std::string& path) {
@@ -196,59 +249,43 @@ class HeadlessDisplay final : public Display {
   }
 
   // The kept frame is the window's size (the picture's, enlarged, while no window is
-  // open); each frame pixel takes the enlarged picture's pixel under it.
+  // open). The picture is kept as it came and enlarged when a frame is read.
   void presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale) override {
     if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
     if (xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
     auto& s = headless::store();
-    headless::Frame frame;
+    headless::Kept kept;
     {
       std::lock_guard<std::mutex> lock(s.mutex);
       if (!s.keeping) {
         ++s.count;
         return;
       }
-    }
-    {
       // The oldest kept frame gives up its storage; every pixel of it is written below.
-      std::lock_guard<std::mutex> lock(s.mutex);
       if (s.frames.size() >= static_cast<std::size_t>(headless::kKeptFrames)) {
-        frame.pixels.swap(s.frames.front().pixels);
+        kept.picture.swap(s.frames.front().picture);
+        kept.frame.pixels.swap(s.frames.front().frame.pixels);
         s.frames.pop_front();
       }
     }
-    const int wide = width * xScale, tall = height * yScale;
-    frame.width = open_ && width_ > 0 ? width_ : wide;
-    frame.height = open_ && height_ > 0 ? height_ : tall;
-    frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
+    kept.width = width;
+    kept.height = height;
+    kept.xScale = xScale;
+    kept.yScale = yScale;
+    kept.frame.width = open_ && width_ > 0 ? width_ : width * xScale;
+    kept.frame.height = open_ && height_ > 0 ? height_ : height * yScale;
+    kept.frame.pixels.clear();
+    kept.picture.resize(static_cast<std::size_t>(width) * height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
-    const bool straight = frame.width == wide;
-    if (!straight || xScale != 1) {
-      columns_.resize(static_cast<std::size_t>(frame.width));
-      for (int x = 0; x < frame.width; ++x)
-        columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * wide / frame.width) / xScale;
-    }
-    int lastRow = -1;
-    for (int y = 0; y < frame.height; ++y) {
-      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * tall / frame.height) / yScale;
-      std::uint32_t* dst = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
-      if (sy == lastRow) {
-        std::memcpy(dst, dst - frame.width, static_cast<std::size_t>(frame.width) * 4);  // a repeated row
-        continue;
-      }
-      lastRow = sy;
-      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(sy) * pitch);
-      if (straight && xScale == 1) {
-        for (int x = 0; x < width; ++x) dst[x] = src[x] & 0x00FFFFFF;
-      } else if (straight) {
-        for (int x = 0; x < width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] & 0x00FFFFFF;
-      } else {
-        for (int x = 0; x < frame.width; ++x) dst[x] = src[columns_[x]] & 0x00FFFFFF;
-      }
+    if (pitch == width * 4) std::memcpy(kept.picture.data(), pixels, kept.picture.size() * 4);
+    for (int y = 0; y < height && pitch != width * 4; ++y) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * pitch);
+      std::uint32_t* dst = kept.picture.data() + static_cast<std::size_t>(y) * width;
+      std::memcpy(dst, src, static_cast<std::size_t>(width) * 4);  // the unused top byte is dropped when made
     }
     std::lock_guard<std::mutex> lock(s.mutex);
-    frame.number = ++s.count;
-    s.frames.push_back(std::move(frame));
+    kept.frame.number = ++s.count;
+    s.frames.push_back(std::move(kept));
     while (s.frames.size() > static_cast<std::size_t>(headless::kKeptFrames)) s.frames.pop_front();
   }
 
@@ -267,7 +304,6 @@ class HeadlessDisplay final : public Display {
     height_ = height > 0 ? height : 0;
   }
 
-  std::vector<int> columns_;  // source column of each frame column, when they differ
   bool open_ = false;
   bool fullscreen_ = false;
   int width_ = 0;

@@ -1,9 +1,13 @@
-// The SDL display: a real window with a renderer and one streaming texture that every
-// presented picture is copied into and stretched from, nearest-neighbour.
+// The SDL display: a real window with an accelerated renderer and one streaming texture
+// that every presented picture is copied into and stretched from, nearest-neighbour; or,
+// with no accelerated renderer, the window's own surface the picture is stretched into.
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/files.h"
@@ -37,16 +41,24 @@ class SdlDisplay final : public Display {
       LogOnce(std::string("Cannot open the window: ") + SDL_GetError());
       return false;
     }
+    // Without an accelerated renderer the pictures go straight into the window's own
+    // surface: a software renderer would copy each picture once more before scaling it.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      LogOnce(std::string("Cannot create the renderer: ") + SDL_GetError());
-      close();
-      return false;
+    if (!renderer_ && SDL_GetWindowSurface(window_)) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      SDL_FillRect(surface, nullptr, 0);
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer_) {
+        LogOnce(std::string("Cannot create the renderer: ") + SDL_GetError());
+        close();
+        return false;
+      }
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      SDL_RenderPresent(renderer_);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
     if (fullscreen) setFullscreen(true, width, height);
     return true;
   }
@@ -107,22 +119,14 @@ class SdlDisplay final : public Display {
   }
 
   void present(const std::uint32_t* pixels, int width, int height, int pitch) override {
-    if (!renderer_ || !pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
-    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!texture_) {
-        LogOnce(std::string("Cannot create the frame texture: ") + SDL_GetError());
-        textureWidth_ = textureHeight_ = 0;
-        return;
-      }
-      textureWidth_ = width;
-      textureHeight_ = height;
-    }
-    SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    show(pixels, width, height, pitch);
+  }
+
+  // The picture goes into the texture at its own size; the renderer enlarges it on the
+  // way to the window (nearest-neighbour, so whole-number scales stay crisp).
+  void presentEnlarged(const std::uint32_t* pixels, int width, int height, int pitch, int xScale, int yScale) override {
+    if (xScale < 1 || xScale > 2 || yScale < 1 || yScale > 2) return;
+    show(pixels, width, height, pitch);
   }
 
   int messageBox(const std::string& text, const std::string& caption, unsigned flags) override {
@@ -180,8 +184,79 @@ class SdlDisplay final : public Display {
   void* nativeWindow() override { return window_; }
 
  private:
+  // The picture stretched over the whole client area.
+  void show(const std::uint32_t* pixels, int width, int height, int pitch) {
+    if (!window_ || !pixels || width <= 0 || height <= 0 || pitch < width * 4) return;
+    if (!renderer_) return showOnSurface(pixels, width, height, pitch);
+    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      if (!texture_) {
+        LogOnce(std::string("Cannot create the frame texture: ") + SDL_GetError());
+        textureWidth_ = textureHeight_ = 0;
+        return;
+      }
+      textureWidth_ = width;
+      textureHeight_ = height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
+    // The copy covers the whole window: no clear first.
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // Nearest-neighbour into the window's surface: each surface row once from its picture
+  // row (a row that repeats the one above is copied), the source column of every surface
+  // column worked out once per size. Surfaces of another pixel format take SDL's blit.
+  void showOnSurface(const std::uint32_t* pixels, int width, int height, int pitch) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
+                                                                pitch, SDL_PIXELFORMAT_RGB888);
+      if (picture) {
+        SDL_BlitScaled(picture, nullptr, surface, nullptr);
+        SDL_FreeSurface(picture);
+      }
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    const int w = surface->w, h = surface->h;
+    const bool doubled = w == 2 * width;
+    if (!doubled && (columnsFor_[0] != width || columnsFor_[1] != w)) {
+      columns_.resize(static_cast<std::size_t>(w));
+      for (int x = 0; x < w; ++x) columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / w);
+      columnsFor_[0] = width;
+      columnsFor_[1] = w;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    int lastRow = -1;
+    for (int y = 0; y < h; ++y) {
+      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / h);
+      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
+      if (sy == lastRow) {
+        std::memcpy(out, base + static_cast<std::size_t>(y - 1) * surface->pitch, static_cast<std::size_t>(w) * 4);
+        continue;
+      }
+      lastRow = sy;
+      const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
+                                                              std::size_t(sy) * pitch);
+      if (doubled) {
+        for (int x = 0; x < width; ++x) out[2 * x] = out[2 * x + 1] = in[x] | 0xFF000000u;
+      } else {
+        for (int x = 0; x < w; ++x) out[x] = in[columns_[x]] | 0xFF000000u;
+      }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::vector<int> columns_;    // source column of each surface column
+  int columnsFor_[2] = {0, 0};  // the picture and surface widths columns_ was made for
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
