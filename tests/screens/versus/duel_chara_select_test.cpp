@@ -195,7 +195,7 @@ TEST_F(DuelCharaSelect, StartDrawsTheRemainingSlotsAndOpensTheStageSelectAtOnce)
 TEST_F(DuelCharaSelect, StartGivesAWeaponOnlyWhenTheRateDrawPassesAndTheMaskOffersOne) {
   struct Case {
     int rate, mask, weapon;  // the player's weapon before Start is 2
-  } cases[] = {{0, 0x3F, 2}, {7, 0, 2}, {7, 0x40, 2}, {7, 0x20, 6}, {7, 0x01, 1}};
+  } cases[] = {{0, 0x3F, 2}, {7, 0, 2}, {7, 0x40, 6}, {7, 0x20, 6}, {7, 0x01, 1}};  // 32 and more hold weapon 6
   for (const Case& c : cases) {
     Open(4, {1});
     SetStyle(c.rate, c.mask);
