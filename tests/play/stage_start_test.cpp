@@ -179,13 +179,14 @@ TEST_F(StageChange, MapChangeEntriesChooseTheChangedLayout) {
 }
 
 TEST_F(StageChange, AFacilitySetsThePartyDownAtItsReturnPoint) {
-  Stage* st = s->stage;
-  ASSERT_FALSE(st->shopPointCol.empty());
+  ASSERT_FALSE(s->stage->shopPointCol.empty());
+  harness::MarkOld(*s->stage);
   player->status->x = 999;
   ExitTo(-1, -1, 0, FacilityUdonShop);
   s->comNum = 1;
   s->BeginStageChange(1);
-  EXPECT_EQ(s->stage, st);
+  ASSERT_NE(s->stage, nullptr);
+  EXPECT_TRUE(harness::IsOld(*s->stage)) << "the area is kept";
   EXPECT_NE(player->status->x, 999);
   EXPECT_EQ(player->status->screenX, 304.0);
   EXPECT_EQ(s->memberGestures.size(), 2u);
