@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (tests and
-# benchmarks included) and runs every test. The window smoke test needs an X server:
-# the tests run inside a virtual one.
+# benchmarks included) and runs every test twice: as built, and with freed memory reused
+# at once. The window smoke test needs an X server: the tests run inside a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -16,5 +16,13 @@ export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
+run_tests() {
+  env "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
+}
+run_tests
+# The sanitizer holds freed memory back, so there a new object never gets the address of
+# one just freed; an optimised build gives it at once. The second run frees at once too
+# (leaks were checked in the first): a test that tells objects apart by address fails here.
+echo "The tests again, with freed memory reused at once:"
+run_tests ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"

@@ -23,6 +23,7 @@
 #include "screens/facility/home_states.h"
 #include "setup_walk.h"
 #include "story/family.h"
+#include "support/old_mark.h"
 
 namespace hl = plat::headless;
 
@@ -65,7 +66,6 @@ TEST(FamilyOfferE2E, TheAskerJoinsAndTakesTheCompanionSlot) {
   hl::reset();
   int playFrames = 0, broughtAt = 0, selectAt = 0, oldCompanion = -1;
   Seen seen;
-  std::size_t windowsBefore = 0;  // a new line opens its window (a freed one's address may come back)
   int soundsBefore = 0;
 
   const int result = e2e::RunProgram([&](int frame) {
@@ -95,9 +95,9 @@ TEST(FamilyOfferE2E, TheAskerJoinsAndTakesTheCompanionSlot) {
     if (s->screenMode == ScreenModeEventTalk) {
       ++seen.talkFrames;
       seen.maxWindows = std::max(seen.maxWindows, static_cast<int>(s->messageWindows.size()));
-      const bool opened = s->messageWindows.size() > windowsBefore;
-      windowsBefore = s->messageWindows.size();
-      if (opened) {
+      // A line's window is marked once counted: the next may be given the same address.
+      if (SpeakChara* w = s->messageWindows.empty() ? nullptr : s->messageWindows.back(); w && !harness::IsOld(*w)) {
+        EXPECT_TRUE(harness::MarkOld(*w)) << "a line's window has two rows";
         ++seen.lines;
         // Its voice starts with it (the line's frame already ran).
         seen.voiced += hl::VirtualSoundStarts() > soundsBefore ? 1 : 0;

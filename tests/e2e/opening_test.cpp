@@ -17,6 +17,7 @@
 #include "screen/screen_stage.h"
 #include "screens/cutscene/opening.h"
 #include "stage/stage.h"
+#include "support/old_mark.h"
 
 namespace hl = plat::headless;
 
@@ -124,7 +125,6 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
   hl::reset();
   OpeningClock clock;
   int line0Frame = -1, logoFrame = -1, skipFrame = -1, endFrame = -1, logoTimer = 0;
-  const Sound* sceneMusic = nullptr;
   bool musicRestarted = false;
   const int result = e2e::RunProgram([&](int frame) {
     CScreenStage* s = g_pScreen;
@@ -134,7 +134,7 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
     if (s->screenMode == ScreenModeOpening && f >= 0) {
       if (s->step == OpeningStepScene1 && s->familyProgress == 1 && line0Frame < 0) {
         line0Frame = f;
-        sceneMusic = s->music;
+        if (s->music) harness::MarkOld(*s->music);  // the scene's track
         hl::ReleaseKey(DIK_RETURN);
       }
       if (line0Frame >= 0 && f == line0Frame + 5) {
@@ -143,7 +143,7 @@ TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
       }
       if (s->step == OpeningStepLogo && logoFrame < 0) {
         logoFrame = f;
-        musicRestarted = s->music && s->music != sceneMusic && s->music->path == "Bgms/Opening.txt";
+        musicRestarted = s->music && !harness::IsOld(*s->music) && s->music->path == "Bgms/Opening.txt";
         hl::TapKey(DIK_SPACE);
       }
     }

@@ -64,6 +64,8 @@ TEST_F(AreaBuild, TheOldAreaGoesAndThePartyEntersAtItsRow) {
   enemy->status->attacker = player->status;
   player->status->hitBy = enemy->status;
   ASSERT_NE(h->AddBystander(0, 300, 300, 1.0), nullptr);
+  MarkLeaving(*enemy);
+  MarkLeaving(*lying);
   const std::size_t oldObjects = h->objects.size();
   ASSERT_GT(oldObjects, 0u);
 
@@ -75,7 +77,8 @@ TEST_F(AreaBuild, TheOldAreaGoesAndThePartyEntersAtItsRow) {
   EXPECT_EQ(s->stageNo, 0);
   EXPECT_EQ(s->areaNo, 1);
   EXPECT_TRUE(OnStage(player) && OnStage(companion) && OnStage(carried));
-  EXPECT_FALSE(OnStage(enemy) || OnStage(kept) || OnStage(lying));
+  EXPECT_FALSE(OnStage(kept));
+  EXPECT_FALSE(LeavingOnStage());
   EXPECT_EQ(kept->status->side, -2);  // alive in the saved list
   EXPECT_EQ(player->status->takeStatus, carried->status);
   EXPECT_EQ(player->status->hitBy, nullptr);

@@ -9,6 +9,7 @@
 #include "stage/stage.h"
 #include "stage_start_fixture.h"
 #include "story/shop_list.h"
+#include "support/old_mark.h"
 
 namespace {
 
@@ -52,11 +53,11 @@ TEST_F(StageChange, EachBranchPicksItsStepMusicAndStage) {
     SCOPED_TRACE(c.name);
     delete s->stage;
     s->stage = new Stage(0, 0, false, false);
-    Stage* before = s->stage;
+    harness::MarkOld(*s->stage);
     if (!s->music) s->music = new Sound("Bgms/Stage0.wav", "Bgms/Stage0.txt");
     if (!s->battleMusic) s->battleMusic = new Sound("Bgms/Boss1.wav", "Bgms/Boss1.txt");
-    Sound* musicBefore = s->music;
-    Sound* battleBefore = s->battleMusic;
+    harness::MarkOld(*s->music);
+    harness::MarkOld(*s->battleMusic);
     s->screenMode = ScreenModeStageStart;
     s->stageStartStep = 0;
     s->loseState = c.defeat;
@@ -71,14 +72,14 @@ TEST_F(StageChange, EachBranchPicksItsStepMusicAndStage) {
     if (c.music) {
       EXPECT_EQ(s->music->path, c.music);
     } else {
-      EXPECT_EQ(s->music, musicBefore);
+      EXPECT_TRUE(harness::IsOld(*s->music));
     }
-    EXPECT_EQ(s->battleMusic == battleBefore, c.battleKept);
+    EXPECT_EQ(s->battleMusic && harness::IsOld(*s->battleMusic), c.battleKept);
     if (!c.battleKept) {
       EXPECT_EQ(s->battleMusic, nullptr);
     }
-    EXPECT_EQ(s->stage != before, c.stageRebuilt);
     ASSERT_NE(s->stage, nullptr);
+    EXPECT_EQ(!harness::IsOld(*s->stage), c.stageRebuilt);
     if (c.stageRebuilt) {
       EXPECT_EQ(s->stage->stageNo, c.stage);
       EXPECT_EQ(s->stage->subNo, c.area);
@@ -178,13 +179,14 @@ TEST_F(StageChange, MapChangeEntriesChooseTheChangedLayout) {
 }
 
 TEST_F(StageChange, AFacilitySetsThePartyDownAtItsReturnPoint) {
-  Stage* st = s->stage;
-  ASSERT_FALSE(st->shopPointCol.empty());
+  ASSERT_FALSE(s->stage->shopPointCol.empty());
+  harness::MarkOld(*s->stage);
   player->status->x = 999;
   ExitTo(-1, -1, 0, FacilityUdonShop);
   s->comNum = 1;
   s->BeginStageChange(1);
-  EXPECT_EQ(s->stage, st);
+  ASSERT_NE(s->stage, nullptr);
+  EXPECT_TRUE(harness::IsOld(*s->stage)) << "the area is kept";
   EXPECT_NE(player->status->x, 999);
   EXPECT_EQ(player->status->screenX, 304.0);
   EXPECT_EQ(s->memberGestures.size(), 2u);

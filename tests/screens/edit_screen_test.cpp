@@ -4,6 +4,7 @@
 
 #include "engine/sound.h"
 #include "screens/title_screen_fixture.h"
+#include "support/old_mark.h"
 
 namespace {
 
@@ -115,13 +116,14 @@ TEST_F(EditScreen, TendencyIsSetSidewaysAndReturnsToTheMenu) {
   EXPECT_EQ(g_statusTendency, 1);
   EXPECT_EQ(Run([&] { Pad(0).xPush = 1; }), 1);  // unchanged, still a sound
   EXPECT_EQ(g_statusTendency, 1);
-  SpeakChara* shown = screen->messageWindows.empty() ? nullptr : screen->messageWindows[0];
+  ASSERT_EQ(screen->messageWindows.size(), 1u);
+  ASSERT_TRUE(harness::MarkOld(*screen->messageWindows[0]));
   EXPECT_EQ(Run([&] { Pad(0).startPush = 1; }), 0);
   EXPECT_EQ(screen->step, 0);
   EXPECT_EQ(screen->cursor, 1);
   EXPECT_EQ(screen->screenMode, ScreenModeEdit);
   ASSERT_EQ(screen->messageWindows.size(), 1u);
-  EXPECT_EQ(screen->messageWindows[0], shown);  // no new message
+  EXPECT_TRUE(harness::IsOld(*screen->messageWindows[0]));  // no new message
 }
 
 TEST_F(EditScreen, MessageStaysForItsDisplayTime) {

@@ -9,6 +9,7 @@
 
 #include "engine/sound_globals.h"
 #include "screens/title_screen_fixture.h"
+#include "support/old_mark.h"
 #include "text/speak_chara.h"
 
 namespace cuttest {
@@ -26,19 +27,21 @@ class CutSceneTest : public menutest::MenuScreenTest {
     menutest::MenuScreenTest::TearDown();
   }
 
-  // One frame of `run` as the dispatcher gives it; windows that are new afterwards are
-  // recorded. Holds set by `press` stay until changed.
+  // One frame of `run` as the dispatcher gives it; windows made in it are recorded (the
+  // windows up before it are marked: a window made in the frame may take the address of one
+  // freed in it). Holds set by `press` stay until changed.
   void Step(void (CScreenStage::*run)(), const std::function<void()>& press = {}) {
     for (int& c : screen->countdowns)
       if (c > 0) --c;
-    const std::vector<SpeakChara*> before = screen->messageWindows;
+    for (SpeakChara* w : screen->messageWindows)
+      if (w) {
+        ASSERT_TRUE(harness::MarkOld(*w)) << "a cut scene's windows have two lines";
+      }
     const int starts = plat::headless::VirtualSoundStarts();
     Frame(run, press);
-    for (SpeakChara* w : screen->messageWindows) {
-      bool old = false;
-      for (SpeakChara* b : before) old = old || b == w;
-      if (!old && w) posted.push_back({frame, w->line1, w->line2, plat::headless::VirtualSoundStarts() - starts});
-    }
+    for (SpeakChara* w : screen->messageWindows)
+      if (w && !harness::IsOld(*w))
+        posted.push_back({frame, w->line1, w->line2, plat::headless::VirtualSoundStarts() - starts});
     ++frame;
   }
 

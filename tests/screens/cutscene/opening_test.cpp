@@ -21,6 +21,7 @@
 #include "stage/stage.h"
 #include "story/party.h"
 #include "story/special_effects.h"
+#include "support/old_mark.h"
 #include "text/speech.h"
 
 namespace {
@@ -158,12 +159,14 @@ TEST_F(Opening, StartSkipsEachSceneToTheLogoAndCutsTheLogoShort) {
     // Start on the card does nothing.
     RunOpeningUntil([&] { return s.step == scene && !s.messageWindows.empty(); }, 3000);
     ASSERT_EQ(s.step, scene);
-    const Sound* before = s.music;
+    ASSERT_NE(s.music, nullptr);
+    harness::MarkOld(*s.music);  // the scene's track
     Step(&CScreenStage::RunOpening, [&] { Pad(1).startPush = 1; });
     EXPECT_EQ(s.step, OpeningStepLogo) << scene;
     EXPECT_EQ(s.animTimer, 319) << scene;
     EXPECT_TRUE(s.messageWindows.empty()) << scene;
-    EXPECT_NE(s.music, before) << scene;
+    ASSERT_NE(s.music, nullptr) << scene;
+    EXPECT_FALSE(harness::IsOld(*s.music)) << scene;
     EXPECT_EQ(s.music->path, "Bgms/Opening.txt") << scene;
     Step(&CScreenStage::RunOpening);
     EXPECT_EQ(s.screenMode, ScreenModeOpening);

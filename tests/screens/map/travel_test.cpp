@@ -66,6 +66,8 @@ TEST_F(Travel, TheOldAreaGoesWithEveryLinkToItAndThePartyKeepsWhatItHolds) {
   held->status->holdType = TakeCarry;
   held->status->hitType = WeaponCarried;  // as a take leaves it: a lying object lets go in its tick
   brain->objectTarget = lying;
+  MarkLeaving(*enemy);
+  MarkLeaving(*lying);
   s->families.push_back(
       new Family(0, {7}, {1}, 0, 0, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr, 3, 0));
   s->families.back()->stage = 1;
@@ -82,7 +84,7 @@ TEST_F(Travel, TheOldAreaGoesWithEveryLinkToItAndThePartyKeepsWhatItHolds) {
   ASSERT_NE(s->stage, nullptr);
   EXPECT_EQ(s->stage->stageNo, 1);
   EXPECT_TRUE(OnStage(player) && OnStage(companion) && OnStage(held));
-  EXPECT_FALSE(OnStage(enemy) || OnStage(lying));
+  EXPECT_FALSE(LeavingOnStage());
   EXPECT_EQ(player->status->holdStatus, nullptr);
   if (player->holdSphere) {
     EXPECT_EQ(player->holdSphere->taker, nullptr);

@@ -27,6 +27,10 @@ class WeaponSelect : public partytest::PartyScreenTest {
   bool OnStage(const Chara* c) const {
     return std::find(screen->charas.begin(), screen->charas.end(), c) != screen->charas.end();
   }
+  int KindOnStage(int kind) const {
+    return static_cast<int>(std::count_if(screen->charas.begin(), screen->charas.end(),
+                                          [&](const Chara* c) { return c->status->charaType == kind; }));
+  }
   // The object the character now holds, checked for every link of the hand-over.
   void ExpectHolding(Chara& c, int kind) {
     Status* o = c.status->takeStatus;
@@ -137,7 +141,10 @@ TEST_F(WeaponSelect, ACarriedObjectIsDestroyedAndReplaced) {
   bCom->objectTarget = plank;
   Open();
   Presses("RS");
-  EXPECT_FALSE(OnStage(plank));  // freed: the sanitizer sees any later use
+  // The plank is freed (the sanitizer sees any later use); the sword may be given its
+  // address, so the plank is missed by its kind.
+  EXPECT_EQ(KindOnStage(WeaponDoorPlank), 0);
+  EXPECT_EQ(screen->charas.size(), 3u);
   EXPECT_EQ(bCom->objectTarget, nullptr);
   ExpectHolding(*a, WeaponLongSword);
 }

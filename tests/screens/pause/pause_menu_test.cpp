@@ -4,6 +4,7 @@
 
 #include "screens/pause/pause_fixture.h"
 #include "story/special_effects.h"
+#include "support/old_mark.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
@@ -126,11 +127,13 @@ TEST_F(PauseMenu, ReviveOpensOnlyWhileFamilyRevivalIsOn) {
   PanelIn();
   screen->pauseColumn = 4;
   screen->pauseLine = 1;
-  Sound* stageMusic = screen->music;
+  ASSERT_NE(screen->music, nullptr);
+  harness::MarkOld(*screen->music);  // the stage's track
   screen->blinkCount = 20;
   Run([&] { Pad(0).punchPush = 1; });
   EXPECT_EQ(screen->screenMode, ScreenModePause);
-  EXPECT_EQ(screen->music, stageMusic);
+  ASSERT_NE(screen->music, nullptr);
+  EXPECT_TRUE(harness::IsOld(*screen->music));
   EXPECT_EQ(screen->blinkCount, 0);
 
   screen->effects[EffectFamilyRevival] = ToggleOn;

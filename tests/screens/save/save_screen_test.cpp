@@ -9,6 +9,7 @@
 #include "screens/save/slot_list.h"
 #include "screens/save/slot_screens_fixture.h"
 #include "story/party.h"
+#include "support/old_mark.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(SaveScreen, CancelLeavesForThePauseMenuWithTheStageMusicReady) {
   screen->stageNo = 3;
   OpenOn(6);
   screen->speechSlots[1] = new SpeakChara(MenuWhiteFont(*screen), "x");
-  Sound* menuMusic = screen->music;
+  ASSERT_NE(screen->music, nullptr);
+  harness::MarkOld(*screen->music);  // the menu's track
   EXPECT_EQ(Save([&] { Pad(0).kickPush = 1; }), 0);
   EXPECT_EQ(screen->screenMode, ScreenModePause);
   EXPECT_TRUE(screen->slotExists.empty() && screen->slotNames.empty() && screen->slotNumbers.empty() &&
@@ -127,7 +129,7 @@ TEST_F(SaveScreen, CancelLeavesForThePauseMenuWithTheStageMusicReady) {
   EXPECT_EQ(screen->speechSlots[0], nullptr);
   EXPECT_EQ(screen->speechSlots[1], nullptr);
   ASSERT_NE(screen->music, nullptr);
-  EXPECT_NE(screen->music, menuMusic);
+  EXPECT_FALSE(harness::IsOld(*screen->music));
   EXPECT_EQ(screen->saveSlot, 6) << "the next visit starts where this one ended";
 
   OpenSave();

@@ -18,6 +18,7 @@
 #include "stage/stage.h"
 #include "story/party.h"
 #include "story/special_effects.h"
+#include "support/old_mark.h"
 #include "text/chara_graphic.h"
 
 namespace {
@@ -264,12 +265,13 @@ TEST_F(GameModeSetupScreen, SelectOpensTheNameEntryAndKeepsTheWizard) {
   Choose(1, 0);
   Confirm();
   ASSERT_EQ(Page(), 3);
-  Sound* before = screen->music;
+  ASSERT_NE(screen->music, nullptr);
+  harness::MarkOld(*screen->music);
   Setup([&] { Pad(0).selectPush = 1; });
   EXPECT_EQ(screen->screenMode, ScreenModeNameEntry);
   EXPECT_EQ(screen->justOpened, 1);
   ASSERT_NE(screen->music, nullptr);
-  EXPECT_NE(screen->music, before);
+  EXPECT_FALSE(harness::IsOld(*screen->music)) << "the name entry starts a track of its own";
   EXPECT_EQ(Page(), 3);
   EXPECT_EQ(screen->charas.size(), 1u);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/sound.h"
 #include "screens/versus/duel_frame_fixture.h"
+#include "support/old_mark.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(DuelHubTest, PassingPutsTheVersusSettingsInForceAndRestartsTheMenuMusic) 
   g_duelDefenseBalance = 0;
   g_duelHardnessBalance = 1;
   screen->music = new Sound("Bgms/Menu.wav", "Bgms/Menu.txt");
-  Sound* old = screen->music;
+  harness::MarkOld(*screen->music);
   screen->pageCursor = screen->operatingPlayer = 3;
   screen->duelCharaRoulette = 1;
   // Start confirms like A: the cursor sound and the music.
@@ -147,7 +148,7 @@ TEST_F(DuelHubTest, PassingPutsTheVersusSettingsInForceAndRestartsTheMenuMusic) 
   EXPECT_EQ(screen->messageSpeed, 3);
   EXPECT_EQ(screen->pageCursor + screen->operatingPlayer + screen->duelCharaRoulette, 0);
   ASSERT_NE(screen->music, nullptr);
-  EXPECT_NE(screen->music, old);
+  EXPECT_FALSE(harness::IsOld(*screen->music));
   EXPECT_EQ(screen->music->path, "Bgms/Menu.txt");
   EXPECT_TRUE(screen->music->looping);
   EXPECT_EQ(g_attackBalance, 4);

@@ -4,6 +4,7 @@
 
 #include "engine/sound.h"
 #include "screens/versus/duel_frame_fixture.h"
+#include "support/old_mark.h"
 
 namespace {
 
@@ -13,19 +14,19 @@ TEST_F(DuelKindTest, HelpFollowsTheCursorAndPressesAtTheEndsAreSilent) {
   OpenFromTitle();
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(Help(), "ひたすらたたかいあう　もーどです心");
-  SpeakChara* shown = screen->messageWindows[0];
+  ASSERT_TRUE(harness::MarkOld(*screen->messageWindows[0]));
   EXPECT_EQ(Run([&] { Pad(0).yPush = -1; }), 0);
   EXPECT_EQ(screen->cursor, 0);
-  EXPECT_EQ(screen->messageWindows[0], shown);  // not shown again
+  EXPECT_TRUE(harness::IsOld(*screen->messageWindows[0]));  // not shown again
 
   EXPECT_EQ(Run([&] { Pad(0).yPush = 1; }), 1);
   EXPECT_EQ(screen->cursor, 1);
   EXPECT_EQ(Help(), "てしたを　たくさんたおして");
   EXPECT_EQ(screen->messageWindows[0]->line2, "とくてんをかせぐ　もーどです心");
-  shown = screen->messageWindows[0];
+  ASSERT_TRUE(harness::MarkOld(*screen->messageWindows[0]));
   EXPECT_EQ(Run([&] { Pad(0).yPush = 1; }), 0);
   EXPECT_EQ(screen->cursor, 1);
-  EXPECT_EQ(screen->messageWindows[0], shown);
+  EXPECT_TRUE(harness::IsOld(*screen->messageWindows[0]));
 }
 
 TEST_F(DuelKindTest, ConfirmOpensTheFirstPageOfEachKind) {
