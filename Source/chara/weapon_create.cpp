@@ -42,7 +42,7 @@ Weapon* WeaponHandOver(CScreenStage& screen, Status& holder) {
   holder.carryType = s.charaType;
   holder.takeType = TakeHolding;
   s.holdStatus = &holder;
-  s.holdType = 2;
+  s.holdType = TakeHolding;
   s.hitType = WeaponCarried;
   w->holdSphere->taker = &holder;
   return w;

@@ -53,10 +53,15 @@ SaveCheckNumbers ComputeTotalCheck(const std::vector<std::int32_t>& totalSwitche
   return {static_cast<std::int32_t>(t1), static_cast<std::int32_t>(t2), static_cast<std::int32_t>(t3)};
 }
 
+std::string TotalSaveCheckLine(const std::vector<std::int32_t>& totalSwitches, bool gameCleared, std::int32_t bestClear,
+                               std::int32_t bestSoloClear) {
+  return FormatCheckLine(ComputeTotalCheck(totalSwitches, gameCleared, bestClear, bestSoloClear));
+}
+
 std::string BuildTotalSaveText(const TotalSaveValues& values) {
-  SaveCheckNumbers check = ComputeTotalCheck(values.totalSwitches, values.gameCleared, values.bestClearDifficulty,
-                                             values.bestSoloClearDifficulty);
-  std::string text = FormatCheckLine(check) + kEol;
+  std::string text = TotalSaveCheckLine(values.totalSwitches, values.gameCleared, values.bestClearDifficulty,
+                                        values.bestSoloClearDifficulty) +
+                     kEol;
   text += "#TOTALSWITCHSTART#";
   text += kEol;
   text += ", ";
@@ -126,7 +131,7 @@ TotalSaveRead ReadTotalSave(std::string_view bytes) {
     bestSolo = plat::ParseDecimal(pieces[1]);
   }
 
-  if (FormatCheckLine(ComputeTotalCheck(switches, cleared, best, bestSolo)) != lines[0]) return result;
+  if (TotalSaveCheckLine(switches, cleared, best, bestSolo) != lines[0]) return result;
   result.status = TotalSaveStatus::kLoaded;
   result.values.totalSwitches = std::move(switches);
   result.values.bestClearDifficulty = plat::Narrow8(best);

@@ -31,6 +31,10 @@ void MergeEventFlags(std::vector<std::int32_t>& totalSwitches, const std::vector
 SaveCheckNumbers ComputeTotalCheck(const std::vector<std::int32_t>& totalSwitches, bool gameCleared,
                                    std::int32_t bestClear, std::int32_t bestSoloClear);
 
+// The file's first line: the three check numbers back to back.
+std::string TotalSaveCheckLine(const std::vector<std::int32_t>& totalSwitches, bool gameCleared, std::int32_t bestClear,
+                               std::int32_t bestSoloClear);
+
 // The whole file: the check line and the sections, every line ended with CR LF.
 std::string BuildTotalSaveText(const TotalSaveValues& values);
 
