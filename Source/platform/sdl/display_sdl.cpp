@@ -41,14 +41,17 @@ class SdlDisplay final : public Display {
       LogOnce(std::string("Cannot open the window: ") + SDL_GetError());
       return false;
     }
-    // Without an accelerated renderer the pictures go straight into the window's own
-    // surface: a software renderer would copy each picture once more before scaling it.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_ && SDL_GetWindowSurface(window_)) {
-      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    // The pictures go straight into the window's own surface, enlarged row by row: a
+    // renderer would copy each picture once more, and where its "accelerated" driver is a
+    // software rasterizer it costs more than the whole frame. So the surface is the system's
+    // own framebuffer, not a texture behind it; a renderer serves only when the window has
+    // no surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
       SDL_FillRect(surface, nullptr, 0);
       SDL_UpdateWindowSurface(window_);
     } else {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (!renderer_) {
         LogOnce(std::string("Cannot create the renderer: ") + SDL_GetError());
