@@ -244,6 +244,8 @@ int matchRun(bool ticksOnly) {
   g_match.walk.fighters = 8;
   g_match.walk.players = 0;
   g_match.walk.weaponLimit = 8;
+  // Nothing here looks at the pictures: each is presented and counted, not kept.
+  plat::headless::setKeepingFrames(false);
   SetFrameHook(&matchFrame);
   runGame(&clock);
   const bool finished = g_match.done && g_match.ticks < kTickCap;
