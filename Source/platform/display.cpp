@@ -73,6 +73,37 @@ void Display::presentEnlarged(const std::uint32_t* pixels, int width, int height
   present(picture.data(), w, h, w * 4);
 }
 
+void EnlargeNearest(const std::uint32_t* in, int inWidth, int inHeight, int inPitch, std::uint32_t* out, int width,
+                    int height, int pitch, std::uint32_t keep, std::uint32_t set) {
+  if (!in || !out || inWidth <= 0 || inHeight <= 0 || width <= 0 || height <= 0) return;
+  const bool same = width == inWidth, doubled = width == 2 * inWidth;
+  thread_local std::vector<int> columns;  // the picture column of each output column
+  if (!same && !doubled) {
+    columns.resize(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) columns[x] = static_cast<int>(static_cast<std::int64_t>(x) * inWidth / width);
+  }
+  auto* outBytes = reinterpret_cast<std::uint8_t*>(out);
+  const auto* inBytes = reinterpret_cast<const std::uint8_t*>(in);
+  int lastRow = -1;
+  for (int y = 0; y < height; ++y) {
+    const int sy = static_cast<int>(static_cast<std::int64_t>(y) * inHeight / height);
+    auto* dst = reinterpret_cast<std::uint32_t*>(outBytes + static_cast<std::size_t>(y) * pitch);
+    if (sy == lastRow) {
+      std::memcpy(dst, outBytes + static_cast<std::size_t>(y - 1) * pitch, static_cast<std::size_t>(width) * 4);
+      continue;
+    }
+    lastRow = sy;
+    const auto* src = reinterpret_cast<const std::uint32_t*>(inBytes + static_cast<std::size_t>(sy) * inPitch);
+    if (same) {
+      for (int x = 0; x < width; ++x) dst[x] = (src[x] & keep) | set;
+    } else if (doubled) {
+      for (int x = 0; x < inWidth; ++x) dst[2 * x] = dst[2 * x + 1] = (src[x] & keep) | set;
+    } else {
+      for (int x = 0; x < width; ++x) dst[x] = (src[columns[x]] & keep) | set;
+    }
+  }
+}
+
 Display& display() { return *chosen().display; }
 
 bool isHeadless() { return chosen().headless; }

@@ -49,4 +49,11 @@ Display& display();
 // True when the headless backend was chosen.
 bool isHeadless();
 
+// Nearest-neighbour: each of the width x height pixels of `out` takes the picture pixel
+// under it, as (pixel & keep) | set. Each output row is made once and a row that repeats
+// the one above is copied; doubling and the same size go without a division per pixel.
+// Pitches are in bytes.
+void EnlargeNearest(const std::uint32_t* in, int inWidth, int inHeight, int inPitch, std::uint32_t* out, int width,
+                    int height, int pitch, std::uint32_t keep, std::uint32_t set);
+
 }  // namespace plat

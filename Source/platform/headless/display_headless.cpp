@@ -24,43 +24,15 @@ struct Kept {
   std::vector<std::uint32_t> picture;
   int width = 0;
   int height = 0;
-  int xScale = 1;
-  int yScale = 1;
 };
 
-// The window's frame from the picture: each frame pixel takes the pixel of the enlarged
-// picture under it. Whole-number enlargements repeat pixels and rows without dividing.
+// The window's frame from the picture, enlarged.
 void makeFrame(Kept& k) {
   Frame& f = k.frame;
   if (!f.pixels.empty() || f.width <= 0 || f.height <= 0) return;
   f.pixels.resize(static_cast<std::size_t>(f.width) * f.height);
-  const int wide = k.width * k.xScale, tall = k.height * k.yScale;
-  const bool straight = f.width == wide;
-  std::vector<int> columns;
-  if (!straight) {
-    columns.resize(static_cast<std::size_t>(f.width));
-    for (int x = 0; x < f.width; ++x)
-      columns[x] = static_cast<int>(static_cast<std::int64_t>(x) * wide / f.width) / k.xScale;
-  }
-  int lastRow = -1;
-  for (int y = 0; y < f.height; ++y) {
-    const int sy = static_cast<int>(static_cast<std::int64_t>(y) * tall / f.height) / k.yScale;
-    std::uint32_t* dst = f.pixels.data() + static_cast<std::size_t>(y) * f.width;
-    if (sy == lastRow) {
-      std::memcpy(dst, dst - f.width, static_cast<std::size_t>(f.width) * 4);  // a repeated row
-      continue;
-    }
-    lastRow = sy;
-    const std::uint32_t* src = k.picture.data() + static_cast<std::size_t>(sy) * k.width;
-    constexpr std::uint32_t kRgb = 0x00FFFFFF;
-    if (straight && k.xScale == 1) {
-      for (int x = 0; x < k.width; ++x) dst[x] = src[x] & kRgb;
-    } else if (straight) {
-      for (int x = 0; x < k.width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] & kRgb;
-    } else {
-      for (int x = 0; x < f.width; ++x) dst[x] = src[columns[x]] & kRgb;
-    }
-  }
+  EnlargeNearest(k.picture.data(), k.width, k.height, k.width * 4, f.pixels.data(), f.width, f.height, f.width * 4,
+                 0x00FFFFFF, 0);
 }
 
 struct Store {
@@ -270,8 +242,6 @@ class HeadlessDisplay final : public Display {
     }
     kept.width = width;
     kept.height = height;
-    kept.xScale = xScale;
-    kept.yScale = yScale;
     kept.frame.width = open_ && width_ > 0 ? width_ : width * xScale;
     kept.frame.height = open_ && height_ > 0 ? height_ : height * yScale;
     kept.frame.pixels.clear();

@@ -1,13 +1,11 @@
-// The SDL display: a real window with an accelerated renderer and one streaming texture
-// that every presented picture is copied into and stretched from, nearest-neighbour; or,
-// with no accelerated renderer, the window's own surface the picture is stretched into.
+// The SDL display: a real window whose own surface every presented picture is stretched
+// into, nearest-neighbour; or, where the window has no surface, a renderer with one
+// streaming texture that the picture is copied into and stretched from.
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/files.h"
@@ -208,9 +206,8 @@ class SdlDisplay final : public Display {
     SDL_RenderPresent(renderer_);
   }
 
-  // Nearest-neighbour into the window's surface: each surface row once from its picture
-  // row (a row that repeats the one above is copied), the source column of every surface
-  // column worked out once per size. Surfaces of another pixel format take SDL's blit.
+  // Nearest-neighbour into the window's surface (EnlargeNearest). Surfaces of another pixel
+  // format take SDL's blit.
   void showOnSurface(const std::uint32_t* pixels, int width, int height, int pitch) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w <= 0 || surface->h <= 0) return;
@@ -225,41 +222,15 @@ class SdlDisplay final : public Display {
       SDL_UpdateWindowSurface(window_);
       return;
     }
-    const int w = surface->w, h = surface->h;
-    const bool doubled = w == 2 * width;
-    if (!doubled && (columnsFor_[0] != width || columnsFor_[1] != w)) {
-      columns_.resize(static_cast<std::size_t>(w));
-      for (int x = 0; x < w; ++x) columns_[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / w);
-      columnsFor_[0] = width;
-      columnsFor_[1] = w;
-    }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    auto* base = static_cast<std::uint8_t*>(surface->pixels);
-    int lastRow = -1;
-    for (int y = 0; y < h; ++y) {
-      const int sy = static_cast<int>(static_cast<std::int64_t>(y) * height / h);
-      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
-      if (sy == lastRow) {
-        std::memcpy(out, base + static_cast<std::size_t>(y - 1) * surface->pitch, static_cast<std::size_t>(w) * 4);
-        continue;
-      }
-      lastRow = sy;
-      const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
-                                                              std::size_t(sy) * pitch);
-      if (doubled) {
-        for (int x = 0; x < width; ++x) out[2 * x] = out[2 * x + 1] = in[x] | 0xFF000000u;
-      } else {
-        for (int x = 0; x < w; ++x) out[x] = in[columns_[x]] | 0xFF000000u;
-      }
-    }
+    EnlargeNearest(pixels, width, height, pitch, static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                   surface->pitch, 0xFFFFFFFFu, 0xFF000000u);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window_);
   }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::vector<int> columns_;    // source column of each surface column
-  int columnsFor_[2] = {0, 0};  // the picture and surface widths columns_ was made for
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
