@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -108,7 +109,11 @@ void IDirect3DSurface9::stretchWhole(const IDirect3DSurface9& source, IDirect3DS
 // ---------------------------------------------------------------------------
 
 IDirect3DSurface9::IDirect3DSurface9(int width, int height, D3DPOOL pool, bool renderTarget)
-    : width_(width), height_(height), pool_(pool), renderTarget_(renderTarget) {
+    : width_(width),
+      height_(height),
+      pool_(pool),
+      renderTarget_(renderTarget),
+      gdiLog_(std::make_unique<gdi::WriteLog>()) {
   pixels_.reset(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
@@ -118,16 +123,24 @@ IDirect3DSurface9::~IDirect3DSurface9() {
   if (dc_) gdi::ReleaseExternalDC(dc_);
 }
 
+std::uint32_t* IDirect3DSurface9::pixels() {
+  settle();
+  gdiLog_->WroteAll();
+  return pixels_.data();
+}
+
 void IDirect3DSurface9::settle() {
   beforeChange();
   if (stretchFrom_) {
     IDirect3DSurface9* source = stretchFrom_;
     dropStretch();
     stretchWhole(*source, *this);
+    gdiLog_->WroteAll();
   }
   if (!fillPending_) return;
   fillPending_ = false;
   std::fill_n(pixels_.data(), pixels_.size(), fillValue_);
+  gdiLog_->WroteAll();
 }
 
 void IDirect3DSurface9::deferStretch(IDirect3DSurface9* source) {
@@ -149,6 +162,7 @@ void IDirect3DSurface9::settleOutside(const RECT& kept) {
   dropStretch();
   if (!fillPending_) return;
   fillPending_ = false;
+  gdiLog_->WroteAll();
   std::uint32_t* p = pixels_.data();
   const std::size_t w = static_cast<std::size_t>(width_);
   std::fill_n(p, static_cast<std::size_t>(kept.top) * w, fillValue_);
@@ -183,7 +197,9 @@ HRESULT IDirect3DSurface9::GetDC(HDC* dc) {
   if (!dc) return D3DERR_INVALIDCALL;
   *dc = nullptr;
   if (busy()) return D3DERR_INVALIDCALL;
-  HDC made = gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(pixels()), width_, height_, pitch());
+  settle();
+  HDC made =
+      gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(pixels_.data()), width_, height_, pitch(), gdiLog_.get());
   if (!made) return D3DERR_INVALIDCALL;
   dc_ = made;
   *dc = made;
@@ -301,7 +317,8 @@ HRESULT IDirect3DDevice9::Present(const RECT* sourceRect, const RECT* destRect, 
     plat::display().presentEnlarged(source->pixels_.data(), source->width(), source->height(), source->pitch(),
                                     backBuffer_->width() / source->width(), backBuffer_->height() / source->height());
   } else {
-    plat::display().present(backBuffer_->pixels(), backBuffer_->width(), backBuffer_->height(), backBuffer_->pitch());
+    const IDirect3DSurface9& shown = *backBuffer_;
+    plat::display().present(shown.pixels(), shown.width(), shown.height(), shown.pitch());
   }
   ++presents_;
   return D3D_OK;
@@ -343,13 +360,14 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sou
   if (!validRect(s, source->width(), source->height()) || !validRect(d, dest->width(), dest->height())) {
     return D3DERR_INVALIDCALL;
   }
-  const std::uint32_t* from = source->pixels();  // the source's own waiting work is done first
+  const std::uint32_t* from = std::as_const(*source).pixels();  // the source's own waiting work is done first
   if (dest == backBuffer_ && wholeEnlargement(*source, s, *dest, d) && !source->stretchTo_ && !source->stretchFrom_) {
     dest->deferStretch(source);
     return D3D_OK;
   }
   // A pending clear of the destination survives only outside the rectangle written.
   dest->settleOutside(d);
+  dest->gdiLog_->WroteAll();
   stretchRows(from, source->width(), s, dest->pixels_.data(), dest->width(), d);
   return D3D_OK;
 }
@@ -360,7 +378,8 @@ HRESULT IDirect3DDevice9::GetRenderTargetData(IDirect3DSurface9* renderTarget, I
   }
   if (renderTarget->width() != dest->width() || renderTarget->height() != dest->height()) return D3DERR_INVALIDCALL;
   dest->dropFill();  // every pixel is replaced
-  std::memcpy(dest->pixels(), renderTarget->pixels(), static_cast<std::size_t>(dest->pitch()) * dest->height());
+  std::memcpy(dest->pixels(), std::as_const(*renderTarget).pixels(),
+              static_cast<std::size_t>(dest->pitch()) * dest->height());
   return D3D_OK;
 }
 

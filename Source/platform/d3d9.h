@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/pixel_buffer.h"
 #include "platform/win32.h"
@@ -128,6 +129,9 @@ struct D3DDISPLAYMODE {
 // Release that brings it to 0.
 // ---------------------------------------------------------------------------
 class IDirect3DDevice9;
+namespace gdi {
+class WriteLog;
+}
 namespace plat {
 IDirect3DDevice9* CreateD3DDevice(int backBufferWidth, int backBufferHeight, bool windowed);
 }
@@ -144,15 +148,15 @@ class IDirect3DSurface9 {
   HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags);
   HRESULT UnlockRect();
 
-  // Direct access for the platform layer and tests.
+  // Direct access for the platform layer and tests; the writable pixels count as written.
   int width() const { return width_; }
   int height() const { return height_; }
   int pitch() const { return width_ * 4; }
-  std::uint32_t* pixels() {
-    settle();
+  std::uint32_t* pixels();
+  const std::uint32_t* pixels() const {
+    const_cast<IDirect3DSurface9*>(this)->settle();
     return pixels_.data();
   }
-  const std::uint32_t* pixels() const { return const_cast<IDirect3DSurface9*>(this)->pixels(); }
   std::uint32_t pixel(int x, int y) const { return pixels()[static_cast<std::size_t>(y) * width_ + x]; }
   bool busy() const { return dc_ != nullptr || locked_; }
   bool renderTarget() const { return renderTarget_; }
@@ -202,6 +206,7 @@ class IDirect3DSurface9 {
   IDirect3DSurface9* stretchFrom_ = nullptr;  // not owned: the source of a waiting StretchRect
   IDirect3DSurface9* stretchTo_ = nullptr;    // not owned: the surface waiting to copy this one
   plat::PixelBuffer<std::uint32_t> pixels_;
+  std::unique_ptr<gdi::WriteLog> gdiLog_;  // what the surface's GDI DCs and the device wrote
 };
 
 class IDirect3DDevice9 {

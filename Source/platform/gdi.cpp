@@ -218,7 +218,7 @@ namespace gdi {
 
 GdiBitmap* defaultBitmap() { return &stock().bitmap; }
 
-HDC CreateExternalDC(std::uint8_t* pixels, int width, int height, int pitch) {
+HDC CreateExternalDC(std::uint8_t* pixels, int width, int height, int pitch, WriteLog* log) {
   if (!pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   if (pitch < width * 4 || pitch % 4 != 0) return nullptr;
   auto* b = new GdiBitmap();
@@ -229,6 +229,7 @@ HDC CreateExternalDC(std::uint8_t* pixels, int width, int height, int pitch) {
   b->bottomUp = false;
   b->stride = pitch;
   b->external = pixels;
+  b->externalLog = log;
   registerObject(b);
   auto* dc = new GdiDC();
   initDC(dc);
@@ -382,7 +383,10 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
     for (int i = 0; i < 256; ++i) b->colors[i].rgbReserved = 0;
     b->colorsChanged();
   }
-  if (bits) *bits = b->bits();
+  if (bits) {
+    *bits = b->bits();
+    b->bitsShared = true;
+  }
   return b;
 }
 
@@ -433,6 +437,7 @@ UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors) {
   for (UINT i = 0; i < count; ++i) words[i] &= 0x00FFFFFFu;
   std::memcpy(dc->bitmap->colors + start, words, sizeof(std::uint32_t) * count);
   std::memcpy(dc->bitmap->colorPixels + start, words, sizeof(std::uint32_t) * count);
+  dc->bitmap->log().WroteAll();  // every pixel may now stand for another colour
   return count;
 }
 

@@ -252,6 +252,7 @@ BOOL fillOnly(GdiBitmap& dst, int x, int y, int cx, int cy, Rop rop) {
   if (x0 >= x1 || y0 >= y1) return TRUE;
   t_line.assign(static_cast<std::size_t>(x1 - x0), rop == Rop::White ? formatMask(dst.bitsPerPixel) : 0u);
   for (int yy = y0; yy < y1; ++yy) combine(Rop::Copy, dst, yy, x0, t_line.data(), x1 - x0);
+  dst.Wrote(x0, y0, x1, y1);
   return TRUE;
 }
 
@@ -265,6 +266,7 @@ BOOL stretchGeneral(GdiDC* dstDC, int xd, int yd, int wd, int hd, GdiDC* srcDC, 
   if (!mapAxis(xd, wd, xs, ws, dst.width, srcp->width, cols)) return FALSE;
   if (!mapAxis(yd, hd, ys, hs, dst.height, srcp->height, rows)) return FALSE;
   if (cols.count == 0 || rows.count == 0) return TRUE;
+  dst.Wrote(cols.first, rows.first, cols.first + cols.count, rows.first + rows.count);
   std::unique_ptr<Snapshot> snap;
   if (srcp == &dst) {
     snap = std::make_unique<Snapshot>(dst);
@@ -384,6 +386,11 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
 
   gdi::BlitRect r{x, y, cx, cy, x1, y1};
   if (!gdi::ClipToBoth(db, sb, r)) return TRUE;
+  if (rop == Rop::Copy && db.bitsPerPixel == 32 && sb.bitsPerPixel == 32) {
+    gdi::CopyNoting(db, sb, r);
+    return TRUE;
+  }
+  db.Wrote(r.x, r.y, r.x + r.cx, r.y + r.cy);
   if (db.bitsPerPixel == 1) {
     blit1(rop, dst, r.x, r.y, r.cx, r.cy, src, r.sx, r.sy);
     return TRUE;
@@ -444,6 +451,8 @@ BOOL PlgBlt(HDC dst, const POINT* points, HDC src, int xSrc, int ySrc, int width
   const std::int64_t x1 = std::min<std::int64_t>(db.width, *std::max_element(xs, xs + 4) + 1);
   const std::int64_t y0 = std::max<std::int64_t>(0, *std::min_element(ys, ys + 4));
   const std::int64_t y1 = std::min<std::int64_t>(db.height, *std::max_element(ys, ys + 4) + 1);
+  if (x0 < x1 && y0 < y1)
+    db.Wrote(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
   const std::int64_t det2 = 2 * det;
   auto floorDiv = [](std::int64_t n, std::int64_t q) {
     std::int64_t r = n / q;
@@ -505,6 +514,7 @@ BOOL TransparentBlt(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, in
   mapAxis(xDst, wDst, xSrc, wSrc, db.width, src->bitmap->width, cols);
   mapAxis(yDst, hDst, ySrc, hSrc, db.height, src->bitmap->height, rows);
   if (cols.count == 0 || rows.count == 0) return TRUE;
+  db.Wrote(cols.first, rows.first, cols.first + cols.count, rows.first + rows.count);
   std::unique_ptr<Snapshot> snap;
   const GdiBitmap* sp = src->bitmap;
   if (sp == &db) {
@@ -547,6 +557,7 @@ BOOL AlphaBlend(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xS
   mapAxis(xDst, wDst, xSrc, wSrc, db.width, sbm.width, cols);
   mapAxis(yDst, hDst, ySrc, hSrc, db.height, sbm.height, rows);
   if (cols.count == 0 || rows.count == 0) return TRUE;
+  db.Wrote(cols.first, rows.first, cols.first + cols.count, rows.first + rows.count);
   std::unique_ptr<Snapshot> snap;
   const GdiBitmap* sp = &sbm;
   if (sp == &db) {
@@ -613,6 +624,7 @@ void fillRect(GdiBitmap& bm, int left, int top, int right, int bottom, COLORREF 
   if (bm.bitsPerPixel == 1) value = static_cast<std::uint32_t>(nearestIndex(bm.colors, 2, pixel));
   t_line.assign(static_cast<std::size_t>(x1 - x0), value);
   for (int y = y0; y < y1; ++y) combine(Rop::Copy, bm, y, x0, t_line.data(), x1 - x0);
+  bm.Wrote(x0, y0, x1, y1);
 }
 
 }  // namespace gdi

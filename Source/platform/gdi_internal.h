@@ -84,4 +84,11 @@ inline bool ClipToBoth(const GdiBitmap& dst, const GdiBitmap& src, BlitRect& r) 
   return r.cx > 0 && r.cy > 0;
 }
 
+// A plain copy between two different 32-bit bitmaps (already clipped to both). Where the
+// same copy was made last into `dst`, only the pixels written since on either side are
+// copied again.
+void CopyNoting(GdiBitmap& dst, const GdiBitmap& src, const BlitRect& r);
+// How many copies so far were made again only in part (for tests).
+std::uint64_t CopiesMadeInPart();
+
 }  // namespace gdi

@@ -316,8 +316,17 @@ class Painter {
     if (bm.bitsPerPixel == 1) index_ = gdi::nearestIndex(bm.colors, 2, pixel_);
   }
 
+  // Notes the rectangle the plotted pixels lie in.
+  ~Painter() {
+    if (left_ < right_) bm_.Wrote(left_, top_, right_, bottom_);
+  }
+
   void plot(int x, int y, unsigned coverage) {
     if (coverage == 0 || x < 0 || y < 0 || x >= bm_.width || y >= bm_.height) return;
+    left_ = std::min(left_, x);
+    right_ = std::max(right_, x + 1);
+    top_ = std::min(top_, y);
+    bottom_ = std::max(bottom_, y + 1);
     std::uint8_t* row = bm_.row(y);
     switch (bm_.bitsPerPixel) {
       case 32: {
@@ -349,6 +358,7 @@ class Painter {
   GdiBitmap& bm_;
   std::uint32_t pixel_;
   int index_ = 0;
+  int left_ = 1 << 30, top_ = 1 << 30, right_ = -(1 << 30), bottom_ = -(1 << 30);
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ BOOL MaskedBlt(HDC dst, int x, int y, int cx, int cy, HDC mask, HDC sheet, int s
   const GdiBitmap& sb = *sheet->bitmap;
   gdi::BlitRect r{x, y, cx, cy, sx, sy};
   if (!gdi::ClipToBoth(db, sb, r)) return TRUE;
+  db.Wrote(r.x, r.y, r.x + r.cx, r.y + r.cy);
   const gdi::ExpandedBytes& bytes = gdi::ExpandedFor(mb, dst);
   gdi::MaskedRect(db.row(r.y) + 4 * static_cast<std::ptrdiff_t>(r.x), db.rowStep(), mb.row(r.sy) + (r.sx >> 3),
                   mb.rowStep(), r.sx & 7, bytes, sb.row(r.sy) + r.sx, sb.rowStep(), sb.colorPixels, r.cx, r.cy);

@@ -269,3 +269,6 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);
 // Draws `count` bytes of a CP932 string at (x, y) with the selected font.
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count);
+// A program that writes a DIB section's pixels itself calls this before drawing with
+// that bitmap again.
+BOOL GdiFlush();

@@ -35,7 +35,9 @@ struct Surface {
     if (bm->bitsPerPixel == 8) return row[x];
     return (row[x >> 3] >> (7 - (x & 7))) & 1u;
   }
+  // Written past the GDI: the bitmap's record of drawing is told.
   void set(int x, int y, std::uint32_t v) {
+    bm->log().WroteAll();
     std::uint8_t* row = bm->row(y);
     if (bm->bitsPerPixel == 32) {
       reinterpret_cast<std::uint32_t*>(row)[x] = v;

@@ -300,6 +300,7 @@ TEST_F(EndingTest, SceneFadesInTheRollSteps) {
   ASSERT_NE(screen->endingSceneDC, nullptr);
   ASSERT_NE(screen->dibBits, nullptr);
   std::memset(screen->dibBits, 0xFF, 640 * 480 * 4);
+  GdiFlush();  // the scene's pixels were written past the GDI
   if (screen->brush) DeleteObject(reinterpret_cast<HGDIOBJ>(screen->brush));
   screen->brush = CreateSolidBrush(0);
   SelectObject(screen->backBufferDC, reinterpret_cast<HGDIOBJ>(screen->brush));
