@@ -8,7 +8,8 @@ Grid16::Grid16(std::initializer_list<std::initializer_list<std::int16_t>> rows) 
   for (const auto& row : rows) cols_ = std::max(cols_, row.size());
   cells_.assign(rows_ * cols_, 0);
   std::size_t r = 0;
-  for (const auto& row : rows) std::copy(row.begin(), row.end(), cells_.begin() + static_cast<std::ptrdiff_t>(r++ * cols_));
+  for (const auto& row : rows)
+    std::copy(row.begin(), row.end(), cells_.begin() + static_cast<std::ptrdiff_t>(r++ * cols_));
 }
 
 void Grid16::Assign(std::size_t rows, std::size_t cols, std::int16_t fill) {
