@@ -270,7 +270,7 @@ class Stage {
   // --- move script (MOVE) ---
   std::vector<std::int16_t> moveTimer, moveTime, moveTarget;
   std::vector<std::uint8_t> moveAction;
-  Grid16 moveParams;  // seven lists, p1 to p7, one entry per MOVE row
+  Grid16 moveParams;  // seven rows, p1 to p7, one column per MOVE row
 
   std::vector<Status*> moveObjects;  // not owned; refilled every frame
 
