@@ -25,7 +25,7 @@ int AirDepth(const Stage& st, int i) {
 }
 int AirWidth(const Stage& st, int i) {
   const Grid16& g = st.airObjectHeightMaps[static_cast<std::size_t>(i)];
-  return g.empty() ? 0 : static_cast<int>(g[0].size());
+  return g.empty() ? 0 : static_cast<int>(g.Width());
 }
 
 bool StepPasses(const Status& s, double ceiling, double surfaceFrom, double surfaceTo, double stepLimit) {
@@ -133,8 +133,7 @@ int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, do
     if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) continue;
     if (jumpFilter) {
       const int c = std::clamp(col, c0, c0 + w - 1) - c0;
-      const double top =
-          2.0 * (StageAir::At(st.airObjectHeightMaps[static_cast<std::size_t>(j)], row - r0, c) + AirBase(st, j));
+      const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(row - r0, c) + AirBase(st, j));
       if (!(top < s.topographyZ + stepLimit)) continue;
     }
     found = j;

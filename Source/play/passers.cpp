@@ -3,6 +3,7 @@
 // can be walked from end to end.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ int columnOf(double v, int outsideLeft) { return static_cast<int>(v / 16) + outs
 // like) is covered by an air object with plain floor there.
 bool CScreenStage::PasserRowQualifies(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= stage->heightMap.size()) return false;
-  const std::vector<std::int16_t>& heights = stage->heightMap[static_cast<std::size_t>(row)];
+  const std::span<const std::int16_t> heights = stage->heightMap[static_cast<std::size_t>(row)];
   for (std::size_t c = 0; c < heights.size(); ++c) {
     if (heights[c] > 255) return false;
     const auto r = static_cast<std::size_t>(row);
@@ -61,8 +62,8 @@ bool CScreenStage::PasserRowQualifies(int row) const {
       const int dc = static_cast<int>(c) - stage->airObjectCol[k];
       const int dr = row - stage->airObjectRow[k];
       if (dr < 0 || dr >= static_cast<int>(floor.size())) continue;
-      const std::vector<std::int16_t>& cells = floor[static_cast<std::size_t>(dr)];
-      if (dc < 0 || dc >= static_cast<int>(floor[0].size()) || dc >= static_cast<int>(cells.size())) continue;
+      const std::span<const std::int16_t> cells = floor[static_cast<std::size_t>(dr)];
+      if (dc < 0 || dc >= static_cast<int>(cells.size())) continue;
       covered = cells[static_cast<std::size_t>(dc)] == 0;
     }
     if (!covered) return false;
@@ -99,10 +100,10 @@ void CScreenStage::PasserPlace(Status& s, int row) {
         k >= stage->airObjectBase.size())
       continue;
     const int col = stage->airObjectCol[k], top = stage->airObjectRow[k];
-    const int width = static_cast<int>(heights[0].size()), depth = static_cast<int>(heights.size());
+    const int width = static_cast<int>(heights.Width()), depth = static_cast<int>(heights.size());
     if (col > s.areaXLA || s.areaXRA >= col + width || row < top || row >= top + depth) continue;
     if (2.0 * stage->airObjectBase[k] <= z) continue;
-    const std::vector<std::int16_t>& cells = heights[static_cast<std::size_t>(row - top)];
+    const std::span<const std::int16_t> cells = heights[static_cast<std::size_t>(row - top)];
     const int mid = s.areaXMA - col;
     if (mid < 0 || mid >= static_cast<int>(cells.size())) continue;
     z = 2.0 * (cells[static_cast<std::size_t>(mid)] + stage->airObjectBase[k]);

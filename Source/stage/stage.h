@@ -2,10 +2,12 @@
 // timers and the move script, read from one stage text file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "stage/stage_grid.h"
 #include "stage/stage_ground.h"
 
 class EffectSound;
@@ -54,8 +56,6 @@ constexpr int WeaponIronDart = 14;
 constexpr int WeaponChainWeight = 15;
 constexpr int WeaponBomb = 16;
 constexpr int WeaponFirework = 17;
-
-using Grid16 = std::vector<std::vector<std::int16_t>>;
 
 // What the move script sets on one moving object: the values the screens copy into the
 // object's Status (position, velocity, picture row and body box).
@@ -270,7 +270,7 @@ class Stage {
   // --- move script (MOVE) ---
   std::vector<std::int16_t> moveTimer, moveTime, moveTarget;
   std::vector<std::uint8_t> moveAction;
-  Grid16 moveParams;  // seven lists, p1 to p7, one entry per MOVE row
+  Grid16 moveParams;  // seven rows, p1 to p7, one column per MOVE row
 
   std::vector<Status*> moveObjects;  // not owned; refilled every frame
 
@@ -299,12 +299,14 @@ class Stage {
   int RowCount() const;
   const std::string& RowLine(int k) const;
   const std::string& LineAfterStart() const;
+  std::int64_t ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols);
   std::int64_t ReadGrid(Grid16& grid);
   void ReadHeightSection();
   void ReadOutsideLeft();
   void ReadAniType();
   void ReadAirObjects();
-  void ReadAirBlocks(const char* name, std::vector<Grid16>& grids, std::int64_t& budget);
+  void ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes,
+                     std::int64_t& budget);
   void ReadObjectData();
   void ReadAreaChange();
   void ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights);
@@ -322,7 +324,6 @@ class Stage {
   void ReadMoveSound();
   void ReadMoveObject();
   void ReadMove();
-  void NormaliseTerrain();
   std::vector<int> NormaliseAirObjects();
   void ApplyFailedLoadDefaults();
 };

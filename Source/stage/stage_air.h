@@ -1,5 +1,5 @@
-// Reading the air objects safely: how many there are, whether one covers a cell, and a
-// grid cell read that gives 0 where a grid is short.
+// Reading the air objects safely: how many there are, whether one covers a cell, and the
+// surface of one over a cell.
 #pragma once
 
 #include <cstddef>
@@ -17,12 +17,6 @@ inline std::size_t Count(const Stage& st) {
   return n;
 }
 
-inline std::int16_t At(const Grid16& g, std::int32_t row, std::int32_t col) {
-  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= g.size()) return 0;
-  const auto& line = g[static_cast<std::size_t>(row)];
-  return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)] : 0;
-}
-
 // Whether air object i covers the cell. The upper bounds compare unsigned, so a negative
 // cell lies in an object only when the whole object lies at negative cells.
 inline bool Covers(const Stage& st, std::size_t i, std::int32_t col, std::int32_t row) {
@@ -30,7 +24,7 @@ inline bool Covers(const Stage& st, std::size_t i, std::int32_t col, std::int32_
   if (g.empty()) return false;
   const std::int32_t c0 = st.airObjectCol[i];
   const std::int32_t r0 = st.airObjectRow[i];
-  const auto w = static_cast<std::int32_t>(g[0].size());
+  const auto w = static_cast<std::int32_t>(g.Width());
   const auto d = static_cast<std::int32_t>(g.size());
   return col >= c0 && static_cast<std::uint32_t>(col) < static_cast<std::uint32_t>(c0 + w) && row >= r0 &&
          static_cast<std::uint32_t>(row) < static_cast<std::uint32_t>(r0 + d);
@@ -38,7 +32,7 @@ inline bool Covers(const Stage& st, std::size_t i, std::int32_t col, std::int32_
 
 // The surface of air object i at a covered cell, in height units.
 inline std::int32_t Surface(const Stage& st, std::size_t i, std::int32_t col, std::int32_t row) {
-  return At(st.airObjectHeightMaps[i], row - st.airObjectRow[i], col - st.airObjectCol[i]) + st.airObjectBase[i];
+  return st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) + st.airObjectBase[i];
 }
 
 }  // namespace StageAir

@@ -80,8 +80,8 @@ void AirUndersides(const Stage& st, Status* s, std::int32_t nL, std::int32_t nR,
         if (s->z < b && b <= s->z + h) {
           s->z = b - h - 0.1;
           knockLoose(s);
-        } else if (b <= s->z && s->z < b + 2.0 * StageAir::At(st.airObjectHeightMaps[i], r - st.airObjectRow[i],
-                                                              c - st.airObjectCol[i])) {
+        } else if (b <= s->z &&
+                   s->z < b + 2.0 * st.airObjectHeightMaps[i].At(r - st.airObjectRow[i], c - st.airObjectCol[i])) {
           knockLoose(s);
         }
       } else if (t == 35 && touches && (s->charaType >= 2 || fighterInPlay(s))) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "platform/files.h"
@@ -69,10 +70,20 @@ std::int32_t ValueScan::Dec() { return ParseDecimalClamped(Next()); }
 
 std::string Marker(const char* name, const char* suffix) { return std::string("#") + name + suffix + "#"; }
 
-// Pads or cuts every row of `grid` to `width` values and the grid to `depth` rows.
-void Reshape(Grid16& grid, std::size_t depth, std::size_t width) {
-  grid.resize(depth);
-  for (auto& row : grid) row.resize(width, 0);
+// Scans one grid row: every value but the one after the row's final comma goes to
+// put(column, value). Returns how many values the row holds, that last one too.
+template <class Put>
+std::int64_t ScanGridRow(const std::string& line, Put&& put) {
+  ValueScan scan(line);
+  std::int64_t n = 0;
+  std::int16_t last = 0;
+  do {
+    const std::int16_t v = scan.Hex16();
+    if (n > 0) put(static_cast<std::size_t>(n - 1), last);
+    last = v;
+    ++n;
+  } while (!scan.ReachedEnd());
+  return n;
 }
 
 }  // namespace
@@ -110,10 +121,12 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   bytes.reset();
 
   ReadHeightSection();
+  const auto depth = static_cast<std::size_t>(mapDepth);
+  const auto width = static_cast<std::size_t>(mapWidth);
   LocateSection("SLOPE");  // carried over from HEIGHT
-  ReadGrid(slopeMap);
+  ReadGrid(slopeMap, depth, width);
   LocateSection("FLOOR");  // carried over from SLOPE
-  ReadGrid(floorMap);
+  ReadGrid(floorMap, depth, width);
   ReadOutsideLeft();
   ReadAniType();
   ReadAirObjects();
@@ -148,7 +161,6 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
         moveTarget[i] = static_cast<std::int16_t>(airMap[t] < 0 ? std::numeric_limits<std::int16_t>::max() : airMap[t]);
     }
   }
-  NormaliseTerrain();
 
   fileLines.clear();
   fileLines.shrink_to_fit();
@@ -224,34 +236,42 @@ const std::string& Stage::LineAfterStart() const {
   return i < fileLines.size() ? fileLines[i] : kEmptyLine;
 }
 
-// Every value of a row but the one after its final comma.
-std::int64_t Stage::ReadGrid(Grid16& grid) {
-  int n = RowCount();
-  grid.assign(n, {});
+// The section's rows into a grid of `rows` x `cols`: row k of the grid takes the values of
+// row k of the section but the one after its final comma; values beyond the grid are
+// dropped and cells without a value read 0. Returns how many values the section held.
+std::int64_t Stage::ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols) {
+  grid.Assign(rows, cols, 0);
+  const int n = RowCount();
   std::int64_t values = 0;
   for (int k = 0; k < n; ++k) {
-    const std::string& line = RowLine(k);
-    ValueScan scan(line);
-    std::vector<std::int16_t>& row = grid[k];
-    do {
-      row.push_back(scan.Hex16());
-    } while (!scan.ReachedEnd());
-    row.pop_back();
-    values += static_cast<std::int64_t>(row.size()) + 1;
+    const auto r = static_cast<std::size_t>(k);
+    const std::span<std::int16_t> row = r < rows ? grid[r] : std::span<std::int16_t>();
+    values += ScanGridRow(RowLine(k), [&](std::size_t c, std::int16_t v) {
+      if (c < row.size()) row[c] = v;
+    });
   }
   return values;
 }
 
+// A grid of the section's own shape: one row per row, as wide as row 0. A grid beyond
+// kMaxGridCells keeps only the rows that fit (and a row 0 beyond it, its first cells).
+std::int64_t Stage::ReadGrid(Grid16& grid) {
+  const int n = RowCount();
+  std::int64_t cols = n > 0 ? ScanGridRow(RowLine(0), [](std::size_t, std::int16_t) {}) - 1 : 0;
+  std::int64_t rows = n;
+  if (cols > 0 && cols * rows > kMaxGridCells) {
+    cols = std::min<std::int64_t>(cols, kMaxGridCells);
+    rows = kMaxGridCells / cols;
+  }
+  return ReadGrid(grid, static_cast<std::size_t>(rows), static_cast<std::size_t>(cols));
+}
+
+// HEIGHT gives the stage its size; SLOPE and FLOOR are read to that shape.
 void Stage::ReadHeightSection() {
   LocateSection("HEIGHT");
   ReadGrid(heightMap);
   mapDepth = static_cast<std::int32_t>(heightMap.size());
-  mapWidth = heightMap.empty() ? 0 : static_cast<std::int32_t>(heightMap[0].size());
-  if (mapWidth > 0 && static_cast<std::int64_t>(mapWidth) * mapDepth > kMaxGridCells) {
-    mapWidth = static_cast<std::int32_t>(std::min<std::int64_t>(mapWidth, kMaxGridCells));
-    mapDepth = static_cast<std::int32_t>(kMaxGridCells / mapWidth);
-    heightMap.resize(mapDepth);
-  }
+  mapWidth = static_cast<std::int32_t>(heightMap.Width());
 }
 
 void Stage::ReadOutsideLeft() {
@@ -275,9 +295,9 @@ void Stage::ReadAirObjects() {
   ResetLocator();
   LocateSection("AIROBJECTCOORDINATE");
   int n = RowCount();
-  airObjectHeightMaps.assign(n, {});
-  airObjectSlopeMaps.assign(n, {});
-  airObjectFloorMaps.assign(n, {});
+  airObjectHeightMaps.assign(n, Grid16());
+  airObjectSlopeMaps.assign(n, Grid16());
+  airObjectFloorMaps.assign(n, Grid16());
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     airObjectCol.push_back(scan.Hex16());
@@ -285,14 +305,16 @@ void Stage::ReadAirObjects() {
     airObjectBase.push_back(scan.Hex16());
   }
   std::int64_t budget = kMaxAirCells;
-  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, budget);
-  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, budget);
-  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, budget);
+  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, nullptr, budget);
+  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, &airObjectHeightMaps, budget);
+  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, &airObjectHeightMaps, budget);
 }
 
 // Block k of a kind (in file order) belongs to air object k; an object without a block
-// of its own repeats the last block found.
-void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, std::int64_t& budget) {
+// of its own repeats the last block found. A block takes its own shape, or with `shapes`
+// that of the object's grid there.
+void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes,
+                          std::int64_t& budget) {
   ResetLocator();
   const std::string start = Marker(name, "START");
   const std::string end = Marker(name, "END");
@@ -303,13 +325,17 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, std::int
     if (fileLines[i] == start) starts.push_back(static_cast<std::int32_t>(i));
     if (fileLines[i] == end) ends.push_back(static_cast<std::int32_t>(i));
   }
-  for (Grid16& grid : grids) {
+  for (std::size_t i = 0; i < grids.size(); ++i) {
     auto s = std::lower_bound(starts.begin(), starts.end(), airBlockCursor);
     if (s != starts.end()) sectionStart = *s;
     auto e = std::lower_bound(ends.begin(), ends.end(), airBlockCursor);
     if (e != ends.end()) sectionEnd = *e;
     airBlockCursor = sectionEnd + 1;
-    if (budget > 0) budget -= ReadGrid(grid);
+    if (budget <= 0) continue;
+    if (shapes)
+      budget -= ReadGrid(grids[i], (*shapes)[i].size(), (*shapes)[i].Width());
+    else
+      budget -= ReadGrid(grids[i]);
   }
 }
 
@@ -355,15 +381,15 @@ void Stage::ReadAreaChange() {
 void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights) {
   LocateSection(name);
   int n = RowCount();
-  cols.assign(n, {});
-  rows.assign(n, {});
-  heights.assign(n, {});
+  cols.Assign(n, PointSlotCount);
+  rows.Assign(n, PointSlotCount);
+  heights.Assign(n, PointSlotCount);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     for (int slot = 0; slot < PointSlotCount; ++slot) {
-      cols[k].push_back(scan.Hex16());
-      rows[k].push_back(scan.Hex16());
-      heights[k].push_back(scan.Hex16());
+      cols[k][slot] = scan.Hex16();
+      rows[k][slot] = scan.Hex16();
+      heights[k][slot] = scan.Hex16();
     }
   }
 }
@@ -443,9 +469,9 @@ void Stage::ReadShop() {
   ResetLocator();
   LocateSection("SHOP");
   int n = RowCount();
-  shopPointCol.assign(n, {});
-  shopPointRow.assign(n, {});
-  shopPointHeight.assign(n, {});
+  shopPointCol.Assign(n, PointSlotCount);
+  shopPointRow.Assign(n, PointSlotCount);
+  shopPointHeight.Assign(n, PointSlotCount);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     shopCol1.push_back(scan.Hex16());
@@ -458,9 +484,9 @@ void Stage::ReadShop() {
     shopFacilityParam.push_back(scan.Hex16());
     shopType.push_back(scan.Hex8());
     for (int slot = 0; slot < PointSlotCount; ++slot) {
-      shopPointCol[k].push_back(scan.Hex16());
-      shopPointRow[k].push_back(scan.Hex16());
-      shopPointHeight[k].push_back(scan.Hex16());
+      shopPointCol[k][slot] = scan.Hex16();
+      shopPointRow[k][slot] = scan.Hex16();
+      shopPointHeight[k][slot] = scan.Hex16();
     }
   }
 }
@@ -545,7 +571,7 @@ void Stage::ReadMoveObject() {
   ResetLocator();
   LocateSection("MOVEOBJECT");
   int n = RowCount();
-  moveObjectExtra.assign(n, {});
+  moveObjectExtra.Assign(n, 8);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     moveObjectKind.push_back(scan.Hex8());
@@ -556,7 +582,7 @@ void Stage::ReadMoveObject() {
     moveObjectSizeX.push_back(static_cast<double>(scan.Hex()) * 16.0);
     moveObjectSizeY.push_back(static_cast<double>(scan.Hex()) * 4.0);
     moveObjectSizeZ.push_back(static_cast<double>(scan.Hex()) * 2.0);
-    for (int v = 0; v < 8; ++v) moveObjectExtra[k].push_back(scan.Hex16());
+    for (int v = 0; v < 8; ++v) moveObjectExtra[k][v] = scan.Hex16();
   }
 }
 
@@ -564,43 +590,29 @@ void Stage::ReadMove() {
   ResetLocator();
   LocateSection("MOVE");
   int n = RowCount();
-  moveParams.assign(7, {});
+  moveParams.Assign(7, n);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     moveTimer.push_back(scan.Hex16());
     moveTime.push_back(scan.Dec16());
     moveTarget.push_back(scan.Hex16());
     moveAction.push_back(scan.Hex8());
-    for (auto& params : moveParams) params.push_back(scan.Dec16());
+    for (std::size_t p = 0; p < moveParams.size(); ++p) moveParams[p][k] = scan.Dec16();
   }
 }
 
-// The terrain queries index all three grids within mapWidth x mapDepth: every grid is
-// given exactly that shape, missing cells reading 0.
-void Stage::NormaliseTerrain() {
-  Reshape(heightMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
-  Reshape(slopeMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
-  Reshape(floorMap, static_cast<std::size_t>(mapDepth), static_cast<std::size_t>(mapWidth));
-}
-
-// Every air object keeps three grids of one rectangular shape, that of its height grid
-// (its row 0 giving the width); an object whose height grid has no cell is dropped.
-// Returns, for each air object of the file, its new number or -1 when dropped.
+// Every air object keeps three grids of one shape, that of its height grid (its row 0
+// giving the width; a grid the budget left unread reads 0); an object whose height grid
+// has no cell is dropped. Returns, for each air object of the file, its new number or
+// -1 when dropped.
 std::vector<int> Stage::NormaliseAirObjects() {
   std::vector<int> map(airObjectCol.size(), -1);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < airObjectCol.size(); ++i) {
-    Grid16& heights = airObjectHeightMaps[i];
-    if (heights.empty() || heights[0].empty()) continue;
-    std::size_t width = heights[0].size();
-    std::size_t depth = heights.size();
-    if (static_cast<std::int64_t>(width) * static_cast<std::int64_t>(depth) > kMaxGridCells) {
-      width = std::min<std::size_t>(width, kMaxGridCells);
-      depth = kMaxGridCells / width;
-    }
-    Reshape(heights, depth, width);
-    Reshape(airObjectSlopeMaps[i], depth, width);
-    Reshape(airObjectFloorMaps[i], depth, width);
+    const Grid16& heights = airObjectHeightMaps[i];
+    if (heights.empty() || heights.Width() == 0) continue;
+    airObjectSlopeMaps[i].Reshape(heights.size(), heights.Width());
+    airObjectFloorMaps[i].Reshape(heights.size(), heights.Width());
     map[i] = static_cast<int>(kept);
     if (kept != i) {
       airObjectCol[kept] = airObjectCol[i];

@@ -2,24 +2,36 @@
 // objects that lie below the top of the body, read through the flat index of the terrain.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "chara/status.h"
 #include "stage/stage.h"
 #include "stage/stage_air.h"
 
+namespace {
+
+// Row r of a grid, empty when the grid has no such row.
+std::span<const std::int16_t> rowOf(const Grid16& g, std::int32_t r) {
+  return static_cast<std::size_t>(r) < g.size() ? g[static_cast<std::size_t>(r)] : std::span<const std::int16_t>();
+}
+
+std::int16_t cellOf(std::span<const std::int16_t> row, std::int32_t c) {
+  return static_cast<std::size_t>(c) < row.size() ? row[static_cast<std::size_t>(c)] : 0;
+}
+
+}  // namespace
+
 // The index of the terrain: the main grid's cells inside mapWidth x mapDepth (0 where a
-// grid is short), then, object by object, the cells each air object covers.
+// grid is smaller), then, object by object, the cells each air object covers.
 void StageGroundIndex::Build(const Stage& st) {
   width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
   depth_ = width_ > 0 ? st.mapDepth : 0;
   const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(depth_);
   cells_.resize(n);
   for (std::int32_t r = 0; r < depth_; ++r) {
-    for (std::int32_t c = 0; c < width_; ++c) {
-      using StageAir::At;
-      cells_[static_cast<std::size_t>(r) * width_ + c] = {At(st.heightMap, r, c), At(st.slopeMap, r, c),
-                                                          At(st.floorMap, r, c)};
-    }
+    const auto heights = rowOf(st.heightMap, r), slopes = rowOf(st.slopeMap, r), floors = rowOf(st.floorMap, r);
+    Cell* row = &cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_)];
+    for (std::int32_t c = 0; c < width_; ++c) row[c] = {cellOf(heights, c), cellOf(slopes, c), cellOf(floors, c)};
   }
   // The columns and rows of the grid each object covers (the cover test is one of column
   // and one of row), counted first, then laid out cell by cell in object order.
@@ -30,7 +42,7 @@ void StageGroundIndex::Build(const Stage& st) {
     if (g.empty()) continue;
     // As StageAir::Covers: the upper bounds compare unsigned.
     const std::int32_t c0 = st.airObjectCol[i], r0 = st.airObjectRow[i];
-    const auto cEnd = static_cast<std::uint32_t>(c0 + static_cast<std::int32_t>(g[0].size()));
+    const auto cEnd = static_cast<std::uint32_t>(c0 + static_cast<std::int32_t>(g.Width()));
     const auto rEnd = static_cast<std::uint32_t>(r0 + static_cast<std::int32_t>(g.size()));
     for (std::int32_t c = 0; c < width_; ++c)
       if (c >= c0 && static_cast<std::uint32_t>(c) < cEnd) cols[i].push_back(c);
@@ -52,12 +64,10 @@ void StageGroundIndex::Build(const Stage& st) {
     for (std::int32_t r : rows[i]) {
       for (std::int32_t c : cols[i]) {
         Cell& cell = cells_[static_cast<std::size_t>(r) * width_ + c];
-        const std::int16_t slope =
-            i < st.airObjectSlopeMaps.size() ? StageAir::At(st.airObjectSlopeMaps[i], r - r0, c - c0) : 0;
-        const std::int16_t floor =
-            i < st.airObjectFloorMaps.size() ? StageAir::At(st.airObjectFloorMaps[i], r - r0, c - c0) : 0;
+        const std::int16_t slope = i < st.airObjectSlopeMaps.size() ? st.airObjectSlopeMaps[i].At(r - r0, c - c0) : 0;
+        const std::int16_t floor = i < st.airObjectFloorMaps.size() ? st.airObjectFloorMaps[i].At(r - r0, c - c0) : 0;
         covers_[cell.first + cell.covers++] = {static_cast<std::int32_t>(i),
-                                               StageAir::At(st.airObjectHeightMaps[i], r - r0, c - c0), slope, floor};
+                                               st.airObjectHeightMaps[i].At(r - r0, c - c0), slope, floor};
       }
     }
   }
@@ -77,10 +87,10 @@ StageGround Stage::GroundOutside(std::int32_t col, std::int32_t row, double top)
     if (!(2.0 * base < top)) continue;
     const std::int32_t r = row - airObjectRow[i];
     const std::int32_t c = col - airObjectCol[i];
-    const std::int32_t surface = StageAir::At(airObjectHeightMaps[i], r, c) + base;
+    const std::int32_t surface = airObjectHeightMaps[i].At(r, c) + base;
     if (surface > best.height) {
-      best = {surface, i < airObjectSlopeMaps.size() ? StageAir::At(airObjectSlopeMaps[i], r, c) : 0,
-              i < airObjectFloorMaps.size() ? StageAir::At(airObjectFloorMaps[i], r, c) : 0};
+      best = {surface, i < airObjectSlopeMaps.size() ? airObjectSlopeMaps[i].At(r, c) : 0,
+              i < airObjectFloorMaps.size() ? airObjectFloorMaps[i].At(r, c) : 0};
     }
   }
   return best;

@@ -21,11 +21,11 @@ short wholeSize(double v) {
 void setTerrain(Grid16& heights, Grid16& slopes, Grid16& floors, const std::int16_t* p) {
   const auto put = [](Grid16& g, std::int32_t j, std::int32_t k, std::int16_t v) {
     if (j < 0 || k < 0 || static_cast<std::size_t>(j) >= g.size()) return;
-    auto& line = g[static_cast<std::size_t>(j)];
+    const auto line = g[static_cast<std::size_t>(j)];
     if (static_cast<std::size_t>(k) < line.size()) line[static_cast<std::size_t>(k)] = v;
   };
   const std::int32_t rows = static_cast<std::int32_t>(heights.size());
-  const std::int32_t cols = heights.empty() ? 0 : static_cast<std::int32_t>(heights[0].size());
+  const std::int32_t cols = heights.empty() ? 0 : static_cast<std::int32_t>(heights.Width());
   const std::int32_t j0 = p[1] < 0 ? 0 : p[1];
   const std::int32_t j1 = p[3] < rows ? p[3] : rows - 1;
   const std::int32_t k0 = p[0] < 0 ? 0 : p[0];

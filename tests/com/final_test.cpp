@@ -1,5 +1,7 @@
 // The final pad: detours, the jump plan and its quirks, side steps, fall-out boxes,
 // hazard floors and hazard walls.
+#include <algorithm>
+
 #include "com/com_final_steps.h"
 #include "com_fixture.h"
 
@@ -14,8 +16,8 @@ class FinalPad : public ComSoloTest {
     ASSERT_GE(stage->mapWidth, 20);
     ASSERT_GT(stage->mapDepth, 10);
     // Plain level ground everywhere, the fighter standing in the middle of it.
-    for (auto& row : stage->floorMap) std::fill(row.begin(), row.end(), 0);
-    for (auto& row : stage->heightMap) std::fill(row.begin(), row.end(), 0);
+    std::ranges::fill(stage->floorMap.Cells(), std::int16_t{0});
+    std::ranges::fill(stage->heightMap.Cells(), std::int16_t{0});
     stage->deleteAreaCol1.clear();
     stage->deleteAreaCol2.clear();
     stage->deleteAreaRow1.clear();

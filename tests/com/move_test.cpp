@@ -197,10 +197,10 @@ TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
       {true, false, -40, -1}, {false, false, -40, -1}, {false, false, 40, -1},
   };
   for (const Case& c : cases) {
-    for (auto& row : stage.heightMap) {
-      std::fill(row.begin(), row.end(), 0);
-      if (!c.leftOpen) row[1] = 500;
-      if (!c.rightOpen) row[43] = 600;
+    std::ranges::fill(stage.heightMap.Cells(), std::int16_t{0});
+    for (std::size_t r = 0; r < stage.heightMap.size(); ++r) {
+      if (!c.leftOpen) stage.heightMap[r][1] = 500;
+      if (!c.rightOpen) stage.heightMap[r][43] = 600;
     }
     self->SetScroll(scroll);
     Place(*other, 300 + c.dx, 380, 0);
@@ -210,7 +210,7 @@ TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
     EXPECT_EQ(Pad(*self).xPush, c.xPush) << c.leftOpen << c.rightOpen << " " << c.dx;
   }
   // Scrolled so that the columns beyond the left edge fall off the grid: shut.
-  for (auto& row : stage.heightMap) std::fill(row.begin(), row.end(), 0);
+  std::ranges::fill(stage.heightMap.Cells(), std::int16_t{0});
   self->SetScroll(-16.0 * (1 - stage.outsideLeft));
   Place(*other, 340, 380, 0);
   self->tactic = ComTacticCallWeapon;

@@ -17,9 +17,8 @@
 namespace TerrainGrid {
 
 inline void ReadRows(std::istream& in, Grid16& g, int w, int d) {
-  g.assign(static_cast<std::size_t>(d), std::vector<std::int16_t>(static_cast<std::size_t>(w), 0));
-  for (auto& row : g)
-    for (auto& v : row) in >> v;
+  g.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
+  for (std::int16_t& v : g.Cells()) in >> v;
 }
 
 // A stage whose file does not exist, filled from the fixture; null when it cannot be read.
@@ -36,7 +35,7 @@ inline Stage* Load(const std::string& name) {
     } else if (word == "SIZE") {
       in >> w >> d;
       st->mapWidth = w, st->mapDepth = d;
-      st->heightMap.assign(static_cast<std::size_t>(d), std::vector<std::int16_t>(static_cast<std::size_t>(w), 0));
+      st->heightMap.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
       st->slopeMap = st->floorMap = st->heightMap;
     } else if (word == "HEIGHT") {
       ReadRows(in, st->heightMap, w, d);
@@ -50,7 +49,7 @@ inline Stage* Load(const std::string& name) {
       st->airObjectBase.push_back(static_cast<std::int16_t>(base));
       st->airObjectHeightMaps.emplace_back();
       ReadRows(in, st->airObjectHeightMaps.back(), aw, ad);
-      st->airObjectSlopeMaps.emplace_back(static_cast<std::size_t>(ad), std::vector<std::int16_t>(aw, 0));
+      st->airObjectSlopeMaps.emplace_back(static_cast<std::size_t>(ad), static_cast<std::size_t>(aw));
       st->airObjectFloorMaps.push_back(st->airObjectSlopeMaps.back());
     } else if (word == "DELETE") {
       int v[6] = {};

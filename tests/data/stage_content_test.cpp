@@ -51,11 +51,9 @@ bool InGrid(const Stage& st, int col, int row) {
 // Floor types of the main grid and of every air object.
 std::set<int> Floors(const Stage& st, bool air) {
   std::set<int> out;
-  if (!air)
-    for (const auto& row : st.floorMap) out.insert(row.begin(), row.end());
+  if (!air) out.insert(st.floorMap.Cells().begin(), st.floorMap.Cells().end());
   for (const Grid16& g : st.airObjectFloorMaps)
-    if (air)
-      for (const auto& row : g) out.insert(row.begin(), row.end());
+    if (air) out.insert(g.Cells().begin(), g.Cells().end());
   return out;
 }
 
@@ -169,8 +167,7 @@ TEST(DataStages, EveryFrameAnObjectShowsIsPainted) {
 TEST(DataStages, TerrainHoldsOnlyKnownValuesAndFightersStartOnSafeGround) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
-    for (const auto& row : st.slopeMap)
-      for (int s : row) EXPECT_TRUE(s >= 0 && s <= 18) << a.base;
+    for (int s : st.slopeMap.Cells()) EXPECT_TRUE(s >= 0 && s <= 18) << a.base;
     for (int f : Floors(st, false)) EXPECT_TRUE(f >= 0 && f <= 34) << a.base << " floor " << f;
     for (int f : Floors(st, true)) EXPECT_TRUE(f == 0 || f == 35 || f == 36) << a.base << " air floor " << f;
     // Versus fighters start inside the stage on level ground that neither hurts nor drowns them.
@@ -195,7 +192,7 @@ TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
   EXPECT_EQ(layers, (std::set<int>{-6, -5, -4, -3, -2, -1}));
   ASSERT_NE(sampler, nullptr);
   std::set<int> floors = Floors(*sampler, false), air = Floors(*sampler, true), slopes, kinds, drawTypes;
-  for (const auto& row : sampler->slopeMap) slopes.insert(row.begin(), row.end());
+  slopes.insert(sampler->slopeMap.Cells().begin(), sampler->slopeMap.Cells().end());
   kinds.insert(sampler->moveObjectKind.begin(), sampler->moveObjectKind.end());
   drawTypes.insert(sampler->objectDrawType.begin(), sampler->objectDrawType.end());
   for (int f = 5; f <= 33; ++f) EXPECT_TRUE(floors.count(f)) << "floor " << f;
@@ -293,9 +290,9 @@ struct RawGround {
 };
 
 std::int16_t RawAt(const Grid16& g, int row, int col) {
-  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= g.size()) return 0;
-  const auto& line = g[static_cast<std::size_t>(row)];
-  return static_cast<std::size_t>(col) < line.size() ? line[static_cast<std::size_t>(col)] : 0;
+  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= g.size() || static_cast<std::size_t>(col) >= g.Width())
+    return 0;
+  return g.Cells()[static_cast<std::size_t>(row) * g.Width() + static_cast<std::size_t>(col)];
 }
 
 RawGround RawGroundOf(const Stage& st, int col, int row, double z, int body) {

@@ -86,8 +86,9 @@ TEST_F(Passers, FirstTickOfAnAreaPutsThemOnTheScreen) {
 }
 
 TEST_F(Passers, NoWalkableRowNoPassersBy) {
-  for (auto& row : s->stage->heightMap)
-    if (!row.empty()) row[row.size() / 2] = 300;
+  Grid16& heights = s->stage->heightMap;
+  for (std::size_t r = 0; r < heights.size(); ++r)
+    if (heights.Width() > 0) heights[r][heights.Width() / 2] = 300;
   s->SpawnPassersBy();
   EXPECT_TRUE(Walkers().empty());
 }

@@ -67,7 +67,7 @@ TEST_F(StageLoadTest, OnlyCrLfEndsALine) {
   WriteRaw("Stages/Stage1-0.txt", "#HEIGHTSTART#\r\na,1,\n2,\r3,\r\n#HEIGHTEND#\r\n");
   Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.mapDepth, 1);
-  EXPECT_EQ(stage.heightMap[0], (Row{1, 2, 3}));
+  EXPECT_EQ(RowOf(stage.heightMap[0]), (Row{1, 2, 3}));
 }
 
 TEST_F(StageLoadTest, ZeroByteHidesALineEndUntilTheLineIsCut) {
@@ -78,17 +78,17 @@ TEST_F(StageLoadTest, ZeroByteHidesALineEndUntilTheLineIsCut) {
   WriteRaw("Stages/Stage1-0.txt", bytes);
   Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.mapDepth, 2);
-  EXPECT_EQ(stage.heightMap[0], (Row{1}));
-  EXPECT_EQ(stage.heightMap[1], (Row{5}));
+  EXPECT_EQ(RowOf(stage.heightMap[0]), (Row{1}));
+  EXPECT_EQ(RowOf(stage.heightMap[1]), (Row{5}));
 }
 
 TEST_F(StageLoadTest, TheLastMarkerLineWinsAndMarkersMustMatchExactly) {
   WriteStage({"#HEIGHTSTART#", "x,9,", "#HEIGHTSTART#", "a,1,2,", "#HEIGHTSTART# ", "b,3,4,", "#HEIGHTEND#"});
   Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.mapDepth, 3);  // the trailing blank line is a row, not a marker
-  EXPECT_EQ(stage.heightMap[0], (Row{1, 2}));
-  EXPECT_EQ(stage.heightMap[1], (Row{0, 0}));  // the row "#HEIGHTSTART# " has no comma
-  EXPECT_EQ(stage.heightMap[2], (Row{3, 4}));
+  EXPECT_EQ(RowOf(stage.heightMap[0]), (Row{1, 2}));
+  EXPECT_EQ(RowOf(stage.heightMap[1]), (Row{0, 0}));  // the row "#HEIGHTSTART# " has no comma
+  EXPECT_EQ(RowOf(stage.heightMap[2]), (Row{3, 4}));
 
   WriteStage({"#WARPEND#", "a,1,1,1,1,1,1,0,1,1,1,", "#WARPSTART#"});
   EXPECT_TRUE(Stage(1, 0, false, false).warpCol1.empty());
@@ -124,7 +124,7 @@ TEST_F(StageLoadTest, GridRowsDropTheValueAfterTheirLastComma) {
   // Every grid is padded to the shape of HEIGHT.
   for (const Grid16* grid : {&stage.heightMap, &stage.slopeMap, &stage.floorMap}) {
     ASSERT_EQ(grid->size(), 3u);
-    for (const Row& row : *grid) EXPECT_EQ(row.size(), 40u);
+    EXPECT_EQ(grid->Width(), 40u);
   }
   EXPECT_EQ(stage.heightMap[1][0], 1);
   EXPECT_EQ(stage.heightMap[1][1], 2);
@@ -192,9 +192,9 @@ TEST_F(StageLoadTest, ShopReturnPointsContinueTheScan) {
   EXPECT_EQ(stage.shopFacility[0], 7);
   EXPECT_EQ(stage.shopType[0], ZoneDepthEdge);
   // 0, the label (A = 10), values 1 to 9, then 0.
-  EXPECT_EQ(stage.shopPointCol[0], (Row{0, 2, 5, 8}));
-  EXPECT_EQ(stage.shopPointRow[0], (Row{10, 3, 6, 1}));
-  EXPECT_EQ(stage.shopPointHeight[0], (Row{1, 4, 7, 0}));
+  EXPECT_EQ(RowOf(stage.shopPointCol[0]), (Row{0, 2, 5, 8}));
+  EXPECT_EQ(RowOf(stage.shopPointRow[0]), (Row{10, 3, 6, 1}));
+  EXPECT_EQ(RowOf(stage.shopPointHeight[0]), (Row{1, 4, 7, 0}));
 }
 
 TEST_F(StageLoadTest, GridToWorldFollowsOutsideLeftAndDepth) {

@@ -37,7 +37,9 @@ class StageGridTest : public StageFolderTest {
   // An air object of `width` x `depth` cells, all of one height, slope and floor.
   static void AddAirObject(Stage& st, int col, int row, int base, int width, int depth, int height = 0, int slope = 0,
                            int floor = 0) {
-    auto grid = [&](int v) { return Grid16(depth, std::vector<std::int16_t>(width, static_cast<std::int16_t>(v))); };
+    auto grid = [&](int v) {
+      return Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width), static_cast<std::int16_t>(v));
+    };
     st.airObjectCol.push_back(static_cast<std::int16_t>(col));
     st.airObjectRow.push_back(static_cast<std::int16_t>(row));
     st.airObjectBase.push_back(static_cast<std::int16_t>(base));

@@ -215,7 +215,7 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
   EXPECT_GE(s.damage, 5);
 
   // A carried fighter walked under a low air object is knocked loose.
-  st->airObjectFloorMaps[0].assign(6, std::vector<std::int16_t>(10, 0));
+  st->airObjectFloorMaps[0].Assign(6, 10);
   st->TerrainChanged();
   Status carrier, held;
   Carry(held, carrier, 30);

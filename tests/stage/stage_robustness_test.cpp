@@ -17,7 +17,7 @@ using StageRobustnessTest = StageFolderTest;
 void ExpectWellFormed(const Stage& s) {
   for (const Grid16* g : {&s.heightMap, &s.slopeMap, &s.floorMap}) {
     ASSERT_EQ(g->size(), static_cast<std::size_t>(s.mapDepth));
-    for (const auto& row : *g) ASSERT_EQ(row.size(), static_cast<std::size_t>(s.mapWidth));
+    ASSERT_EQ(g->Width(), static_cast<std::size_t>(s.mapWidth));
   }
   std::size_t airs = s.airObjectCol.size();
   ASSERT_EQ(s.airObjectRow.size(), airs);
@@ -29,12 +29,12 @@ void ExpectWellFormed(const Stage& s) {
     ASSERT_FALSE(h[0].empty());
     for (const Grid16* g : {&h, &s.airObjectSlopeMaps[i], &s.airObjectFloorMaps[i]}) {
       ASSERT_EQ(g->size(), h.size());
-      for (const auto& row : *g) ASSERT_EQ(row.size(), h[0].size());
+      ASSERT_EQ(g->Width(), h.Width());
     }
   }
   for (const Grid16* g : {&s.standPointCol, &s.standPointRow, &s.standPointHeight, &s.bossPointCol, &s.bossPointRow,
                           &s.bossPointHeight, &s.shopPointCol, &s.shopPointRow, &s.shopPointHeight})
-    for (const auto& entry : *g) ASSERT_EQ(entry.size(), static_cast<std::size_t>(PointSlotCount));
+    ASSERT_EQ(g->Width(), static_cast<std::size_t>(PointSlotCount));
   ASSERT_EQ(s.standPointCol.size(), s.standPointHeight.size());
   ASSERT_EQ(s.shopPointCol.size(), s.shopCol1.size());
   ASSERT_EQ(s.duelStandPointCol.size(), 8u);
@@ -42,9 +42,9 @@ void ExpectWellFormed(const Stage& s) {
   ASSERT_EQ(s.timerCount.size(), s.timerPeriod.size());
   ASSERT_EQ(s.timerLoop.size(), s.timerPeriod.size());
   ASSERT_EQ(s.moveObjectExtra.size(), s.moveObjectKind.size());
-  for (const auto& extra : s.moveObjectExtra) ASSERT_EQ(extra.size(), 8u);
+  ASSERT_EQ(s.moveObjectExtra.Width(), 8u);
   ASSERT_EQ(s.moveParams.size(), 7u);
-  for (const auto& p : s.moveParams) ASSERT_EQ(p.size(), s.moveTimer.size());
+  ASSERT_EQ(s.moveParams.Width(), s.moveTimer.size());
   ASSERT_TRUE(s.fileLines.empty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(StageRobustnessTest, HandWrittenStageLoadsWhole) {
   EXPECT_EQ(stage.mapWidth, 8);
   EXPECT_EQ(stage.mapDepth, 4);
   EXPECT_EQ(stage.outsideLeft, 1);
-  EXPECT_EQ(stage.heightMap[3], (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 4, 4}));
+  EXPECT_EQ(RowOf(stage.heightMap[3]), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 4, 4}));
   EXPECT_EQ(stage.slopeMap[3][5], 3);
   EXPECT_EQ(stage.floorMap[0][0], 0x15);
   EXPECT_EQ(stage.aniType, -2);

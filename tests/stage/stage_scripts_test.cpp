@@ -17,7 +17,7 @@ class StageScripts : public StageGridTest {
   void Build() {
     st = MakeStage(6, 4);
     AddAirObject(*st, 1, 1, 10, 3, 2);
-    st->moveParams.assign(7, {});
+    st->moveParams.Assign(7, 0);
     st->moveObjectKind = {0};
     st->moveObjectGraphic = {4};
     st->moveObjectX = {32}, st->moveObjectY = {398}, st->moveObjectZ = {6};
@@ -36,7 +36,9 @@ class StageScripts : public StageGridTest {
     st->moveTarget.push_back(static_cast<std::int16_t>(target));
     st->moveAction.push_back(static_cast<std::uint8_t>(action));
     p.resize(7, 0);
-    for (int k = 0; k < 7; ++k) st->moveParams[k].push_back(static_cast<std::int16_t>(p[k]));
+    const std::size_t row = st->moveParams.Width();
+    st->moveParams.Reshape(7, row + 1);
+    for (int k = 0; k < 7; ++k) st->moveParams[k][row] = static_cast<std::int16_t>(p[k]);
   }
   // The frames (from 1) in which a row shifting air object 0 by one column acted.
   std::vector<int> ShiftFrames(int frames) {

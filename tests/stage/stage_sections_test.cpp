@@ -80,14 +80,14 @@ TEST_F(StageSectionTest, PointRowsHoldFourSlotsWhateverTheyHold) {
               "#BOSSPOINTSTART#", "x,1,2,3,4,5,6,7,8,9,A,B,C", "#BOSSPOINTEND#"});
   Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.standPointCol.size(), 3u);
-  EXPECT_EQ(stage.standPointCol[0], (Row{1, 4, 7, 10}));
-  EXPECT_EQ(stage.standPointHeight[0], (Row{3, 6, 9, 12}));
+  EXPECT_EQ(RowOf(stage.standPointCol[0]), (Row{1, 4, 7, 10}));
+  EXPECT_EQ(RowOf(stage.standPointHeight[0]), (Row{3, 6, 9, 12}));
   // Slot 0 only (label B): slot 1 = (0, B, c), slot 2 = (r, h, 0), slot 3 = (B, c, r).
-  EXPECT_EQ(stage.standPointCol[1], (Row{12, 0, 13, 11}));
-  EXPECT_EQ(stage.standPointRow[1], (Row{13, 11, 14, 12}));
-  EXPECT_EQ(stage.standPointHeight[1], (Row{14, 12, 0, 13}));
-  EXPECT_EQ(stage.standPointRow[2], Row(4, 0));
-  EXPECT_EQ(stage.bossPointHeight[0], (Row{3, 6, 9, 12}));
+  EXPECT_EQ(RowOf(stage.standPointCol[1]), (Row{12, 0, 13, 11}));
+  EXPECT_EQ(RowOf(stage.standPointRow[1]), (Row{13, 11, 14, 12}));
+  EXPECT_EQ(RowOf(stage.standPointHeight[1]), (Row{14, 12, 0, 13}));
+  EXPECT_EQ(RowOf(stage.standPointRow[2]), Row(4, 0));
+  EXPECT_EQ(RowOf(stage.bossPointHeight[0]), (Row{3, 6, 9, 12}));
 }
 
 TEST_F(StageSectionTest, CountryNameJoinsItsRowsAndFieldTypeReadsOneLine) {
@@ -203,7 +203,7 @@ TEST_F(StageSectionTest, MoveObjectsAndScriptRows) {
   EXPECT_DOUBLE_EQ(stage.moveObjectSizeX[0], 16);
   EXPECT_DOUBLE_EQ(stage.moveObjectSizeY[0], 8);
   EXPECT_DOUBLE_EQ(stage.moveObjectSizeZ[0], 6);
-  EXPECT_EQ(stage.moveObjectExtra[0], (Row{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(RowOf(stage.moveObjectExtra[0]), (Row{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_DOUBLE_EQ(stage.moveObjectX[1], 16);
   EXPECT_DOUBLE_EQ(stage.moveObjectY[1], 330);
   EXPECT_EQ(stage.moveObjectExtra[1].size(), 8u);

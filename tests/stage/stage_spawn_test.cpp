@@ -15,10 +15,9 @@ class StageSpawn : public StageGridTest {
   void SetUp() override {
     StageGridTest::SetUp();
     st = MakeStage(20, 10, 2);
-    const std::vector<std::int16_t> cols{1, 2, 3, 4}, rows{2, 3, 4, 5}, levels{0, 1, 2, 3};
-    for (Grid16* g : {&st->standPointCol, &st->bossPointCol, &st->shopPointCol}) g->assign(1, cols);
-    for (Grid16* g : {&st->standPointRow, &st->bossPointRow, &st->shopPointRow}) g->assign(1, rows);
-    for (Grid16* g : {&st->standPointHeight, &st->bossPointHeight, &st->shopPointHeight}) g->assign(1, levels);
+    for (Grid16* g : {&st->standPointCol, &st->bossPointCol, &st->shopPointCol}) *g = Grid16{{1, 2, 3, 4}};
+    for (Grid16* g : {&st->standPointRow, &st->bossPointRow, &st->shopPointRow}) *g = Grid16{{2, 3, 4, 5}};
+    for (Grid16* g : {&st->standPointHeight, &st->bossPointHeight, &st->shopPointHeight}) *g = Grid16{{0, 1, 2, 3}};
     st->duelStandPointCol.assign(8, 1);
     st->duelStandPointRow.assign(8, 6);
     st->duelStandPointHeight.assign(8, 1);

@@ -7,10 +7,26 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "stage/stage.h"
+
+// One grid row as a vector, to compare with a written one.
+inline std::vector<std::int16_t> RowOf(std::span<const std::int16_t> row) { return {row.begin(), row.end()}; }
+
+// A failed grid comparison shows the grid row by row.
+inline void PrintTo(const Grid16& g, std::ostream* out) {
+  *out << g.size() << "x" << g.Width() << " {";
+  for (std::size_t r = 0; r < g.size(); ++r) {
+    *out << (r ? ", {" : "{");
+    for (std::size_t c = 0; c < g.Width(); ++c) *out << (c ? ", " : "") << g[r][c];
+    *out << "}";
+  }
+  *out << "}";
+}
 
 class StageFolderTest : public ::testing::Test {
  protected:
