@@ -5,6 +5,7 @@
 #include "chara/back.h"
 #include "chara/back_frames.h"
 #include "chara/status.h"
+#include "screen/graphics_mask.h"
 #include "screen/render_globals.h"
 
 namespace {
@@ -16,8 +17,7 @@ void spriteCell(const Back& b, HDC dest, bool keyed, int x, int y, int w, int h,
     TransparentBlt(dest, x, y, w, h, b.pictureDC, sx, sy, w, h, SpriteKeyColor);
     return;
   }
-  BitBlt(dest, x, y, w, h, b.maskDC, sx, sy, SRCPAINT);
-  BitBlt(dest, x, y, w, h, b.pictureDC, sx, sy, SRCAND);
+  DrawMaskedSprite(dest, x, y, w, h, b.pictureDC, b.maskDC, sx, sy);
 }
 
 // A sprite whose left edge may lie off the screen: only the part right of x 0 is drawn.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chara/status.h"
+#include "screen/graphics_mask.h"
 #include "sphere/hit_sphere.h"
 
 namespace HumanDraw {
@@ -24,8 +25,7 @@ int Whole(double v) {
 
 void MaskedPair(HDC dest, int x, int y, int w, int h, HDC image, HDC mask, int sx, int sy) {
   if (w <= 0 || h <= 0) return;
-  BitBlt(dest, x, y, w, h, mask, sx, sy, SRCPAINT);
-  BitBlt(dest, x, y, w, h, image, sx, sy, SRCAND);
+  DrawMaskedSprite(dest, x, y, w, h, image, mask, sx, sy);
 }
 
 void AddEffect(Human& h, int ox, int oy, int sx, int sy, int w, int h2) {

@@ -137,9 +137,8 @@ void CopyNoting(GdiBitmap& dst, const GdiBitmap& src, const BlitRect& r) {
     return;
   }
   const bool again = last.source == from.id() && last.from.right - last.from.left == r.cx &&
-                     last.from.bottom - last.from.top == r.cy && last.to == to &&
-                     from.Knows(last.sourceWrites) && log.Knows(last.ownWrites) &&
-                     (!(dst.bitsShared || src.bitsShared) || last.flushes == flushes);
+                     last.from.bottom - last.from.top == r.cy && last.to == to && from.Knows(last.sourceWrites) &&
+                     log.Knows(last.ownWrites) && (!(dst.bitsShared || src.bitsShared) || last.flushes == flushes);
   if (again && copyChanged(dst, src, r, last)) {
     g_partCopies.fetch_add(1, std::memory_order_relaxed);
   } else {

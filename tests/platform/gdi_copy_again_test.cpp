@@ -15,8 +15,8 @@
 
 #include "blit_fixture.h"
 #include "platform/d3d9.h"
-#include "platform/mask_blit.h"
 #include "platform/gdi_objects.h"
+#include "platform/mask_blit.h"
 #include "platform/win32.h"
 
 namespace {
@@ -59,7 +59,8 @@ struct Scene {
 
   Scene() {
     for (int y = 0; y < background.height(); ++y)
-      for (int x = 0; x < background.width(); ++x) background.set(x, y, static_cast<std::uint32_t>(x * 7919 + y * 104729));
+      for (int x = 0; x < background.width(); ++x)
+        background.set(x, y, static_cast<std::uint32_t>(x * 7919 + y * 104729));
     for (int y = 0; y < 24; ++y)
       for (int x = 0; x < 32; ++x) {
         sprite.set(x, y, (x + y) % 5 == 0 ? 253u : static_cast<std::uint32_t>((x * y) % 5));
@@ -122,7 +123,8 @@ TEST(CopyAgain, DrawingOnEitherSideAndAMovingSourceGiveTheWholeCopysPicture) {
     if (s.Roll(0, 19) == 0) frame = (frame + 1) % 3;
     const int top = s.Roll(0, 9) == 0 ? 10 : 0;
     GdiFlush();
-    for (HDC dc : {s.screen.dc, s.plain.dc}) BitBlt(dc, 0, top, 256, 120, s.background.dc, sourceX, 120 * frame, SRCCOPY);
+    for (HDC dc : {s.screen.dc, s.plain.dc})
+      BitBlt(dc, 0, top, 256, 120, s.background.dc, sourceX, 120 * frame, SRCCOPY);
     ASSERT_EQ(Differences(s.screen, s.plain), "") << "after step " << step;
   }
   ASSERT_EQ(Differences(s.screen, s.plain), "");
