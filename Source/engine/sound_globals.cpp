@@ -11,7 +11,9 @@ std::vector<EffectSound*> g_stageSounds;
 
 void ReleaseVoiceSounds() {
   std::vector<EffectSound*> deleted;
-  for (std::vector<EffectSound*>* list : {&g_stageSounds, &g_qelvornteiVoices, &g_eventVoices, &g_talkVoices}) {
+  // The stage sounds are their stages' own: each stage takes its entries out and frees
+  // them when it goes, so what is left in that list belongs to a stage still living.
+  for (std::vector<EffectSound*>* list : {&g_qelvornteiVoices, &g_eventVoices, &g_talkVoices}) {
     for (EffectSound*& sound : *list) {
       if (sound && std::find(deleted.begin(), deleted.end(), sound) == deleted.end()) {
         deleted.push_back(sound);

@@ -13,9 +13,10 @@ extern std::vector<EffectSound*> g_eventVoices;
 // The sounds of the current stage's moving objects.
 extern std::vector<EffectSound*> g_stageSounds;
 
-// Program exit: deletes every sound still held by the four vectors (each entry once)
-// and empties them. Call it after the screen and the stage are gone, before the
-// DirectSound device is released.
+// Program exit: deletes every sound still held by the three voice vectors (each entry
+// once) and empties them. The stage sounds are left to the stages that own them (none
+// is left once the screen's stages are gone). Call it before the DirectSound device is
+// released.
 void ReleaseVoiceSounds();
 
 // Puts `sound` into `slot` (an entry of one of the four vectors). The sound the slot held

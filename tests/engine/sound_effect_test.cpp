@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
 #include "engine/sound_globals.h"
 #include "platform/headless/script.h"
+#include "stage/stage_services.h"
 #include "wave_test_data.h"
 
 namespace {
@@ -166,10 +168,14 @@ TEST_F(EffectSounds, VoiceListsAreFreedOnceAtExit) {
   auto* shared = new EffectSound(path.c_str());
   g_talkVoices = {new EffectSound(path.c_str()), nullptr, shared};
   g_eventVoices = {shared};
-  g_stageSounds = {new EffectSound("no/such.wav")};
+  // A sound of a stage still living (another screen's) stays its stage's to free.
+  std::vector<EffectSound*> stageOwn = {new EffectSound("no/such.wav")};
+  g_stageSounds = stageOwn;
   ReleaseVoiceSounds();
   EXPECT_TRUE(g_talkVoices.empty());
   EXPECT_TRUE(g_eventVoices.empty());
+  EXPECT_EQ(g_stageSounds, stageOwn);
+  ReleaseStageSounds(stageOwn);
   EXPECT_TRUE(g_stageSounds.empty());
   EXPECT_EQ(plat::LiveSoundObjects(), 1);  // the device alone
 }
