@@ -9,6 +9,7 @@
 #include "bench_ratios.h"
 #include "chara/back.h"
 #include "chara/status.h"
+#include "platform/gdi_objects.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/cutscene/ending_steps.h"
@@ -70,7 +71,10 @@ BENCHMARK(BM_EndingRollFrame);
 
 void BM_EndingSceneCopy(benchmark::State& state) {
   CScreenStage& s = *Ending().screen;
-  for (auto _ : state) BitBlt(s.backBufferDC, 0, 0, 640, 480, s.endingSceneDC, 0, 0, SRCCOPY);
+  for (auto _ : state) {
+    s.backBufferBitmap->log().WroteAll();  // drawn over since: the whole scene is copied
+    BitBlt(s.backBufferDC, 0, 0, 640, 480, s.endingSceneDC, 0, 0, SRCCOPY);
+  }
 }
 BENCHMARK(BM_EndingSceneCopy);
 

@@ -164,6 +164,7 @@ void BM_PresentStretchBlt(benchmark::State& state) {
   std::vector<std::uint32_t> surface(640 * 480);
   HDC sdc = gdi::CreateExternalDC(reinterpret_cast<std::uint8_t*>(surface.data()), 640, 480, 640 * 4);
   for (auto _ : state) {
+    static_cast<GdiBitmap*>(backBm)->log().WroteAll();  // a new frame: every pixel drawn again
     StretchBlt(sdc, 0, 0, 640, 480, back, 0, 0, 640, 480, SRCCOPY);
     benchmark::ClobberMemory();
   }

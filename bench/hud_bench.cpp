@@ -19,6 +19,7 @@
 #include "chara/back.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
+#include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
 #include "sphere/hold_sphere.h"
 #include "support/body_harness.h"
@@ -84,7 +85,10 @@ BENCHMARK(BM_HudFrame);
 
 void BM_HudBackground(benchmark::State& state) {
   CScreenStage& s = *Duel().screen;
-  for (auto _ : state) s.DrawFlashBackground();
+  for (auto _ : state) {
+    s.backBufferBitmap->log().WroteAll();  // drawn over since: the whole layer is copied
+    s.DrawFlashBackground();
+  }
 }
 BENCHMARK(BM_HudBackground);
 
