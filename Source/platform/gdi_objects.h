@@ -74,7 +74,6 @@ class WriteLog {
   std::uint64_t writes_ = 0;
   std::uint64_t forgotten_ = 0;  // writes up to this count are no longer listed
   std::vector<Entry> entries_;
-  bool wholeLast_ = false;  // the newest entry covers everything
 };
 
 }  // namespace gdi
