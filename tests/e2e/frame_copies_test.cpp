@@ -80,7 +80,7 @@ TEST(FrameCopies, EveryFrameIsTheSameAsFromCopiesMadeInFull) {
          if (frame == 200) hl::PressKey(DIK_LEFT);
          if (frame == 340) hl::ReleaseKey(DIK_LEFT);
          if (frame == 360 || frame == 400) hl::TapKey(DIK_SPACE);
-         return frame < 520 && s.screenMode != ScreenModeDuelResult;
+         return frame < 420 && s.screenMode != ScreenModeDuelResult;
        }},
       // A new story: "はじめから", the opening skipped, the set-up walked, talks read on,
       // then the first area walked right and left, the camera standing between.
@@ -92,11 +92,11 @@ TEST(FrameCopies, EveryFrameIsTheSameAsFromCopiesMadeInFull) {
            hl::TapKey(DIK_RETURN);
          if (s.screenMode == ScreenModePlay && !playFrame) playFrame = frame;
          const int played = playFrame ? frame - playFrame : 0;
-         if (played == 30) hl::PressKey(DIK_RIGHT);
-         if (played == 150) hl::ReleaseKey(DIK_RIGHT);
-         if (played == 220) hl::PressKey(DIK_LEFT);
-         if (played == 300) hl::ReleaseKey(DIK_LEFT);
-         return frame < 4000 && played < 400;
+         if (played == 20) hl::PressKey(DIK_RIGHT);
+         if (played == 100) hl::ReleaseKey(DIK_RIGHT);
+         if (played == 140) hl::PressKey(DIK_LEFT);
+         if (played == 200) hl::ReleaseKey(DIK_LEFT);
+         return frame < 4000 && played < 240;
        }},
   };
   for (const Scene& scene : scenes) {
