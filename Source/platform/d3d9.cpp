@@ -162,7 +162,6 @@ void IDirect3DSurface9::settleOutside(const RECT& kept) {
   dropStretch();
   if (!fillPending_) return;
   fillPending_ = false;
-  gdiLog_->WroteAll();
   std::uint32_t* p = pixels_.data();
   const std::size_t w = static_cast<std::size_t>(width_);
   std::fill_n(p, static_cast<std::size_t>(kept.top) * w, fillValue_);

@@ -131,12 +131,7 @@ void CopyNoting(GdiBitmap& dst, const GdiBitmap& src, const BlitRect& r) {
   const WriteLog::Copy& last = log.lastCopy;
   // Only copies over a good part of the bitmap are remembered (a background, a frame).
   const bool remembered = 4 * static_cast<long long>(r.cx) * r.cy >= static_cast<long long>(dst.width) * dst.height;
-  if (!remembered) {
-    copyRows(dst, src, r.x, r.y, r.sx, r.sy, r.cx, r.cy);
-    dst.Wrote(to.left, to.top, to.right, to.bottom);
-    return;
-  }
-  const bool again = last.source == from.id() && last.from.right - last.from.left == r.cx &&
+  const bool again = remembered && last.source == from.id() && last.from.right - last.from.left == r.cx &&
                      last.from.bottom - last.from.top == r.cy && last.to == to && from.Knows(last.sourceWrites) &&
                      log.Knows(last.ownWrites) && (!(dst.bitsShared || src.bitsShared) || last.flushes == flushes);
   if (again && copyChanged(dst, src, r, last)) {
@@ -145,7 +140,7 @@ void CopyNoting(GdiBitmap& dst, const GdiBitmap& src, const BlitRect& r) {
     copyRows(dst, src, r.x, r.y, r.sx, r.sy, r.cx, r.cy);
     dst.Wrote(to.left, to.top, to.right, to.bottom);
   }
-  log.lastCopy = WriteLog::Copy{from.id(), from.writes(), log.writes(), flushes, source, to};
+  if (remembered) log.lastCopy = WriteLog::Copy{from.id(), from.writes(), log.writes(), flushes, source, to};
 }
 
 }  // namespace gdi

@@ -56,7 +56,8 @@ struct Surface {
   int height() const { return bm->height; }
 };
 
-inline HBITMAP dib(int w, int h, int bpp, const std::vector<RGBQUAD>& table = {}) {
+// A DIB section; `bits`, when given, receives its pixel pointer.
+inline HBITMAP dib(int w, int h, int bpp, const std::vector<RGBQUAD>& table = {}, void** bits = nullptr) {
   std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
   auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
   info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -66,7 +67,7 @@ inline HBITMAP dib(int w, int h, int bpp, const std::vector<RGBQUAD>& table = {}
   info->bmiHeader.biBitCount = static_cast<WORD>(bpp);
   info->bmiHeader.biCompression = BI_RGB;
   for (std::size_t i = 0; i < table.size() && i < 256; ++i) info->bmiColors[i] = table[i];
-  return CreateDIBSection(nullptr, info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+  return CreateDIBSection(nullptr, info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
 inline RGBQUAD quad(int r, int g, int b) {

@@ -23,16 +23,10 @@ namespace {
 
 using blit_fixture::Surface;
 
+// A 32-bit DIB section whose pixel pointer was handed out.
 HBITMAP SharedDib(int w, int h) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  return blit_fixture::dib(w, h, 32, {}, &bits);
 }
 
 // Differences between two 32-bit bitmaps of one size, as "(x, y)" of the first few.

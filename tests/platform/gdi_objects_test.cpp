@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "blit_fixture.h"
 #include "platform/gdi_internal.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
@@ -19,14 +20,7 @@ struct Dib32 {
   HBITMAP bm = nullptr;
   void* bits = nullptr;
   Dib32(int w, int h) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    bm = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bm = blit_fixture::dib(w, h, 32, {}, &bits);
     dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, bm);
   }
