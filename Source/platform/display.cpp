@@ -58,18 +58,7 @@ void Display::presentEnlarged(const std::uint32_t* pixels, int width, int height
   const int w = width * xScale, h = height * yScale;
   thread_local std::vector<std::uint32_t> picture;
   picture.resize(static_cast<std::size_t>(w) * h);
-  // Each row once (its pixels doubled across when asked), then copied for the row below.
-  for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
-                                                            static_cast<std::size_t>(y) * pitch);
-    std::uint32_t* out = picture.data() + static_cast<std::size_t>(y) * yScale * w;
-    if (xScale == 2) {
-      for (int x = 0; x < width; ++x) out[2 * x] = out[2 * x + 1] = in[x];
-    } else {
-      std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
-    }
-    if (yScale == 2) std::memcpy(out + w, out, static_cast<std::size_t>(w) * 4);
-  }
+  EnlargeNearest(pixels, width, height, pitch, picture.data(), w, h, w * 4, 0xFFFFFFFFu, 0);
   present(picture.data(), w, h, w * 4);
 }
 

@@ -247,11 +247,13 @@ class HeadlessDisplay final : public Display {
     kept.frame.pixels.clear();
     kept.picture.resize(static_cast<std::size_t>(width) * height);
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels);
-    if (pitch == width * 4) std::memcpy(kept.picture.data(), pixels, kept.picture.size() * 4);
-    for (int y = 0; y < height && pitch != width * 4; ++y) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::size_t>(y) * pitch);
-      std::uint32_t* dst = kept.picture.data() + static_cast<std::size_t>(y) * width;
-      std::memcpy(dst, src, static_cast<std::size_t>(width) * 4);  // the unused top byte is dropped when made
+    // The unused top byte is dropped when the frame is made.
+    if (pitch == width * 4) {
+      std::memcpy(kept.picture.data(), pixels, kept.picture.size() * 4);
+    } else {
+      for (int y = 0; y < height; ++y)
+        std::memcpy(kept.picture.data() + static_cast<std::size_t>(y) * width,
+                    base + static_cast<std::size_t>(y) * pitch, static_cast<std::size_t>(width) * 4);
     }
     std::lock_guard<std::mutex> lock(s.mutex);
     kept.frame.number = ++s.count;
