@@ -29,8 +29,12 @@ MenuInput MenuReadPad(const Inputconvert* pad) {
   return in;
 }
 
+int MenuPlayerPads(const CScreenStage& s) {
+  return std::min(std::max(s.playerNum, 1), static_cast<int>(s.inputs.size()));
+}
+
 MenuInput MenuReadInput(const CScreenStage& s, bool holds) {
-  for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
+  for (int p = 0; p < MenuPlayerPads(s); ++p) {
     MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
     if (!holds) in.xHold = in.yHold = 0;
     if (in.Any()) return in;
@@ -39,14 +43,13 @@ MenuInput MenuReadInput(const CScreenStage& s, bool holds) {
 }
 
 MenuInput MenuReadOwnInput(const CScreenStage& s) {
-  if (s.pageNo >= 0 && s.pageNo < s.playerNum && static_cast<std::size_t>(s.pageNo) < s.inputs.size())
-    return MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
+  if (s.pageNo >= 0 && s.pageNo < MenuPlayerPads(s)) return MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
   return MenuReadInput(s);
 }
 
 MenuInput MenuReadPageInput(const CScreenStage& s) {
   MenuInput in;
-  const int players = std::min<int>(s.playerNum, static_cast<int>(s.inputs.size()));
+  const int players = MenuPlayerPads(s);
   if (s.pageNo >= 0 && s.pageNo < players) {
     in = MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
   } else {

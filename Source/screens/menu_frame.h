@@ -58,10 +58,14 @@ struct MenuInput {
 
 // The eight values of one pad record (all 0 for null).
 MenuInput MenuReadPad(const Inputconvert* pad);
-// The first player (0 .. playerNum - 1) with any value supplies all eight; else all 0.
+// The pads the menu screens read: those of players 1 .. playerNum, and player 1's also when
+// no player is counted (the versus set-up leaves for the title with playerNum 0, and the
+// title's screens must still answer); never more than there are pads.
+int MenuPlayerPads(const CScreenStage& s);
+// The first player (0 .. MenuPlayerPads - 1) with any value supplies all eight; else all 0.
 // Without `holds` the held directions are neither read nor make a player the chosen one.
 MenuInput MenuReadInput(const CScreenStage& s, bool holds = true);
-// The screens that show one player's own things: while pageNo is a human player's slot its
+// The screens that show one player's own things: while pageNo is a read player's slot its
 // own record is read whatever it shows; otherwise as MenuReadInput.
 MenuInput MenuReadOwnInput(const CScreenStage& s);
 // The shown page's own player (or, on a companion's page, the first player with a

@@ -76,6 +76,26 @@ TEST_F(PauseMenuFrame, LowerPlayerWinsEvenWithAHoldAlone) {
   EXPECT_EQ(MenuReadOwnInput(*screen).xHold, -1);
 }
 
+// The versus set-up leaves for the title with no player counted; the screens reached from
+// there still answer player 1, and only player 1.
+TEST_F(PauseMenuFrame, WithNoPlayerCountedPlayerOneIsStillRead) {
+  screen->playerNum = 0;
+  screen->pageNo = 0;
+  EXPECT_EQ(MenuPlayerPads(*screen), 1);
+  Pad(0).punchPush = 1;
+  Pad(1).kickPush = 1;
+  EXPECT_EQ(MenuReadInput(*screen).confirm, 1);
+  EXPECT_EQ(MenuReadInput(*screen, false).confirm, 1);
+  EXPECT_EQ(MenuReadOwnInput(*screen).confirm, 1);
+  MenuInput page = MenuReadPageInput(*screen);
+  EXPECT_EQ(page.confirm, 1);
+  EXPECT_EQ(page.back, 0) << "player 2 is not counted";
+  Pad(0).punchPush = 0;
+  EXPECT_FALSE(MenuReadInput(*screen).Any());
+  EXPECT_FALSE(MenuReadOwnInput(*screen).Any());
+  EXPECT_FALSE(MenuReadPageInput(*screen).Any());
+}
+
 TEST_F(PauseMenuFrame, PageSlideOvershootsOnceOnTheWayBack) {
   screen->pageNo = 1;
   for (int f = 0; f < 3; ++f) MenuSlidePage(*screen);

@@ -22,7 +22,7 @@ constexpr int kPanelInX = -640;
 // The highest player whose own pad shows a Confirm press this frame, or -1.
 int lastConfirmPlayer(const CScreenStage& s) {
   int found = -1;
-  for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
+  for (int p = 0; p < MenuPlayerPads(s); ++p) {
     const Inputconvert* pad = s.inputs[static_cast<std::size_t>(p)];
     if (pad && pad->punchPush > 0) found = p;
   }

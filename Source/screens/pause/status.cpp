@@ -19,7 +19,7 @@ constexpr int kLastRow = StatCount - 1;
 
 // The first player with any control this screen reads; holding up or down alone is none.
 MenuInput readInput(const CScreenStage& s) {
-  for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
+  for (int p = 0; p < MenuPlayerPads(s); ++p) {
     MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
     in.yHold = 0;
     if (in.Any()) return in;

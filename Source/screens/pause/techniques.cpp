@@ -60,7 +60,7 @@ void playerMoves(CScreenStage& s, Status& st, const MenuInput& q) {
 // the repeat follows the holds of the chosen record. Gives what should rebuild the command line.
 MenuInput companionMoves(CScreenStage& s, Status& st, const MenuInput& r) {
   MenuInput acted;
-  for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
+  for (int p = 0; p < MenuPlayerPads(s); ++p) {
     const MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
     if (in.confirm && toggleTechnique(st, slotUnderCursor(s))) break;
     if (!in.xPush && !in.yPush) continue;
@@ -135,7 +135,7 @@ void partyPage(CScreenStage& s, const MenuInput& r) {
 
 // Any other page: the first pad with a vertical press turns the technique page.
 void browsePage(CScreenStage& s) {
-  for (int p = 0; p < s.playerNum && static_cast<std::size_t>(p) < s.inputs.size(); ++p) {
+  for (int p = 0; p < MenuPlayerPads(s); ++p) {
     const MenuInput in = MenuReadPad(s.inputs[static_cast<std::size_t>(p)]);
     if (!in.yPush) continue;
     s.pageCursor += in.yPush;
