@@ -81,6 +81,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
     });
   };
   const auto always = [](CScreenStage*) { return true; };
+  const auto titleCursor = [](CScreenStage* s) { return s->cursor; };
   const auto inMode = [](int mode) { return [mode](CScreenStage* s) { return s->screenMode == mode; }; };
   // Taps up or down until `value` is `target`, each tap answered by a move.
   const auto steer = [&](std::string name, std::function<int(CScreenStage*)> value, int target) {
@@ -156,8 +157,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   });
 
   // The story: "はじめから", the opening skipped, the name entry from the set-up's first page.
-  steer(
-      "title cursor", [](CScreenStage* s) { return s->cursor; }, 0);
+  steer("title cursor", titleCursor, 0);
   press("title はじめから", e2e::kP1A, always, inMode(ScreenModeOpening));
   add(
       "opening skipped",
@@ -202,8 +202,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   press("F1", DIK_F1, always, inMode(ScreenModeTitle));
 
   // Into versus and straight back: no player counted again.
-  steer(
-      "title cursor", [](CScreenStage* s) { return s->cursor; }, 2);
+  steer("title cursor", titleCursor, 2);
   press("かちぬきはたしあい", e2e::kP1A, always,
         [](CScreenStage* s) { return s->screenMode == ScreenModeDuelSetup && s->step == DuelPageKind; });
   press("B to the title", e2e::kP1B, always, [&](CScreenStage* s) {
@@ -213,8 +212,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   });
 
   // "つづきから": slot 0 loaded, the set-up, play.
-  steer(
-      "title cursor", [](CScreenStage* s) { return s->cursor; }, 1);
+  steer("title cursor", titleCursor, 1);
   press("つづきから", e2e::kP1A, always, inMode(ScreenModeLoad));
   add("slots read", [&](CScreenStage*) { return since >= 4; });
   press("A: slot 0", e2e::kP1A, always, [](CScreenStage* s) { return s->step != SaveStepChooseSlot; });
