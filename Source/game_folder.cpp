@@ -27,6 +27,12 @@ std::string describe(const std::filesystem::path& folder, plat::FileFault fault)
              : std::string(kSettingsFile) + " in " + folder.string() + " " + plat::FileFaultText(fault);
 }
 
+// A folder as the log names it: without the separator at its end.
+std::string shown(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 }  // namespace
 
 bool EnterGameFolder(const std::string& executableFolder) {
@@ -34,16 +40,23 @@ bool EnterGameFolder(const std::string& executableFolder) {
   const std::filesystem::path current = std::filesystem::current_path(error);
   const plat::FileFault here = settingsIn(".");
   if (here == plat::FileFault::kNone) return true;
-  plat::FileFault beside = plat::FileFault::kMissing;
-  if (!executableFolder.empty()) {
-    beside = settingsIn(executableFolder);
-    if (beside == plat::FileFault::kNone && ::chdir(executableFolder.c_str()) == 0) return true;
-  }
+  // The executable's folder is the game folder; started from it, it is looked in once.
+  std::error_code unknown;  // a folder that cannot be compared is another one
+  const bool besideToo = !executableFolder.empty() && !std::filesystem::equivalent(".", executableFolder, unknown);
+  plat::FileFault inGameFolder = here;
   std::string said = describe(error ? std::filesystem::path(".") : current, here);
-  if (!executableFolder.empty()) {
-    said +=
-        beside == plat::FileFault::kMissing ? " or in " + executableFolder : "; " + describe(executableFolder, beside);
+  if (besideToo) {
+    inGameFolder = settingsIn(executableFolder);
+    if (inGameFolder == plat::FileFault::kNone && ::chdir(executableFolder.c_str()) == 0) return true;
+    said += here == plat::FileFault::kMissing && inGameFolder == plat::FileFault::kMissing
+                ? " or in " + shown(executableFolder)
+                : "; " + describe(shown(executableFolder), inGameFolder);
   }
-  plat::LogOnce(said + ": start the game from its game folder (build/release/game)");
+  // What to do: without the file the game was started from elsewhere than its game folder;
+  // something else in the game folder under its name takes the place of the built one.
+  said += inGameFolder == plat::FileFault::kMissing
+              ? ": start the game from its game folder (build/release/game)"
+              : ": remove it and run scripts/play.sh, which writes the game's own system.txt again";
+  plat::LogOnce(said);
   return false;
 }

@@ -5,5 +5,6 @@
 
 // Makes the folder that holds "system.txt" the working folder: the current one if it
 // has it, else `executableFolder` (as a desktop shortcut's start-in folder would). When
-// neither has it, says which folders were looked in on the log and returns false.
+// neither has it, says in one line on the log what was found in each folder looked in
+// and what to do, and returns false.
 bool EnterGameFolder(const std::string& executableFolder);

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its data set and its tests need, when missing.
+# Installs the Debian packages that building and running the game and its data set need,
+# when missing. With --tests, also those of the tests, benchmarks and format check.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format lld
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libopenal-dev libfreetype-dev libpng-dev
-  libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-misaki
-  espeak-ng xvfb xauth
+  espeak-ng
 )
+case "${1:-}" in
+  "") ;;
+  --tests)
+    # lld only links the large sanitizer test executables faster; xvfb and xauth give
+    # the window tests a virtual display.
+    packages+=(clang-format lld libgtest-dev googletest libbenchmark-dev xvfb xauth)
+    ;;
+  *)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

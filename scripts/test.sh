@@ -4,7 +4,7 @@
 # at once. The window smoke test needs an X server: the tests run inside a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps.sh
+scripts/setup-deps.sh --tests
 # Every C++ file keeps the one shape of .clang-format (scripts/format.sh mends it).
 scripts/format.sh --check
 jobs=$(nproc)

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -22,8 +23,9 @@ constexpr std::size_t kMaxLine = 511;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kDefaultFps = 60;
-// The largest window side the platform makes; a larger size in the file is cut to it
-// (sizes near the int limit would overflow the window's paint arithmetic).
+// The largest window side the platform makes; a larger size in the file is brought to it,
+// width and height by one factor (sizes near the int limit would overflow the window's
+// paint arithmetic).
 constexpr std::int32_t kMaxScreenSide = 16384;
 
 // Lines as a text-mode read gives them: cut at LF, a CR right before it dropped; a line
@@ -60,6 +62,30 @@ void splitValues(const std::string& line, Store store) {
   }
 }
 
+// Brings a width and height larger than the room within it by one factor for both, so
+// that the shape stays (the side that does not fill the room is rounded down, and kept
+// at 1 or more). A side of 0 or less has no shape to keep: each is then cut alone.
+void fitWithin(int& width, int& height, int roomWidth, int roomHeight) {
+  const bool wide = width > roomWidth;
+  const bool tall = height > roomHeight;
+  if (!wide && !tall) return;
+  if (width <= 0 || height <= 0) {
+    if (wide) width = roomWidth;
+    if (tall) height = roomHeight;
+    return;
+  }
+  const std::int64_t w = width, h = height;
+  // The width limits when width / roomWidth is the larger ratio.
+  const bool byWidth = wide && (!tall || w * roomHeight >= h * roomWidth);
+  if (byWidth) {
+    height = static_cast<int>(std::max<std::int64_t>(1, h * roomWidth / w));
+    width = roomWidth;
+  } else {
+    width = static_cast<int>(std::max<std::int64_t>(1, w * roomHeight / h));
+    height = roomHeight;
+  }
+}
+
 }  // namespace
 
 SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int desktopWidth, int desktopHeight) {
@@ -92,7 +118,7 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
   }
   if (!screenModeGiven) s.windowMode = 0;
   if (const std::string* line = dataLine("#WINDOWSIZESTART#")) {
-    splitValues(*line, [&](int, std::int32_t v) { s.windowSize.push_back(std::min(v, kMaxScreenSide)); });
+    splitValues(*line, [&](int, std::int32_t v) { s.windowSize.push_back(v); });
   }
   if (const std::string* line = dataLine("#DRAWSTART#")) {
     splitValues(*line, [&](int counter, std::int32_t v) {
@@ -132,15 +158,15 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
     s.screenWidth = kDefaultWidth;
     s.screenHeight = kDefaultHeight;
   }
-  // A window or display mode larger than the desktop is brought to the desktop's size:
-  // nothing larger can be shown, and a huge back buffer only slows the first frame.
-  auto toDesktop = [](int& side, int desktop) {
-    if (desktop > 0 && side > desktop) side = desktop;
-  };
-  toDesktop(s.screenWidth, desktopWidth);
-  toDesktop(s.screenHeight, desktopHeight);
-  if (s.windowSize.size() >= 1) toDesktop(s.windowSize[0], desktopWidth);
-  if (s.windowSize.size() >= 2) toDesktop(s.windowSize[1], desktopHeight);
+  // A window or display mode larger than the desktop is brought within the desktop, its
+  // shape kept: nothing larger can be shown, and a huge back buffer only slows the first
+  // frame.
+  const int roomWidth = desktopWidth > 0 ? std::min(desktopWidth, kMaxScreenSide) : kMaxScreenSide;
+  const int roomHeight = desktopHeight > 0 ? std::min(desktopHeight, kMaxScreenSide) : kMaxScreenSide;
+  fitWithin(s.screenWidth, s.screenHeight, roomWidth, roomHeight);
+  if (s.windowSize.size() >= 2) fitWithin(s.windowSize[0], s.windowSize[1], roomWidth, roomHeight);
+  if (s.windowSize.size() == 1) s.windowSize[0] = std::min(s.windowSize[0], roomWidth);
+  for (std::size_t i = 2; i < s.windowSize.size(); ++i) s.windowSize[i] = std::min(s.windowSize[i], kMaxScreenSide);
   if (s.fps <= 0) s.fps = kDefaultFps;  // a rate of 0 or less would stop the game
   return s;
 }

@@ -47,9 +47,12 @@ fs::path EmptyFolder(const std::string& name) {
   return dir;
 }
 
-// The game as a player starts it: no backend asked for and no display to show on.
+// The game as a player starts it: no backend asked for and no display to show on (nor the
+// runtime folder a Wayland compositor's socket would be looked for in).
 std::string WithoutDisplay(const std::string& command) {
-  return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VANTORILE_BACKEND timeout 120 " + command;
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+         "-u VANTORILE_BACKEND timeout 120 " +
+         command;
 }
 
 const std::string kGame = std::string(VANTORILE_GAME_DIR) + "/vantorile";
@@ -94,6 +97,18 @@ TEST(StartUp, GameFolderIsTheCurrentOneOrTheExecutables) {
 // be read says so and the game starts with its defaults (the tests run as root, who reads
 // any file, so a pipe stands for an unreadable one: it is not opened, nor waited on).
 TEST(StartUp, ASettingsFileThatIsNoFileIsSaidToBeSo) {
+  // One line: what stands where, and what to do. Started in the game folder itself, that
+  // folder is named once, and the advice is not to start the game from there.
+  fs::path game = EmptyFolder("start_up_settings_game");
+  fs::create_directory(game / "system.txt");
+  {
+    CurrentFolder in(game);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(EnterGameFolder(game.string() + "/"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vantorile: system.txt in " + fs::canonical(game).string() +
+                  " is not a file: remove it and run scripts/play.sh, which writes the game's own system.txt again\n");
+  }
   fs::path folder = EmptyFolder("start_up_settings_folder");
   fs::create_directory(folder / "system.txt");
   fs::path empty = EmptyFolder("start_up_settings_beside");
@@ -101,10 +116,10 @@ TEST(StartUp, ASettingsFileThatIsNoFileIsSaidToBeSo) {
     CurrentFolder in(folder);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(EnterGameFolder(empty.string() + "/"));
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("system.txt in " + fs::canonical(folder).string() + " is not a file"), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("cannot find system.txt in " + fs::canonical(folder).string()), std::string::npos) << said;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vantorile: system.txt in " + fs::canonical(folder).string() +
+                  " is not a file; cannot find system.txt in " + empty.string() +
+                  ": start the game from its game folder (build/release/game)\n");
   }
   fs::path piped = EmptyFolder("start_up_settings_pipe");
   ASSERT_EQ(::mkfifo((piped / "system.txt").c_str(), 0644), 0);
@@ -144,6 +159,9 @@ TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
        at = run.output.find("vantorile: ", at + 1))
     ++said;
   EXPECT_EQ(said, 1u) << run.output;
+  // Nothing of the libraries comes before or after it.
+  EXPECT_EQ(run.output,
+            "vantorile: No display to open a window on (set VANTORILE_BACKEND=headless to run without one)\n");
   EXPECT_EQ(run.output.find("cannot find system.txt"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(elsewhere / "vantorile.lock"));  // nothing written where it was started

@@ -100,29 +100,41 @@ TEST(SettingsSystem, MarkersAndDamagedFiles) {
   EXPECT_EQ(one.screenWidth, 1920);  // full screen at the desktop size
 }
 
-// A window or display larger than the desktop (1920 x 1080 here) is brought to its size,
-// and so are the window sizes kept for the return from full screen.
-TEST(SettingsSystem, SizesBeyondTheDesktopAreBroughtToIt) {
+// A window or display larger than the desktop (1920 x 1080 here) is brought within it by
+// one factor for both sides, so that its shape stays, and so are the window sizes kept for
+// the return from full screen.
+TEST(SettingsSystem, SizesBeyondTheDesktopAreBroughtWithinItKeepingTheirShape) {
   struct Case {
     const char* screen;
     const char* size;
     const char* draw;
-    int w, h;
+    int w, h;          // the window or display
+    int keptW, keptH;  // the window size kept
   } cases[] = {
-      {"m,1,", "s,4000000,100000,", "d,0,", 1920, 1080},
-      {"m,0,", "s,4000000,600,", "d,0,1,", 1920, 600},
-      {"m,1,", "s,16384,16385,", "d,1,", 1920, 1080},
-      {"m,1,", "s,2147483647,2147483647,", "d,1,", 1920, 1080},
-      {"m,0,", "s,2147483647,2147483647,", "d,0,1,", 1920, 1080},
-      {"m,1,", "s,1920,1080,", "d,1,", 1920, 1080},
-      {"m,1,", "s,800,2000,", "d,1,", 800, 1080},
+      {"m,1,", "s,2560,1920,", "d,1,", 1440, 1080, 1440, 1080},    // 4:3 stays 4:3
+      {"m,1,", "s,2560,1000,", "d,1,", 1920, 750, 1920, 750},      // the width limits
+      {"m,1,", "s,800,2000,", "d,1,", 432, 1080, 432, 1080},       // the height limits
+      {"m,1,", "s,3840,2160,", "d,1,", 1920, 1080, 1920, 1080},    // the desktop's own shape
+      {"m,1,", "s,1920,1080,", "d,1,", 1920, 1080, 1920, 1080},    // as large as the desktop: kept
+      {"m,1,", "s,1000,700,", "d,1,", 1000, 700, 1000, 700},       // smaller: kept
+      {"m,0,", "s,2560,1920,", "d,0,0,", 1920, 1080, 1440, 1080},  // full screen at the desktop size
+      {"m,0,", "s,2560,1920,", "d,0,1,", 1440, 1080, 1440, 1080},  // full screen at the window size
+      {"m,1,", "s,4000000,100000,", "d,0,", 1920, 48, 1920, 48},
+      {"m,0,", "s,4000000,600,", "d,0,1,", 1920, 1, 1920, 1},  // a side never shrinks below 1
+      {"m,1,", "s,16384,16385,", "d,1,", 1079, 1080, 1079, 1080},
+      {"m,1,", "s,2147483647,2147483647,", "d,1,", 1080, 1080, 1080, 1080},
+      {"m,1,", "s,3000,-5,", "d,1,", 640, 480, 1920, -5},  // no shape to keep: cut alone
   };
   for (const auto& c : cases) {
     SystemSettings s = Parse(File(c.screen, c.size, c.draw, "f,1,60,", "t,0,"));
-    EXPECT_EQ(s.screenWidth, c.w) << c.size;
-    EXPECT_EQ(s.screenHeight, c.h) << c.size;
-    ASSERT_GE(s.windowSize.size(), 2u) << c.size;
-    EXPECT_LE(s.windowSize[0], 1920) << c.size;
-    EXPECT_LE(s.windowSize[1], 1080) << c.size;
+    EXPECT_EQ(s.screenWidth, c.w) << c.size << c.draw;
+    EXPECT_EQ(s.screenHeight, c.h) << c.size << c.draw;
+    ASSERT_EQ(s.windowSize.size(), 2u) << c.size;
+    EXPECT_EQ(s.windowSize[0], c.keptW) << c.size << c.draw;
+    EXPECT_EQ(s.windowSize[1], c.keptH) << c.size << c.draw;
   }
+  // Without a desktop size the platform's largest side is the limit, the shape kept.
+  SystemSettings unknown = ParseSystemSettings(File("m,1,", "s,32768,8192,", "d,1,", "f,1,60,", "t,0,"), 0, 0);
+  EXPECT_EQ(unknown.screenWidth, 16384);
+  EXPECT_EQ(unknown.screenHeight, 4096);
 }

@@ -236,9 +236,21 @@ class SdlDisplay final : public Display {
   int textureHeight_ = 0;
 };
 
+// Whether the environment names a display to talk to (an X server or a Wayland
+// compositor) or a video driver by name. Without one, the video system is not started:
+// its drivers would only find nothing, some of them saying so on the terminal first.
+bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER"}) {
+    const char* value = SDL_getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> MakeSdlDisplay() {
+  if (!DisplayNamed()) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     LogOnce(std::string("SDL video: ") + SDL_GetError());
     return nullptr;
