@@ -42,6 +42,11 @@ int FloorValue(int floorType);
 // Value of Stage::loadError when the stage file cannot be opened.
 constexpr std::int32_t StageLoadErrorOpen = 1000;
 
+// The largest stage file that is read: the stages we ship are a few kilobytes to a dozen,
+// so anything past this is not a stage. A larger one fails as a stage that cannot be
+// opened, and the log names it.
+constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
+
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.
 constexpr int WeaponDoorPlank = 2;
@@ -120,8 +125,9 @@ class Stage {
     const double top = z + 2.0 * bodyHeight + verticalSlack;
     const StageGroundIndex& index = Ground();
     const StageGroundIndex::Cell* cell = index.CellAt(col, row);
-    if (!cell) return GroundOutside(col, row, top);
+    if (!cell) return GroundByWalk(col, row, top, {OutsideHeight, 0, 0});
     StageGround best{cell->height, cell->slope, cell->floor};
+    if (index.Walks()) return GroundByWalk(col, row, top, best);
     const StageGroundIndex::Cover* c = index.CoversOf(*cell);
     for (const auto* end = c + cell->covers; c != end; ++c) {
       const std::int32_t base = airObjectBase[static_cast<std::size_t>(c->object)];
@@ -134,6 +140,11 @@ class Stage {
   // Code that changes the terrain grids or the air objects' grids or places calls this
   // before the next query.
   void TerrainChanged() { groundStale_ = true; }
+  // The index of the terrain the queries read, made afresh when the terrain has changed.
+  const StageGroundIndex& Ground() const {
+    if (groundStale_) IndexGround();
+    return ground_;
+  }
 
   // --- edge surfaces: standing heights (world z) where two cells meet. The first output
   // belongs to the left (far) cell; the steps along x also give each cell's FloorValue ---
@@ -279,13 +290,11 @@ class Stage {
   std::vector<EffectSound*> ownSounds;
 
  private:
-  const StageGroundIndex& Ground() const {
-    if (groundStale_) IndexGround();
-    return ground_;
-  }
   void IndexGround() const;
-  // A cell outside the grid: only air objects can lie there.
-  StageGround GroundOutside(std::int32_t col, std::int32_t row, double top) const;
+  // The ground of a cell from `best` (the main grid's cell, or the height outside the
+  // grid) and every air object tested in turn: for cells outside the grid, where only air
+  // objects can lie, and for all cells when the index holds no covers (Walks).
+  StageGround GroundByWalk(std::int32_t col, std::int32_t row, double top, StageGround best) const;
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
 

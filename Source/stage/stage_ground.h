@@ -2,6 +2,12 @@
 // floor side by side in one flat array, and for every cell of the grid the air objects
 // that cover it with their own three values at that cell. Made from the stage's grids
 // whenever they change (Stage::TerrainChanged), on the first query after.
+//
+// The covers are held to a few for each cell of the grid (MaxCovers). An air object lying
+// wholly at negative columns and rows covers every cell of the grid, so a stage file with
+// many of them would otherwise ask for one cover per object per cell: there the index
+// keeps the grid's cells alone and the queries walk the air objects one by one instead
+// (Walks), with the same answers.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +39,20 @@ class StageGroundIndex {
 
   void Build(const Stage& st);
 
+  // The most covers kept for a grid of `cells` cells: kCoversPerCell for each cell, and
+  // never fewer than kMinCovers, so a small grid with many air objects still has its index.
+  static constexpr std::uint64_t kCoversPerCell = 4;
+  static constexpr std::uint64_t kMinCovers = std::uint64_t{1} << 16;
+  static std::uint64_t MaxCovers(std::uint64_t cells) {
+    const std::uint64_t most = cells * kCoversPerCell + kMinCovers;
+    return most < UINT32_MAX ? most : UINT32_MAX;  // a cover's place is 32 bits
+  }
+
+  // Whether the air objects cover more than MaxCovers: the cells then list no covers, and
+  // the queries test every air object.
+  bool Walks() const { return walks_; }
+  std::size_t CoverCount() const { return covers_.size(); }
+
   // Cells outside the grid have no entry (null).
   const Cell* CellAt(std::int32_t col, std::int32_t row) const {
     if (row < 0 || row >= depth_ || col < 0 || col >= width_) return nullptr;
@@ -43,6 +63,7 @@ class StageGroundIndex {
 
  private:
   std::int32_t width_ = 0, depth_ = 0;
+  bool walks_ = false;
   std::vector<Cell> cells_;
   std::vector<Cover> covers_;
 };

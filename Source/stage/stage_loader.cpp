@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
@@ -106,8 +107,12 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   duelStandPointHeight.assign(DuelStandPointCount, 0);
   fileName = StageFileName(stageNo, subNo, duel, sVariant);
 
-  std::optional<std::string> bytes = plat::ReadFileBytes(fileName);
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(fileName, StageFileMaxBytes, &fault);
   if (!bytes) {
+    if (fault == plat::FileFault::kTooLarge)
+      plat::LogOnce(fileName + " is larger than any stage (" + std::to_string(StageFileMaxBytes) +
+                    " bytes); it is not read");
     loadError = StageLoadErrorOpen;
     ApplyFailedLoadDefaults();
     char text[64];

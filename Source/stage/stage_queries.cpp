@@ -22,7 +22,8 @@ std::int16_t cellOf(std::span<const std::int16_t> row, std::int32_t c) {
 }  // namespace
 
 // The index of the terrain: the main grid's cells inside mapWidth x mapDepth (0 where a
-// grid is smaller), then, object by object, the cells each air object covers.
+// grid is smaller), then, object by object, the cells each air object covers, when they
+// come to no more than MaxCovers.
 void StageGroundIndex::Build(const Stage& st) {
   width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
   depth_ = width_ > 0 ? st.mapDepth : 0;
@@ -33,36 +34,50 @@ void StageGroundIndex::Build(const Stage& st) {
     Cell* row = &cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_)];
     for (std::int32_t c = 0; c < width_; ++c) row[c] = {cellOf(heights, c), cellOf(slopes, c), cellOf(floors, c)};
   }
-  // The columns and rows of the grid each object covers (the cover test is one of column
-  // and one of row), counted first, then laid out cell by cell in object order.
+  // The cover test is one of column and one of row, and each holds on one run of the
+  // grid's columns or rows: from the object's first (or 0) to below its unsigned end.
+  struct Runs {
+    std::int32_t c0, c1, r0, r1;
+  };
+  const auto run = [](std::int32_t first, std::size_t size, std::int32_t gridSize, std::int32_t& from,
+                      std::int32_t& to) {
+    // As StageAir::Covers: the upper bound compares unsigned.
+    const auto end = static_cast<std::uint32_t>(first + static_cast<std::int32_t>(size));
+    from = first > 0 ? first : 0;
+    to = end < static_cast<std::uint32_t>(gridSize) ? static_cast<std::int32_t>(end) : gridSize;
+    if (to < from) to = from;
+  };
   const std::size_t objects = StageAir::Count(st);
-  std::vector<std::vector<std::int32_t>> cols(objects), rows(objects);
+  std::vector<Runs> runs(objects, Runs{0, 0, 0, 0});
+  std::uint64_t total = 0;
   for (std::size_t i = 0; i < objects; ++i) {
     const Grid16& g = st.airObjectHeightMaps[i];
     if (g.empty()) continue;
-    // As StageAir::Covers: the upper bounds compare unsigned.
-    const std::int32_t c0 = st.airObjectCol[i], r0 = st.airObjectRow[i];
-    const auto cEnd = static_cast<std::uint32_t>(c0 + static_cast<std::int32_t>(g.Width()));
-    const auto rEnd = static_cast<std::uint32_t>(r0 + static_cast<std::int32_t>(g.size()));
-    for (std::int32_t c = 0; c < width_; ++c)
-      if (c >= c0 && static_cast<std::uint32_t>(c) < cEnd) cols[i].push_back(c);
-    for (std::int32_t r = 0; r < depth_; ++r)
-      if (r >= r0 && static_cast<std::uint32_t>(r) < rEnd) rows[i].push_back(r);
+    Runs& k = runs[i];
+    run(st.airObjectCol[i], g.Width(), width_, k.c0, k.c1);
+    run(st.airObjectRow[i], g.size(), depth_, k.r0, k.r1);
+    total += static_cast<std::uint64_t>(k.c1 - k.c0) * static_cast<std::uint64_t>(k.r1 - k.r0);
   }
-  for (std::size_t i = 0; i < objects; ++i)
-    for (std::int32_t r : rows[i])
-      for (std::int32_t c : cols[i]) ++cells_[static_cast<std::size_t>(r) * width_ + c].covers;
-  std::uint32_t total = 0;
+  walks_ = total > MaxCovers(n);
+  if (walks_) {
+    std::vector<Cover>().swap(covers_);
+    return;
+  }
+  for (const Runs& k : runs)
+    for (std::int32_t r = k.r0; r < k.r1; ++r)
+      for (std::int32_t c = k.c0; c < k.c1; ++c) ++cells_[static_cast<std::size_t>(r) * width_ + c].covers;
+  std::uint32_t first = 0;
   for (Cell& cell : cells_) {
-    cell.first = total;
-    total += cell.covers;
+    cell.first = first;
+    first += cell.covers;
     cell.covers = 0;
   }
-  covers_.resize(total);
+  covers_.resize(static_cast<std::size_t>(total));
   for (std::size_t i = 0; i < objects; ++i) {
+    const Runs& k = runs[i];
     const std::int32_t r0 = st.airObjectRow[i], c0 = st.airObjectCol[i];
-    for (std::int32_t r : rows[i]) {
-      for (std::int32_t c : cols[i]) {
+    for (std::int32_t r = k.r0; r < k.r1; ++r) {
+      for (std::int32_t c = k.c0; c < k.c1; ++c) {
         Cell& cell = cells_[static_cast<std::size_t>(r) * width_ + c];
         const std::int16_t slope = i < st.airObjectSlopeMaps.size() ? st.airObjectSlopeMaps[i].At(r - r0, c - c0) : 0;
         const std::int16_t floor = i < st.airObjectFloorMaps.size() ? st.airObjectFloorMaps[i].At(r - r0, c - c0) : 0;
@@ -78,8 +93,7 @@ void Stage::IndexGround() const {
   groundStale_ = false;
 }
 
-StageGround Stage::GroundOutside(std::int32_t col, std::int32_t row, double top) const {
-  StageGround best{OutsideHeight, 0, 0};
+StageGround Stage::GroundByWalk(std::int32_t col, std::int32_t row, double top, StageGround best) const {
   const std::size_t n = StageAir::Count(*this);
   for (std::size_t i = 0; i < n; ++i) {
     if (!StageAir::Covers(*this, i, col, row)) continue;
@@ -126,7 +140,8 @@ std::int32_t Stage::CeilingHeight(std::int32_t col, std::int32_t row, double z, 
     if (2.0 * base >= top && base < result) result = base;
   };
   const StageGroundIndex& index = Ground();
-  if (const StageGroundIndex::Cell* cell = index.CellAt(col, row)) {
+  const StageGroundIndex::Cell* cell = index.CellAt(col, row);
+  if (cell && !index.Walks()) {
     const StageGroundIndex::Cover* c = index.CoversOf(*cell);
     for (const auto* end = c + cell->covers; c != end; ++c) lower(airObjectBase[static_cast<std::size_t>(c->object)]);
     return result;
