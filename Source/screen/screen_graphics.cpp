@@ -7,6 +7,7 @@
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
 #include "screen/section_file.h"
+#include "screen/tables_load.h"
 #include "story/calculate_status.h"
 #include "text/chara_graphic.h"
 #include "text/string_chara.h"
@@ -68,7 +69,7 @@ void LoadPicture(const char* file, HDC& dc, HBITMAP& bitmap, BITMAP& info) {
 }  // namespace
 
 void CScreenStage::LoadPalette() {
-  if (!ReadLines("Datas/palette.txt")) return;
+  if (!Tables::ReadTableLines(*this, "Datas/palette.txt", "the sprite colours stay as they were")) return;
   FindSection("PALETTEDATA");
   const int rows = SectionRowCount();
   g_palette.assign(static_cast<std::size_t>(rows), std::vector<int>());
@@ -291,7 +292,9 @@ void CScreenStage::LoadSpriteSheets() {
 
   // 18. The damage digits and the status calculator.
   damageGraphic = new DamageGraphic();
-  calculateStatus = new CalculateStatus();
+  calculateStatus = new CalculateStatus(
+      Tables::ReadTableFile(CalculateStatus::kPersonalPath, "the built-in ranks are used"),
+      Tables::ReadTableFile(CalculateStatus::kFamilyPath, "every family type grows as the middle one"));
 
   // 19. The four fonts, then the fonts of the field types (0 to 4 are the white font).
   const int fontColors[4][3] = {{255, 255, 255}, {117, 117, 117}, {255, 191, 179}, {227, 255, 163}};

@@ -31,7 +31,7 @@ std::optional<std::string> ReadStageFile(const std::string& path) {
   plat::FileFault fault = plat::FileFault::kNone;
   std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
   if (!bytes && fault != plat::FileFault::kMissing)
-    plat::LogOnce(path + " is not a readable file; the catalogue ends the stage before it");
+    plat::LogOnce(path + " " + plat::FileFaultText(fault) + "; the catalogue ends the stage before it");
   return bytes;
 }
 

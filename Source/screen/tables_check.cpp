@@ -1,7 +1,8 @@
 // What one table says of another, checked once after every table is read, so that the
 // screens can take any number of a table as a valid row of the table it names. A value
 // that names nothing is repaired where a harmless value exists; otherwise the rows that
-// use it are made to do nothing. Every repair is logged once.
+// use it are made to do nothing. Every repair is logged once, except those that follow
+// only from a table file that could not be read: that file has been named already.
 #include <algorithm>
 #include <string>
 
@@ -19,7 +20,25 @@ namespace {
 
 std::size_t g_repairs = 0;
 
-void Note(const std::string& what) { NoteRepair(what); }
+// Whether the repairs being made follow from a table file that could not be read: they
+// are made all the same, but neither said nor counted.
+bool g_followOn = false;
+
+// Marks the repairs made while it lives as following from an unread file when `unread`.
+class FollowOn {
+ public:
+  explicit FollowOn(bool unread) : saved_(g_followOn) { g_followOn = saved_ || unread; }
+  ~FollowOn() { g_followOn = saved_; }
+  FollowOn(const FollowOn&) = delete;
+  FollowOn& operator=(const FollowOn&) = delete;
+
+ private:
+  bool saved_;
+};
+
+void Note(const std::string& what) {
+  if (!g_followOn) NoteRepair(what);
+}
 
 template <class T>
 bool InRange(T value, std::size_t count) {
@@ -71,10 +90,19 @@ void NoteRepair(const std::string& what) {
 std::size_t RepairCount() { return g_repairs; }
 
 void CheckDataTables(CScreenStage& s) {
+  // The table files that could not be read: what follows only from their tables being
+  // empty is repaired without a word.
+  const bool colorsUnread = TableUnread("Datas/colordata.txt");
+  const bool stylesUnread = TableUnread("Datas/comstyledata.txt");
+  const bool castUnread = TableUnread("Datas/storycharadata.txt");
+  const bool familiesUnread = TableUnread("Datas/familydata.txt");
+  const bool eventsUnread = TableUnread("Datas/eventdata.txt");
+
   // Colours: every table has a row 0, and every row its red, green and blue.
   std::vector<std::vector<std::uint8_t>>* colors[4] = {&s.clothesColors, &s.skinColors, &s.lineColors, &s.eyeColors};
   const char* colorNames[4] = {"clothes colours", "skin colours", "line colours", "eye colours"};
   for (std::size_t t = 0; t < 4; ++t) {
+    FollowOn quiet(colorsUnread);
     if (colors[t]->empty()) {
       Note(std::string(colorNames[t]) + ": no colour; black is used");
       colors[t]->push_back({0, 0, 0});
@@ -86,22 +114,28 @@ void CheckDataTables(CScreenStage& s) {
     }
   }
   auto checkColors = [&](auto& row, std::size_t first, const std::string& where) {
+    FollowOn quiet(colorsUnread);
     for (std::size_t c = 0; c < 4; ++c) FixRowRef(row[first + c], colors[c]->size(), where + " " + colorNames[c]);
   };
 
   // Fighting styles: every computer fighter needs a full row.
   if (s.comStyles.empty()) {
+    FollowOn quiet(stylesUnread);
     Note("fighting styles: none; an empty style is used");
     s.comStyles.push_back(std::vector<std::int16_t>(ComStyleColumnCount, 0));
     s.comStyleNames.emplace_back();
   }
   const std::size_t styles = s.comStyles.size();
+  auto checkStyle = [&](auto& style, const std::string& where) {
+    FollowOn quiet(stylesUnread);
+    FixRowRef(style, styles, where + " style");
+  };
 
   // The cast.
   for (std::size_t r = 0; r < s.charaData.size(); ++r) {
     std::vector<std::int16_t>& row = s.charaData[r];
     std::string where = Row("CHARADATA", r);
-    FixRowRef(row[4], styles, where + " style");
+    checkStyle(row[4], where);
     ClampValue(row[5], 0, 6, where + " period level");
     checkColors(row, 7, where);
     CheckTechniques(s.charaTechniques[r], where);
@@ -114,18 +148,18 @@ void CheckDataTables(CScreenStage& s) {
     checkColors(row, 2, Row("NEUTRALCHARADATA", r));
   }
   for (std::size_t r = 0; r < s.familyBytes.size(); ++r) {
-    FixRowRef(s.familyBytes[r][2], styles, Row("FAMILYDATA", r) + " style");
+    checkStyle(s.familyBytes[r][2], Row("FAMILYDATA", r));
     checkColors(s.familyBytes[r], 4, Row("FAMILYDATA", r));
   }
   for (std::size_t r = 0; r < s.duelCharaData.size(); ++r) {
     std::string where = Row("duel CHARADATA", r);
-    FixRowRef(s.duelCharaData[r][4], styles, where + " style");
+    checkStyle(s.duelCharaData[r][4], where);
     checkColors(s.duelCharaData[r], 7, where);
     CheckTechniques(s.duelCharaListA[r], where);
   }
   for (std::size_t r = 0; r < s.duelCharaData2.size(); ++r) {
     std::string where = Row("duel CHARADATA 2", r);
-    FixRowRef(s.duelCharaData2[r][11], styles, where + " style");
+    checkStyle(s.duelCharaData2[r][11], where);
     checkColors(s.duelCharaData2[r], 12, where);
     CheckTechniques(s.duelCharaListA2[r], where);
     CheckSkills(s.duelCharaListB2[r], where);
@@ -144,7 +178,9 @@ void CheckDataTables(CScreenStage& s) {
 
   // Story characters and talk lines that the event tables name.
   const std::size_t charas = s.charaNames.size();
-  const std::size_t talkLines = Speech(TalkLinePath).texts.size();
+  const Speech talk(TalkLinePath);
+  const std::size_t talkLines = talk.texts.size();
+  const bool talkUnread = !talk.fileRead;
   auto badLine = [&](int line) { return !InRange(line, talkLines); };
   auto badChara = [&](int chara) { return !InRange(chara, charas); };
 
@@ -153,6 +189,7 @@ void CheckDataTables(CScreenStage& s) {
     std::string where = Row("FAMILYTYPEDATA", r);
     int& familyRow = s.familyTypeNumbers[r][0];
     if (familyRow >= 0 && !InRange(familyRow, s.familyNames.size())) {
+      FollowOn quiet(familiesUnread);
       Note(where + ": family " + std::to_string(familyRow) + " does not exist; the family has no name");
       familyRow = -1;
     }
@@ -161,6 +198,7 @@ void CheckDataTables(CScreenStage& s) {
     std::vector<std::uint8_t>& askers = s.familyTypeColumn1[r];
     for (std::size_t slot = members.size(); slot-- > 0;) {
       if (!badChara(members[slot])) continue;
+      FollowOn quiet(castUnread);
       Note(where + ": member " + std::to_string(members[slot]) + " is no story character");
       members.erase(members.begin() + static_cast<long>(slot));
       if (slot < askers.size()) askers.erase(askers.begin() + static_cast<long>(slot));
@@ -172,14 +210,17 @@ void CheckDataTables(CScreenStage& s) {
       TalkCode talk{code};
       return code < 0 || badLine(talk.line()) || !InRange(talk.slot(), members.size());
     };
+    FollowOn quiet(talkUnread || castUnread);  // a code names a line and a member
     for (auto* lists :
          {&s.familyTypeColumn5, &s.familyTypeColumn6, &s.familyTypeColumn7, &s.familyTypeColumn8, &s.familyTypeColumn9,
           &s.familyTypeColumn10, &s.familyTypeColumn12, &s.familyTypeColumn13, &s.familyTypeColumn14})
       RemoveIf((*lists)[r], badCode, where + " talk");
   }
 
-  for (std::size_t r = 0; r < s.partyJoinData.size(); ++r)
+  for (std::size_t r = 0; r < s.partyJoinData.size(); ++r) {
+    FollowOn quiet(castUnread);
     RemoveIf(s.partyJoinData[r], badChara, Row("PARTYJOINDATA", r));
+  }
 
   std::vector<bool> directJoinOk(s.directJoinCharas.size());
   for (std::size_t r = 0; r < directJoinOk.size(); ++r)
@@ -193,6 +234,7 @@ void CheckDataTables(CScreenStage& s) {
       FixRowRef(visitor, s.neutralCharaNames.size(), where + " visitor");
     else
       eventTalkOk[r] = false;
+    FollowOn quiet(talkUnread);
     RemoveIf(
         s.eventTalkLists[r], [&](int code) { return code < 0 || badLine(TalkCode{code}.line()); }, where + " talk");
   }
@@ -200,9 +242,11 @@ void CheckDataTables(CScreenStage& s) {
   for (std::size_t r = 0; r < s.homeTalkData.size(); ++r) {
     std::string where = Row("HOMETALKDATA", r);
     if (s.homeTalkData[r] >= 0 && badChara(s.homeTalkData[r])) {
+      FollowOn quiet(castUnread);
       Note(where + ": speaker " + std::to_string(s.homeTalkData[r]) + " is no story character; the host speaks");
       s.homeTalkData[r] = -1;
     }
+    FollowOn quiet(talkUnread);
     RemoveIf(s.homeTalkLists[r], badLine, where + " lines");
   }
 
@@ -251,6 +295,9 @@ void CheckDataTables(CScreenStage& s) {
       s.processSetFlags[i].clear();
       s.processSecondFlags[i].clear();
     } else if (!rowOk(s.processKinds[i], s.processParams[i])) {
+      // The rows a process names lie in the event tables, and name characters and lines.
+      const bool knownKind = s.processKinds[i] >= ProcessKindFamilies && s.processKinds[i] <= ProcessKindAddTipster;
+      FollowOn quiet(knownKind && (eventsUnread || castUnread || talkUnread));
       Note(where + ": kind " + std::to_string(s.processKinds[i]) + " with parameter " +
            std::to_string(s.processParams[i]) + " names nothing; the process does nothing");
       s.processKinds[i] = ProcessKindNone;

@@ -10,7 +10,7 @@ void LoadColorTables(CScreenStage& s) {
   std::vector<std::vector<std::uint8_t>>* tables[4] = {&s.clothesColors, &s.skinColors, &s.lineColors, &s.eyeColors};
   const char* sections[4] = {"CLOTHESCOLORDATA", "SKINCOLORDATA", "LINECOLORDATA", "EYECOLORDATA"};
   for (auto* table : tables) table->clear();
-  if (!s.ReadLines("Datas/colordata.txt")) return;
+  if (!ReadTableLines(s, "Datas/colordata.txt", "every colour is black")) return;
   for (std::size_t t = 0; t < 4; ++t) {
     // Every line is a colour, also one without values; only fields with text count, so
     // a last value without its closing comma is still taken.

@@ -63,7 +63,7 @@ void LoadDuelCharaTables(CScreenStage& s) {
   s.duelCharaListB2.clear();
 
   // The first table: like the story characters, with an unlock list at column 14.
-  if (s.ReadLines("Datas/duelcharadata.txt")) {
+  if (ReadTableLines(s, "Datas/duelcharadata.txt")) {
     CharaSection table = ReadCharaSection(s.lines, 13, 14, kDuelNumberColumns, "duel CHARADATA");
     s.duelCharaNames = std::move(table.names);
     s.duelCharaData = std::move(table.numbers);
@@ -74,9 +74,9 @@ void LoadDuelCharaTables(CScreenStage& s) {
 
   // The second table, read byte-wise: stats written out, skills at column 19.
   s.pathBuffer = "Datas/duelcharadata2.txt";
-  if (std::optional<std::vector<std::string>> lines = SectionFile::ReadCrLfLines(s.pathBuffer)) {
+  if (std::optional<std::string> bytes = ReadTableFile(s.pathBuffer)) {
     s.fileText.clear();
-    s.crLfLines = std::move(*lines);
+    s.crLfLines = SectionFile::SplitCrLfLines(*bytes);
     CharaSection table = ReadCharaSection(s.crLfLines, 18, 19, kDuel2NumberColumns, "duel CHARADATA 2");
     s.duelCharaNames2 = std::move(table.names);
     s.duelCharaData2 = std::move(table.numbers);
@@ -89,7 +89,8 @@ void LoadDuelCharaTables(CScreenStage& s) {
 void LoadDuelSettings(CScreenStage& s) {
   // Without a file, or for a column it lacks, the settings a new installation plays with.
   for (int row = 0; row < DuelSettingRows; ++row) DuelSettingFieldOf(s, row).Set(DuelSettingDefault(row));
-  if (s.ReadLinesCrLf("Datas/duelsetting.txt")) {
+  if (ReadTableCrLfLines(s, "Datas/duelsetting.txt", "the versus settings are those of a new installation",
+                         MissingTable::kExpected)) {
     s.FindSection("SETTINGDATA");
     for (int r = 0; r < s.SectionRowCount(); ++r) {
       const std::string* row = s.SectionRow(r);
@@ -109,7 +110,7 @@ void LoadDuelSettings(CScreenStage& s) {
 
   // Handicap skills: one flag per field, counted from 0 again in every row.
   s.handicapSkills.assign(kHandicapFlags, false);
-  if (s.ReadLinesCrLf("Datas/duelhandi.txt")) {
+  if (ReadTableCrLfLines(s, "Datas/duelhandi.txt", "no handicap skill is set", MissingTable::kExpected)) {
     s.FindSection("HANDIDATA");
     for (int r = 0; r < s.SectionRowCount(); ++r) {
       const std::string* row = s.SectionRow(r);

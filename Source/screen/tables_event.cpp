@@ -116,7 +116,7 @@ void LoadEventTables(CScreenStage& s) {
                   &s.shopEventMapPoint, &s.itemEventItems})
     m->clear();
   for (auto* m : {&s.mapChangeState, &s.shopEventFacility, &s.shopEventParam, &s.specialEventTechniques}) m->clear();
-  if (!s.ReadLines("Datas/eventdata.txt")) return;
+  if (!ReadTableLines(s, "Datas/eventdata.txt")) return;
 
   ReadFamilyTypes(s);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class CScreenStage;
@@ -37,6 +38,25 @@ void CheckDataTables(CScreenStage& s);
 
 // How many repairs the table readers and the check have made since the program started.
 std::size_t RepairCount();
+
+// What the game does without a table file that cannot be read, said after its name.
+constexpr const char* kTableLeftEmpty = "its tables stay empty";
+// Whether a table file that is not there is a fault: the versus settings are made by the
+// game itself, so a new installation goes without them.
+enum class MissingTable { kFault, kExpected };
+
+// The bytes of a table file, or nothing when it cannot be read: then it is named once on
+// standard error with the reason and `without` (a missing file only when that is a fault),
+// and TableUnread tells so until the file is read again.
+std::optional<std::string> ReadTableFile(const std::string& path, const char* without = kTableLeftEmpty,
+                                         MissingTable missing = MissingTable::kFault);
+// Whether the last reading of the table file `path` found nothing it could read.
+bool TableUnread(const std::string& path);
+// The screen's `lines` from a table file, read as text or byte-wise (see SectionFile);
+// false, with no lines, when it cannot be read.
+bool ReadTableLines(CScreenStage& s, const std::string& path, const char* without = kTableLeftEmpty);
+bool ReadTableCrLfLines(CScreenStage& s, const std::string& path, const char* without = kTableLeftEmpty,
+                        MissingTable missing = MissingTable::kFault);
 
 // The dialogue table whose line numbers the talk codes and home talks name.
 constexpr const char* TalkLinePath = "Speech/serifu.txt";

@@ -74,7 +74,7 @@ void LoadScenarioProcesses(CScreenStage& s) {
   s.processSetFlags.clear();
   s.processSecondFlags.clear();
   s.processGates.clear();
-  if (!s.ReadLines("Datas/scenario.txt")) return;
+  if (!ReadTableLines(s, "Datas/scenario.txt")) return;
   ReadProcesses(s, "PROCESS", false);
   ReadProcesses(s, "EXTRAPROCESS", true);
   s.ReleaseLines();

@@ -30,7 +30,7 @@ void LoadStoryCharaTables(CScreenStage& s) {
   s.charaListC.clear();
   s.neutralCharaNames.clear();
   s.neutralCharaData.clear();
-  if (!s.ReadLines("Datas/storycharadata.txt")) return;
+  if (!ReadTableLines(s, "Datas/storycharadata.txt")) return;
 
   // CHARADATA: name, twelve numbers, then the technique, skill and hard-skill lists.
   s.FindSection("CHARADATA");
@@ -81,7 +81,7 @@ void LoadFamilyAndStyleTables(CScreenStage& s) {
   s.comStyleNames.clear();
   s.comStyles.clear();
 
-  if (s.ReadLines("Datas/familydata.txt")) {
+  if (ReadTableLines(s, "Datas/familydata.txt")) {
     // FAMILYDATA: name, eight bytes, the unlock flags and the member names.
     s.FindSection("FAMILYDATA");
     int rows = s.SectionRowCount();
@@ -108,7 +108,7 @@ void LoadFamilyAndStyleTables(CScreenStage& s) {
     s.ReleaseLines();
   }
 
-  if (s.ReadLines("Datas/comstyledata.txt")) {
+  if (ReadTableLines(s, "Datas/comstyledata.txt", "the computer fighters fight in an empty style")) {
     // COMSTYLEDATA: name, then 58 hexadecimal numbers.
     s.FindSection("COMSTYLEDATA");
     int rows = s.SectionRowCount();

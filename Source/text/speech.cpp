@@ -29,8 +29,13 @@ bool ReadsAsOne(const std::string& field) {
 }  // namespace
 
 Speech::Speech(std::string fileName) {
-  std::optional<std::string> bytes = plat::ReadFileBytes(fileName);
-  if (!bytes) return;
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(fileName, plat::kNoSizeLimit, &fault);
+  if (!bytes) {
+    plat::LogOnce(fileName + " " + plat::FileFaultText(fault) + "; its lines stay empty");
+    return;
+  }
+  fileRead = true;
   const std::string& data = *bytes;
   std::size_t pos = 0;
   while (pos < data.size()) {
