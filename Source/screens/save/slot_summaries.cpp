@@ -25,12 +25,16 @@ constexpr std::size_t kFirstStatPiece = 3;
 class LineWalk {
  public:
   explicit LineWalk(std::string_view bytes) : bytes_(bytes) {}
+  // A byte at a time: the lines of a damaged file may be a few bytes each.
   std::optional<std::string_view> next() {
-    const std::size_t end = bytes_.find("\r\n", pos_);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = bytes_.substr(pos_, end - pos_);
-    pos_ = end + 2;
-    return line;
+    for (std::size_t i = pos_ + 1; i < bytes_.size(); ++i) {
+      if (bytes_[i] != '\n' || bytes_[i - 1] != '\r') continue;
+      const std::string_view line = bytes_.substr(pos_, i - 1 - pos_);
+      pos_ = i + 1;
+      return line;
+    }
+    pos_ = bytes_.size();
+    return std::nullopt;
   }
   // Where the next line begins.
   std::size_t pos() const { return pos_; }
