@@ -34,7 +34,7 @@ void LoadTotals(CScreenStage& s) {
   read.status = TotalSaveStatus::kRefused;  // a file that is there but cannot be read
   if (!bytes) {
     plat::LogOnce(s.pathBuffer + " " + plat::FileFaultText(fault) + "; the next save keeps it aside as " +
-                  s.pathBuffer + TotalSaveDamagedSuffix);
+                  TotalSaveAsideName(s.pathBuffer));
   } else {
     std::vector<std::string> lines = SectionFile::SplitCrLfLines(*bytes);
     if (!lines.empty()) s.checkLine = lines.front();

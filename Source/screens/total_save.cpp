@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -90,7 +92,7 @@ bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const 
   std::optional<std::string> old = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
   const bool checkFailed = old && ReadTotalSave(*old).status == TotalSaveStatus::kRefused;
   if (checkFailed || (!old && fault != plat::FileFault::kMissing)) {
-    std::string aside = path + TotalSaveDamagedSuffix;
+    const std::string aside = TotalSaveAsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
       plat::LogOnce("cannot keep the damaged totals file aside as " + aside + "; it is left as it is");
       return false;
@@ -99,6 +101,18 @@ bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const 
     plat::LogOnce("the totals file " + why + " and was kept as " + aside);
   }
   return plat::WriteFileAtomic(path, BuildTotalSaveText(values));
+}
+
+std::string TotalSaveAsideName(const std::string& path) {
+  const std::string first = path + TotalSaveDamagedSuffix;
+  std::string name;
+  for (int k = 0; k < TotalSaveKeptCopies; ++k) {
+    name = k == 0 ? first : first + "." + std::to_string(k);
+    // Anything of that name, a link that leads nowhere or a folder too, is left alone.
+    std::error_code error;
+    if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found) return name;
+  }
+  return name;
 }
 
 TotalSaveRead ReadTotalSave(std::string_view bytes) {

@@ -14,8 +14,15 @@
 #include "screens/save_check.h"
 
 constexpr const char* TotalSavePath = "Datas/TotalSave.txt";
-// Where a totals file that fails its check is kept before a new one replaces it.
+// Where a totals file that fails its check is kept before a new one replaces it: path +
+// ".bad", or when that name is taken (an earlier copy, a folder) ".bad.1", ".bad.2", ... up
+// to TotalSaveKeptCopies names in all.
 constexpr const char* TotalSaveDamagedSuffix = ".bad";
+constexpr int TotalSaveKeptCopies = 5;
+
+// The name the next copy kept aside takes: the first of the names above that nothing holds,
+// or, when every one is taken, the last, so that the first copy and the newest stay.
+std::string TotalSaveAsideName(const std::string& path);
 
 struct TotalSaveValues {
   std::vector<std::int32_t> totalSwitches;  // event flags ever set, in the order first recorded
@@ -39,8 +46,9 @@ std::string TotalSaveCheckLine(const std::vector<std::int32_t>& totalSwitches, b
 std::string BuildTotalSaveText(const TotalSaveValues& values);
 
 // Merges the set flags into `values`, then replaces the file at `path` atomically. A file
-// already there that fails its check is first renamed to path + TotalSaveDamagedSuffix, so
-// that it is not lost. False when the file could not be written; nothing is reported.
+// already there that fails its check, or cannot be read, is first renamed to
+// TotalSaveAsideName(path), so that it is not lost, and the name is logged. False when the
+// file could not be written or kept aside; nothing is shown.
 bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const std::vector<bool>& eventFlags);
 
 enum class TotalSaveStatus {

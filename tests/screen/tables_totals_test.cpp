@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/settings.h"
@@ -190,4 +191,54 @@ TEST_F(TablesTotals, AnUnreadableFileIsRefusedLoggedAndKeptAside) {
   }
   EXPECT_NE(logs.find(std::string(TotalSavePath) + " is not a file"), std::string::npos) << logs;
   EXPECT_NE(logs.find("is not a file and was kept as Datas/TotalSave.txt.bad"), std::string::npos) << logs;
+}
+
+// Every damaged totals file is kept under a name of its own and logged with it, up to
+// TotalSaveKeptCopies names; past them the first copy and the newest stay. A name already
+// taken (a folder here) is passed over and left as it is.
+TEST_F(TablesTotals, EachDamagedFileIsKeptUnderAFreeName) {
+  const std::string bad = std::string(TotalSavePath) + TotalSaveDamagedSuffix;
+  const int past = TotalSaveKeptCopies + 2;
+  struct Case {
+    const char* what;
+    bool folderInTheWay;
+    int damaged;
+    std::vector<std::pair<std::string, int>> kept;  // name, which damaged file (-1: the folder)
+  } cases[] = {
+      {"a second damaged file keeps both", false, 2, {{bad, 0}, {bad + ".1", 1}}},
+      {"past the bound the first and the newest stay",
+       false,
+       past,
+       {{bad, 0}, {bad + ".1", 1}, {bad + ".2", 2}, {bad + ".3", 3}, {bad + ".4", past - 1}}},
+      {"a folder in the way is passed over", true, 1, {{bad, -1}, {bad + ".1", 0}}},
+  };
+  ASSERT_EQ(TotalSaveKeptCopies, 5);
+  ::testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    for (const std::string& name : {bad, bad + ".1", bad + ".2", bad + ".3", bad + ".4", bad + ".5"})
+      fs::remove_all(name);
+    if (c.folderInTheWay) {
+      fs::create_directory(bad);
+      std::ofstream(bad + "/inside.txt") << "kept";
+    }
+    for (int k = 0; k < c.damaged; ++k) {
+      WriteTotals("damaged " + std::to_string(k) + "\r\n");
+      TotalSaveValues values;
+      EXPECT_TRUE(WriteTotalSaveFile(TotalSavePath, values, {true})) << c.what << " " << k;
+      EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded) << c.what;
+    }
+    for (const auto& [name, which] : c.kept) {
+      if (which < 0) {
+        EXPECT_EQ(plat::ReadFileBytes(name + "/inside.txt").value_or(""), "kept") << c.what;
+      } else {
+        EXPECT_EQ(plat::ReadFileBytes(name).value_or(""), "damaged " + std::to_string(which) + "\r\n")
+            << c.what << ": " << name;
+      }
+    }
+    EXPECT_FALSE(fs::exists(bad + ".5")) << c.what;
+  }
+  // Each name is logged (once a run).
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  for (const char* number : {".1", ".2", ".3", ".4"})
+    EXPECT_NE(log.find("failed its check and was kept as " + bad + number + "\n"), std::string::npos) << log;
 }

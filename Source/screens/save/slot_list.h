@@ -2,6 +2,8 @@
 // of itself, the list drawn in two columns of four, and the slot cursor with its question.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +16,18 @@ constexpr int SaveStepChooseSlot = 0;
 constexpr int SaveStepConfirm = 1;
 
 // What the list shows of one save file: the name and strength figure (the sum of the ten
-// stat levels) of each party row, and the rows shown: those of side 1, then those of side 2;
-// a side without rows shows the first row of side 0 in its place.
+// stat levels) of each party row, and the rows shown (indices into both): those of side 1,
+// then those of side 2; a side without rows shows the first row of side 0 in its place.
+// At most `shownLimit` rows are shown. A party the game writes has a few dozen rows; past
+// SlotRowsKept rows only the shown ones join the names and figures, after the kept ones in
+// row order, so that a damaged file of a million rows takes no more memory than a party.
 struct SlotSummary {
   std::vector<std::string> names;
   std::vector<int> figures;
   std::vector<int> shown;
 };
-SlotSummary SummarizeSaveText(std::string_view bytes);
+constexpr std::size_t SlotRowsKept = 256;
+SlotSummary SummarizeSaveText(std::string_view bytes, std::size_t shownLimit = SIZE_MAX);
 
 // Reads the eight slots' summaries into the slot lists (each slot's entries replaced).
 void ReadSlotSummaries(CScreenStage& s);

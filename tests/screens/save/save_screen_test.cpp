@@ -8,6 +8,7 @@
 #include "screens/menu_frame.h"
 #include "screens/save/slot_list.h"
 #include "screens/save/slot_screens_fixture.h"
+#include "screens/total_save.h"
 #include "story/party.h"
 #include "support/old_mark.h"
 
@@ -185,6 +186,25 @@ TEST_F(SaveScreen, AFailedWriteKeepsTheOldSummaryAndSaysSoOnce) {
   EXPECT_EQ(slottest::ReadBack(3), old);
   for (int i = 0; i < 4; ++i) Tick(&CScreenStage::RunSave);
   EXPECT_EQ(CellAt(96, 416), CellOf("き")) << "the line types out under the band";
+}
+
+// A damaged totals file is kept aside under a name that nothing holds: a folder standing
+// at the first name is passed over, and the save says it succeeded.
+TEST_F(SaveScreen, AFolderWhereTheTotalsWouldBeKeptIsPassedOver) {
+  const std::string totals = "Datas/TotalSave.txt";
+  std::ofstream(totals, std::ios::binary | std::ios::trunc) << "damaged\r\n";
+  menutest::fs::create_directory(totals + ".bad");
+  OpenOn(2);
+  Save([&] { Pad(0).punchPush = 1; });
+  Save([&] {
+    Pad(0).xPush = -1;
+    Pad(0).punchPush = 1;
+  });
+  EXPECT_EQ(Line(), "ばっちり　きろくしました");
+  EXPECT_TRUE(menutest::fs::is_directory(totals + ".bad")) << "the folder is left as it is";
+  EXPECT_EQ(menutest::ReadFile(totals + ".bad.1"), "damaged\r\n");
+  EXPECT_EQ(ReadTotalSave(menutest::ReadFile(totals)).status, TotalSaveStatus::kLoaded);
+  EXPECT_FALSE(slottest::ReadBack(2).empty());
 }
 
 TEST_F(SaveScreen, TheListShowsHeadersNamesFiguresAndCursors) {

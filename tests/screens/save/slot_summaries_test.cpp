@@ -93,6 +93,50 @@ TEST(SlotSummariesText, DamagedFilesNeverFailAndMissingFieldsReadZero) {
   }
 }
 
+// A damaged file of many party rows: the names and figures of the first SlotRowsKept rows,
+// then only those of the shown rows past them, in row order; the list shows what it would
+// show with every row kept.
+TEST(SlotSummariesText, PastTheRowsKeptOnlyTheShownRowsJoin) {
+  std::vector<std::string> rows(300, CharaRow("ろ", 0, kTens));
+  rows.push_back(CharaRow("に", 2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));  // row 300
+  rows.push_back(CharaRow("い", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 3}));  // row 301
+  rows.push_back(CharaRow("ほ", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}));  // row 302
+  const std::string text = SaveText(rows);
+  struct Case {
+    std::size_t limit;
+    std::vector<std::string> shownNames;
+    std::vector<int> shownFigures;
+    std::size_t joined;
+  } cases[] = {
+      {5, {"い", "ほ", "に"}, {12, 13, 11}, 3},
+      {2, {"い", "ほ"}, {12, 13}, 2},
+  };
+  for (const Case& c : cases) {
+    SlotSummary summary = SummarizeSaveText(text, c.limit);
+    ASSERT_EQ(summary.names.size(), SlotRowsKept + c.joined) << c.limit;
+    ASSERT_EQ(summary.figures.size(), summary.names.size()) << c.limit;
+    EXPECT_EQ(summary.names[SlotRowsKept - 1], "ろ");
+    std::vector<std::string> names;
+    std::vector<int> figures;
+    for (int row : summary.shown) {
+      names.push_back(summary.names.at(static_cast<std::size_t>(row)));
+      figures.push_back(summary.figures.at(static_cast<std::size_t>(row)));
+    }
+    EXPECT_EQ(names, c.shownNames) << c.limit;
+    EXPECT_EQ(figures, c.shownFigures) << c.limit;
+  }
+
+  // A file just under the size limit, 261,000 rows ", ": the first row twice, and no more
+  // rows kept than a party has.
+  std::string nearLimit = "1-2-3\r\n#CHARADATASTART#\r\n";
+  for (int i = 0; i < 261000; ++i) nearLimit += ", \r\n";
+  nearLimit += "#CHARADATAEND#\r\n";
+  SlotSummary summary = SummarizeSaveText(nearLimit, 5);
+  EXPECT_EQ(summary.names.size(), SlotRowsKept);
+  EXPECT_EQ(summary.names.front(), " ");
+  EXPECT_EQ(summary.shown, (std::vector<int>{0, 0}));
+}
+
 class SlotSummaries : public slottest::SlotScreensTest {};
 
 TEST_F(SlotSummaries, NoSaveFileGivesEightEmptySlots) {
