@@ -238,7 +238,8 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
         stepStart = frame;
         since = 0;
       } else if (frame - stepStart > steps[next].budget) {
-        stalled = steps[next].name;
+        stalled = steps[next].name + " (mode " + std::to_string(s->screenMode) + ", step " + std::to_string(s->step) +
+                  ", sequence " + std::to_string(s->sequenceCount) + ")";
         next = steps.size() + 1;
       }
     }

@@ -47,7 +47,7 @@ void CScreenStage::ShowNarratorCard(int firstLine, int lastCount, bool keysEnd) 
   // 1. A key held once the card has risen sends it away (the opening only).
   if (sequenceCount <= kArriveFrames) leaving = 0;
   if (keysEnd && sequenceCount > kArriveFrames)
-    for (int i = 0; i < playerNum && static_cast<std::size_t>(i) < inputs.size(); ++i)
+    for (int i = 0; i < MenuPlayerPads(*this); ++i)
       if (AnyHeld(inputs[static_cast<std::size_t>(i)])) leaving = 1;
 
   // 2. The picture: rising, sinking, or speaking with its mouth moving.
