@@ -10,7 +10,15 @@
 struct KeyPlacement {
   std::vector<std::int16_t> joystickPlace;
   std::vector<std::vector<std::int16_t>> keyPlace;
+  // What the reading mended, one sentence each, for the log (empty for a sound file).
+  std::vector<std::string> mended;
 };
+
+// Whether `code` is a keyboard scan code the game's keyboard reports (every key the key
+// configuration screen can assign), and whether it is a joystick code (a direction
+// JoyCodeUp..JoyCodeRight or a button 0..15).
+bool IsKnownKeyCode(int code);
+bool IsJoystickCode(int code);
 
 // The default keyboard row of player slot 0..7 (the same row serves slots four apart),
 // and the default row of a joystick slot.
@@ -25,9 +33,13 @@ const std::vector<std::int16_t>& ShippedKeyboardRow(int slot);
 KeyPlacement DefaultKeyPlacement(int joystickCount);
 
 // The placement read from the lines of the file. The result always has eight slots of
-// nine codes: missing slots are keyboard slots with their shipped rows, short rows are
-// completed from the slot's shipped (or joystick) row, longer ones cut; a slot whose joystick is not
-// attached becomes a keyboard slot with its default row.
+// nine codes, each a code its device knows: a device value that is not a number or no
+// device (below -1, above the last joystick) and a missing device line leave the slot to
+// the keyboard; a missing row, or a row with a field that is not a number or a code its
+// device does not know, is the slot's shipped (or joystick) row; a short row is completed
+// from it, a longer one cut. Each of these is told in `mended`. A slot whose joystick is
+// not attached becomes a keyboard slot with its default row, untold (it returns to its
+// joystick when that is attached again).
 KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystickCount);
 
 // The file text ("\r\n" line ends, none after the last line).
