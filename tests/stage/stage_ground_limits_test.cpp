@@ -43,9 +43,9 @@ Answer Expected(const Stage& st, std::int32_t col, std::int32_t row, double z, s
       a.ceiling = std::min(a.ceiling, base);
       continue;
     }
-    const std::int32_t surface = h[row - r0][col - c0] + base;
+    const std::int32_t surface = h.At(row - r0, col - c0) + base;
     if (surface > a.height)
-      a = {surface, st.airObjectSlopeMaps[i][row - r0][col - c0], st.airObjectFloorMaps[i][row - r0][col - c0],
+      a = {surface, st.airObjectSlopeMaps[i].At(row - r0, col - c0), st.airObjectFloorMaps[i].At(row - r0, col - c0),
            a.ceiling};
   }
   return a;
