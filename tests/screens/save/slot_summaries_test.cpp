@@ -128,9 +128,10 @@ TEST(SlotSummariesText, PastTheRowsKeptOnlyTheShownRowsJoin) {
 
   // A file just under the size limit, 261,000 rows ", ": the first row twice, and no more
   // rows kept than a party has.
-  std::string nearLimit = "1-2-3\r\n#CHARADATASTART#\r\n";
-  for (int i = 0; i < 261000; ++i) nearLimit += ", \r\n";
-  nearLimit += "#CHARADATAEND#\r\n";
+  std::string party = ", \r\n";
+  while (party.size() < 261000 * 4) party += party;
+  party.resize(261000 * 4);
+  const std::string nearLimit = "1-2-3\r\n#CHARADATASTART#\r\n" + party + "#CHARADATAEND#\r\n";
   SlotSummary summary = SummarizeSaveText(nearLimit, 5);
   EXPECT_EQ(summary.names.size(), SlotRowsKept);
   EXPECT_EQ(summary.names.front(), " ");
