@@ -43,7 +43,9 @@ std::string restOfSave() {
   for (int i = 0; i < 4; ++i) text += ", 2000, 12,-13-50-300-,-0-2-, 400,-2-8-,\r\n";
   text += "#PLAYERDATAEND#\r\n\r\n#EFFICACYDATASTART#\r\n,-0-4-,-1-,\r\n#EFFICACYDATAEND#\r\n\r\n";
   text += "#ESTABLISHDATASTART#\r\n, 3, 2, 1, 0, 6, 2, 1, 1, 2, 3, 4, 1,\r\n#ESTABLISHDATAEND#\r\n\r\n";
-  text += "#CHANGEDATASTART#\r\n, 0, 2, 4, 5,\r\n#CHANGEDATAEND#\r\n\r\n#AREADATASTART#\r\n, 3, 1,\r\n#AREADATAEND#\r\n\r\n";
+  text +=
+      "#CHANGEDATASTART#\r\n, 0, 2, 4, 5,\r\n#CHANGEDATAEND#\r\n\r\n#AREADATASTART#\r\n, 3, "
+      "1,\r\n#AREADATAEND#\r\n\r\n";
   std::string flags = "-";
   for (int f = 0; f < 400; f += 2) flags += std::to_string(f) + "-";
   text += "#EVENTDATASTART#\r\n, 1, 0, 0, 6, 1, -10-20-, -30-40-, -1-2-, " + flags + ", -1-2-, -4-0-, -6-,\r\n";

@@ -37,14 +37,16 @@ TEST_F(NameCheck, AnyOfferedGlyphInPlaceOfANameGlyphIsRefused) {
   const std::set<std::string> offered = OfferedGlyphs();
   ASSERT_EQ(offered.size(), 80u + 10u + 26u + 15u) << "kana, digits, capitals, marks and the blank";
   BuildGame();
+  screen->partyCharas[0]->status->name = "いろは";
   ASSERT_TRUE(screen->WriteSaveSlot(0));
   const std::string written = menutest::ReadFile(dir_ / "Datas" / "Save0.txt");
   ASSERT_TRUE(screen->ReadSaveSlot(0) && screen->LoadedCheckMatches()) << "as written, it loads";
 
-  // The first glyph of the first name, which meets a check number of 0, then a sample
-  // elsewhere: the third glyph of that name and the first of the party's second name.
-  const std::size_t first = written.find(",\x82\xA0^2") + 1;  // "あ^2いうえ"
-  const std::size_t second = written.find(",\x82\xA9\x82\xAB") + 1;  // "かきくけこ"
+  // The first glyph of the first name, which meets a check number of 0 (いろは became かろは
+  // or きろは unseen while い multiplied), then a sample elsewhere: the third glyph of that
+  // name and the first of the party's second name.
+  const std::size_t first = written.find(",いろは,") + 1;
+  const std::size_t second = written.find(",かきくけこ,") + 1;
   ASSERT_NE(first, std::string::npos + 1);
   ASSERT_NE(second, std::string::npos + 1);
   for (std::size_t at : {first, first + 4, second}) {
