@@ -48,10 +48,14 @@ struct Necks {
 Necks LoadNecks() {
   Necks n;
   std::ifstream in(VANTORILE_NECKS_FILE);
-  std::string kind;
+  std::string line, kind;
   Rect r;
   int px, py;
-  while (in >> kind >> r.x >> r.y >> r.w >> r.h >> px >> py) (kind == "body" ? n.body : n.face)[r] = {px, py};
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    if (!(fields >> kind >> r.x >> r.y >> r.w >> r.h >> px >> py)) continue;
+    if (kind == "body" || kind == "face") (kind == "body" ? n.body : n.face)[r] = {px, py};
+  }
   return n;
 }
 

@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_files.h"
 #include "platform/gdi_objects.h"
@@ -202,10 +205,30 @@ TEST(DataStages, OneVersusStageSamplesEveryFeatureAndTheLayersAreAllUsed) {
   for (int t = 0; t <= 7; ++t) EXPECT_TRUE(drawTypes.count(t)) << "draw type " << t;
 }
 
+namespace {
+
+// The spots where the party members are put down together, one per slot: every row of stand
+// points, and the return points of every building's door.
+std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> PartySpots(const Stage& st) {
+  std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> out;
+  auto add = [&](const std::string& what, auto cols, auto rows) {
+    std::vector<std::pair<int, int>> spots;
+    for (size_t i = 0; i < cols.size() && i < rows.size(); ++i) spots.emplace_back(cols[i], rows[i]);
+    out.emplace_back(what, spots);
+  };
+  for (size_t row = 0; row < st.standPointCol.size(); ++row)
+    add("stand points " + std::to_string(row), st.standPointCol[row], st.standPointRow[row]);
+  for (size_t row = 0; row < st.shopPointCol.size(); ++row)
+    add("return points of door " + std::to_string(row), st.shopPointCol[row], st.shopPointRow[row]);
+  return out;
+}
+
+}  // namespace
+
 // The play band ends at y 399, the message band lies below it: the rows of a story area whose
 // near edge (y = 410 - (depth - row) x 4) lies in the message band are closed to everybody,
 // passers-by included, deep water keeps back from them, and no two party members start on
-// one spot, nor where newcomers are put down.
+// one spot or come out of a building on one, nor where newcomers are put down.
 TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
@@ -223,23 +246,22 @@ TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
           EXPECT_TRUE(r + k < st.mapDepth && st.heightMap[size_t(r + k)][size_t(c)] < 511)
               << a.base << " deep water at column " << c << ", row " << r;
       }
-    for (size_t row = 0; row < st.standPointCol.size(); ++row)
-      for (size_t i = 0; i < st.standPointCol[row].size(); ++i)
-        for (size_t j = i + 1; j < st.standPointCol[row].size(); ++j) {
-          const int dc = std::abs(st.standPointCol[row][i] - st.standPointCol[row][j]);
-          const int dr = std::abs(st.standPointRow[row][i] - st.standPointRow[row][j]);
-          EXPECT_TRUE(dc >= 2 || dr >= 6) << a.base << " stand points " << row << ": slots " << i << " and " << j;
+    const auto spots = PartySpots(st);
+    for (const auto& [what, slots] : spots)
+      for (size_t i = 0; i < slots.size(); ++i)
+        for (size_t j = i + 1; j < slots.size(); ++j) {
+          const int dc = std::abs(slots[i].first - slots[j].first), dr = std::abs(slots[i].second - slots[j].second);
+          EXPECT_TRUE(dc >= 2 || dr >= 6) << a.base << " " << what << ": slots " << i << " and " << j;
         }
     // Newcomers (and the passers-by of an area's first frame) are put down in a follower area,
     // on its columns from the first to the last but three: never on a party member.
     for (size_t k = 0; k < st.followerAreaCol1.size(); ++k) {
       const int lo = st.followerAreaCol1[k], hi = std::max(lo, st.followerAreaCol2[k] - 3);
-      for (size_t row = 0; row < st.standPointCol.size(); ++row)
-        for (size_t i = 0; i < st.standPointCol[row].size(); ++i) {
-          const int c = st.standPointCol[row][i], r = st.standPointRow[row][i];
+      for (const auto& [what, slots] : spots)
+        for (size_t i = 0; i < slots.size(); ++i) {
+          const auto [c, r] = slots[i];
           if (r < st.followerAreaRow1[k] || r > st.followerAreaRow2[k]) continue;
-          EXPECT_TRUE(c >= hi + 2 || c <= lo - 2)
-              << a.base << " stand point " << row << "/" << i << ", follower area " << k;
+          EXPECT_TRUE(c >= hi + 2 || c <= lo - 2) << a.base << " " << what << ", slot " << i << ", follower area " << k;
         }
     }
   }

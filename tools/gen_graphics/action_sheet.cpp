@@ -213,7 +213,7 @@ void FacilityFigures(Indexed& img) {
 
 }  // namespace
 
-Indexed CharaAction(const std::string& necksFile) {
+Indexed CharaAction(std::string& report) {
   const SheetDesc& s = Sheet("charaaction.bmp");
   Indexed img(s.width, s.height, kKey);
   std::ostringstream necks;
@@ -239,10 +239,7 @@ Indexed CharaAction(const std::string& necksFile) {
     const CellDesc& c = Cell("face.bmp", f.cell);
     necks << "face " << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h << ' ' << f.at.x << ' ' << f.at.y << "\r\n";
   }
-  if (!necksFile.empty()) {
-    MakeParentDirs(necksFile);
-    WriteText(necksFile, necks.str());
-  }
+  report += necks.str();
   return img;
 }
 

@@ -7,8 +7,8 @@
 
 namespace gen {
 
-// Paints the sheet. When necksFile is not empty, also writes there, one line per cell, where
-// each body cell's head sits and where each face cell meets its neck (for the data-set tests).
-Indexed CharaAction(const std::string& necksFile);
+// Paints the sheet, and adds to report one line per cell: where each body cell's head sits and
+// where each face cell meets its neck (for the data-set tests).
+Indexed CharaAction(std::string& report);
 
 }  // namespace gen

@@ -1,5 +1,6 @@
 // gen_graphics [--necks FILE] GAME_DIR GLYPH_FONT [LOGO_FONT]: writes every picture of "Graphics/" and
-// "Datas/palette.txt"; with --necks, also where the heads of the action sheet's bodies sit.
+// "Datas/palette.txt"; with --necks, also where the heads of the action sheet's bodies sit and
+// where the landmarks of the map's places lie.
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/bmp.h"
+#include "common/map_graph.h"
 #include "common/palette.h"
 #include "common/text.h"
 #include "gen_graphics/action_sheet.h"
@@ -255,10 +257,16 @@ int main(int argc, char** argv) {
     Save(dir, "followerface.bmp", Faces("followerface.bmp", kFaceRows, 1));
     Save(dir, "girlface.bmp", GirlFaces("girlface.bmp", 0));
     Save(dir, "generalgirlface.bmp", GirlFaces("generalgirlface.bmp", 3));
-    Save(dir, "charaaction.bmp", CharaAction(necksFile));
+    std::string report;
+    Save(dir, "charaaction.bmp", CharaAction(report));
     Save(dir, "system.bmp", System());
     Save(dir, "weapon.bmp", WeaponSheet());
     Save24(dir, "map.bmp", Map(Sheet("map.bmp").width, Sheet("map.bmp").height));
+    for (int k = 0; k < kMapStages; ++k) {
+      const auto box = MapLandmarkBox(k);
+      report += "landmark " + std::to_string(k) + ' ' + std::to_string(box[0]) + ' ' + std::to_string(box[1]) + ' ' +
+                std::to_string(box[2]) + ' ' + std::to_string(box[3]) + "\r\n";
+    }
     Save(dir, "qelvorntei.bmp", Narrator());
     Save24(dir, "indoor.bmp", Indoor());
     Save(dir, "subcharacter.bmp", SubCharacters());
@@ -267,6 +275,10 @@ int main(int argc, char** argv) {
     Save(dir, "specialspecial.bmp", Logo(argc > 3 ? argv[3] : ""));
     MakeParentDirs(dir + "/Datas/palette.txt");
     WriteText(dir + "/Datas/palette.txt", PaletteText());
+    if (!necksFile.empty()) {
+      MakeParentDirs(necksFile);
+      WriteText(necksFile, report);
+    }
   } catch (const std::exception& e) {
     std::cerr << "gen_graphics: " << e.what() << "\n";
     return 1;

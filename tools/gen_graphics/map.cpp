@@ -1,6 +1,7 @@
 #include "gen_graphics/map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -75,6 +76,65 @@ void Boat(Truecolor& img, int x, int y) {
   img.fill(x + 1, y - 6, 3, 5, kWall);
 }
 
+// Where a place's landmark stands: just above its point, but the northernmost point lies
+// so near the map's top edge that its waterfall stands beside it, right of the road.
+std::pair<int, int> LandmarkAt(int stage) {
+  auto [x, y] = Town(stage);
+  if (stage == 3) return {x + 20, y + 16};
+  return {x, y};
+}
+
+// The landmark of stage k's place, around (x, y).
+void Landmark(Truecolor& img, int k, int x, int y) {
+  switch (k) {
+    case 0:  // the bridge town: houses crowding both ends
+      for (int i = 0; i < 3; ++i) House(img, x - 8 + 8 * i, y - 2 - (i % 2) * 3, kRoof, kWall);
+      break;
+    case 1:  // the temple and its shops
+      Temple(img, x, y - 2);
+      House(img, x + 12, y + 4, kRoof, kWall);
+      break;
+    case 2:  // cherry trees on the hill
+      for (int i = 0; i < 4; ++i) Tree(img, x - 9 + 6 * i, y - 1 - (i % 2) * 4, Rgb{246, 176, 196});
+      break;
+    case 3:  // the waterfall
+      Waterfall(img, x, y - 1);
+      break;
+    case 4:  // the scholars' town: a hall among houses
+      House(img, x - 6, y - 2, Rgb{52, 72, 132}, kWall);
+      House(img, x + 6, y - 2, kRoof, kWall);
+      House(img, x, y - 7, kRoof, Rgb{222, 196, 150});
+      break;
+    case 5: {  // the merchants' avenue: shop curtains in many colours
+      const Rgb curtains[3] = {{52, 72, 132}, {196, 52, 40}, {62, 110, 60}};
+      for (int i = 0; i < 3; ++i) {
+        House(img, x - 9 + 9 * i, y - 2, kRoof, kWall);
+        img.fill(x - 11 + 9 * i, y - 3, 5, 1, curtains[i]);
+      }
+      break;
+    }
+    case 6:  // the old shrine in its forest
+      for (int i = 0; i < 5; ++i) Tree(img, x - 12 + 6 * i, y - 8 + (i % 2) * 3, Rgb{40, 96, 52});
+      Torii(img, x, y);
+      break;
+    case 7:  // the post town: inns along the highway
+      for (int i = 0; i < 2; ++i) House(img, x - 5 + 10 * i, y - 2, Rgb{100, 72, 50}, kWall);
+      img.fill(x + 3, y - 10, 2, 3, kRed);  // a lantern sign
+      break;
+    case 8:  // the harbour: a pier and boats in the bay
+      House(img, x - 6, y - 2, kRoof, kWall);
+      img.fill(x + 2, y + 2, 3, 12, kWood);
+      Boat(img, x + 12, y + 16);
+      Boat(img, x - 6, y + 18);
+      break;
+    case 9:  // the gang's hideout: a dark walled yard
+      img.fill(x - 8, y - 9, 17, 8, Rgb{60, 48, 40});
+      img.fill(x - 6, y - 12, 13, 3, Rgb{34, 30, 30});
+      for (int px = x - 9; px <= x + 9; px += 2) img.fill(px, y - 4, 1, 3, kDarkWood);
+      break;
+  }
+}
+
 }  // namespace
 
 Truecolor Map(int width, int height) {
@@ -135,42 +195,11 @@ Truecolor Map(int width, int height) {
         }
       }
     }
-  // 5. The landmark of each stage's place, standing just above its point.
-  auto pt = [&](int k) { return Town(k); };
-  auto [x0, y0] = pt(0);  // the bridge town: houses crowding both ends
-  for (int k = 0; k < 3; ++k) House(img, x0 - 8 + 8 * k, y0 - 2 - (k % 2) * 3, kRoof, kWall);
-  auto [x1, y1] = pt(1);  // the temple and its shops
-  Temple(img, x1, y1 - 2);
-  House(img, x1 + 12, y1 + 4, kRoof, kWall);
-  auto [x2, y2] = pt(2);  // cherry trees on the hill
-  for (int k = 0; k < 4; ++k) Tree(img, x2 - 9 + 6 * k, y2 - 1 - (k % 2) * 4, Rgb{246, 176, 196});
-  auto [x3, y3] = pt(3);  // the waterfall
-  Waterfall(img, x3, y3 - 1);
-  auto [x4, y4] = pt(4);  // the scholars' town: a hall among houses
-  House(img, x4 - 6, y4 - 2, Rgb{52, 72, 132}, kWall);
-  House(img, x4 + 6, y4 - 2, kRoof, kWall);
-  House(img, x4, y4 - 7, kRoof, Rgb{222, 196, 150});
-  auto [x5, y5] = pt(5);  // the merchants' avenue: shop curtains in many colours
-  const Rgb curtains[3] = {{52, 72, 132}, {196, 52, 40}, {62, 110, 60}};
-  for (int k = 0; k < 3; ++k) {
-    House(img, x5 - 9 + 9 * k, y5 - 2, kRoof, kWall);
-    img.fill(x5 - 11 + 9 * k, y5 - 3, 5, 1, curtains[k]);
+  // 5. The landmark of each stage's place.
+  for (int k = 0; k < kMapStages; ++k) {
+    auto [x, y] = LandmarkAt(k);
+    Landmark(img, k, x, y);
   }
-  auto [x6, y6] = pt(6);  // the old shrine in its forest
-  for (int k = 0; k < 5; ++k) Tree(img, x6 - 12 + 6 * k, y6 - 8 + (k % 2) * 3, Rgb{40, 96, 52});
-  Torii(img, x6, y6);
-  auto [x7, y7] = pt(7);  // the post town: inns along the highway
-  for (int k = 0; k < 2; ++k) House(img, x7 - 5 + 10 * k, y7 - 2, Rgb{100, 72, 50}, kWall);
-  img.fill(x7 + 3, y7 - 10, 2, 3, kRed);  // a lantern sign
-  auto [x8, y8] = pt(8);                  // the harbour: a pier and boats in the bay
-  House(img, x8 - 6, y8 - 2, kRoof, kWall);
-  img.fill(x8 + 2, y8 + 2, 3, 12, kWood);
-  Boat(img, x8 + 12, y8 + 16);
-  Boat(img, x8 - 6, y8 + 18);
-  auto [x9, y9] = pt(9);  // the gang's hideout: a dark walled yard
-  img.fill(x9 - 8, y9 - 9, 17, 8, Rgb{60, 48, 40});
-  img.fill(x9 - 6, y9 - 12, 13, 3, Rgb{34, 30, 30});
-  for (int x = x9 - 9; x <= x9 + 9; x += 2) img.fill(x, y9 - 4, 1, 3, kDarkWood);
   // 6. The point markers: a red stone ringed in dark.
   for (int k = 0; k < kMapStages; ++k) {
     auto [x, y] = Town(k);
@@ -178,6 +207,24 @@ Truecolor Map(int width, int height) {
     img.fill(x - 1, y - 1, 3, 3, Rgb{214, 80, 60});
   }
   return img;
+}
+
+std::array<int, 4> MapLandmarkBox(int stage) {
+  // Painted alone on a canvas with a wide margin round the map, so that what would fall off
+  // the map's edge is seen too; the box is of what the landmark changed.
+  const int margin = 64, W = 320 + 2 * margin, H = 200 + 2 * margin;
+  const Rgb key{0, 200, 200};
+  Truecolor probe(W, H, key);
+  auto [x, y] = LandmarkAt(stage);
+  Landmark(probe, stage, x + margin, y + margin);
+  int x0 = W, y0 = H, x1 = -1, y1 = -1;
+  for (int py = 0; py < H; ++py)
+    for (int px = 0; px < W; ++px)
+      if (!(probe.get(px, py) == key)) {
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+      }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0 - margin, y0 - margin, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 }  // namespace gen

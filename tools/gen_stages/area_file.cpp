@@ -195,12 +195,14 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
     Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
   Section(s, "DELETEAREA", a.pit ? Row("pit", PitBox(t)) : std::string());
   // A doorway in the back wall, entered by walking into it (a box zone); the party comes out
-  // in front of it, on the open street.
+  // in front of it, on the open street, each member on a spot of its own two columns apart:
+  // the first before the door, the second right of it, the others to its left, so that the
+  // spots keep clear of the follower area on the right of a narrow area.
   std::string shops;
   for (const Entrance& e : a.entrances) {
     const int c = e.col;
     shops += Row("shop" + std::to_string(e.facility),
-                 {c, 0, 0, c + 3, 1, 20, e.facility, e.variant, 0, c + 1, 6, 0, c + 2, 6, 0, c + 1, 8, 0, c + 2, 8, 0});
+                 {c, 0, 0, c + 3, 1, 20, e.facility, e.variant, 0, c, 10, 0, c + 2, 10, 0, c - 2, 10, 0, c - 4, 10, 0});
   }
   Section(s, "SHOP", shops);
   Section(s, "WARP", a.warp ? Row("warp", {36, 16, 0, 37, 17, 8, 0, 4, 14, 0}) : std::string());

@@ -7,13 +7,17 @@ namespace gen {
 
 enum class Light { Day, Afternoon, Dusk, Night };
 
+// The players' names and gauges stand in the top band of the screen, y 0-79, in light colours:
+// nothing light is painted above kPanelBand (full-size pixels), so that they stay readable.
+constexpr int kPanelBand = 84;
+
 struct Sky3 {
   Rgb top, low, sun;
 };
 
 inline Sky3 SkyOf(Light l) {
   switch (l) {
-    case Light::Afternoon: return {{120, 160, 214}, {236, 214, 170}, {255, 236, 180}};
+    case Light::Afternoon: return {{132, 170, 220}, {236, 214, 170}, {255, 236, 180}};
     case Light::Dusk: return {{70, 60, 120}, {240, 130, 80}, {255, 190, 110}};
     case Light::Night: return {{10, 14, 40}, {40, 50, 96}, {240, 236, 200}};
     default: return {{84, 150, 222}, {200, 226, 244}, {255, 250, 226}};

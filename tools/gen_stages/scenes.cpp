@@ -22,10 +22,12 @@ void Trees(Ctx& c, int y, int n, TreeKind k, Rgb leaf, int h, int seed) {
 }
 
 void Petals(Ctx& c, Rgb col) {
+  // They drift down below the players' panels.
+  const int span = c.hz - kPanelBand;
   for (int i = 0; i < c.W / 12; ++i) {
-    int x = int(Noise(i, 1) * c.W) - c.frame * 9, y = int(Noise(1, i) * c.hz) + c.frame * 14;
-    c.img.set(((x % c.W) + c.W) % c.W, y % c.hz, col);
-    c.img.set(((x % c.W) + c.W + 1) % c.W, y % c.hz, col);
+    int x = int(Noise(i, 1) * c.W) - c.frame * 9, y = kPanelBand + (int(Noise(1, i) * span) + c.frame * 14) % span;
+    c.img.set(((x % c.W) + c.W) % c.W, y, col);
+    c.img.set(((x % c.W) + c.W + 1) % c.W, y, col);
   }
 }
 
@@ -36,13 +38,18 @@ void PaintScene(Truecolor& img, const AreaDesc& a, int horizon, int frame) {
                                            : Light(a.area % 3);
   Ctx c{img, a, img.width, horizon, frame, l, SkyOf(l)};
   Sky(img, horizon, c.sky.top, c.sky.low);
+  // The sun, the clouds and the brighter stars keep below the players' panels; the stars behind
+  // the panels are faint.
   if (l == Light::Night)
-    for (int i = 0; i < c.W / 8; ++i)
-      img.set(int(Noise(i, 7) * c.W), int(Noise(7, i) * horizon * 0.6), {230, 230, 255});
+    for (int i = 0; i < c.W / 8; ++i) {
+      const int y = int(Noise(7, i) * horizon * 0.6);
+      img.set(int(Noise(i, 7) * c.W), y, y < kPanelBand ? Mix(c.sky.top, {230, 230, 255}, 0.4) : Rgb{230, 230, 255});
+    }
   else if (a.stage != 0 && a.stage != 5 && !a.variant)
-    Disc(img, c.At(0.85), 50 + 30 * int(l), 18, c.sky.sun);
+    Disc(img, c.At(0.85), kPanelBand + 20 + 30 * int(l), 18, c.sky.sun);
   for (int k = 0; k < c.W / 220 + 1; ++k)
-    Cloud(img, (k * 220 + 60 + frame * 12 + a.stage * 37) % c.W, 24 + int(Noise(k, a.stage) * 60), 90,
+    Cloud(img, (k * 220 + 60 + frame * 12 + a.stage * 37) % c.W,
+          kPanelBand + 16 + int(Noise(k, a.stage * 3 + a.area) * 60), 90,
           Mix(c.sky.low, {255, 255, 255}, l == Light::Night ? 0.1 : 0.6));
   if (a.stage >= 0)
     StoryScene(c);

@@ -35,14 +35,14 @@ void StoryScene(Ctx& c) {
     case 2:  // cherry trees on the hill
       Ridge(c.img, hz - 30, 90, 200, 5, Far({120, 170, 100}, s, 0.4));
       Ridge(c.img, hz, 50, 90, 8, {96, 150, 80});
-      if (c.a.variant) Disc(c.img, W * 3 / 4, 70, 26, s.sun);
+      if (c.a.variant) Disc(c.img, W * 3 / 4, kPanelBand + 28, 26, s.sun);
       Trees(c, hz, W / 110, TreeKind::Cherry, c.a.variant ? Rgb{200, 150, 190} : Rgb{250, 190, 210}, 90, 2);
       Petals(c, {255, 220, 236});
       break;
     case 3:  // waterfall on a country road
       Ridge(c.img, hz - 60, 150, 150, 1, Far({70, 110, 80}, s, 0.35));
-      c.img.fill(c.At(0.55) - 70, 40, 140, hz - 60, {96, 92, 86});  // the cliff
-      Waterfall(c.img, c.At(0.55) - 30, 60, 60, hz - 30, c.frame);
+      c.img.fill(c.At(0.55) - 70, kPanelBand, 140, hz - 20 - kPanelBand, {96, 92, 86});  // the cliff
+      Waterfall(c.img, c.At(0.55) - 30, 60, kPanelBand + 12, hz - 30, c.frame);
       Water(c.img, 0, W, hz - 30, hz - 12, {90, 150, 200}, c.frame);
       Quay(c.img, 0, W, hz - 12, hz);
       Trees(c, hz - 30, W / 140, TreeKind::Maple, {206, 84, 40}, 70, 3);
@@ -56,7 +56,7 @@ void StoryScene(Ctx& c) {
       Trees(c, hz, W / 200, TreeKind::Pine, {50, 100, 60}, 80, 4);
       break;
     case 5:  // the merchants' high street, Fuji at its end
-      Fuji(c.img, c.At(0.5), hz - 60, 220, 180, Far({90, 100, 150}, s, 0.3), {250, 250, 255});
+      Fuji(c.img, c.At(0.5), hz - 60, 220, hz - 60 - kPanelBand, Far({90, 100, 150}, s, 0.3), {250, 250, 255});
       Street(c, hz - 10, 0, W, 51 + c.a.area, {30, 50, 110});
       Street(c, hz, 40, W, 57, {140, 90, 40});
       break;
