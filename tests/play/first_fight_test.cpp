@@ -60,7 +60,7 @@ class Keys {
  public:
   explicit Keys(const CScreenStage& s) {
     const std::vector<std::int16_t>& row = s.keyPlace.at(0);
-    for (int slot : {KeySlotUp, KeySlotDown, KeySlotLeft, KeySlotRight, KeySlotStart, KeySlotPunch})
+    for (int slot : {KeySlotUp, KeySlotDown, KeySlotLeft, KeySlotRight, KeySlotStart, KeySlotKick, KeySlotPunch})
       codes_[slot] = row.at(static_cast<std::size_t>(slot));
   }
   void Frame(std::initializer_list<int> down) {
@@ -112,17 +112,22 @@ Chara* PlayerOne(const CScreenStage& s) {
   return nullptr;
 }
 
-// The enemy fighting nearest to `me`; standing by or leaving does not count.
+// The enemy fighting nearest to `me`; leaving does not count, and one standing by only
+// when nobody fights (the player walks up to it, so that its talk can start).
 const Status* NearestEnemy(const CScreenStage& s, const Status& me) {
   const Status* best = nullptr;
   double bestDistance = 0;
-  for (const Chara* c : s.charas) {
-    const Status& e = *c->status;
-    if (e.side >= 0 || e.charaType != CharaTypeHuman || e.defeated || e.suspended || e.neutral) continue;
-    const double d = std::abs(e.x - me.x) + 2 * std::abs(e.y - me.y);
-    if (!best || d < bestDistance) best = &e, bestDistance = d;
+  for (bool standingBy : {false, true}) {
+    for (const Chara* c : s.charas) {
+      const Status& e = *c->status;
+      if (e.side >= 0 || e.charaType != CharaTypeHuman || e.defeated || e.suspended || e.neutral != standingBy)
+        continue;
+      const double d = std::abs(e.x - me.x) + 2 * std::abs(e.y - me.y);
+      if (!best || d < bestDistance) best = &e, bestDistance = d;
+    }
+    if (best) return best;
   }
-  return best;
+  return nullptr;
 }
 
 // One frame of the plain player: outside play (the talk, the offer) punch answers; in play
@@ -132,7 +137,11 @@ void PlainPlayerFrame(const CScreenStage& s, Keys& keys, int frame) {
   const Chara* me = s.screenMode == ScreenModePlay ? PlayerOne(s) : nullptr;
   const Status* target = me ? NearestEnemy(s, *me->status) : nullptr;
   if (!me) {
-    keys.Frame(s.screenMode != ScreenModePlay && frame % 8 == 0 ? std::initializer_list<int>{KeySlotPunch}
+    // The family's talk and offer are answered with punch; any other screen (a door walked
+    // into on the way) is left with kick.
+    const bool talk = s.screenMode == ScreenModeEventTalk || s.screenMode == ScreenModeEventChoice;
+    const int key = talk ? KeySlotPunch : KeySlotKick;
+    keys.Frame(s.screenMode != ScreenModePlay && frame % 8 == 0 ? std::initializer_list<int>{key}
                                                                 : std::initializer_list<int>{});
     return;
   }
@@ -249,9 +258,9 @@ Result FightFirstFamily(int seed) {
   return r;
 }
 
-// Off until the first family's data is tuned: with the present tables the plain fighter wins
-// about one seed in five, and some seeds stay undecided (the last henchman out of its reach,
-// or the fighter walked out of the area while chasing one).
+// Off until the first family's data is tuned: with the present tables the plain fighter
+// wins five seeds of ten, loses two, and in three it walks through a door while chasing a
+// henchman and comes out where the family no longer stands.
 TEST(FirstFight, DISABLED_APlainFighterAloneBeatsTheFirstFamilyInMostSeeds) {
   int wins = 0;
   std::string record;
