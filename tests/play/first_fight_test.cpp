@@ -258,10 +258,7 @@ Result FightFirstFamily(int seed) {
   return r;
 }
 
-// Off until the first family's data is tuned: with the present tables the plain fighter
-// wins five seeds of ten, loses two, and in three it walks through a door while chasing a
-// henchman and comes out where the family no longer stands.
-TEST(FirstFight, DISABLED_APlainFighterAloneBeatsTheFirstFamilyInMostSeeds) {
+TEST(FirstFight, APlainFighterAloneBeatsTheFirstFamilyInMostSeeds) {
   int wins = 0;
   std::string record;
   for (int seed = 1; seed <= kSeeds; ++seed) {
