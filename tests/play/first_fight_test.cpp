@@ -2,9 +2,9 @@
 // it (the opening skipped, one player and no companion on the set-up), so the party has a
 // new game's values; the first family then stands in the first area beside the player,
 // as it does after a wake-up there. Player 1's keys, pressed frame by frame through the
-// game's own frame, play a plain fighter: it walks at the nearest enemy and punches when
-// it is in reach, nothing else, and answers every question of the talk with punch. Most
-// seeds must win the whole battle, henchmen and talk, within five minutes of play.
+// game's own frame, play a plain fighter: it walks at the nearest enemy (never on purpose
+// into a doorway) and punches when it is in reach, nothing else, and answers every question of the talk with punch.
+// Most seeds must win the whole battle, henchmen and talk, within five minutes of play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "stage/stage.h"
 #include "story/family.h"
 #include "support/body_harness.h"
 #include "support/sound_recorder.h"
@@ -43,6 +44,9 @@ constexpr double kReachX = 44;
 constexpr double kReachDepth = 8;
 // It stops walking this near, so that it does not walk through its target.
 constexpr double kCloseX = 28;
+// How far ahead of its feet it looks for a doorway before taking a step.
+constexpr double kDoorLookX = 8;
+constexpr double kDoorLookDepth = 4;
 
 enum class Outcome { Won, Lost, Undecided };
 
@@ -130,6 +134,38 @@ const Status* NearestEnemy(const CScreenStage& s, const Status& me) {
   return nullptr;
 }
 
+// The stage's doorways (its exits to other areas and its facility entrances) as boxes on
+// the ground, in the fighters' coordinates: columns are 16 wide from the stage's outside
+// left column, rows 4 deep up to the near edge at 410.
+struct Doorway {
+  double left, right, far, near;
+};
+
+std::vector<Doorway> Doorways(const Stage& st) {
+  std::vector<Doorway> out;
+  const auto add = [&](int col1, int row1, int col2, int row2) {
+    out.push_back({(col1 - st.outsideLeft) * 16.0, (col2 - st.outsideLeft + 1) * 16.0,
+                   410 - (st.mapDepth - row1 + 1) * 4.0, 410 - (st.mapDepth - row2) * 4.0});
+  };
+  for (std::size_t i = 0; i < st.areaChangeType.size(); ++i)
+    add(st.areaChangeCol1[i], st.areaChangeRow1[i], st.areaChangeCol2[i], st.areaChangeRow2[i]);
+  for (std::size_t i = 0; i < st.shopType.size(); ++i)
+    add(st.shopCol1[i], st.shopRow1[i], st.shopCol2[i], st.shopRow2[i]);
+  return out;
+}
+
+// True when a step of (dx, dy) would bring the fighter's feet onto a doorway: a player
+// chasing an enemy does not walk into a door on purpose, so it leaves that key alone.
+bool StepsIntoDoorway(const CScreenStage& s, const Status& st, double dx, double dy) {
+  if (!s.stage) return false;
+  const double left = st.x + dx;
+  const double right = st.x + dx + 2.0 * st.footWidth;
+  const double y = st.y + dy;
+  for (const Doorway& d : Doorways(*s.stage))
+    if (left <= d.right + 0.1 && right >= d.left - 0.1 && y >= d.far - 0.1 && y <= d.near + 0.1) return true;
+  return false;
+}
+
 // One frame of the plain player: outside play (the talk, the offer) punch answers; in play
 // it walks at the nearest enemy and punches, a press every other frame, once in reach.
 void PlainPlayerFrame(const CScreenStage& s, Keys& keys, int frame) {
@@ -156,8 +192,11 @@ void PlainPlayerFrame(const CScreenStage& s, Keys& keys, int frame) {
   const bool facing = (dx > 0) == (st.facing == 1);
   const bool inReach = std::abs(dx) <= kReachX && std::abs(dy) <= kReachDepth;
   std::vector<int> down;
-  if (std::abs(dx) > kCloseX || !facing) down.push_back(toward);
-  if (std::abs(dy) > kReachDepth / 2) down.push_back(dy > 0 ? KeySlotDown : KeySlotUp);
+  const double stepX = dx > 0 ? kDoorLookX : -kDoorLookX;
+  const double stepY = dy > 0 ? kDoorLookDepth : -kDoorLookDepth;
+  if ((std::abs(dx) > kCloseX || !facing) && !StepsIntoDoorway(s, st, stepX, 0)) down.push_back(toward);
+  if (std::abs(dy) > kReachDepth / 2 && !StepsIntoDoorway(s, st, 0, stepY))
+    down.push_back(dy > 0 ? KeySlotDown : KeySlotUp);
   if (inReach && facing && tap) down.push_back(KeySlotPunch);
   switch (down.size()) {
     case 0: keys.Frame({}); break;
