@@ -3,8 +3,9 @@
 // new game's values; the first family then stands in the first area beside the player,
 // as it does after a wake-up there. Player 1's keys, pressed frame by frame through the
 // game's own frame, play a plain fighter: it walks at the nearest enemy (never on purpose
-// into a doorway) and punches when it is in reach, nothing else, and answers every question of the talk with punch.
-// Most seeds must win the whole battle, henchmen and talk, within five minutes of play.
+// into a doorway) and punches when it is in reach, nothing else, and answers every
+// question of the talk with punch. Most seeds must win the whole battle, henchmen and
+// talk, within five minutes of play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
