@@ -64,27 +64,13 @@ std::optional<std::int32_t> fieldNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-// The fields of a data line: every text between two commas (the text before the first
-// comma is its label, the text after the last one no field).
-std::vector<std::string_view> lineFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t comma = line.find(',');
-  while (comma != std::string_view::npos) {
-    std::size_t next = line.find(',', comma + 1);
-    if (next == std::string_view::npos) break;
-    fields.push_back(line.substr(comma + 1, next - comma - 1));
-    comma = next;
-  }
-  return fields;
-}
-
 std::string slotName(int slot) { return std::to_string(slot + 1) + "P"; }
 
 // The codes of a key line for a slot on `device` (-1 the keyboard), or nothing with the
 // reason in `why` when a field is not a number or not a code of that device.
 std::optional<std::vector<std::int16_t>> rowCodes(std::string_view line, int device, std::string& why) {
   std::vector<std::int16_t> codes;
-  for (std::string_view field : lineFields(line)) {
+  for (std::string_view field : SectionFile::CommaFields(line)) {
     if (codes.size() == static_cast<std::size_t>(KeySlotCount)) break;
     std::optional<std::int32_t> v = fieldNumber(field);
     if (!v) {
@@ -153,7 +139,7 @@ KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystic
   if (!deviceLine) {
     mend("no JOYSTICKPLACE line: every player plays on the keyboard");
   } else {
-    std::vector<std::string_view> fields = lineFields(*deviceLine);
+    std::vector<std::string_view> fields = SectionFile::CommaFields(*deviceLine);
     for (int i = 0; i < kSlots && static_cast<std::size_t>(i) < fields.size(); ++i) {
       std::optional<std::int32_t> v = fieldNumber(fields[static_cast<std::size_t>(i)]);
       if (v && *v >= -1 && *v < MaxJoysticks) {

@@ -135,15 +135,21 @@ std::vector<std::int32_t> NumberRow(std::string_view row) {
   return out;
 }
 
-std::vector<std::int32_t> CommaValues(std::string_view line) {
-  std::vector<std::int32_t> out;
+std::vector<std::string_view> CommaFields(std::string_view line) {
+  std::vector<std::string_view> fields;
   std::size_t comma = line.find(',');
   while (comma != std::string_view::npos) {
     std::size_t next = line.find(',', comma + 1);
     if (next == std::string_view::npos) break;
-    out.push_back(plat::ParseDecimal(line.substr(comma + 1, next - comma - 1)));
+    fields.push_back(line.substr(comma + 1, next - comma - 1));
     comma = next;
   }
+  return fields;
+}
+
+std::vector<std::int32_t> CommaValues(std::string_view line) {
+  std::vector<std::int32_t> out;
+  for (std::string_view field : CommaFields(line)) out.push_back(plat::ParseDecimal(field));
   return out;
 }
 

@@ -63,8 +63,10 @@ std::vector<std::int32_t> DropLastList(std::string_view text);
 // 0), then the last number removed, so a row written with its closing comma keeps
 // exactly its numbers.
 std::vector<std::int32_t> NumberRow(std::string_view row);
-// The values of a data line read the atol way: every text between two commas; the text
-// after the last comma is not a value. Empty texts give 0.
+// The fields of a data line: every text between two commas (the text before the first
+// comma is its label, the text after the last one no field).
+std::vector<std::string_view> CommaFields(std::string_view line);
+// The values of a data line read the atol way: its CommaFields, empty ones giving 0.
 std::vector<std::int32_t> CommaValues(std::string_view line);
 
 }  // namespace SectionFile

@@ -17,6 +17,7 @@
 #include "play/story_human.h"
 #include "screens/save/slot_list.h"
 #include "screens/save/slot_screens_fixture.h"
+#include "screens/total_save.h"
 #include "stage/stage.h"
 #include "story/party.h"
 
@@ -266,14 +267,14 @@ TEST_F(SaveLoadFlow, LargeSavesAreReadOnceAndShowOnlyWhatFits) {
   EXPECT_TRUE(screen->slotExists[0]);
   EXPECT_TRUE(screen->slotNames[0].empty() && screen->slotNumbers2[0].empty());
   EXPECT_NE(log.find("Datas/Save0.txt is larger than any save"), std::string::npos) << log;
-  EXPECT_EQ(screen->slotNames[1].size(), 20000u);
+  EXPECT_EQ(screen->slotNames[1].size(), SlotRowsKept) << "no more rows are kept than a party has";
   EXPECT_EQ(screen->slotNumbers2[1], (std::vector<int>{0, 1, 2, 3, 4})) << "five rows fit beside the left column";
   EXPECT_EQ(screen->slotNumbers2[4], (std::vector<int>{0, 1})) << "two beside the right one";
 
   // The frames draw from the summary read when the list opened.
   WriteSlot(1, slottest::SaveText({slottest::CharaRow("う", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}));
   Load();
-  EXPECT_EQ(screen->slotNames[1].size(), 20000u);
+  EXPECT_EQ(screen->slotNames[1].size(), SlotRowsKept);
 
   screen->messageSpeed = 1;
   screen->saveSlot = 0;
@@ -288,13 +289,17 @@ TEST_F(SaveLoadFlow, LargeSavesAreReadOnceAndShowOnlyWhatFits) {
 }
 
 // A slot written while the totals that follow it cannot be (a full disk; here a folder in
-// the totals' place with a file already in the place kept for a damaged one) is told as a
-// failed save, and the written slot shows.
+// the totals' place with every name kept for a damaged one taken, the last by a folder that
+// cannot be replaced) is told as a failed save, and the written slot shows.
 TEST_F(SaveLoadFlow, ATotalsFileThatCannotFollowTheSaveIsToldAsAFailedSave) {
   MakeParty();
   fs::remove("Datas/TotalSave.txt");
   fs::create_directory("Datas/TotalSave.txt");
   std::ofstream("Datas/TotalSave.txt.bad") << "older";
+  for (int k = 1; k < TotalSaveKeptCopies - 1; ++k) std::ofstream("Datas/TotalSave.txt.bad." + std::to_string(k)) << k;
+  const std::string last = "Datas/TotalSave.txt.bad." + std::to_string(TotalSaveKeptCopies - 1);
+  fs::create_directory(last);
+  std::ofstream(last + "/kept") << "kept";
   ::testing::internal::CaptureStderr();
   SaveInto(3);
   const std::string log = ::testing::internal::GetCapturedStderr();
