@@ -4,7 +4,8 @@
 //   match a fighter who is out shows its place there, one digit cell ending at x 116 (eight
 //   fighters at most) and the word from there, so a versus name ends before x 100;
 // - the gauges start at x 88 of the column and the strength figure of a save row 80 pixels
-//   after its name, so a story name, as the name entry makes them, holds five glyphs.
+//   after its name, so a story name, as the name entry makes them, holds five glyphs; the
+//   data set's own story names keep a cell free before both, so they hold four.
 // The set-up's fighter slots leave more room than either.
 #include <gtest/gtest.h>
 
@@ -91,5 +92,5 @@ TEST(NameRoom, VersusNamesEndBeforeThePlace) {
 TEST(NameRoom, StoryNamesFitBeforeTheGaugesAndTheSaveFigure) {
   std::vector<Name> names = NameColumn("Datas/storycharadata.txt", "CHARADATA");
   for (const Name& n : HenchmenNames()) names.push_back(n);
-  ExpectFit(names, kStoryRoom);
+  ExpectFit(names, kStoryRoom - 1);
 }

@@ -41,7 +41,7 @@ TEST_F(FamilyPlayTest, LineNamesTheSpeakerFillsFirstMarkersAndSplits) {
       {"○○○○○と○○○○○", 1, {0, 2, 4, 5}, false, "おりん「おりんと○○○○○", ""},
       // Player 2 plays character 9: the member is named as character 2, and a player 3
       // who plays 2 passes it on to 4.
-      {"○○○○○", 9, {0, 9, 4, 5}, false, "たつじろう「たつじろう", ""},
+      {"○○○○○", 9, {0, 9, 4, 5}, false, "たつじ「たつじ", ""},
       {"○○○○○", 9, {0, 9, 2, 5}, false, "せいはち「せいはち", ""},
   };
   Family* family = MakeTestFamily({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 0);
