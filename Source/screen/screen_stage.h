@@ -172,11 +172,10 @@ class CScreenStage : public CScreen {
   void FreeGameObjects();
 
   // ---- Section-file reading shared by every table ----
-  bool ReadLines(const std::string& path);      // text mode
-  bool ReadLinesCrLf(const std::string& path);  // byte-wise, lines cut at CR LF
-  void FindSection(const std::string& name);    // sets sectionStart / sectionEnd
-  int SectionRowCount() const;                  // rows of the last section found, never negative
-  const std::string* SectionRow(int r) const;   // row r, or null when the file lacks it
+  bool ReadLines(const std::string& path);     // text mode
+  void FindSection(const std::string& name);   // sets sectionStart / sectionEnd
+  int SectionRowCount() const;                 // rows of the last section found, never negative
+  const std::string* SectionRow(int r) const;  // row r, or null when the file lacks it
   void ReleaseLines();
 
   // ---- Screen functions of the dispatcher ----

@@ -49,12 +49,6 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   return SplitTextLines(*bytes);
 }
 
-std::optional<std::vector<std::string>> ReadCrLfLines(const std::string& path) {
-  auto bytes = plat::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return SplitCrLfLines(*bytes);
-}
-
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
   std::string startMarker = "#" + std::string(name) + "START#";
   std::string endMarker = "#" + std::string(name) + "END#";
@@ -159,15 +153,6 @@ std::vector<std::int32_t> CommaValues(std::string_view line) {
 bool CScreenStage::ReadLines(const std::string& path) {
   lines.clear();
   auto read = SectionFile::ReadTextLines(path);
-  if (!read) return false;
-  lines = std::move(*read);
-  return true;
-}
-
-bool CScreenStage::ReadLinesCrLf(const std::string& path) {
-  lines.clear();
-  fileText.clear();
-  auto read = SectionFile::ReadCrLfLines(path);
   if (!read) return false;
   lines = std::move(*read);
   return true;

@@ -23,9 +23,8 @@ enum class ZeroBytes { kDrop, kKeep };
 // Lines of the byte-wise reading: a line is everything before a CR LF pair (zero bytes
 // are dropped unless kept); the bytes after the last CR LF pair are not kept.
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
-// The same from a file; nothing when the file cannot be opened.
+// The text-mode lines of a file; nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
-std::optional<std::vector<std::string>> ReadCrLfLines(const std::string& path);
 
 // Where a section stands: the LAST line equal to its start marker (0 when there is
 // none) and the LAST line equal to its end marker (1 when there is none).
