@@ -97,24 +97,27 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
     why = FileFault::kTooLarge;
     return std::nullopt;
   }
-  // Whole blocks at a time: the music files run to megabytes.
+  // Straight into the string, sized to the file and one byte more, so the end of a file
+  // that keeps its size is read without growing it; one that grows meanwhile grows it.
   std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char block[65536];
+  std::size_t used = 0;
+  if (info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
-    ssize_t n = ::read(fd, block, sizeof block);
+    if (used == bytes.size()) bytes.resize(used + 65536);
+    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       why = FileFault::kUnreadable;
       break;
     }
     if (n == 0) break;
-    if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {  // grown while being read
+    if (static_cast<std::size_t>(n) > maxBytes - used) {  // grown while being read
       why = FileFault::kTooLarge;
       break;
     }
-    bytes.append(block, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  bytes.resize(used);
   ::close(fd);
   if (why != FileFault::kNone) return std::nullopt;
   return bytes;

@@ -8,6 +8,11 @@
 //                                        and timed (CPU) from the gong to the result, R runs
 //                                        each in its own process: every frame drawn and
 //                                        presented, or the play ticks alone, back to back
+//   vantorile_title_run slot-list [R]    the load screen's first frame (its slot list read
+//                                        and drawn), reached from the title, with eight
+//                                        saves just under the size limit beside eight
+//                                        ordinary ones; R runs of each, each in its own
+//                                        process and game folder
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,6 +36,7 @@
 #include "platform/timing.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "screens/save/save_file.h"
 
 extern char** environ;
 
@@ -184,6 +191,36 @@ int startup(const char* self, int runs) {
   return 0;
 }
 
+// Runs this program again with `args` and gives what it printed; false when it could not
+// be started.
+bool childOutput(const char* self, std::vector<const char*> args, std::string& out) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  std::vector<char*> argv{const_cast<char*>(self)};
+  for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  char buffer[256];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  if (spawned != 0) return false;
+  waitpid(child, nullptr, 0);
+  return true;
+}
+
+// The last line a child printed.
+const char* lastLine(const std::string& out) {
+  const std::size_t line = out.find_last_of('\n', out.size() >= 2 ? out.size() - 2 : 0);
+  return out.c_str() + (line == std::string::npos ? 0 : line + 1);
+}
+
 // ---- the versus match ----
 // How fast the match must run, as times real time (60 ticks a second), from the gong to
 // the result: with every frame drawn and presented, and with the play tick alone.
@@ -259,30 +296,12 @@ int match(const char* self, bool ticksOnly, int runs) {
   std::vector<double> speeds;
   int ticks = 0;
   for (int r = 0; r < runs; ++r) {
-    int fds[2];
-    if (pipe(fds) != 0) return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>("match-run"),
-                    const_cast<char*>(ticksOnly ? "tick" : "drawn"), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
     std::string out;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-    close(fds[0]);
-    if (spawned != 0) return 1;
-    waitpid(child, nullptr, 0);
+    if (!childOutput(self, {"match-run", ticksOnly ? "tick" : "drawn"}, out)) return 1;
     // The child's last line is its figure.
-    const std::size_t line = out.find_last_of('\n', out.size() >= 2 ? out.size() - 2 : 0);
     double cpu = 0;
     int finished = 0;
-    const char* figure = out.c_str() + (line == std::string::npos ? 0 : line + 1);
-    if (std::sscanf(figure, "%d %lf %d", &ticks, &cpu, &finished) != 3 || !finished || cpu <= 0) {
+    if (std::sscanf(lastLine(out), "%d %lf %d", &ticks, &cpu, &finished) != 3 || !finished || cpu <= 0) {
       std::fprintf(stderr, "run %d: the match did not reach its result\n", r);
       return 1;
     }
@@ -297,6 +316,153 @@ int match(const char* self, bool ticksOnly, int runs) {
       kDuelStage, ticksOnly ? "play tick alone" : "drawn and presented", speed, runs, target,
       speed < target ? ", MISSED" : "");
   return speed < target ? 2 : 0;
+}
+
+// ---- the slot list ----
+// The load screen's first frame reads the eight slots' summaries and draws the list; with
+// saves just under the size limit it may cost at most this many times the same frame with
+// ordinary saves.
+constexpr double kSlotListTarget = 2.0;
+constexpr std::size_t kSlotListFrames = 30;  // first frames timed in each run
+
+// A party row as the save screen writes it.
+std::string charaRow(const std::string& name, int side, int level) {
+  std::string row = "," + name + ", 3, " + std::to_string(side);
+  for (int k = 0; k < 10; ++k) row += ", " + std::to_string(level + k);
+  return row + ", 50, 60, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 300, 0,-12-140-151-,-7-, 1, 2, 3, 4,\r\n";
+}
+
+// The sections after the party, as a story well under way writes them.
+std::string restOfSave() {
+  std::string text = "#OUTDATASTART#\r\n";
+  for (int i = 0; i < 12; ++i) text += charaRow("さしすせそ", 0, 5 + i);
+  text += "#OUTDATAEND#\r\n\r\n#PLAYERDATASTART#\r\n";
+  for (int i = 0; i < 4; ++i) text += ", 2000, 12,-13-50-300-,-0-2-, 400,-2-8-,\r\n";
+  text += "#PLAYERDATAEND#\r\n\r\n#EFFICACYDATASTART#\r\n,-0-4-,-1-,\r\n#EFFICACYDATAEND#\r\n\r\n";
+  text += "#ESTABLISHDATASTART#\r\n, 3, 2, 1, 0, 6, 2, 1, 1, 2, 3, 4, 1,\r\n#ESTABLISHDATAEND#\r\n\r\n";
+  text +=
+      "#CHANGEDATASTART#\r\n, 0, 2, 4, 5,\r\n#CHANGEDATAEND#\r\n\r\n#AREADATASTART#\r\n, 3, "
+      "1,\r\n#AREADATAEND#\r\n\r\n";
+  std::string flags = "-";
+  for (int f = 0; f < 400; f += 2) flags += std::to_string(f) + "-";
+  text += "#EVENTDATASTART#\r\n, 1, 0, 0, 6, 1, -10-20-, -30-40-, -1-2-, " + flags + ", -1-2-, -4-0-, -6-,\r\n";
+  return text + "#EVENTDATAEND#\r\n\r\n#EXPANDEVENTDATASTART#\r\n, 1,\r\n#EXPANDEVENTDATAEND#\r\n";
+}
+
+std::string ordinarySave() {
+  std::string text = "123456-7890123456789\r\n#CHARADATASTART#\r\n";
+  const char* names[] = {"とらきち", "おはな", "ぶんぞう", "Ⅱせい", "かきくけこ", "あいう"};
+  for (int i = 0; i < 6; ++i) text += charaRow(names[i], i < 3 ? 1 : 2, 8 + i);
+  return text + "#CHARADATAEND#\r\n\r\n" + restOfSave();
+}
+
+// 261,000 party rows of ", " (fewer if they would not fit), as a damaged or hostile file
+// may hold, and the rest of an ordinary save: just under the limit.
+std::string nearLimitSave() {
+  std::string text = "123456-7890123456789\r\n#CHARADATASTART#\r\n";
+  const std::string rest = "#CHARADATAEND#\r\n\r\n" + restOfSave();
+  const std::size_t rows = std::min<std::size_t>(261000, (SaveFileMaxBytes - text.size() - rest.size()) / 4);
+  for (std::size_t i = 0; i < rows; ++i) text += ", \r\n";
+  return text + rest;
+}
+
+// A game folder of its own beside the build's: its data and engine linked, its tables and
+// start-up settings copied, and eight save files of `bytes`.
+std::filesystem::path slotFolder(const char* name, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  const fs::path game(VANTORILE_GAME_DIR);
+  const fs::path dir = fs::temp_directory_path() / "vantorile_slot_list" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Datas");
+  for (const char* entry : {"Bgms", "Data", "Graphics", "Pelurian", "Sounds", "Speech", "Stages"})
+    if (fs::exists(game / entry)) fs::create_directory_symlink(game / entry, dir / entry);
+  if (fs::exists(game / "system.txt")) fs::copy_file(game / "system.txt", dir / "system.txt");
+  for (const auto& e : fs::directory_iterator(game / "Datas")) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind("Save", 0) == 0 || file.rfind("TotalSave", 0) == 0 || !e.is_regular_file()) continue;
+    fs::copy_file(e.path(), dir / "Datas" / file);
+  }
+  for (int slot = 0; slot < SaveSlotCount; ++slot) std::ofstream(dir / SaveSlotPath(slot), std::ios::binary) << bytes;
+  return dir;
+}
+
+struct SlotListRun {
+  int frame = 0;
+  int lastTap = 0;
+  bool timing = false;
+  double cpuAt = 0;
+  std::vector<double> firstFrames;
+};
+SlotListRun g_slots;
+
+// From the title, "つづきから" and back with B, again and again; each frame that opens the
+// list is timed, from this hook to the next (the frame, its picture shown, the messages
+// between), in the processor time of the game's thread.
+void slotListFrame() {
+  SlotListRun& r = g_slots;
+  CScreenStage* s = g_pScreen;
+  ++r.frame;
+  const double cpu = nowMs(CLOCK_THREAD_CPUTIME_ID);
+  if (r.timing) r.firstFrames.push_back(cpu - r.cpuAt);
+  r.timing = false;
+  if (!s || r.firstFrames.size() == kSlotListFrames || r.frame > 20000) {
+    plat::headless::RequestClose();
+    return;
+  }
+  if (s->screenMode == ScreenModeLoad && s->justOpened) {
+    r.timing = true;
+    r.cpuAt = nowMs(CLOCK_THREAD_CPUTIME_ID);
+    return;
+  }
+  if (r.frame < kSettledFrames || r.frame - r.lastTap < 3) return;
+  r.lastTap = r.frame;
+  if (s->screenMode == ScreenModeTitle) {
+    plat::headless::TapKey(s->cursor == 1 ? e2e::kP1A : (s->cursor < 1 ? e2e::kP1Down : e2e::kP1Up));
+  } else if (s->screenMode == ScreenModeLoad) {
+    plat::headless::TapKey(e2e::kP1B);
+  }
+}
+
+// One run in the folder `dir`; prints "median-ms frames".
+int slotListRun(const char* dir) {
+  if (chdir(dir) != 0) {
+    std::perror(dir);
+    return 1;
+  }
+  plat::VirtualClock clock(100000);
+  plat::headless::setKeepingFrames(false);
+  SetFrameHook(&slotListFrame);
+  runGame(&clock);
+  std::printf("%.4f %zu\n", median(g_slots.firstFrames), g_slots.firstFrames.size());
+  return g_slots.firstFrames.size() == kSlotListFrames ? 0 : 1;
+}
+
+// `runs` runs with ordinary saves and as many with near-limit ones, taking turns; prints
+// both medians and their ratio beside the target, and gives 2 when the target is missed.
+int slotList(const char* self, int runs) {
+  const std::string folders[2] = {slotFolder("ordinary", ordinarySave()).string(),
+                                  slotFolder("near_limit", nearLimitSave()).string()};
+  const char* names[2] = {"eight ordinary saves", "eight saves just under the limit"};
+  std::vector<double> times[2];
+  for (int r = 0; r < runs; ++r) {
+    for (int kind = 0; kind < 2; ++kind) {
+      std::string out;
+      double ms = 0;
+      std::size_t frames = 0;
+      if (!childOutput(self, {"slot-list-run", folders[kind].c_str()}, out) ||
+          std::sscanf(lastLine(out), "%lf %zu", &ms, &frames) != 2 || frames != kSlotListFrames) {
+        std::fprintf(stderr, "run %d, %s: the list did not open %zu times\n", r + 1, names[kind], kSlotListFrames);
+        return 1;
+      }
+      times[kind].push_back(ms);
+      std::printf("  run %d, %s: first frame %.3f ms (median of %zu)\n", r + 1, names[kind], ms, frames);
+    }
+  }
+  const double ordinary = median(times[0]), nearLimit = median(times[1]);
+  const double ratio = nearLimit / ordinary;
+  std::printf("slot list first frame, CPU: %s %.3f ms, %s %.3f ms; ratio %.2f (target %.1f or less%s)\n", names[0],
+              ordinary, names[1], nearLimit, ratio, kSlotListTarget, ratio > kSlotListTarget ? ", MISSED" : "");
+  return ratio > kSlotListTarget ? 2 : 0;
 }
 
 }  // namespace
@@ -319,6 +485,8 @@ int main(int argc, char** argv) {
   if (mode == "match-drawn" || mode == "match-tick")
     return match("/proc/self/exe", mode == "match-tick", n > 0 ? n : 5);
   if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
+  if (mode == "slot-list") return slotList("/proc/self/exe", n > 0 ? n : 5);
+  if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

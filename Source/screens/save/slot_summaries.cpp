@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
@@ -20,60 +24,63 @@ constexpr std::size_t kStatLevels = 10;
 constexpr std::size_t kSidePiece = 2;
 constexpr std::size_t kFirstStatPiece = 3;
 
-// The lines of a stretch of bytes one at a time, each ended by CR LF; a lone CR or LF stays
-// inside its line, and whatever follows the last CR LF is not a line.
-class LineWalk {
- public:
-  explicit LineWalk(std::string_view bytes) : bytes_(bytes) {}
-  // A byte at a time: the lines of a damaged file may be a few bytes each.
-  std::optional<std::string_view> next() {
-    for (std::size_t i = pos_ + 1; i < bytes_.size(); ++i) {
-      if (bytes_[i] != '\n' || bytes_[i - 1] != '\r') continue;
-      const std::string_view line = bytes_.substr(pos_, i - 1 - pos_);
-      pos_ = i + 1;
-      return line;
-    }
-    pos_ = bytes_.size();
-    return std::nullopt;
-  }
-  // Where the next line begins.
-  std::size_t pos() const { return pos_; }
+constexpr std::string_view kLineEnd = "\r\n";
 
- private:
-  std::string_view bytes_;
-  std::size_t pos_ = 0;
-};
+// Where the last line equal to `marker` begins, or npos. Every CR LF ends a line, so a
+// line begins at the start and after each CR LF.
+std::size_t lastMarkerLine(std::string_view bytes, std::string_view marker) {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t at = bytes.find(marker); at != std::string_view::npos; at = bytes.find(marker, at + 1)) {
+    const bool begins = at == 0 || (at >= 2 && bytes.substr(at - 2, 2) == kLineEnd);
+    if (begins && bytes.substr(at + marker.size(), 2) == kLineEnd) last = at;
+  }
+  return last;
+}
 
 // The row lines of the party section, as the section reading finds them: between the last
 // start marker and the last end marker (without a start marker from the second line on;
-// without an end marker, or with it before the start, none). One walk over the lines, and
-// none of them is copied.
+// without an end marker, or with it before the start, none). Each row ends with CR LF.
 std::string_view partyRows(std::string_view bytes) {
   constexpr std::string_view kStart = "#CHARADATASTART#";
   constexpr std::string_view kEnd = "#CHARADATAEND#";
-  LineWalk walk(bytes);
-  std::size_t line = 0;
-  std::size_t secondLine = 0;  // where line 1 begins
-  bool startFound = false, endFound = false;
-  std::size_t start = 0, end = 0;          // line numbers of the markers
-  std::size_t rowsBegin = 0, rowsEnd = 0;  // the bytes after the start marker, before the end one
-  while (std::optional<std::string_view> text = walk.next()) {
-    if (line == 0) secondLine = walk.pos();
-    if (*text == kStart) {
-      startFound = true;
-      start = line;
-      rowsBegin = walk.pos();
-    }
-    if (*text == kEnd) {
-      endFound = true;
-      end = line;
-      rowsEnd = walk.pos() - text->size() - 2;
-    }
-    ++line;
+  const std::size_t end = lastMarkerLine(bytes, kEnd);
+  if (end == std::string_view::npos) return {};
+  const std::size_t start = lastMarkerLine(bytes, kStart);
+  std::size_t rowsBegin = 0;
+  if (start != std::string_view::npos) {
+    rowsBegin = start + kStart.size() + kLineEnd.size();
+  } else {
+    rowsBegin = bytes.find(kLineEnd) + kLineEnd.size();  // the end marker's line ends with one
   }
-  if (!startFound) rowsBegin = secondLine;
-  if (!endFound || end < start + 2) return {};
-  return bytes.substr(rowsBegin, rowsEnd - rowsBegin);
+  if (end < rowsBegin) return {};
+  return bytes.substr(rowsBegin, end - rowsBegin);
+}
+
+// The first decimal digit at or after `from`, or npos; sixteen bytes at a time where the
+// processor can, as a damaged file may hold a megabyte without one.
+std::size_t findDigit(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  // Compared as signed bytes: those from 0x80 up lie below '0'.
+  const __m128i belowZero = _mm_set1_epi8('0' - 1);
+  const __m128i aboveNine = _mm_set1_epi8('9' + 1);
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const int digits =
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(block, belowZero), _mm_cmplt_epi8(block, aboveNine)));
+    if (digits) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(digits)));
+  }
+#endif
+  for (; i < text.size(); ++i)
+    if (text[i] >= '0' && text[i] <= '9') return i;
+  return std::string_view::npos;
+}
+
+// Where the row holding byte `at` begins, looking back no further than the row start `from`.
+std::size_t rowStart(std::string_view rows, std::size_t from, std::size_t at) {
+  for (std::size_t i = at; i >= from + 2; --i)
+    if (rows[i - 1] == '\n' && rows[i - 2] == '\r') return i;
+  return from;
 }
 
 // The name of a party row, and its side and strength figure. The pieces after the row's
@@ -103,7 +110,8 @@ std::string_view readRow(std::string_view row, std::int32_t& side, std::int32_t&
   return name;
 }
 
-// A row the list may show, with its name and figure when it lies past the rows kept.
+// A row the list may show, with its name and figure when it lies past the rows kept. Past
+// them, `row` is SlotRowsKept and the row's offset: it only orders those rows.
 struct SeenRow {
   std::size_t row;
   std::string name;
@@ -133,26 +141,39 @@ void storeSummary(CScreenStage& s, int slot, SlotSummary& summary) {
 
 }  // namespace
 
-// Time goes with the file's size, memory with the rows kept: one walk to find the section,
-// one over its rows.
+// Time goes with the file's size, memory with the rows kept. Past the kept rows only a row
+// the list may still show counts, and once the first side-0 row is seen that is one whose
+// side has a digit: the rows between digits are passed over a block of bytes at a time.
 SlotSummary SummarizeSaveText(std::string_view bytes, std::size_t shownLimit) {
   SlotSummary summary;
   // The rows that may be shown: the first ones of sides 1 and 2, and the first of side 0.
   std::vector<SeenRow> seen[3];
-  std::size_t count = 0;
-  LineWalk rows(partyRows(bytes));
-  while (std::optional<std::string_view> row = rows.next()) {
+  const auto wanted = [&](std::int32_t side) {
+    return side >= 0 && side <= 2 && seen[side].size() < (side == 0 ? 1 : shownLimit);
+  };
+  const std::string_view rows = partyRows(bytes);
+  std::size_t count = 0;  // rows read, counted up to the kept ones
+  for (std::size_t pos = 0; pos < rows.size();) {
+    const bool kept = count < SlotRowsKept;
+    if (!kept && !wanted(0)) {
+      if (!wanted(1) && !wanted(2)) break;
+      const std::size_t digit = findDigit(rows, pos);
+      if (digit == std::string_view::npos) break;
+      pos = rowStart(rows, pos, digit);
+    }
+    const std::size_t end = rows.find(kLineEnd, pos);
+    if (end == std::string_view::npos) break;
     std::int32_t side = 0, figure = 0;
-    const std::string_view name = readRow(*row, side, figure);
-    const std::size_t r = count++;
-    if (r < SlotRowsKept) {
+    const std::string_view name = readRow(rows.substr(pos, end - pos), side, figure);
+    if (kept) {
       summary.names.emplace_back(name);
       summary.figures.push_back(figure);
     }
-    if (side < 0 || side > 2) continue;
-    std::vector<SeenRow>& ofSide = seen[side];
-    if (ofSide.size() < (side == 0 ? 1 : shownLimit))
-      ofSide.push_back({r, r < SlotRowsKept ? std::string() : std::string(name), figure});
+    if (wanted(side)) {
+      seen[side].push_back({kept ? count : SlotRowsKept + pos, kept ? std::string() : std::string(name), figure});
+    }
+    if (kept) ++count;
+    pos = end + kLineEnd.size();
   }
 
   // Side 1, then side 2; a side without rows shows the first row of side 0 instead.

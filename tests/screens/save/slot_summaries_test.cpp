@@ -2,6 +2,9 @@
 // eight slots read from hand-written files.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/numbers.h"
 #include "screens/save/slot_list.h"
 #include "screens/save/slot_screens_fixture.h"
 
@@ -136,6 +139,97 @@ TEST(SlotSummariesText, PastTheRowsKeptOnlyTheShownRowsJoin) {
   EXPECT_EQ(summary.names.size(), SlotRowsKept);
   EXPECT_EQ(summary.names.front(), " ");
   EXPECT_EQ(summary.shown, (std::vector<int>{0, 0}));
+}
+
+// What the list shows with every row kept, read the plain way: every line, every piece.
+struct PlainSummary {
+  std::vector<std::string> names;
+  std::vector<int> figures;
+  std::vector<std::size_t> shown;
+};
+
+PlainSummary PlainRead(const std::string& text, std::size_t limit) {
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+    lines.push_back(text.substr(pos, end - pos));
+  std::size_t start = 0, end = 0;
+  bool ended = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "#CHARADATASTART#") start = i;
+    if (lines[i] == "#CHARADATAEND#") end = i, ended = true;
+  }
+  PlainSummary plain;
+  std::vector<std::size_t> ofSide[3];
+  for (std::size_t i = start + 1; ended && i < end; ++i) {
+    std::vector<std::string> pieces;
+    const std::size_t comma = lines[i].find(',');
+    for (std::size_t b = comma + 1, e; comma != std::string::npos; b = e + 1) {
+      e = lines[i].find(',', b);
+      pieces.push_back(lines[i].substr(b, e == std::string::npos ? e : e - b));
+      if (e == std::string::npos) break;
+    }
+    std::int32_t side = pieces.size() > 2 ? plat::ParseDecimal(pieces[2]) : 0, figure = 0;
+    for (std::size_t k = 3; k < 13 && k < pieces.size(); ++k)
+      figure = plat::WrapAdd(figure, plat::ParseDecimal(pieces[k]));
+    plain.names.push_back(comma == std::string::npos ? lines[i] : pieces[0]);
+    plain.figures.push_back(figure);
+    if (side >= 0 && side <= 2) ofSide[side].push_back(plain.names.size() - 1);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (!ofSide[side].empty()) {
+      plain.shown.insert(plain.shown.end(), ofSide[side].begin(), ofSide[side].end());
+    } else if (!ofSide[0].empty()) {
+      plain.shown.push_back(ofSide[0].front());
+    }
+  }
+  if (plain.shown.size() > limit) plain.shown.resize(limit);
+  return plain;
+}
+
+// Damaged texts of up to a few hundred rows, most of them without a digit, between stray
+// markers, lone CRs and LFs: the summary shows what the plain reading shows, and keeps its
+// first rows.
+TEST(SlotSummariesText, DamagedTextsShowWhatThePlainReadingShows) {
+  std::mt19937 random(20261215);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const char* const bits[] = {",", " ", "1", "2", "0", "-", "\r", "\n", "あ", "9", "x", "#CHARADATAEND#"};
+  for (int c = 0; c < 2000; ++c) {
+    std::string text = pick(4) ? "1-2\r\n" : "";
+    if (pick(5)) text += "#CHARADATASTART#\r\n";
+    const std::size_t rows = pick(3) ? 250 + pick(200) : pick(20);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::size_t kind = pick(100);
+      if (kind < 60) {
+        text += ", ";
+      } else if (kind < 80) {
+        text += CharaRow(pick(2) ? "ろ" : "に", static_cast<int>(pick(5)) - 1, kTens)
+                    .substr(0, pick(3) ? std::string::npos : pick(12));
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+      } else if (kind < 97) {
+        for (std::size_t b = pick(8); b > 0; --b) text += bits[pick(std::size(bits))];
+      } else {
+        text += pick(2) ? "#CHARADATASTART#" : "#CHARADATAEND#";
+      }
+      text += "\r\n";
+    }
+    if (pick(6)) text += "#CHARADATAEND#\r\n";
+    if (!pick(8)) text += ", 0, 2, 5,\r\n#CHARADATAEND#";
+    const std::size_t limit = 1 + pick(5);
+    const SlotSummary summary = SummarizeSaveText(text, limit);
+    const PlainSummary plain = PlainRead(text, limit);
+    ASSERT_EQ(summary.shown.size(), plain.shown.size()) << text;
+    for (std::size_t k = 0; k < plain.shown.size(); ++k) {
+      const auto row = static_cast<std::size_t>(summary.shown[k]);
+      ASSERT_LT(row, summary.names.size()) << text;
+      EXPECT_EQ(summary.names[row], plain.names[plain.shown[k]]) << text;
+      EXPECT_EQ(summary.figures[row], plain.figures[plain.shown[k]]) << text;
+    }
+    const std::size_t kept = std::min(plain.names.size(), SlotRowsKept);
+    ASSERT_GE(summary.names.size(), kept);
+    EXPECT_TRUE(std::equal(plain.names.begin(), plain.names.begin() + kept, summary.names.begin())) << text;
+    EXPECT_TRUE(std::equal(plain.figures.begin(), plain.figures.begin() + kept, summary.figures.begin())) << text;
+    if (HasFailure()) break;
+  }
 }
 
 class SlotSummaries : public slottest::SlotScreensTest {};
