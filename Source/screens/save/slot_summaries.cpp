@@ -76,6 +76,20 @@ std::size_t findDigit(std::string_view text, std::size_t from) {
   return std::string_view::npos;
 }
 
+// The first `c` at or after `from`, or npos: a plain loop, as the rows and pieces of a
+// damaged file may be a few bytes each.
+std::size_t findByte(std::string_view text, std::size_t from, char c) {
+  const auto at = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), c);
+  return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+// Where the CR LF that ends the row starting at `from` lies, or npos.
+std::size_t rowEnd(std::string_view rows, std::size_t from) {
+  std::size_t lf = findByte(rows, from + 1, '\n');
+  while (lf != std::string_view::npos && rows[lf - 1] != '\r') lf = findByte(rows, lf + 1, '\n');
+  return lf == std::string_view::npos ? lf : lf - 1;
+}
+
 // Where the row holding byte `at` begins, looking back no further than the row start `from`.
 std::size_t rowStart(std::string_view rows, std::size_t from, std::size_t at) {
   for (std::size_t i = at; i >= from + 2; --i)
@@ -90,12 +104,12 @@ std::size_t rowStart(std::string_view rows, std::size_t from, std::size_t at) {
 std::string_view readRow(std::string_view row, std::int32_t& side, std::int32_t& figure) {
   side = 0;
   figure = 0;
-  const std::size_t comma = row.find(',');
+  const std::size_t comma = findByte(row, 0, ',');
   if (comma == std::string_view::npos) return row;
   std::string_view name;
   std::size_t begin = comma + 1;
   for (std::size_t piece = 0; piece < kFirstStatPiece + kStatLevels; ++piece) {
-    const std::size_t end = row.find(',', begin);
+    const std::size_t end = findByte(row, begin, ',');
     const std::string_view text = row.substr(begin, end == std::string_view::npos ? end : end - begin);
     if (piece == 0) {
       name = text;
@@ -161,7 +175,7 @@ SlotSummary SummarizeSaveText(std::string_view bytes, std::size_t shownLimit) {
       if (digit == std::string_view::npos) break;
       pos = rowStart(rows, pos, digit);
     }
-    const std::size_t end = rows.find(kLineEnd, pos);
+    const std::size_t end = rowEnd(rows, pos);
     if (end == std::string_view::npos) break;
     std::int32_t side = 0, figure = 0;
     const std::string_view name = readRow(rows.substr(pos, end - pos), side, figure);
