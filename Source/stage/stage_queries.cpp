@@ -32,7 +32,7 @@ void StageGroundIndex::Build(const Stage& st) {
   for (std::int32_t r = 0; r < depth_; ++r) {
     const auto heights = rowOf(st.heightMap, r), slopes = rowOf(st.slopeMap, r), floors = rowOf(st.floorMap, r);
     Cell* row = &cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(width_)];
-    for (std::int32_t c = 0; c < width_; ++c) row[c] = {cellOf(heights, c), cellOf(slopes, c), cellOf(floors, c)};
+    for (std::int32_t c = 0; c < width_; ++c) row[c] = {cellOf(heights, c), cellOf(slopes, c), cellOf(floors, c), 0, 0};
   }
   // The cover test is one of column and one of row, and each holds on one run of the
   // grid's columns or rows: from the object's first (or 0) to below its unsigned end.

@@ -104,7 +104,9 @@ TEST(FrameCopies, EveryFrameIsTheSameAsFromCopiesMadeInFull) {
     const Played full = Play(scene.name, true, scene.step);
     ASSERT_GT(noted.frames.size(), 60u) << scene.name;
     EXPECT_EQ(full.partCopies, 0u) << scene.name;
-    if (scene.partExpected) EXPECT_GT(noted.partCopies, 0u) << scene.name << ": nothing was copied in part";
+    if (scene.partExpected) {
+      EXPECT_GT(noted.partCopies, 0u) << scene.name << ": nothing was copied in part";
+    }
     ASSERT_EQ(noted.frames.size(), full.frames.size()) << scene.name;
     for (std::size_t k = 0; k < noted.frames.size(); ++k)
       ASSERT_EQ(noted.frames[k], full.frames[k]) << scene.name << ": frame " << k + 2 << " differs";

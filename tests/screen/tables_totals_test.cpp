@@ -187,7 +187,9 @@ TEST_F(TablesTotals, AnUnreadableFileIsRefusedLoggedAndKeptAside) {
     const std::string aside = std::string(TotalSavePath) + TotalSaveDamagedSuffix;
     EXPECT_EQ(fs::symlink_status(aside).type(), kind) << c.what << ": kept aside as it was";
     EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded) << c.what;
-    if (kind == fs::file_type::directory) EXPECT_EQ(plat::ReadFileBytes(aside + "/inside.txt").value_or(""), "kept");
+    if (kind == fs::file_type::directory) {
+      EXPECT_EQ(plat::ReadFileBytes(aside + "/inside.txt").value_or(""), "kept");
+    }
   }
   EXPECT_NE(logs.find(std::string(TotalSavePath) + " is not a file"), std::string::npos) << logs;
   EXPECT_NE(logs.find("is not a file and was kept as Datas/TotalSave.txt.bad"), std::string::npos) << logs;
