@@ -178,9 +178,8 @@ void CheckDataTables(CScreenStage& s) {
 
   // Story characters and talk lines that the event tables name.
   const std::size_t charas = s.charaNames.size();
-  const Speech talk(TalkLinePath);
-  const std::size_t talkLines = talk.texts.size();
-  const bool talkUnread = !talk.fileRead;
+  const std::size_t talkLines = Speech(TalkLinePath).texts.size();
+  const bool talkUnread = TableUnread(TalkLinePath);
   auto badLine = [&](int line) { return !InRange(line, talkLines); };
   auto badChara = [&](int chara) { return !InRange(chara, charas); };
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/files.h"
+#include "screen/tables_load.h"
 
 namespace {
 
@@ -29,13 +29,8 @@ bool ReadsAsOne(const std::string& field) {
 }  // namespace
 
 Speech::Speech(std::string fileName) {
-  plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> bytes = plat::ReadFileBytes(fileName, plat::kNoSizeLimit, &fault);
-  if (!bytes) {
-    plat::LogOnce(fileName + " " + plat::FileFaultText(fault) + "; its lines stay empty");
-    return;
-  }
-  fileRead = true;
+  std::optional<std::string> bytes = Tables::ReadTableFile(fileName, "its lines stay empty");
+  if (!bytes) return;
   const std::string& data = *bytes;
   std::size_t pos = 0;
   while (pos < data.size()) {

@@ -9,13 +9,12 @@
 class Speech {
  public:
   // Loads the table; a missing or unreadable file gives empty tables, and is named once on
-  // standard error with the reason.
+  // standard error with the reason (Tables::ReadTableFile).
   explicit Speech(std::string fileName);
   ~Speech() = default;
 
   std::vector<std::string> texts;  // index = line number
   std::vector<int> flaggedLines;   // ascending line numbers whose flag reads 1
-  bool fileRead = false;           // whether the file could be read
 
  private:
   std::vector<std::string> rawLines;  // the lines as read, while loading
