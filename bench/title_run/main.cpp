@@ -26,11 +26,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "WinMain.h"
 #include "e2e/duel_walk.h"
+#include "e2e/e2e_harness.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/timing.h"
@@ -366,24 +368,16 @@ std::string nearLimitSave() {
   return text + rest;
 }
 
-// A game folder of its own beside the build's: its data and engine linked, its tables and
-// start-up settings copied, and eight save files of `bytes`.
-std::filesystem::path slotFolder(const char* name, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path game(VANTORILE_GAME_DIR);
-  const fs::path dir = fs::temp_directory_path() / "vantorile_slot_list" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Datas");
-  for (const char* entry : {"Bgms", "Data", "Graphics", "Pelurian", "Sounds", "Speech", "Stages"})
-    if (fs::exists(game / entry)) fs::create_directory_symlink(game / entry, dir / entry);
-  if (fs::exists(game / "system.txt")) fs::copy_file(game / "system.txt", dir / "system.txt");
-  for (const auto& e : fs::directory_iterator(game / "Datas")) {
-    const std::string file = e.path().filename().string();
-    if (file.rfind("Save", 0) == 0 || file.rfind("TotalSave", 0) == 0 || !e.is_regular_file()) continue;
-    fs::copy_file(e.path(), dir / "Datas" / file);
-  }
-  for (int slot = 0; slot < SaveSlotCount; ++slot) std::ofstream(dir / SaveSlotPath(slot), std::ios::binary) << bytes;
-  return dir;
+// A game folder of its own (see e2e::GameFolder) with the build's start-up settings, its
+// tables without saves or totals, and eight save files of `bytes`.
+std::unique_ptr<e2e::GameFolder> slotFolder(const char* name, const std::string& bytes) {
+  const std::string systemText = e2e::ReadFile(std::filesystem::path(VANTORILE_GAME_DIR) / "system.txt");
+  auto folder = std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
+    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
+  });
+  for (int slot = 0; slot < SaveSlotCount; ++slot)
+    std::ofstream(folder->dir() / SaveSlotPath(slot), std::ios::binary) << bytes;
+  return folder;
 }
 
 struct SlotListRun {
@@ -440,8 +434,9 @@ int slotListRun(const char* dir) {
 // `runs` runs with ordinary saves and as many with near-limit ones, taking turns; prints
 // both medians and their ratio beside the target, and gives 2 when the target is missed.
 int slotList(const char* self, int runs) {
-  const std::string folders[2] = {slotFolder("ordinary", ordinarySave()).string(),
-                                  slotFolder("near_limit", nearLimitSave()).string()};
+  const std::unique_ptr<e2e::GameFolder> made[2] = {slotFolder("slot_list_ordinary", ordinarySave()),
+                                                    slotFolder("slot_list_near_limit", nearLimitSave())};
+  const std::string folders[2] = {made[0]->dir().string(), made[1]->dir().string()};
   const char* names[2] = {"eight ordinary saves", "eight saves just under the limit"};
   std::vector<double> times[2];
   for (int r = 0; r < runs; ++r) {
