@@ -351,10 +351,12 @@ std::string restOfSave() {
   return text + "#EVENTDATAEND#\r\n\r\n#EXPANDEVENTDATASTART#\r\n, 1,\r\n#EXPANDEVENTDATAEND#\r\n";
 }
 
+// A party as the story writes it: each member on the side of its slot (1 to 4), the
+// members waiting at home on side 0.
 std::string ordinarySave() {
   std::string text = "123456-7890123456789\r\n#CHARADATASTART#\r\n";
   const char* names[] = {"とらきち", "おはな", "ぶんぞう", "Ⅱせい", "かきくけこ", "あいう"};
-  for (int i = 0; i < 6; ++i) text += charaRow(names[i], i < 3 ? 1 : 2, 8 + i);
+  for (int i = 0; i < 6; ++i) text += charaRow(names[i], i < 4 ? i + 1 : 0, 8 + i);
   return text + "#CHARADATAEND#\r\n\r\n" + restOfSave();
 }
 
