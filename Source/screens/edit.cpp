@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "WinMain.h"
-#include "engine/inputconvert.h"
 #include "screen/game_state.h"
 #include "screen/render_globals.h"
 #include "screen/screen_stage.h"
@@ -24,32 +23,6 @@ constexpr std::size_t kEyeColumn = 10;
 
 constexpr int kPlayers = 4;
 
-int sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-struct EditPad {
-  int xPress = 0, yPress = 0, xHold = 0, yHold = 0;
-  bool punch = false, kick = false, start = false;
-};
-
-EditPad scanPads(const std::vector<Inputconvert*>& inputs) {
-  EditPad p;
-  for (const Inputconvert* pad : inputs) {
-    if (!pad) continue;
-    if (pad->xPush || pad->yPush || pad->xHold || pad->yHold || pad->punchPush || pad->kickPush || pad->selectPush ||
-        pad->startPush) {
-      p.xPress = sign(pad->xPush);
-      p.yPress = sign(pad->yPush);
-      p.xHold = sign(pad->xHold);
-      p.yHold = sign(pad->yHold);
-      p.punch = pad->punchPush > 0;
-      p.kick = pad->kickPush > 0;
-      p.start = pad->startPush > 0;
-      break;
-    }
-  }
-  return p;
-}
-
 void leaveEdit(CScreenStage& s, int titleCursor) {
   s.screenMode = ScreenModeTitle;
   s.saveSlot = 0;
@@ -58,19 +31,19 @@ void leaveEdit(CScreenStage& s, int titleCursor) {
   MenuDropMusic(s);
 }
 
-void runMenu(CScreenStage& s, const EditPad& p) {
-  s.cursor += StepWithRepeat(s.repeatY, p.yPress, p.yHold);
+void runMenu(CScreenStage& s, const MenuInput& p) {
+  s.cursor += StepWithRepeat(s.repeatY, p.yPush, p.yHold);
   if (s.cursor < 0) {
     ++s.cursor;
   } else if (s.cursor >= 2) {
     --s.cursor;
-  } else if (p.yPress != 0) {
+  } else if (p.yPush != 0) {
     MenuSelectSound();
   }
 
-  if (p.kick) {
+  if (p.back) {
     leaveEdit(s, 3);
-  } else if (p.punch && g_gameCleared) {
+  } else if (p.confirm && g_gameCleared) {
     if (s.cursor == 0) {
       s.step = EditStepCharaChange;
       s.cursor = 0;
@@ -83,18 +56,18 @@ void runMenu(CScreenStage& s, const EditPad& p) {
   }
 }
 
-void runCharaChange(CScreenStage& s, const EditPad& p) {
-  s.subCursor += StepWithRepeat(s.repeatX, p.xPress, p.xHold);
+void runCharaChange(CScreenStage& s, const MenuInput& p) {
+  s.subCursor += StepWithRepeat(s.repeatX, p.xPush, p.xHold);
   if (s.subCursor < 0) {
     ++s.subCursor;
   } else if (s.subCursor >= kPlayers) {
     --s.subCursor;
-  } else if (p.xPress != 0) {
+  } else if (p.xPush != 0) {
     MenuSelectSound();
   }
   s.subCursor = std::clamp(s.subCursor, 0, kPlayers - 1);
 
-  int change = StepWithRepeat(s.repeatY, p.yPress, p.yHold);
+  int change = StepWithRepeat(s.repeatY, p.yPush, p.yHold);
   int rows = static_cast<int>(s.charaNames.size());
   std::size_t column = static_cast<std::size_t>(s.subCursor);
   if (column < s.mainCharas.size() && rows > 0) {
@@ -106,24 +79,24 @@ void runCharaChange(CScreenStage& s, const EditPad& p) {
       chara = 0;
     }
   }
-  if (p.yPress != 0) MenuSelectSound();
+  if (p.yPush != 0) MenuSelectSound();
 
-  if (p.kick) {
+  if (p.back) {
     s.subCursor = 0;
     s.step = EditStepMenu;
     s.cursor = 0;
-  } else if (p.start || p.punch) {
+  } else if (p.start || p.confirm) {
     s.subCursor = 0;
     s.step = EditStepMenu;
     leaveEdit(s, 0);
   }
 }
 
-void runTendency(CScreenStage& s, const EditPad& p) {
-  if (p.xPress > 0) g_statusTendency = 1;
-  if (p.xPress < 0) g_statusTendency = 0;
-  if (p.xPress != 0) MenuSelectSound();
-  if (p.kick || p.start || p.punch) s.step = EditStepMenu;
+void runTendency(CScreenStage& s, const MenuInput& p) {
+  if (p.xPush > 0) g_statusTendency = 1;
+  if (p.xPush < 0) g_statusTendency = 0;
+  if (p.xPush != 0) MenuSelectSound();
+  if (p.back || p.start || p.confirm) s.step = EditStepMenu;
 }
 
 // Sets one palette entry from a colour row (red, green, blue first).
@@ -221,8 +194,8 @@ void drawMessages(CScreenStage& s) {
 }  // namespace
 
 void CScreenStage::RunEdit() {
-  // 1. The first pad with any press or hold.
-  EditPad pad = scanPads(inputs);
+  // 1. The first pad with any press or hold; Select only ends the search.
+  const MenuInput pad = MenuReadEveryPad(*this);
 
   // 2. The greeting.
   if (firstFrame) {

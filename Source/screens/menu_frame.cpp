@@ -42,6 +42,16 @@ MenuInput MenuReadInput(const CScreenStage& s, bool holds) {
   return MenuInput();
 }
 
+MenuInput MenuReadEveryPad(const CScreenStage& s, MenuPadValues values) {
+  for (const Inputconvert* pad : s.inputs) {
+    MenuInput in = MenuReadPad(pad);
+    if (values != MenuPadValues::All) in.xHold = in.yHold = 0;
+    if (values == MenuPadValues::SidewaysAndButtons) in.yPush = 0;
+    if (in.Any()) return in;
+  }
+  return MenuInput();
+}
+
 MenuInput MenuReadOwnInput(const CScreenStage& s) {
   if (s.pageNo >= 0 && s.pageNo < MenuPlayerPads(s)) return MenuReadPad(s.inputs[static_cast<std::size_t>(s.pageNo)]);
   return MenuReadInput(s);

@@ -65,6 +65,13 @@ int MenuPlayerPads(const CScreenStage& s);
 // The first player (0 .. MenuPlayerPads - 1) with any value supplies all eight; else all 0.
 // Without `holds` the held directions are neither read nor make a player the chosen one.
 MenuInput MenuReadInput(const CScreenStage& s, bool holds = true);
+// What a screen that reads every pad looks at: all eight values (a held direction alone
+// makes a pad the chosen one), the presses only (nothing held), or the sideways press and
+// the four buttons only (nothing vertical, nothing held). A value not looked at is 0.
+enum class MenuPadValues { All, Presses, SidewaysAndButtons };
+// The screens of the title that any player drives: every record of `inputs` in player
+// order, whatever the player count; the first that shows any value looked at supplies them.
+MenuInput MenuReadEveryPad(const CScreenStage& s, MenuPadValues values = MenuPadValues::All);
 // The screens that show one player's own things: while pageNo is a read player's slot its
 // own record is read whatever it shows; otherwise as MenuReadInput.
 MenuInput MenuReadOwnInput(const CScreenStage& s);

@@ -8,7 +8,6 @@
 #include "WinMain.h"
 #include "engine/application.h"
 #include "engine/effect_sound.h"
-#include "engine/inputconvert.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "platform/d3d9.h"
@@ -149,17 +148,11 @@ void CScreenStage::RunTitle() {
     justOpened = 0;
   }
 
-  // 2. The first pad with any press drives the menu.
-  int move = 0;
-  bool confirm = false;
-  for (Inputconvert* pad : inputs) {
-    if (!pad) continue;
-    if (pad->xPush || pad->yPush || pad->punchPush || pad->kickPush || pad->startPush || pad->selectPush) {
-      move = pad->yPush > 0 ? 1 : (pad->yPush < 0 ? -1 : 0);
-      confirm = pad->startPush > 0 || pad->punchPush > 0;
-      break;
-    }
-  }
+  // 2. The first pad with any press drives the menu; sideways, kick and Select only end
+  // the search.
+  const MenuInput pad = MenuReadEveryPad(*this, MenuPadValues::Presses);
+  const int move = pad.yPush;
+  const bool confirm = pad.start || pad.confirm;
 
   // 3. A stage left over from play goes.
   delete stage;

@@ -1,9 +1,10 @@
 // A player's way across the modes, headless: a versus match, its result, "はじめから" back
 // to the versus set-up, B to the title, a new story (the opening skipped, a name typed on
 // the name entry), play, a save from the pause menu, F1, a short look into versus and B
-// again, "つづきから" with the saved slot, the set-up and play. The versus set-up leaves for
-// the title with no player counted; every screen after it must still answer player 1's
-// keys. Each key is checked for its answer, and a step that waits too long ends the walk.
+// again, "つづきから" with the saved slot (player 2 moving its cursor), the set-up and play.
+// The versus set-up leaves for the title with no player counted; every screen after it must
+// still answer player 1's keys, and the load screen every player's. Each key is checked
+// for its answer, and a step that waits too long ends the walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +32,7 @@ namespace hl = plat::headless;
 namespace {
 
 constexpr int kSelect = DIK_BACK;  // player 1's Select
+constexpr int kP2Up = DIK_W, kP2Down = DIK_Z;
 
 Status* Player(const CScreenStage* s, int n) {
   for (Chara* c : s->charas)
@@ -58,7 +60,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   std::string stalled;
   int titlePlayersAfterVersus = -1, titlePlayersBeforeLoad = -1;
   std::string typedName;
-  bool saved = false, loaded = false;
+  bool saved = false, loaded = false, twoHidden = false;
 
   const auto add = [&](std::string name, std::function<bool(CScreenStage*)> run, int budget = 300) {
     steps.push_back({std::move(name), std::move(run), budget});
@@ -215,6 +217,22 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   steer("title cursor", titleCursor, 1);
   press("つづきから", e2e::kP1A, always, inMode(ScreenModeLoad));
   add("slots read", [&](CScreenStage*) { return since >= 4; });
+  // Player 2 drives the list while player 1 shows nothing; player 1 holding left hides
+  // player 2's presses.
+  press("2P down", kP2Down, always, [](CScreenStage* s) { return s->saveSlot == 1; });
+  add("1P holds left", [&](CScreenStage* s) {
+    if (since == 1) hl::PressKey(e2e::kP1Left);
+    if (since == 4) {
+      hl::TapKey(e2e::kP2A);
+      hl::TapKey(kP2Up);
+      lastTap = frameNow;
+    }
+    if (since < 10) return false;
+    hl::ReleaseKey(e2e::kP1Left);
+    twoHidden = s->step == SaveStepChooseSlot && s->saveSlot == 1;
+    return true;
+  });
+  press("2P up", kP2Up, always, [](CScreenStage* s) { return s->saveSlot == 0; });
   press("A: slot 0", e2e::kP1A, always, [](CScreenStage* s) { return s->step != SaveStepChooseSlot; });
   press("left: ろーどする", e2e::kP1Left, always, [](CScreenStage* s) { return s->subCursor == 0; });
   press("A: loaded", e2e::kP1A, always, [&](CScreenStage* s) {
@@ -253,6 +271,7 @@ TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
   EXPECT_EQ(titlePlayersAfterVersus, 0);
   EXPECT_EQ(titlePlayersBeforeLoad, 0);
   EXPECT_EQ(typedName.substr(0, 4), "あい");
+  EXPECT_TRUE(twoHidden) << "player 1's held left hides player 2's presses on the load screen";
   EXPECT_TRUE(saved);
   EXPECT_TRUE(loaded);
 }

@@ -96,6 +96,41 @@ TEST_F(PauseMenuFrame, WithNoPlayerCountedPlayerOneIsStillRead) {
   EXPECT_FALSE(MenuReadPageInput(*screen).Any());
 }
 
+// The title, the edit screen, the set-ups, the versus pages and the load screen read all
+// eight pads whatever the player count; the first pad showing a value the screen looks at
+// gives every value, a value it does not look at neither counts nor comes through.
+TEST_F(PauseMenuFrame, EveryPadScreensTakeTheFirstPadShowingWhatTheyLook) {
+  using V = MenuPadValues;
+  struct Case {
+    const char* what;
+    V values;
+    int yHold, yPush, select;  // player 1's pad
+    MenuInput want;            // player 8 presses right and A
+  } cases[] = {
+      {"a hold wins", V::All, -5, 0, 0, {.yHold = -1}},
+      {"holds not looked at", V::Presses, -5, 0, 0, {.xPush = 1, .confirm = 1}},
+      {"a vertical press wins", V::Presses, 0, 1, 0, {.yPush = 1}},
+      {"nothing vertical looked at", V::SidewaysAndButtons, -1, 1, 0, {.xPush = 1, .confirm = 1}},
+      {"Select ends the search", V::SidewaysAndButtons, 0, 0, 1, {.select = 1}},
+      {"player 1 idle", V::All, 0, 0, 0, {.xPush = 1, .confirm = 1}},
+  };
+  screen->playerNum = 0;
+  for (const Case& c : cases) {
+    Pad(0).yHold = static_cast<short>(c.yHold);
+    Pad(0).yPush = static_cast<short>(c.yPush);
+    Pad(0).selectPush = static_cast<short>(c.select);
+    Pad(7).xPush = 3;
+    Pad(7).punchPush = 1;
+    const MenuInput in = MenuReadEveryPad(*screen, c.values);
+    const MenuInput& w = c.want;
+    EXPECT_EQ((std::vector<int>{in.xPush, in.yPush, in.xHold, in.yHold, in.confirm, in.back, in.select, in.start}),
+              (std::vector<int>{w.xPush, w.yPush, w.xHold, w.yHold, w.confirm, w.back, w.select, w.start}))
+        << c.what;
+  }
+  Pad(0).yHold = Pad(0).yPush = Pad(0).selectPush = Pad(7).xPush = Pad(7).punchPush = 0;
+  EXPECT_FALSE(MenuReadEveryPad(*screen).Any());
+}
+
 TEST_F(PauseMenuFrame, PageSlideOvershootsOnceOnTheWayBack) {
   screen->pageNo = 1;
   for (int f = 0; f < 3; ++f) MenuSlidePage(*screen);

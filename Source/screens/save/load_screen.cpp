@@ -36,8 +36,9 @@ void leaveLoad(CScreenStage& s) {
 }  // namespace
 
 void CScreenStage::RunLoad() {
-  // 1. The first player with any input, held directions included.
-  const MenuInput in = MenuReadInput(*this);
+  // 1. The first of all eight pads with any input, held directions included, whatever the
+  // player count: player 2 drives the screen in the frames in which player 1 shows nothing.
+  const MenuInput in = MenuReadEveryPad(*this);
 
   // 2. The first frame reads the eight slots and forgets earlier check lines.
   if (justOpened) {

@@ -12,9 +12,9 @@
 namespace {
 
 // Page 1: how many people play.
-void pagePlayers(CScreenStage& s, const ChangePress& in) {
+void pagePlayers(CScreenStage& s, const MenuInput& in) {
   DrawChangeCursor(s, 112 + 64 * s.newPlayerNum, 160);
-  s.newPlayerNum = std::clamp(s.newPlayerNum + in.x, 1, ChangePlayerLimit(s));
+  s.newPlayerNum = std::clamp(s.newPlayerNum + in.xPush, 1, ChangePlayerLimit(s));
   MenuFontText(s, FontWhite, "１Ｐ　　２Ｐ　　３Ｐ　　４Ｐ", 192, 160);
   if (in.confirm) {
     MenuSelectSound();
@@ -22,20 +22,20 @@ void pagePlayers(CScreenStage& s, const ChangePress& in) {
     // Four fighters at most: four players skip the companions' page.
     s.newComNum = std::clamp(s.newComNum, 0, std::max(0, 4 - s.newPlayerNum));
     if (s.newPlayerNum == 4) s.wizardSteps[1] = 1;
-  } else if (in.cancel) {
+  } else if (in.back) {
     MenuLeave(s);
   }
 }
 
 // Page 2: how many companions fight with them.
-void pageComs(CScreenStage& s, const ChangePress& in) {
+void pageComs(CScreenStage& s, const MenuInput& in) {
   DrawChangeCursor(s, 176 + 64 * s.newComNum, 224);
-  s.newComNum = std::clamp(s.newComNum + in.x, 0, ChangeComLimit(s, s.newPlayerNum));
+  s.newComNum = std::clamp(s.newComNum + in.xPush, 0, ChangeComLimit(s, s.newPlayerNum));
   if (in.confirm) {
     MenuSelectSound();
     s.wizardSteps[1] = 1;
     s.subCursor = 0;
-  } else if (in.cancel) {
+  } else if (in.back) {
     s.wizardSteps[0] = 0;
   }
   static constexpr const char* kOptions[] = {"０Ｃ　　１Ｃ", "０Ｃ　　１Ｃ　　２Ｃ", "０Ｃ　　１Ｃ　　２Ｃ　　３Ｃ"};
@@ -44,7 +44,7 @@ void pageComs(CScreenStage& s, const ChangePress& in) {
 
 // Page 3: each chooser picks a column. A cancel in the frame whose pick ends the page is
 // not taken, so page 4 always starts with every column picked.
-void pagePicks(CScreenStage& s, const ChangePress& in) {
+void pagePicks(CScreenStage& s, const MenuInput& in) {
   const int columns = static_cast<int>(s.columnCharas.size());
   if (in.confirm) {
     MenuSelectSound();
@@ -55,8 +55,8 @@ void pagePicks(CScreenStage& s, const ChangePress& in) {
     s.wizardSteps[2] = 1;
   } else {
     DrawChangePickIcon(s);
-    s.subCursor = SetupWalkCursor(s.subCursor, in.x, s.pickedColumns, columns);
-    if (in.cancel) {
+    s.subCursor = SetupWalkCursor(s.subCursor, in.xPush, s.pickedColumns, columns);
+    if (in.back) {
       if (!s.pickedColumns.empty()) {
         s.subCursor = s.pickedColumns.back();
         s.pickedColumns.pop_back();
@@ -71,15 +71,15 @@ void pagePicks(CScreenStage& s, const ChangePress& in) {
 }
 
 // Page 4: co-operative or versus.
-void pageMode(CScreenStage& s, const ChangePress& in) {
+void pageMode(CScreenStage& s, const MenuInput& in) {
   DrawChangeCursor(s, 160 + 224 * s.newVersusMode, 336);
-  if (in.x > 0) s.newVersusMode = 1;
-  if (in.x < 0) s.newVersusMode = 0;
+  if (in.xPush > 0) s.newVersusMode = 1;
+  if (in.xPush < 0) s.newVersusMode = 0;
   if (in.confirm) {
     MenuSelectSound();
     s.wizardSteps[3] = 1;
     s.subCursor = 0;
-  } else if (in.cancel) {
+  } else if (in.back) {
     s.wizardSteps[2] = 0;
     s.subCursor = 0;
     s.pickedColumns.clear();
@@ -88,12 +88,12 @@ void pageMode(CScreenStage& s, const ChangePress& in) {
 }
 
 // Page 5: "ＯＫ" rebuilds the game, "やりなおし" goes back to page 4.
-void pageConfirm(CScreenStage& s, const ChangePress& in) {
+void pageConfirm(CScreenStage& s, const MenuInput& in) {
   DrawChangeCursor(s, 240 + 64 * s.subCursor, 368);
-  s.subCursor = std::clamp(s.subCursor + in.x, 0, 1);
+  s.subCursor = std::clamp(s.subCursor + in.xPush, 0, 1);
   if (in.confirm && s.subCursor == 0)
     s.ApplyGameModeChange();
-  else if (in.confirm || in.cancel)
+  else if (in.confirm || in.back)
     s.wizardSteps[3] = 0;
   DrawChangePicks(s);
   MenuFontText(s, FontWhite, "＞", s.newVersusMode ? 384 : 160, 336);
@@ -103,10 +103,11 @@ void pageConfirm(CScreenStage& s, const ChangePress& in) {
 }  // namespace
 
 void CScreenStage::RunGameModeChange() {
-  // 1.-3. The press, the blink and the cursor sound.
-  const ChangePress in = ChangeReadPress(*this);
+  // 1.-3. The press (the first pad with a sideways press or a button; Start only ends the
+  // search), the blink and the cursor sound.
+  const MenuInput in = MenuReadEveryPad(*this, MenuPadValues::SidewaysAndButtons);
   MenuBlinkAdvance(*this);
-  if (in.x != 0) MenuSelectSound();
+  if (in.xPush != 0) MenuSelectSound();
   // 4. A fresh opening starts from the running game's choices.
   if (firstFrame) {
     newPlayerNum = playerNum;

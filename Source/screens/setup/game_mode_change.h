@@ -8,16 +8,6 @@ class CScreenStage;
 class Chara;
 class Status;
 
-// The pad record that drives the screen this frame: the first of `inputs` with a
-// horizontal press or a punch, kick, Select or Start press. Start only ends the search.
-struct ChangePress {
-  int x = 0;  // -1, 0, +1
-  bool confirm = false;
-  bool cancel = false;
-  bool select = false;
-};
-ChangePress ChangeReadPress(const CScreenStage& s);
-
 // Most players page 1 offers: four, or fewer when the party is smaller.
 int ChangePlayerLimit(const CScreenStage& s);
 // Most companions with `players` players: the effects' 1, 2 or 3, within four fighters and

@@ -1,12 +1,11 @@
-// The rules of the game-mode change: the press that drives it, its page limits, its
-// character columns and the page-3 cursor walk.
+// The rules of the game-mode change: its page limits, its character columns and the page-3
+// cursor walk.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "chara/chara.h"
 #include "chara/status.h"
-#include "engine/inputconvert.h"
 #include "screen/screen_stage.h"
 #include "screens/pause/pause_entries.h"
 #include "screens/setup/game_mode_change.h"
@@ -23,21 +22,6 @@ int effectComs(const CScreenStage& s) {
 }
 
 }  // namespace
-
-ChangePress ChangeReadPress(const CScreenStage& s) {
-  ChangePress p;
-  for (const Inputconvert* pad : s.inputs) {
-    if (!pad) continue;
-    if (pad->xPush == 0 && pad->punchPush <= 0 && pad->kickPush <= 0 && pad->selectPush <= 0 && pad->startPush <= 0)
-      continue;
-    p.x = pad->xPush > 0 ? 1 : pad->xPush < 0 ? -1 : 0;
-    p.confirm = pad->punchPush > 0;
-    p.cancel = pad->kickPush > 0;
-    p.select = pad->selectPush > 0;
-    break;
-  }
-  return p;
-}
 
 int ChangePlayerLimit(const CScreenStage& s) { return std::clamp(partySize(s), 1, 4); }
 

@@ -4,41 +4,19 @@
 
 #include <algorithm>
 
-#include "engine/inputconvert.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/menu_frame.h"
 
 namespace {
 
-struct SetupPad {
-  int x = 0;
-  bool confirm = false, cancel = false, select = false;
-};
-
-// The first record with a sideways press or a button; Start ends the scan and does nothing.
-SetupPad scanPads(const std::vector<Inputconvert*>& inputs) {
-  SetupPad p;
-  for (const Inputconvert* pad : inputs) {
-    if (!pad) continue;
-    if (pad->xPush || pad->punchPush > 0 || pad->kickPush > 0 || pad->selectPush > 0 || pad->startPush > 0) {
-      p.x = pad->xPush > 0 ? 1 : (pad->xPush < 0 ? -1 : 0);
-      p.confirm = pad->punchPush > 0;
-      p.cancel = pad->kickPush > 0;
-      p.select = pad->selectPush > 0;
-      break;
-    }
-  }
-  return p;
-}
-
 // The blinking "＞" at the cursor from before the move, then the move held in 0 .. last.
-void moveCursor(CScreenStage& s, const SetupPad& p, int x, int y, int last) {
+void moveCursor(CScreenStage& s, const MenuInput& p, int x, int y, int last) {
   if (s.blinkCount < 16) MenuText(s, "＞", x, y);
-  s.subCursor = std::clamp(s.subCursor + p.x, 0, std::max(last, 0));
+  s.subCursor = std::clamp(s.subCursor + p.xPush, 0, std::max(last, 0));
 }
 
-void runPlayers(CScreenStage& s, const SetupPad& p) {
+void runPlayers(CScreenStage& s, const MenuInput& p) {
   const int last = std::min(3, SetupColumns(s) - 1);
   moveCursor(s, p, 176 + 64 * s.subCursor, 160, last);
   MenuText(s, "１Ｐ　　２Ｐ　　３Ｐ　　４Ｐ", 192, 160);
@@ -52,7 +30,7 @@ void runPlayers(CScreenStage& s, const SetupPad& p) {
       s.comNum = 0;
       s.subCursor = 0;
     }
-  } else if (p.cancel) {
+  } else if (p.back) {
     if (s.gameLoaded) {
       SetupDiscardLoadedGame(s);
     } else {
@@ -61,7 +39,7 @@ void runPlayers(CScreenStage& s, const SetupPad& p) {
   }
 }
 
-void runCompanions(CScreenStage& s, const SetupPad& p) {
+void runCompanions(CScreenStage& s, const MenuInput& p) {
   static const char* const kOptions[] = {"０Ｃ　　１Ｃ", "０Ｃ　　１Ｃ　　２Ｃ", "０Ｃ　　１Ｃ　　２Ｃ　　３Ｃ"};
   moveCursor(s, p, 176 + 64 * s.subCursor, 224, SetupCompanionMax(s.effects, s.playerNum, SetupColumns(s)));
   if (p.confirm) {
@@ -69,14 +47,14 @@ void runCompanions(CScreenStage& s, const SetupPad& p) {
     s.wizardSteps[1] = 1;
     s.comNum = s.subCursor;
     s.subCursor = 0;
-  } else if (p.cancel) {
+  } else if (p.back) {
     s.wizardSteps[0] = 0;
     s.subCursor = s.playerNum - 1;
   }
   MenuText(s, kOptions[SetupCompanionOptions(s.effects) - 2], 192, 224);
 }
 
-void runAssignment(CScreenStage& s, const SetupPad& p) {
+void runAssignment(CScreenStage& s, const MenuInput& p) {
   if (p.confirm) {
     MenuSelectSound();
     SetupPickColumn(s);
@@ -89,10 +67,10 @@ void runAssignment(CScreenStage& s, const SetupPad& p) {
     static const char* const kNext[] = {"1P", "2P", "3P", "4P"};
     const int n = static_cast<int>(s.wizardPicks.size());
     if (s.blinkCount < 16) MenuText(s, n < s.playerNum && n < 4 ? kNext[n] : "Co", 160 + 80 * s.subCursor, 280);
-    s.subCursor = SetupWalkCursor(s.subCursor, p.x, s.wizardPicks, SetupColumns(s));
-    if (p.cancel && !s.wizardPicks.empty()) {
+    s.subCursor = SetupWalkCursor(s.subCursor, p.xPush, s.wizardPicks, SetupColumns(s));
+    if (p.back && !s.wizardPicks.empty()) {
       SetupUndoPick(s);
-    } else if (p.cancel) {
+    } else if (p.back) {
       s.wizardSteps[1] = 0;
       s.subCursor = s.comNum;
       if (s.playerNum == 4) {
@@ -104,14 +82,14 @@ void runAssignment(CScreenStage& s, const SetupPad& p) {
   SetupDrawPicks(s, s.wizardPicks, s.playerNum);
 }
 
-void runPlayMode(CScreenStage& s, const SetupPad& p) {
+void runPlayMode(CScreenStage& s, const MenuInput& p) {
   moveCursor(s, p, 160 + 224 * s.subCursor, 336, 1);
   g_versusMode = s.subCursor == 1 ? 1 : 0;
   if (p.confirm) {
     MenuSelectSound();
     s.wizardSteps[3] = 1;
     s.subCursor = 0;
-  } else if (p.cancel) {
+  } else if (p.back) {
     s.wizardSteps[2] = 0;
     s.subCursor = 0;
     SetupDropPicks(s);
@@ -119,11 +97,11 @@ void runPlayMode(CScreenStage& s, const SetupPad& p) {
   SetupDrawPicks(s, s.wizardPicks, s.playerNum);
 }
 
-void runConfirmation(CScreenStage& s, const SetupPad& p) {
+void runConfirmation(CScreenStage& s, const MenuInput& p) {
   moveCursor(s, p, 240 + 64 * s.subCursor, 368, 1);
   if (p.confirm && s.subCursor == 0) {
     s.StartStoryGame();
-  } else if (p.confirm || p.cancel) {
+  } else if (p.confirm || p.back) {
     s.wizardSteps[3] = 0;
     s.subCursor = g_versusMode ? 1 : 0;
   }
@@ -135,10 +113,11 @@ void runConfirmation(CScreenStage& s, const SetupPad& p) {
 }  // namespace
 
 void CScreenStage::RunGameModeSetup() {
-  // 1. to 3. The first pad with a press, the blink, the cursor sound.
-  const SetupPad pad = scanPads(inputs);
+  // 1. to 3. The first pad with a sideways press or a button (Start only ends the search),
+  // the blink, the cursor sound.
+  const MenuInput pad = MenuReadEveryPad(*this, MenuPadValues::SidewaysAndButtons);
   if (++blinkCount >= 32) blinkCount = 0;
-  if (pad.x != 0) MenuSelectSound();
+  if (pad.xPush != 0) MenuSelectSound();
 
   // 4. Select opens the name entry; the page still runs in this frame.
   if (pad.select) {

@@ -70,17 +70,10 @@ void firstEntry(CScreenStage& s) {
 
 }  // namespace
 
-MenuInput DuelReadInput(const CScreenStage& s) {
-  for (const Inputconvert* pad : s.inputs) {
-    MenuInput in = MenuReadPad(pad);
-    if (in.Any()) return in;
-  }
-  return MenuInput();
-}
-
 void CScreenStage::RunDuelSetup() {
-  // 1. The first pad touched, all eight values from it.
-  const MenuInput in = DuelReadInput(*this);
+  // 1. The first pad touched, all eight values from it; the player count does not matter (a
+  // set-up of computer fighters only still takes player 1's pad).
+  const MenuInput in = MenuReadEveryPad(*this);
 
   // 2. Opened from the title: the first entry builds what every page reads.
   if (firstFrame) firstEntry(*this);

@@ -1,15 +1,10 @@
-// The frame every page of the versus set-up runs in: its menu input, the drawing around
-// the page, the prompts and the vertical cursor of a list page.
+// The frame every page of the versus set-up runs in: the drawing around the page, the
+// prompts and the vertical cursor of a list page.
 #pragma once
 
 #include "screens/menu_frame.h"
 
 class CScreenStage;
-
-// The first pad of all eight players with any value, held directions included, supplies
-// every value; the player count does not matter (a set-up of computer fighters only still
-// takes player 1's pad).
-MenuInput DuelReadInput(const CScreenStage& s);
 
 // The strip slides 16 toward its page, the Direct3D frame opens, the screen is cleared to
 // its dark colour and band (from the top on the character select) and the title drawn.

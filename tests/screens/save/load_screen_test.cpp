@@ -1,6 +1,8 @@
-// The load screen: the slot cursor with its held-key repeat, the question, the cancel back
-// to the title, and a slot that cannot be loaded.
+// The load screen: the pads that drive it, the slot cursor with its held-key repeat, the
+// question, the cancel back to the title, and a slot that cannot be loaded.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/sound.h"
 #include "screen/game_state.h"
@@ -77,15 +79,37 @@ TEST_F(LoadScreen, PressesMoveWithinTheEightSlots) {
   }
 }
 
-TEST_F(LoadScreen, PlayerTwoDrivesOnlyWhilePlayerOneShowsNothing) {
-  OpenOn(0);
-  Load([&] {
-    Pad(0).xHold = 1;
-    Pad(1).punchPush = 1;
-  });
-  EXPECT_EQ(screen->step, 0) << "a held key of player 1 wins the frame";
-  Load([&] { Pad(1).punchPush = 1; });
-  EXPECT_EQ(screen->step, 1);
+// The title counts one player after start-up and none after the versus set-up's way back;
+// the load screen still answers every pad, a later one only while player 1 shows nothing.
+TEST_F(LoadScreen, AnyPadDrivesTheScreenWhilePlayerOneShowsNothing) {
+  struct Case {
+    int players, pad;
+  } cases[] = {{1, 1}, {0, 1}, {1, 7}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("players " + std::to_string(c.players) + ", pad " + std::to_string(c.pad + 1));
+    OpenOn(0);
+    screen->playerNum = c.players;
+    EXPECT_EQ(Load([&] { Pad(c.pad).yPush = 1; }), 1);
+    EXPECT_EQ(screen->saveSlot, 1);
+    EXPECT_EQ(Load([&] { Pad(c.pad).xPush = 1; }), 1);
+    EXPECT_EQ(screen->saveSlot, 5);
+
+    // Player 1 holding a direction wins the frame: the other pad's presses are lost.
+    EXPECT_EQ(Load([&] {
+                Pad(0).xHold = -1;
+                Pad(c.pad).yPush = 1;
+                Pad(c.pad).punchPush = 1;
+              }),
+              0);
+    EXPECT_EQ(screen->saveSlot, 5);
+    EXPECT_EQ(screen->step, 0);
+    Load([&] { Pad(c.pad).punchPush = 1; });
+    EXPECT_EQ(screen->step, 1);
+    Load([&] { Pad(c.pad).kickPush = 1; });
+    EXPECT_EQ(screen->step, 0);
+    Load([&] { Pad(c.pad).kickPush = 1; });
+    EXPECT_EQ(screen->screenMode, ScreenModeTitle);
+  }
 }
 
 TEST_F(LoadScreen, TheQuestionOpensOnDoNotLoadAndGoesBackOnEitherButton) {

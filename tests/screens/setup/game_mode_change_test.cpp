@@ -1,5 +1,5 @@
-// The pause menu's game-mode change: copies of the running choices, the columns of the
-// fighters and waiting members, the page limits, the pick walk and the ways out.
+// The pause menu's game-mode change: whose pad drives it, copies of the running choices, the
+// columns of the fighters and waiting members, the page limits, the pick walk and the ways out.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,6 +80,26 @@ TEST_F(GameModeChange, CompanionLimitFollowsTheEffectsAndThePlayers) {
     EXPECT_EQ(ChangeComLimit(*screen, c.players), c.limit) << c.two << c.three << c.players;
     EXPECT_EQ(ChangeComOptions(*screen), c.options) << c.two << c.three;
   }
+}
+
+// Any player drives it: a vertical press or a held direction does not end the search for the
+// first pad with a sideways press or a button; Start ends it and does nothing.
+TEST_F(GameModeChange, TheFirstPadWithASidewaysPressOrAButtonDrivesIt) {
+  AddMember(0, 1, true);
+  AddMember(2, 2);
+  Open();
+  Frame(&CScreenStage::RunGameModeChange, [&] {
+    Pad(0).yPush = Pad(0).yHold = Pad(0).xHold = 1;
+    Pad(3).xPush = 1;
+  });
+  EXPECT_EQ(screen->newPlayerNum, 2);
+  Frame(&CScreenStage::RunGameModeChange, [&] {
+    Pad(0).startPush = 1;
+    Pad(3).punchPush = 1;
+  });
+  EXPECT_EQ(screen->wizardSteps[0], 0);
+  Frame(&CScreenStage::RunGameModeChange, [&] { Pad(3).punchPush = 1; });
+  EXPECT_EQ(screen->wizardSteps[0], 1);
 }
 
 TEST_F(GameModeChange, ConfirmingPlayersLowersTheCompanionsToFourFighters) {

@@ -11,22 +11,19 @@ namespace {
 
 using duelframe::DuelFrameTest;
 
-TEST_F(DuelFrameTest, TheFirstPadTouchedGivesAllEightValues) {
-  // Player 1 holds a direction while player 2 presses A: the press is lost.
-  Pad(0).yHold = -5;
-  Pad(1).punchPush = 1;
-  MenuInput in = DuelReadInput(*screen);
-  EXPECT_EQ(in.yHold, -1);
-  EXPECT_EQ(in.confirm, 0);
-  // Player 1 idle: player 2's values, whatever the player count (a computer-only set-up).
-  Pad(0).yHold = 0;
-  Pad(1).xPush = 3;
+// The first pad touched gives all eight values, whatever the player count (a set-up of
+// computer fighters only still takes player 1's pad): a hold of player 1 hides player 8.
+TEST_F(DuelFrameTest, TheFirstPadTouchedDrivesThePage) {
+  OnPage(DuelPageKind);
   screen->playerNum = 0;
-  in = DuelReadInput(*screen);
-  EXPECT_EQ(in.xPush, 1);
-  EXPECT_EQ(in.confirm, 1);
-  Pad(1).xPush = Pad(1).punchPush = 0;
-  EXPECT_FALSE(DuelReadInput(*screen).Any());
+  EXPECT_EQ(Run([&] {
+              Pad(0).xHold = 1;
+              Pad(7).yPush = 1;
+            }),
+            0);
+  EXPECT_EQ(screen->cursor, 0);
+  EXPECT_EQ(Run([&] { Pad(7).yPush = 1; }), 1);
+  EXPECT_EQ(screen->cursor, 1);
 }
 
 TEST_F(DuelFrameTest, FirstEntryRunsOncePerOpeningFromTheTitle) {
