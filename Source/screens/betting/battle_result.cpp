@@ -30,7 +30,7 @@ void refillChoices(CScreenStage& s) {
 }  // namespace
 
 void CScreenStage::UpdateBattleResult() {
-  const MenuInput in = ResultReadInput(*this);
+  const MenuInput in = MenuReadEveryPad(*this, MenuPadValues::Presses);
   // 1. and 2. The cursor wraps; every vertical press sounds. One left outside the menu
   // by another screen starts on "つづける".
   if (cursor < 0 || cursor >= kEntries) cursor = 0;

@@ -56,7 +56,7 @@ void leaveSeries(CScreenStage& s) {
 
 void CScreenStage::RunDuelResult() {
   // 1. The first pad pressed this frame.
-  const MenuInput in = ResultReadInput(*this);
+  const MenuInput in = MenuReadEveryPad(*this, MenuPadValues::Presses);
   const bool leave = in.confirm || in.start;
 
   // 2. Acting by the kind of match; another kind value does nothing.

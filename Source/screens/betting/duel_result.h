@@ -1,11 +1,10 @@
-// The pieces the result screen, the battle menu and the rematch share: the first pad
-// pressed, the panel box, the odds text and the freeing of a finished match.
+// The pieces the result screen, the battle menu and the rematch share: the panel box, the
+// odds text and the freeing of a finished match.
 #pragma once
 
 #include <string>
 
 #include "platform/win32.h"
-#include "screens/menu_frame.h"
 
 class CScreenStage;
 
@@ -14,9 +13,6 @@ constexpr COLORREF ResultPanelColor = 0x5F3F1B;
 constexpr COLORREF ResultPanelEdgeColor = 0x050505;
 constexpr int OddsIntegerCells = 6;      // the winner's odds
 constexpr int PairOddsIntegerCells = 7;  // the quinella odds
-
-// The first pad of all with a press this frame (held directions never count); all 0 if none.
-MenuInput ResultReadInput(const CScreenStage& s);
 
 // The filled box with its 2-pixel edge over the scene; the fill brush stays in `brush`.
 void ResultPanel(CScreenStage& s, int left, int top, int right, int bottom);

@@ -5,7 +5,6 @@
 
 #include "chara/back.h"
 #include "com/com_action.h"
-#include "engine/inputconvert.h"
 #include "play/stage_start_shared.h"
 #include "screen/free_once.h"
 #include "screen/screen_stage.h"
@@ -13,15 +12,6 @@
 #include "stage/stage.h"
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
-
-MenuInput ResultReadInput(const CScreenStage& s) {
-  for (const Inputconvert* pad : s.inputs) {
-    MenuInput in = MenuReadPad(pad);
-    in.xHold = in.yHold = 0;
-    if (in.Any()) return in;
-  }
-  return MenuInput();
-}
 
 void ResultPanel(CScreenStage& s, int left, int top, int right, int bottom) {
   if (s.brush) DeleteObject(reinterpret_cast<HGDIOBJ>(s.brush));
