@@ -98,6 +98,13 @@ Entry ReadWhole(const std::string& bytes) {
   return e;
 }
 
+// Whether the catalogue holds that one file's entry alone.
+bool Holds(const CScreenStage& s, const Entry& e) {
+  const Ints links = {s.mapUp.at(0), s.mapDown.at(0), s.mapLeft.at(0), s.mapRight.at(0)};
+  return s.areaCounts == Ints{1} && links == e.links && s.countryNames == Lines{e.name} &&
+         s.introductions == Lines{e.introduction};
+}
+
 TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
   const std::string shipped = Shipped("Stage0-0.txt");
   struct Case {
@@ -118,10 +125,7 @@ TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
           bloat::CapFurtherMemory(std::uint64_t{64} << 20);
           bloat::CapCpuSeconds(60);
           Tables::LoadStageCatalogue(s());
-          const bool ok = s().areaCounts == Ints{1} &&
-                          Ints{s().mapUp[0], s().mapDown[0], s().mapLeft[0], s().mapRight[0]} == want.links &&
-                          s().countryNames == Lines{want.name} && s().introductions == Lines{want.introduction};
-          std::_Exit(ok ? 0 : 1);
+          std::_Exit(Holds(s(), want) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "")
         << c.what;

@@ -218,15 +218,22 @@ TEST_F(HostileStages, SectionsThatShareMillionsOfRowsAreCutToTheirLimits) {
 }
 
 TEST_F(HostileStages, MillionsOfSceneryRowsKeepTheStagesOwnFirst) {
-  WriteRaw("Stages/DuelStage1.txt", Shipped());
-  const Stage shipped(1, 0, true, false);
+  // The shipped stage's own scenery, read on its own (its sound goes with it).
+  std::vector<std::int16_t> srcX;
+  std::vector<double> x, sizeZ;
+  {
+    WriteRaw("Stages/DuelStage1.txt", Shipped());
+    const Stage shipped(1, 0, true, false);
+    srcX = shipped.objectSrcX;
+    x = shipped.objectX;
+    sizeZ = shipped.objectSizeZ;
+  }
   ExpectLoadsIntoPlay(
       bloat::ManyObjects(Shipped()),
       [&](const Stage& s) {
-        bool same = Is(s.objectSrcX, StageMaxObjects);
-        for (std::size_t i = 0; same && i < shipped.objectSrcX.size(); ++i)
-          same = s.objectSrcX[i] == shipped.objectSrcX[i] && s.objectX[i] == shipped.objectX[i] &&
-                 s.objectSizeZ[i] == shipped.objectSizeZ[i];
+        bool same = Is(s.objectSrcX, StageMaxObjects) && !srcX.empty();
+        for (std::size_t i = 0; same && i < srcX.size(); ++i)
+          same = s.objectSrcX[i] == srcX[i] && s.objectX[i] == x[i] && s.objectSizeZ[i] == sizeZ[i];
         return same && s.objectSrcX.back() == 0;
       },
       "DuelStage0.txt: OBJECTDATA has more rows than a stage holds; only its first " + std::to_string(StageMaxObjects) +
