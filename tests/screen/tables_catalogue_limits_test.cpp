@@ -107,17 +107,21 @@ bool Holds(const CScreenStage& s, const Entry& e) {
 
 TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
   const std::string shipped = Shipped("Stage0-0.txt");
+  // The padding after the sections changes nothing; the shared rows (fewer of them, so
+  // the whole file's lines are quick to make here) change the texts.
+  const std::string shared = bloat::SharedRows(shipped, 200000);
   struct Case {
     const char* what;
     std::string bytes;
+    Entry want;
   } cases[] = {
-      {"empty CR LF lines", bloat::Padded(shipped, StageFileMaxBytes)},
-      {"empty LF lines", shipped + std::string(StageFileMaxBytes - shipped.size(), '\n')},
-      {"sections that share the rows", bloat::SharedRows(shipped)},
+      {"empty CR LF lines", bloat::Padded(shipped, StageFileMaxBytes), ReadWhole(shipped)},
+      {"empty LF lines", shipped + std::string(StageFileMaxBytes - shipped.size(), '\n'), ReadWhole(shipped)},
+      {"sections that share the rows", shared, ReadWhole(shared)},
   };
   for (const Case& c : cases) {
     ASSERT_LE(c.bytes.size(), StageFileMaxBytes) << c.what;
-    const Entry want = ReadWhole(c.bytes);
+    const Entry& want = c.want;
     Write("Stages/Stage0-0.txt", c.bytes);
     // The whole file's lines take over a hundred megabytes; its one entry takes little.
     EXPECT_EXIT(
