@@ -8,38 +8,15 @@ namespace SectionFile {
 
 std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength) {
   std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t lf = bytes.find('\n', pos);
-    std::string_view line = bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
-    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > maxLineLength) break;
-    lines.emplace_back(line);
-    if (lf == std::string_view::npos) break;
-    pos = lf + 1;
-  }
+  ForEachTextLine(
+      bytes, [&](std::string_view line) { lines.emplace_back(line); }, maxLineLength);
   return lines;
 }
 
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes) {
   std::vector<std::string> lines;
-  std::string text;
-  int previous = -1;
-  int current = -1;
-  for (char c : bytes) {
-    previous = current;
-    unsigned char b = static_cast<unsigned char>(c);
-    current = b == 0 && zeroBytes == ZeroBytes::kDrop ? -1 : b;  // a dropped zero byte reads as nothing
-    if (previous == '\r' && current == '\n') {
-      text.push_back('\n');
-      std::size_t pair = text.find("\r\n");
-      if (pair != std::string::npos) text.resize(pair);
-      lines.push_back(text);
-      text.clear();
-    } else if (current != -1) {
-      text.push_back(static_cast<char>(current));
-    }
-  }
+  ForEachCrLfLine(
+      bytes, [&](std::string_view line) { lines.emplace_back(line); }, zeroBytes);
   return lines;
 }
 

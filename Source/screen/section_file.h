@@ -23,6 +23,42 @@ enum class ZeroBytes { kDrop, kKeep };
 // Lines of the byte-wise reading: a line is everything before a CR LF pair (zero bytes
 // are dropped unless kept); the bytes after the last CR LF pair are not kept.
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
+
+// The same lines handed to `line` one at a time, in order, none of them kept: for a
+// reader that needs a few of a large file's lines. A view lasts until the next call.
+template <class Visit>
+void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLength = kMaxLineLength) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    std::string_view text = bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+    if (lf != std::string_view::npos && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (text.size() > maxLineLength) break;
+    line(text);
+    if (lf == std::string_view::npos) break;
+    pos = lf + 1;
+  }
+}
+template <class Visit>
+void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes = ZeroBytes::kDrop) {
+  std::string text;
+  int previous = -1;
+  int current = -1;
+  for (char c : bytes) {
+    previous = current;
+    unsigned char b = static_cast<unsigned char>(c);
+    current = b == 0 && zeroBytes == ZeroBytes::kDrop ? -1 : b;  // a dropped zero byte reads as nothing
+    if (previous == '\r' && current == '\n') {
+      text.push_back('\n');
+      std::size_t pair = text.find("\r\n");
+      if (pair != std::string::npos) text.resize(pair);
+      line(std::string_view(text));
+      text.clear();
+    } else if (current != -1) {
+      text.push_back(static_cast<char>(current));
+    }
+  }
+}
 // The text-mode lines of a file; nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 

@@ -1,6 +1,9 @@
 #include "stage/stage.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "stage/stage_services.h"
 
@@ -60,9 +63,17 @@ void Stage::ApplyObjectAction(int row, int objectRow, MoveObjectState& state) co
 
 void Stage::PreRollMoveObject(int r, MoveObjectState& state) const {
   if (timerCount.empty()) return;
-  for (int k = 0; k < timerCount[0]; ++k) {
-    for (std::size_t i = 0; i < moveTarget.size(); ++i)
-      if (moveTarget[i] == r && moveTime[i] == k) ApplyObjectAction(static_cast<int>(i), r, state);
+  const int steps = timerCount[0];
+  // The object's rows that act within the steps, by time and then in row order, so each
+  // step finds its own rows without looking through the whole script.
+  std::vector<std::pair<int, int>> rows;  // (time, MOVE row)
+  for (std::size_t i = 0; i < moveTarget.size() && i < moveTime.size(); ++i)
+    if (moveTarget[i] == r && moveTime[i] >= 0 && moveTime[i] < steps)
+      rows.emplace_back(moveTime[i], static_cast<int>(i));
+  std::sort(rows.begin(), rows.end());
+  std::size_t next = 0;
+  for (int k = 0; k < steps; ++k) {
+    for (; next < rows.size() && rows[next].first == k; ++next) ApplyObjectAction(rows[next].second, r, state);
     state.x += state.moveX;
     state.y += state.moveY;
     state.z += state.moveZ;

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stage/stage_grid.h"
@@ -46,6 +48,19 @@ constexpr std::int32_t StageLoadErrorOpen = 1000;
 // so anything past this is not a stage. A larger one fails as a stage that cannot be
 // opened, and the log names it.
 constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
+
+// The most rows of each kind that a stage file gives: far above any stage we make (none
+// has more than 8 rows in a list section, 8 scenery objects, 5 air objects, 5 moving
+// objects, 4 MOVE rows or one sound), so they cut only a file that is not a stage. Most
+// rows become characters or are tested for every character each tick, so a frame costs
+// little more at the limits. The rows past a limit are not read, and the log names the
+// file and section once.
+constexpr int StageMaxSectionRows = 64;  // a list section not named below
+constexpr int StageMaxAirObjects = 64;   // AIROBJECTCOORDINATE
+constexpr int StageMaxObjects = 64;      // OBJECTDATA: scenery objects
+constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
+constexpr int StageMaxMoveRows = 4096;   // MOVE
+constexpr int StageMaxSounds = 64;       // MOVESOUND
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.
@@ -189,7 +204,7 @@ class Stage {
   void ApplyFloorHazards(Status* s);
 
   // --- loader state (meaningful only while the constructor runs) ---
-  std::vector<std::string> fileLines;
+  std::vector<std::string_view> fileLines;  // views into the file's bytes or mended lines
 
   // --- terrain grids [grid row][column] ---
   Grid16 heightMap, slopeMap, floorMap;
@@ -285,8 +300,9 @@ class Stage {
 
   std::vector<Status*> moveObjects;  // not owned; refilled every frame
 
-  // The sounds this stage made, one per MOVESOUND row. The stage owns them; they are
-  // also in g_stageSounds while it lives, and its destructor takes out only these.
+  // The sounds of this stage, one per MOVESOUND row; rows that name one file share one
+  // sound. The stage owns them; they are also in g_stageSounds while it lives, and its
+  // destructor takes out only these.
   std::vector<EffectSound*> ownSounds;
 
  private:
@@ -298,24 +314,29 @@ class Stage {
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
 
+  // What the loader's lines view: the file's bytes, and the lines that held a zero byte
+  // without it. Emptied with the lines.
+  std::string fileBytes_;
+  std::deque<std::string> mendedLines_;
+
   // Puts a character at cell (col, row, level); the nudge applies left of x = 0. With
   // allCells the footprint columns and the previous-move cells are set to the cell too.
   void PlaceAtCell(Status* s, int col, int row, int level, double nudge, bool allCells) const;
 
-  void ReadLines(const std::string& bytes);
+  void ReadLines(std::string bytes);
   void LocateSection(const char* name);
   void ResetLocator();
   int RowCount() const;
-  const std::string& RowLine(int k) const;
-  const std::string& LineAfterStart() const;
+  int RowCountUpTo(const char* name, int limit) const;
+  std::string_view RowLine(int k) const;
+  std::string_view LineAfterStart() const;
   std::int64_t ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols);
-  std::int64_t ReadGrid(Grid16& grid);
+  std::int64_t ReadGrid(Grid16& grid, std::int64_t maxCells);
   void ReadHeightSection();
   void ReadOutsideLeft();
   void ReadAniType();
   void ReadAirObjects();
-  void ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes,
-                     std::int64_t& budget);
+  void ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes);
   void ReadObjectData();
   void ReadAreaChange();
   void ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/effect_sound.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -15,18 +16,16 @@
 namespace {
 
 // A bad file must not make us allocate without bound: a grid is cut to this many cells,
-// and the air-object blocks together read at most kMaxAirCells values (later objects
-// then get empty grids and are dropped).
+// and the grids of each kind of air-object block together hold at most kMaxAirCells cells
+// and read at most as many values (later objects then get empty grids and are dropped).
 constexpr std::int64_t kMaxGridCells = 1 << 22;
-constexpr std::int64_t kMaxAirCells = 1 << 24;
-
-const std::string kEmptyLine;
+constexpr std::int64_t kMaxAirCells = 1 << 20;
 
 // Cuts one row into values. Each value starts after the first comma at or after the
 // start of the value before it; with no comma left the scan wraps to the row's start.
 class ValueScan {
  public:
-  explicit ValueScan(const std::string& row) : row_(row) {}
+  explicit ValueScan(std::string_view row) : row_(row) {}
 
   std::string_view Next() {
     std::size_t comma = row_.find(',', pos_);
@@ -34,7 +33,7 @@ class ValueScan {
     std::size_t end = row_.find(',', pos_);
     reachedEnd_ = end == std::string::npos;
     if (reachedEnd_) end = row_.size();
-    return std::string_view(row_).substr(pos_, end - pos_);
+    return row_.substr(pos_, end - pos_);
   }
   // Whether the last value ran to the end of the row (no comma at or after its start).
   bool ReachedEnd() const { return reachedEnd_; }
@@ -46,7 +45,7 @@ class ValueScan {
   std::int16_t Dec16() { return plat::Narrow16(Dec()); }
 
  private:
-  const std::string& row_;
+  std::string_view row_;
   std::size_t pos_ = 0;
   bool reachedEnd_ = false;
 };
@@ -74,7 +73,7 @@ std::string Marker(const char* name, const char* suffix) { return std::string("#
 // Scans one grid row: every value but the one after the row's final comma goes to
 // put(column, value). Returns how many values the row holds, that last one too.
 template <class Put>
-std::int64_t ScanGridRow(const std::string& line, Put&& put) {
+std::int64_t ScanGridRow(std::string_view line, Put&& put) {
   ValueScan scan(line);
   std::int64_t n = 0;
   std::int16_t last = 0;
@@ -122,7 +121,7 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
     ShowStageMessageBox(text, caption);
     return;
   }
-  ReadLines(*bytes);
+  ReadLines(std::move(*bytes));
   bytes.reset();
 
   ReadHeightSection();
@@ -169,6 +168,10 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
 
   fileLines.clear();
   fileLines.shrink_to_fit();
+  fileBytes_.clear();
+  fileBytes_.shrink_to_fit();
+  mendedLines_.clear();
+  mendedLines_.shrink_to_fit();
   ResetLocator();
 }
 
@@ -185,26 +188,32 @@ void Stage::ApplyFailedLoadDefaults() {
 
 // Lines end only with CR LF; neither byte is kept. A zero byte is dropped, and so hides
 // a CR LF around it until the line ends, when the line is cut at that pair. The bytes
-// after the last CR LF are not a line.
-void Stage::ReadLines(const std::string& bytes) {
-  std::string lineText;
-  bool prevCr = false;
-  for (char c : bytes) {
-    if (c == '\0') {
-      prevCr = false;
+// after the last CR LF are not a line. A line views the file's bytes, or its mended copy
+// when it held a zero byte, so a file of millions of short lines costs a view each.
+void Stage::ReadLines(std::string bytes) {
+  fileBytes_ = std::move(bytes);
+  const std::string_view all(fileBytes_);
+  std::size_t pairs = 0;
+  for (std::size_t i = 1; i < all.size(); ++i) pairs += all[i] == '\n' && all[i - 1] == '\r';
+  fileLines.reserve(pairs);
+  std::size_t start = 0;
+  bool zero = false;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == '\0') zero = true;
+    if (i == 0 || all[i] != '\n' || all[i - 1] != '\r') continue;
+    const std::string_view line = all.substr(start, i + 1 - start);
+    start = i + 1;
+    if (!zero) {
+      fileLines.push_back(line.substr(0, line.size() - 2));
       continue;
     }
-    if (prevCr && c == '\n') {
-      lineText.push_back(c);
-      std::size_t cut = lineText.find("\r\n");
-      lineText.resize(cut);
-      fileLines.push_back(std::move(lineText));
-      lineText.clear();
-      prevCr = false;
-      continue;
-    }
-    lineText.push_back(c);
-    prevCr = c == '\r';
+    // Without its zero bytes the line may hold an earlier CR LF: it ends there.
+    std::string text;
+    for (char c : line)
+      if (c != '\0') text.push_back(c);
+    text.resize(text.find("\r\n"));
+    fileLines.push_back(mendedLines_.emplace_back(std::move(text)));
+    zero = false;
   }
 }
 
@@ -229,16 +238,26 @@ int Stage::RowCount() const {
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
-const std::string& Stage::RowLine(int k) const {
+// The rows of section `name` that are read: at most `limit`, the first ones; the log says
+// once that the file's section was cut.
+int Stage::RowCountUpTo(const char* name, int limit) const {
+  const int n = RowCount();
+  if (n <= limit) return n;
+  plat::LogOnce(fileName + ": " + name + " has more rows than a stage holds; only its first " + std::to_string(limit) +
+                " are read");
+  return limit;
+}
+
+std::string_view Stage::RowLine(int k) const {
   std::size_t i = static_cast<std::size_t>(sectionStart) + 1 + static_cast<std::size_t>(k);
-  return i < fileLines.size() ? fileLines[i] : kEmptyLine;
+  return i < fileLines.size() ? fileLines[i] : std::string_view();
 }
 
 // The one line after the start marker, read whatever the end marker says; an empty line
 // when the file has none.
-const std::string& Stage::LineAfterStart() const {
+std::string_view Stage::LineAfterStart() const {
   std::size_t i = static_cast<std::size_t>(sectionStart) + 1;
-  return i < fileLines.size() ? fileLines[i] : kEmptyLine;
+  return i < fileLines.size() ? fileLines[i] : std::string_view();
 }
 
 // The section's rows into a grid of `rows` x `cols`: row k of the grid takes the values of
@@ -259,14 +278,14 @@ std::int64_t Stage::ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols) {
 }
 
 // A grid of the section's own shape: one row per row, as wide as row 0. A grid beyond
-// kMaxGridCells keeps only the rows that fit (and a row 0 beyond it, its first cells).
-std::int64_t Stage::ReadGrid(Grid16& grid) {
+// `maxCells` keeps only the rows that fit (and a row 0 beyond it, its first cells).
+std::int64_t Stage::ReadGrid(Grid16& grid, std::int64_t maxCells) {
   const int n = RowCount();
   std::int64_t cols = n > 0 ? ScanGridRow(RowLine(0), [](std::size_t, std::int16_t) {}) - 1 : 0;
   std::int64_t rows = n;
-  if (cols > 0 && cols * rows > kMaxGridCells) {
-    cols = std::min<std::int64_t>(cols, kMaxGridCells);
-    rows = kMaxGridCells / cols;
+  if (cols > 0 && cols * rows > maxCells) {
+    cols = std::min<std::int64_t>(cols, maxCells);
+    rows = maxCells / cols;
   }
   return ReadGrid(grid, static_cast<std::size_t>(rows), static_cast<std::size_t>(cols));
 }
@@ -274,7 +293,7 @@ std::int64_t Stage::ReadGrid(Grid16& grid) {
 // HEIGHT gives the stage its size; SLOPE and FLOOR are read to that shape.
 void Stage::ReadHeightSection() {
   LocateSection("HEIGHT");
-  ReadGrid(heightMap);
+  ReadGrid(heightMap, kMaxGridCells);
   mapDepth = static_cast<std::int32_t>(heightMap.size());
   mapWidth = static_cast<std::int32_t>(heightMap.Width());
 }
@@ -299,7 +318,7 @@ void Stage::ReadAniType() {
 void Stage::ReadAirObjects() {
   ResetLocator();
   LocateSection("AIROBJECTCOORDINATE");
-  int n = RowCount();
+  const int n = RowCountUpTo("AIROBJECTCOORDINATE", StageMaxAirObjects);
   airObjectHeightMaps.assign(n, Grid16());
   airObjectSlopeMaps.assign(n, Grid16());
   airObjectFloorMaps.assign(n, Grid16());
@@ -309,17 +328,16 @@ void Stage::ReadAirObjects() {
     airObjectRow.push_back(scan.Hex16());
     airObjectBase.push_back(scan.Hex16());
   }
-  std::int64_t budget = kMaxAirCells;
-  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, nullptr, budget);
-  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, &airObjectHeightMaps, budget);
-  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, &airObjectHeightMaps, budget);
+  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, nullptr);
+  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, &airObjectHeightMaps);
+  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, &airObjectHeightMaps);
 }
 
 // Block k of a kind (in file order) belongs to air object k; an object without a block
 // of its own repeats the last block found. A block takes its own shape, or with `shapes`
-// that of the object's grid there.
-void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes,
-                          std::int64_t& budget) {
+// that of the object's grid there. Once the kind's grids hold kMaxAirCells cells (or have
+// read as many values) the later objects' grids are left empty.
+void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const std::vector<Grid16>* shapes) {
   ResetLocator();
   const std::string start = Marker(name, "START");
   const std::string end = Marker(name, "END");
@@ -330,6 +348,7 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const st
     if (fileLines[i] == start) starts.push_back(static_cast<std::int32_t>(i));
     if (fileLines[i] == end) ends.push_back(static_cast<std::int32_t>(i));
   }
+  std::int64_t budget = kMaxAirCells;
   for (std::size_t i = 0; i < grids.size(); ++i) {
     auto s = std::lower_bound(starts.begin(), starts.end(), airBlockCursor);
     if (s != starts.end()) sectionStart = *s;
@@ -337,17 +356,16 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const st
     if (e != ends.end()) sectionEnd = *e;
     airBlockCursor = sectionEnd + 1;
     if (budget <= 0) continue;
-    if (shapes)
-      budget -= ReadGrid(grids[i], (*shapes)[i].size(), (*shapes)[i].Width());
-    else
-      budget -= ReadGrid(grids[i]);
+    const std::int64_t values = shapes ? ReadGrid(grids[i], (*shapes)[i].size(), (*shapes)[i].Width())
+                                       : ReadGrid(grids[i], std::min(budget, kMaxGridCells));
+    budget -= std::max<std::int64_t>(values, static_cast<std::int64_t>(grids[i].size() * grids[i].Width()));
   }
 }
 
 void Stage::ReadObjectData() {
   ResetLocator();
   LocateSection("OBJECTDATA");
-  int n = RowCount();
+  const int n = RowCountUpTo("OBJECTDATA", StageMaxObjects);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     objectSrcX.push_back(scan.Hex16());
@@ -367,7 +385,7 @@ void Stage::ReadObjectData() {
 void Stage::ReadAreaChange() {
   ResetLocator();
   LocateSection("AREACHANGE");
-  int n = RowCount();
+  const int n = RowCountUpTo("AREACHANGE", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     areaChangeCol1.push_back(scan.Hex16());
@@ -385,7 +403,7 @@ void Stage::ReadAreaChange() {
 
 void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights) {
   LocateSection(name);
-  int n = RowCount();
+  const int n = RowCountUpTo(name, StageMaxSectionRows);
   cols.Assign(n, PointSlotCount);
   rows.Assign(n, PointSlotCount);
   heights.Assign(n, PointSlotCount);
@@ -402,7 +420,7 @@ void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid1
 void Stage::ReadCountryName() {
   ResetLocator();
   LocateSection("COUNTRYNAME");
-  int n = RowCount();
+  const int n = RowCountUpTo("COUNTRYNAME", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     countryName.append(scan.Next());
@@ -422,7 +440,7 @@ void Stage::ReadFieldType() {
 void Stage::ReadWeaponType() {
   ResetLocator();
   LocateSection("WEAPONTYPE");
-  int n = RowCount();
+  const int n = RowCountUpTo("WEAPONTYPE", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     weaponKinds.push_back(scan.Hex16());
@@ -432,7 +450,7 @@ void Stage::ReadWeaponType() {
 void Stage::ReadWeaponPoint() {
   ResetLocator();
   LocateSection("WEAPONPOINT");
-  int n = RowCount();
+  const int n = RowCountUpTo("WEAPONPOINT", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     weaponPointCol.push_back(scan.Hex16());
@@ -444,7 +462,7 @@ void Stage::ReadWeaponPoint() {
 void Stage::ReadFollowerArea() {
   ResetLocator();
   LocateSection("FOLLOWERAREA");
-  int n = RowCount();
+  const int n = RowCountUpTo("FOLLOWERAREA", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     followerAreaCol1.push_back(scan.Hex16());
@@ -458,7 +476,7 @@ void Stage::ReadFollowerArea() {
 void Stage::ReadDeleteArea() {
   ResetLocator();
   LocateSection("DELETEAREA");
-  int n = RowCount();
+  const int n = RowCountUpTo("DELETEAREA", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     deleteAreaCol1.push_back(scan.Hex16());
@@ -473,7 +491,7 @@ void Stage::ReadDeleteArea() {
 void Stage::ReadShop() {
   ResetLocator();
   LocateSection("SHOP");
-  int n = RowCount();
+  const int n = RowCountUpTo("SHOP", StageMaxSectionRows);
   shopPointCol.Assign(n, PointSlotCount);
   shopPointRow.Assign(n, PointSlotCount);
   shopPointHeight.Assign(n, PointSlotCount);
@@ -499,7 +517,7 @@ void Stage::ReadShop() {
 void Stage::ReadWarp() {
   ResetLocator();
   LocateSection("WARP");
-  int n = RowCount();
+  const int n = RowCountUpTo("WARP", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     warpCol1.push_back(scan.Hex16());
@@ -529,7 +547,7 @@ void Stage::ReadDuelStandPoint() {
 void Stage::ReadTime() {
   ResetLocator();
   LocateSection("TIME");
-  int n = RowCount();
+  const int n = RowCountUpTo("TIME", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     std::int16_t period = scan.Dec16();
@@ -545,7 +563,7 @@ void Stage::ReadTime() {
 void Stage::ReadMoveGraphic() {
   ResetLocator();
   LocateSection("MOVEGRAPHIC");
-  int n = RowCount();
+  const int n = RowCountUpTo("MOVEGRAPHIC", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     moveGraphicSrcX.push_back(scan.Hex16());
@@ -561,12 +579,16 @@ void Stage::ReadMoveGraphic() {
 void Stage::ReadMoveSound() {
   ResetLocator();
   LocateSection("MOVESOUND");
-  int n = RowCount();
+  const int n = RowCountUpTo("MOVESOUND", StageMaxSounds);
+  // Rows that name one file share its sound, so the file is read once.
+  std::vector<EffectSound*> made;
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     std::string path(scan.Next());
     // A refused path gives a silent sound: one made on an empty name opens no file.
-    EffectSound* sound = CreateStageSound(IsSafeStageSoundPath(path) ? path : std::string());
+    if (!IsSafeStageSoundPath(path)) path.clear();
+    auto same = std::find_if(made.begin(), made.end(), [&](const EffectSound* e) { return e->path == path; });
+    EffectSound* sound = same != made.end() ? *same : made.emplace_back(CreateStageSound(path));
     ownSounds.push_back(sound);
     AppendGlobalStageSound(sound);
   }
@@ -575,7 +597,7 @@ void Stage::ReadMoveSound() {
 void Stage::ReadMoveObject() {
   ResetLocator();
   LocateSection("MOVEOBJECT");
-  int n = RowCount();
+  const int n = RowCountUpTo("MOVEOBJECT", StageMaxMoveObjects);
   moveObjectExtra.Assign(n, 8);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
@@ -594,7 +616,7 @@ void Stage::ReadMoveObject() {
 void Stage::ReadMove() {
   ResetLocator();
   LocateSection("MOVE");
-  int n = RowCount();
+  const int n = RowCountUpTo("MOVE", StageMaxMoveRows);
   moveParams.Assign(7, n);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));

@@ -17,7 +17,8 @@ void ReleaseStageSounds(std::vector<EffectSound*>& sounds) {
     // Each sound is its own object, so its entry is found by its pointer.
     auto it = std::find(g_stageSounds.rbegin(), g_stageSounds.rend(), sound);
     if (it != g_stageSounds.rend()) g_stageSounds.erase(std::next(it).base());
-    delete sound;
+    // Rows that name one file share its sound: it goes with the last of its entries.
+    if (std::find(sounds.begin(), sounds.end(), sound) == sounds.end()) delete sound;
   }
 }
 

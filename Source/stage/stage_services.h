@@ -10,8 +10,8 @@ class EffectSound;
 EffectSound* CreateStageSound(const std::string& path);
 // Appends one entry to g_stageSounds.
 void AppendGlobalStageSound(EffectSound* sound);
-// Takes the given sounds out of g_stageSounds, last first, and deletes them. Entries
-// that other stages added stay where they are.
+// Takes the given sounds out of g_stageSounds, last first, and deletes each once (one
+// sound may stand in several entries). Entries that other stages added stay where they are.
 void ReleaseStageSounds(std::vector<EffectSound*>& sounds);
 // The message box of a stage file that cannot be opened.
 void ShowStageMessageBox(const char* text, const char* caption);

@@ -132,7 +132,9 @@ void ExpectQueriesMatchWithinTheCap(int width, int depth, std::size_t objects, b
         CapFurtherMemory(std::uint64_t{1} << 30);
         Stage st(1, 0, false, false);
         st.verticalSlack = 0;
-        bool ok = st.mapWidth == width && st.mapDepth == depth && st.airObjectCol.size() == objects;
+        // The loader keeps at most StageMaxAirObjects of them.
+        const std::size_t kept = std::min<std::size_t>(objects, StageMaxAirObjects);
+        bool ok = st.mapWidth == width && st.mapDepth == depth && st.airObjectCol.size() == kept;
         ok = Differences(st) == 0 && ok;
         const StageGroundIndex& index = st.Ground();
         const std::uint64_t cells = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(depth);

@@ -1,0 +1,267 @@
+// How much of a stage file is read: each kind of row up to its limit (a file at the limit
+// loads whole and quietly, one past it loses the rows past the limit and the log names the
+// file and section), one sound per file however many rows name it, and the bringing
+// forward of moving objects as the rule gives it. Then stage files made from a shipped
+// stage whose content multiplies (within the size limit): each loads into play in a child
+// process held to a memory and time cap, so that running out ends the child, not the suite.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/effect_sound.h"
+#include "engine/settings.h"
+#include "engine/sound_globals.h"
+#include "play/stage_world.h"
+#include "screen/screen_stage.h"
+#include "stage/stage.h"
+#include "stage_test_util.h"
+#include "support/stage_bloat.h"
+
+namespace {
+
+using StageLoadLimits = StageFolderTest;
+
+// Row counts read from a section of `rows` rows, with what the log said.
+struct Read {
+  std::size_t count;
+  std::string said;
+};
+
+TEST_F(StageLoadLimits, EachKindOfRowIsReadUpToItsLimit) {
+  struct Case {
+    const char* section;
+    int limit;
+    std::string row;
+    std::function<std::size_t(const Stage&)> count;
+  } cases[] = {
+      {"AIROBJECTCOORDINATE", StageMaxAirObjects, "a,0,0,0,", [](const Stage& s) { return s.airObjectCol.size(); }},
+      {"OBJECTDATA", StageMaxObjects, "o,1,2,3,4,0,0,0,0,1,1,1,", [](const Stage& s) { return s.objectSrcX.size(); }},
+      {"AREACHANGE", StageMaxSectionRows, "c,", [](const Stage& s) { return s.areaChangeCol1.size(); }},
+      {"STANDPOINT", StageMaxSectionRows, "p,", [](const Stage& s) { return s.standPointCol.size(); }},
+      {"WEAPONTYPE", StageMaxSectionRows, "w,1,", [](const Stage& s) { return s.weaponKinds.size(); }},
+      {"SHOP", StageMaxSectionRows, "s,", [](const Stage& s) { return s.shopCol1.size(); }},
+      {"TIME", StageMaxSectionRows, "t,60,0,1,", [](const Stage& s) { return s.timerPeriod.size(); }},
+      {"MOVEGRAPHIC", StageMaxSectionRows, "g,", [](const Stage& s) { return s.moveGraphicSrcX.size(); }},
+      {"MOVESOUND", StageMaxSounds, "s,Sounds/none.wav,", [](const Stage& s) { return s.ownSounds.size(); }},
+      {"MOVEOBJECT", StageMaxMoveObjects, "o,1,", [](const Stage& s) { return s.moveObjectKind.size(); }},
+      {"MOVE", StageMaxMoveRows, "m,0,1,0,0,", [](const Stage& s) { return s.moveTimer.size(); }},
+  };
+  for (const Case& c : cases) {
+    const auto load = [&](int rows) {
+      std::vector<std::string> lines;
+      AppendSection(lines, "HEIGHT", {"h,0,0,0,", "h,0,0,0,"});
+      // Air objects need their blocks to be kept.
+      for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
+        AppendSection(lines, kind, {"b,1,"});
+      AppendSection(lines, c.section, std::vector<std::string>(static_cast<std::size_t>(rows), c.row));
+      WriteStage(lines);
+      testing::internal::CaptureStderr();
+      const Stage stage(1, 0, false, false);
+      return Read{c.count(stage), testing::internal::GetCapturedStderr()};
+    };
+    const std::string cut = std::string("Stages/Stage1-0.txt: ") + c.section + " has more rows than a stage holds";
+    const Read whole = load(c.limit);
+    EXPECT_EQ(whole.count, static_cast<std::size_t>(c.limit)) << c.section;
+    EXPECT_EQ(whole.said.find(cut), std::string::npos) << whole.said;
+    const Read over = load(c.limit + 1);
+    EXPECT_EQ(over.count, static_cast<std::size_t>(c.limit)) << c.section;
+    EXPECT_NE(over.said.find(cut), std::string::npos) << c.section << ": " << over.said;
+  }
+}
+
+// Rows naming one file share its sound; the row numbers stay as the file gives them, and
+// the stage takes every entry out of g_stageSounds and frees each sound once.
+TEST_F(StageLoadLimits, RowsNamingOneFileShareItsSound) {
+  g_stageSounds.clear();
+  WriteStage({"#MOVESOUNDSTART#", "a,Sounds/a.wav,", "b,Sounds/b.wav,", "a2,Sounds/a.wav,", "up,../a.wav,", "empty,,",
+              "#MOVESOUNDEND#"});
+  auto* stage = new Stage(1, 0, false, false);
+  ASSERT_EQ(stage->ownSounds.size(), 5u);
+  EXPECT_EQ(stage->Sound(0), stage->Sound(2));
+  EXPECT_NE(stage->Sound(0), stage->Sound(1));
+  EXPECT_EQ(stage->Sound(1)->path, "Sounds/b.wav");
+  EXPECT_EQ(stage->Sound(3), stage->Sound(4));  // a refused path and an empty one: one silent sound
+  EXPECT_EQ(stage->Sound(3)->path, "");
+  EXPECT_EQ(g_stageSounds, stage->ownSounds);
+  delete stage;
+  EXPECT_TRUE(g_stageSounds.empty());
+}
+
+// A script whose rows come in no order of time, with several rows at one time, brings each
+// object to where the rule takes it: at each count below timer 0's start, that object's
+// rows at that count in row order, then its velocity once.
+TEST_F(StageLoadLimits, BringingForwardFollowsTheRuleWhateverTheRowOrder) {
+  std::vector<std::string> script;
+  std::uint32_t seed = 7;
+  const auto next = [&](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::uint32_t action = next(4);  // velocity, picture, sound (skipped) or reset
+    script.push_back("m," + std::to_string(next(2)) + "," + std::to_string(next(90)) + "," + std::to_string(next(3)) +
+                     "," + std::to_string(action) + "," + std::to_string(next(400) - 200) + "," +
+                     std::to_string(next(400) - 200) + "," + std::to_string(next(400) - 200) + ",0,0,0,0,");
+  }
+  std::vector<std::string> lines;
+  AppendSection(lines, "HEIGHT", std::vector<std::string>(10, "a,0,0,"));
+  AppendSection(lines, "TIME", {"t,100,80,1,"});
+  AppendSection(lines, "MOVEOBJECT", {"o,1,2,3,4,0,5,6,7,", "p,1,0,0,0,0,1,1,1,", "q,0,1,5,5,5,2,2,2,"});
+  AppendSection(lines, "MOVE", script);
+  WriteStage(lines);
+  const Stage stage(1, 0, false, false);
+  ASSERT_EQ(stage.moveTarget.size(), script.size());
+  for (int r = 0; r < 3; ++r) {
+    MoveObjectState got = stage.MoveObjectStart(r);
+    stage.PreRollMoveObject(r, got);
+    MoveObjectState want = stage.MoveObjectStart(r);
+    for (int k = 0; k < 80; ++k) {
+      for (std::size_t i = 0; i < stage.moveTarget.size(); ++i)
+        if (stage.moveTarget[i] == r && stage.moveTime[i] == k) stage.ApplyObjectAction(static_cast<int>(i), r, want);
+      want.x += want.moveX;
+      want.y += want.moveY;
+      want.z += want.moveZ;
+    }
+    EXPECT_EQ(got.x, want.x) << r;
+    EXPECT_EQ(got.y, want.y) << r;
+    EXPECT_EQ(got.z, want.z) << r;
+    EXPECT_EQ(got.moveX, want.moveX) << r;
+    EXPECT_EQ(got.graphic, want.graphic) << r;
+    EXPECT_EQ(got.boxWidth, want.boxWidth) << r;
+  }
+}
+
+template <class List>
+bool Is(const List& list, int count) {
+  return list.size() == static_cast<std::size_t>(count);
+}
+
+// The shipped versus stage with the most of every kind: air objects, scenery, moving
+// objects, a timer, a sound and a script.
+constexpr const char* kShipped = "Stages/DuelStage2.txt";
+
+// The hostile files go in as versus stage 0 of a scratch folder; the screen object that
+// builds play from them is made once, from the game folder.
+class HostileStages : public StageFolderTest {
+ protected:
+  static void SetUpTestSuite() {
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(VANTORILE_GAME_DIR);
+    shipped_ = new std::string(bloat::ReadStageText(kShipped));
+    g_drawMode = 1;
+    screen_ = new CScreenStage();
+    std::filesystem::current_path(old);
+  }
+  static void TearDownTestSuite() {
+    delete screen_;
+    screen_ = nullptr;
+    delete shipped_;
+    shipped_ = nullptr;
+  }
+  static const std::string& Shipped() { return *shipped_; }
+
+  // In a child held to 1 GiB more memory and 60 s of processor time: the file is loaded
+  // into play as the versus set-up builds a stage (scenery, moving objects brought
+  // forward, stage weapons), then freed. The child exits 0 when `check` holds; its
+  // standard error must match `said`.
+  static void ExpectLoadsIntoPlay(const std::string& text, const std::function<bool(const Stage&)>& check,
+                                  const std::string& said) {
+    ASSERT_LE(text.size(), StageFileMaxBytes);
+    WriteRaw("Stages/DuelStage0.txt", text);
+    EXPECT_EXIT(
+        {
+          bloat::CapFurtherMemory(std::uint64_t{1} << 30);
+          bloat::CapCpuSeconds(60);
+          CScreenStage& s = *screen_;
+          s.stage = new Stage(0, 0, true, false);
+          AddStageObjects(s);
+          s.PlaceStageWeapons();
+          bool ok = s.stage->loadError == 0 && check(*s.stage);
+          std::fprintf(stderr, "%zu characters\n", s.charas.size());
+          delete s.stage;
+          s.stage = nullptr;
+          ok = ok && g_stageSounds.empty();
+          std::_Exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), said);
+  }
+
+ private:
+  static CScreenStage* screen_;
+  static std::string* shipped_;
+};
+
+CScreenStage* HostileStages::screen_ = nullptr;
+std::string* HostileStages::shipped_ = nullptr;
+
+TEST_F(HostileStages, SectionsThatShareMillionsOfRowsAreCutToTheirLimits) {
+  // Every section runs to the end of the file, over two million empty rows.
+  ExpectLoadsIntoPlay(
+      bloat::SharedRows(Shipped()),
+      [](const Stage& s) {
+        return Is(s.objectSrcX, StageMaxObjects) && Is(s.moveObjectKind, StageMaxMoveObjects) &&
+               Is(s.moveTimer, StageMaxMoveRows) && Is(s.ownSounds, StageMaxSounds) &&
+               s.airObjectCol.size() <= static_cast<std::size_t>(StageMaxAirObjects) &&
+               Is(s.areaChangeCol1, StageMaxSectionRows) && Is(s.weaponKinds, StageMaxSectionRows) &&
+               Is(s.timerPeriod, StageMaxSectionRows);
+      },
+      "DuelStage0.txt: AIROBJECTCOORDINATE has more rows than a stage holds.*"
+      "DuelStage0.txt: OBJECTDATA has more rows.*DuelStage0.txt: MOVESOUND has more rows.*"
+      "DuelStage0.txt: MOVEOBJECT has more rows.*DuelStage0.txt: MOVE has more rows");
+}
+
+TEST_F(HostileStages, MillionsOfSceneryRowsKeepTheStagesOwnFirst) {
+  // The shipped stage's own scenery, read on its own (its sound goes with it).
+  std::vector<std::int16_t> srcX;
+  std::vector<double> x, sizeZ;
+  {
+    WriteRaw("Stages/DuelStage1.txt", Shipped());
+    const Stage shipped(1, 0, true, false);
+    srcX = shipped.objectSrcX;
+    x = shipped.objectX;
+    sizeZ = shipped.objectSizeZ;
+  }
+  ExpectLoadsIntoPlay(
+      bloat::ManyObjects(Shipped()),
+      [&](const Stage& s) {
+        bool same = Is(s.objectSrcX, StageMaxObjects) && !srcX.empty();
+        for (std::size_t i = 0; same && i < srcX.size(); ++i)
+          same = s.objectSrcX[i] == srcX[i] && s.objectX[i] == x[i] && s.objectSizeZ[i] == sizeZ[i];
+        return same && s.objectSrcX.back() == 0;
+      },
+      "DuelStage0.txt: OBJECTDATA has more rows than a stage holds; only its first " + std::to_string(StageMaxObjects) +
+          " are read");
+}
+
+TEST_F(HostileStages, OneSoundNamedOnEveryRowIsReadOnce) {
+  const std::string sound = "Sounds/weapon05.wav";
+  std::filesystem::create_directories("Sounds");
+  std::filesystem::copy_file(std::filesystem::path(VANTORILE_GAME_DIR) / sound, sound);
+  ExpectLoadsIntoPlay(
+      bloat::RepeatedSound(Shipped(), 0, sound),
+      [&](const Stage& s) {
+        const std::set<EffectSound*> made(s.ownSounds.begin(), s.ownSounds.end());
+        return Is(s.ownSounds, StageMaxSounds) && made.size() == 1 && (*made.begin())->path == sound &&
+               Is(g_stageSounds, StageMaxSounds);
+      },
+      "DuelStage0.txt: MOVESOUND has more rows");
+}
+
+TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
+  ExpectLoadsIntoPlay(
+      bloat::TimerTimesMoveRows(Shipped()),
+      [](const Stage& s) {
+        return s.timerCount == std::vector<std::int16_t>{32767} && Is(s.moveObjectKind, 1) &&
+               Is(s.moveTimer, StageMaxMoveRows);
+      },
+      "DuelStage0.txt: MOVE has more rows");
+}
+
+}  // namespace
