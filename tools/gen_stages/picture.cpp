@@ -88,6 +88,7 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
     for (int c = s.col; c <= s.col + w; c += std::max(1, w / 2))
       img.fill(c * 16 - 2, nearY, 4, 2 * s.base, {92, 58, 34});
   }
+  InkBand(img, a);
   return img;
 }
 
