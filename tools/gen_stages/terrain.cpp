@@ -92,10 +92,11 @@ Terrain BuildTerrain(const AreaDesc& a) {
   t.height.box(10 + dx, 1, 14 + dx, 5, 8);
   t.slope.box(9 + dx, 1, 9 + dx, 5, 4);
   if (a.sampler) {
-    // Every current side by side (5-8 push right, 9-12 left, 13-16 near, 17-20 far) along the
-    // near edge, deep water inside; the pieces of ground behind them and beside them.
-    for (int c = 18; c <= 33; ++c) t.floor.box(c, last - 3, c, last, 5 + (c - 18));
-    t.floor.box(24, last - 1, 27, last, 22);
+    // Every current side by side (5-8 push right, 9-12 left, 13-16 near, 17-20 far) with deep
+    // water inside, a dry row in front of them at the near edge; the pieces of ground behind
+    // them and beside them.
+    for (int c = 18; c <= 33; ++c) t.floor.box(c, last - 3, c, last - 1, 5 + (c - 18));
+    t.floor.box(24, last - 2, 27, last - 1, 22);
     LayPatch(t, Patch::Ice, 22, 4, 4);
     LayPatch(t, Patch::Snow, 26, 4, 4);
     LayPatch(t, Patch::Sand, 30, 4, 4);
