@@ -1,5 +1,5 @@
 // Every stage a versus match can be fought on, story area or duel stage, stands its eight
-// fighters apart on level ground that neither hurts nor drowns them, the even slots on
+// fighters apart on open, level ground that neither hurts nor drowns them, the even slots on
 // the left facing the odd ones on the right.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ void CheckStandPoints(const Stage& st, const std::string& name) {
     const int f = st.floorMap[std::size_t(r)][std::size_t(c)];
     EXPECT_TRUE(f != 22 && (f < 25 || f > 33)) << "point " << k << " floor " << f;
     EXPECT_EQ(st.slopeMap[std::size_t(r)][std::size_t(c)], 0) << "point " << k;
+    EXPECT_LT(st.heightMap[std::size_t(r)][std::size_t(c)], OutsideHeight) << "point " << k;
   }
   EXPECT_EQ(cells.size(), 8u);
   EXPECT_LT(evenRight, oddLeft);

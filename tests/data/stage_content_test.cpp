@@ -225,25 +225,41 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> PartySpots
 
 }  // namespace
 
-// The play band ends at y 399, the message band lies below it: the rows of a story area whose
-// near edge (y = 410 - (depth - row) x 4) lies in the message band are closed to everybody,
-// passers-by included, deep water keeps back from them, and no two party members start on
-// one spot or come out of a building on one, nor where newcomers are put down.
-TEST(DataStages, StoryAreasKeepEveryoneInThePlayBandAndApart) {
+// The play band ends at y 399, the message band lies below it. Whatever rests on the ground is
+// drawn down to where it lies, and a spear lying toward the viewer 22 pixels further (its
+// picture is 44 pixels high, centred there): in every area, story or versus, a row whose near
+// edge (y = 410 - (depth - row) x 4) lies within that reach of the band is closed to
+// everybody, passers-by included, and no air object stands over it.
+TEST(DataStages, NothingRestsWithinReachOfTheMessageBand) {
+  constexpr int kBandTop = 400, kLongestReach = 22;
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    int open = 0;
+    for (int r = 0; r < st.mapDepth; ++r) {
+      if (410 - (st.mapDepth - r) * 4 + kLongestReach <= kBandTop) {
+        ++open;
+        continue;
+      }
+      for (int h : st.heightMap[size_t(r)]) EXPECT_GE(h, OutsideHeight) << a.base << " row " << r;
+    }
+    for (size_t k = 0; k < st.airObjectRow.size(); ++k)
+      EXPECT_LE(st.airObjectRow[k] + int(st.airObjectHeightMaps[k].size()), open) << a.base << " air object " << k;
+  }
+}
+
+// In a story area deep water keeps back from the closed rows, and no two party members start
+// on one spot or come out of a building on one, nor where newcomers are put down.
+TEST(DataStages, StoryAreasKeepEveryoneApart) {
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
     if (a.base.rfind("Stage", 0) != 0) continue;
-    for (int r = 0; r < st.mapDepth; ++r) {
-      if (410 - (st.mapDepth - r) * 4 <= 399) continue;
-      for (int h : st.heightMap[size_t(r)]) EXPECT_GE(h, 511) << a.base << " row " << r;
-    }
     // Deep water, which hurts whoever stands in it, has two open rows in front of it: a fighter
     // who falls in is seen and can wade out toward the viewer.
     for (int r = 0; r < st.mapDepth; ++r)
       for (int c = 0; c < st.mapWidth; ++c) {
         if (st.floorMap[size_t(r)][size_t(c)] != 22) continue;
         for (int k = 1; k <= 2; ++k)
-          EXPECT_TRUE(r + k < st.mapDepth && st.heightMap[size_t(r + k)][size_t(c)] < 511)
+          EXPECT_TRUE(r + k < st.mapDepth && st.heightMap[size_t(r + k)][size_t(c)] < OutsideHeight)
               << a.base << " deep water at column " << c << ", row " << r;
       }
     const auto spots = PartySpots(st);

@@ -1,18 +1,28 @@
-// Every stage background shows a scene of its own: an 8x8 average hash of each picture's first
-// frame, compared pairwise.
+// Every stage background shows a scene of its own (an 8x8 average hash of each picture's first
+// frame under the shaded top, compared pairwise) and lets the players' panels over its top be
+// read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/data_files.h"
+#include "engine/settings.h"
 #include "platform/files.h"
 #include "platform/gdi_objects.h"
+#include "screen/screen_stage.h"
 #include "stage/stage.h"
+#include "text/chara_graphic.h"
+#include "text/string_chara.h"
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -45,49 +55,47 @@ Hash AverageHash(const GdiBitmap& b, int top, int frameHeight) {
   return h;
 }
 
-// The players' names and gauges stand over the top 80 rows of the screen, 40 of the picture
-// file, in light colours (white or the pale colours of the field fonts and gauge panels).
-constexpr int kPanelRows = 40;
-
-// The brightest pixel of the rows under the panels in a frame, and where it lies.
-struct Brightest {
-  double luma = 0;
-  int x = 0, y = 0;
-};
-
-Brightest UnderThePanels(const GdiBitmap& b, int top) {
-  Brightest out;
-  for (int y = 0; y < kPanelRows; ++y)
-    for (int x = 0; x < b.width; ++x) {
-      const double l = Luma(reinterpret_cast<const std::uint32_t*>(b.row(top + y))[x]);
-      if (l > out.luma) out = {l, x, y};
-    }
-  return out;
-}
-
 struct Background {
   std::string name;
-  std::vector<Hash> frames;          // one hash per frame of the layer
-  std::vector<Brightest> panelBand;  // and what lies under the panels
+  int fieldType = 0;                                  // the stage's field type: its font and gauge colours
+  bool versus = false;                                // a versus match can be fought here: places show in grey
+  std::vector<Hash> frames;                           // one hash per frame of the layer
+  std::vector<std::vector<std::uint32_t>> panelRows;  // per frame, the file rows under the panels
+  int width = 0;
 };
 
+// The panels stand over the top 80 rows of the screen, 40 of the picture file; every sky is
+// shaded alike under them and a little below, so the scenes are told apart under that.
+constexpr int kPanelFileRows = 40, kSharedFileRows = 48;
+
 std::vector<Background> Backgrounds() {
-  std::vector<std::string> names;
+  struct Name {
+    int no, sub;
+    bool duel, s;
+  };
+  std::vector<Name> names;
   for (int no = 0; Exists(StageFileName(no, 0, false, false)); ++no)
     for (int sub = 0; Exists(StageFileName(no, sub, false, false)); ++sub)
       for (bool s : {false, true})
-        if (Exists(StageFileName(no, sub, false, s))) names.push_back(StageFileName(no, sub, false, s));
-  for (int no = 0; Exists(StageFileName(no, 0, true, false)); ++no) names.push_back(StageFileName(no, 0, true, false));
+        if (Exists(StageFileName(no, sub, false, s))) names.push_back({no, sub, false, s});
+  for (int no = 0; Exists(StageFileName(no, 0, true, false)); ++no) names.push_back({no, 0, true, false});
   std::vector<Background> out;
-  for (const std::string& n : names) {
-    std::string bmp = n.substr(0, n.size() - 4) + ".bmp";
+  for (const Name& n : names) {
+    const std::string text = StageFileName(n.no, n.sub, n.duel, n.s);
+    std::string bmp = text.substr(0, text.size() - 4) + ".bmp";
     HANDLE loaded = LoadImageA(nullptr, GamePath(bmp).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
     if (!loaded) continue;
     const GdiBitmap& b = *static_cast<GdiBitmap*>(loaded);
-    Background bg{bmp, {}, {}};
+    const Stage stage(n.no, n.sub, n.duel, n.s);
+    Background bg{bmp, stage.fieldType, !n.s, {}, {}, b.width};
     for (int top = 0; top + 200 <= b.height; top += 200) {
-      bg.frames.push_back(AverageHash(b, top, 200));
-      bg.panelBand.push_back(UnderThePanels(b, top));
+      bg.frames.push_back(AverageHash(b, top + kSharedFileRows, 200 - kSharedFileRows));
+      std::vector<std::uint32_t> rows;
+      for (int y = 0; y < kPanelFileRows; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(b.row(top + y));
+        for (int x = 0; x < b.width; ++x) rows.push_back(row[x] & 0xFFFFFF);
+      }
+      bg.panelRows.push_back(std::move(rows));
     }
     out.push_back(bg);
     DeleteObject(static_cast<HGDIOBJ>(static_cast<GdiBitmap*>(loaded)));
@@ -121,15 +129,123 @@ TEST(DataStageScenes, NoTwoBackgroundsLookAlike) {
       EXPECT_GE(int((all[i].frames[0] ^ all[j].frames[0]).count()), kApart) << all[i].name << " and " << all[j].name;
 }
 
-// Behind the players' panels at the top of the screen lies only what their light text stands
-// out from: sky, hills, roofs; no cloud, sun, snow or waterfall, in any frame.
-TEST(DataStageScenes, NothingLightLiesUnderThePlayersPanels) {
-  ASSERT_GE(All().size(), 15u);
-  for (const Background& b : All())
-    for (size_t f = 0; f < b.panelBand.size(); ++f) {
-      const Brightest& p = b.panelBand[f];
-      EXPECT_LE(p.luma, 180.0) << b.name << " frame " << f << " at (" << p.x << ", " << p.y << ")";
+namespace {
+
+// Relative luminance of a colour 0x00RRGGBB, and the contrast ratio of two luminances.
+double Luminance(std::uint32_t p) {
+  auto linear = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(p >> 16 & 255) + 0.7152 * linear(p >> 8 & 255) + 0.0722 * linear(p & 255);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// What the panels draw, in screen rows: the names, money and finishing places on the text
+// lines of the two panel rows, the gauges (two rows of cells when long) around them.
+struct Element {
+  const char* what;
+  int rows[2][2];  // [first, last + 1) of each panel row
+};
+constexpr Element kText{"text", {{16, 32}, {56, 72}}};
+constexpr Element kGauges{"gauge", {{4, 38}, {44, 78}}};
+
+// One colour drawn over the panel rows of one background.
+struct Use {
+  const Element* element;
+  std::uint32_t colour;
+};
+
+std::uint32_t Rgb(const StringChara& f) { return std::uint32_t(f.red) << 16 | std::uint32_t(f.green) << 8 | f.blue; }
+
+// The colours of a gauge sheet's segments.
+std::set<std::uint32_t> GaugeColours(const ConsumptionGraphic& g) {
+  std::set<std::uint32_t> out;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 6; ++x) out.insert(reinterpret_cast<const std::uint32_t*>(g.sheetBitmap->row(y))[x] & 0xFFFFFF);
+  return out;
+}
+
+// Every colour the panels draw over a background of this field type, as the game makes them:
+// the field's font for names and money, its gauge colours and those of the gauges past 16
+// segments, and in a versus match the grey of the finishing places.
+std::vector<Use> PanelColours(const CScreenStage& s, int fieldType, bool versus) {
+  std::vector<Use> out;
+  const auto f = static_cast<std::size_t>(fieldType);
+  out.push_back({&kText, Rgb(*s.fieldFonts.at(f))});
+  if (versus) out.push_back({&kText, Rgb(*s.fonts.at(FontGrey))});
+  std::set<std::uint32_t> gauges = GaugeColours(*s.consumptionGraphics.at(f));
+  const std::set<std::uint32_t> over = GaugeColours(*s.consumptionGraphics.back());
+  gauges.insert(over.begin(), over.end());
+  for (std::uint32_t c : gauges) out.push_back({&kGauges, c});
+  return out;
+}
+
+// A reader reads a colour on a background when the contrast ratio is 3:1 or more. Nearly
+// every pixel must give it: at most 1 in 100 of the rows the colour is drawn in may fall
+// short, and at most 1 in 16 of any stretch one glyph wide (16 screen pixels, 8 of the file)
+// over one panel row, so that a stray star or twig passes but no patch can hide a stroke.
+constexpr double kReadable = 3.0;
+constexpr int kGlyphFilePixels = 8;
+
+struct Shortfall {
+  double overall = 0;    // share of the rows' pixels
+  double worstCell = 0;  // share of the worst glyph-wide stretch
+  int cellX = 0;
+};
+
+Shortfall ShortOf(const std::vector<std::uint32_t>& rows, int width, const Use& u) {
+  const double l = Luminance(u.colour);
+  Shortfall out;
+  int shortPixels = 0, all = 0;
+  for (const auto& band : u.element->rows) {
+    // Columns of short pixels over this panel row, then every window of a glyph's width.
+    std::vector<int> column(std::size_t(width), 0);
+    const int y0 = band[0] / 2, y1 = band[1] / 2;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < width; ++x)
+        column[std::size_t(x)] += Contrast(l, Luminance(rows[std::size_t(y * width + x)])) < kReadable ? 1 : 0;
+    int window = 0;
+    for (int x = 0; x < width; ++x) {
+      window += column[std::size_t(x)] - (x >= kGlyphFilePixels ? column[std::size_t(x - kGlyphFilePixels)] : 0);
+      shortPixels += column[std::size_t(x)];
+      all += y1 - y0;
+      const double share = double(window) / (kGlyphFilePixels * (y1 - y0));
+      if (x + 1 >= kGlyphFilePixels && share > out.worstCell) out = {0, share, x + 1 - kGlyphFilePixels};
     }
+  }
+  out.overall = all ? double(shortPixels) / all : 0;
+  return out;
+}
+
+std::string Hex(std::uint32_t c) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%06X", c);
+  return b;
+}
+
+}  // namespace
+
+// The players' names, money, gauges and finishing places stand out from every background
+// under them, in every frame of its layer, wherever the camera puts it.
+TEST(DataStageScenes, ThePanelsStandOutFromEveryBackground) {
+  ASSERT_GE(All().size(), 15u);
+  g_drawMode = 1;
+  const auto screen = std::make_unique<CScreenStage>();
+  ASSERT_GE(screen->consumptionGraphics.size(), 11u);
+  ASSERT_EQ(screen->fieldFonts.size(), 10u);
+  for (const Background& b : All()) {
+    const std::vector<Use> uses = PanelColours(*screen, b.fieldType, b.versus);
+    for (size_t f = 0; f < b.panelRows.size(); ++f)
+      for (const Use& u : uses) {
+        const Shortfall s = ShortOf(b.panelRows[f], b.width, u);
+        EXPECT_LE(s.overall, 0.01) << b.name << " frame " << f << ", " << u.element->what << " #" << Hex(u.colour);
+        EXPECT_LE(s.worstCell, 1.0 / 16) << b.name << " frame " << f << ", " << u.element->what << " #" << Hex(u.colour)
+                                         << " over file columns " << s.cellX << " to "
+                                         << s.cellX + kGlyphFilePixels - 1;
+      }
+  }
 }
 
 // The stage generator run again into a folder of its own writes the stages of the built set,

@@ -60,7 +60,7 @@ void MoverSections(std::string& s, const AreaDesc& a) {
   for (int k = 0; k < 5; ++k)
     graphics += Row(kMoverNames[k], {kMoverCells[k].x, kMoverCells[k].y, kMoverCells[k].w, kMoverCells[k].h, 0, 0, 0});
   // The cart comes first, so the move script's target 0 is always the cart.
-  if (a.cart) objects += Row("cart", {1, 0, 4, a.depth - 3, 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  if (a.cart) objects += Row("cart", {1, 0, 4, LastOpenRow(a), 0, 2, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0});
   for (const Mover& m : a.movers) {
     int g = m.kind - 1;
     std::vector<int> v{m.kind, g, m.col, m.row, 0, kMoverSize[g][0], kMoverSize[g][1], kMoverSize[g][2]};
@@ -96,7 +96,7 @@ bool SafeStand(const Terrain& t, int c, int r) {
 std::vector<int> DuelPoints(const AreaDesc& a, const Terrain& t) {
   const int W = a.width;
   const std::vector<int> wanted =
-      a.sampler ? std::vector<int>{4, 9, W - 4, 9, 7, 19, W - 7, 19, 10, 14, W - 10, 14, 13, 14, W - 13, 14}
+      a.sampler ? std::vector<int>{4, 9, W - 4, 9, 7, 14, W - 7, 14, 10, 12, W - 10, 12, 13, 16, W - 13, 16}
                 : std::vector<int>{7, 8, W - 8, 8, 10, 16, W - 11, 16, 13, 12, W - 14, 12, 4, 12, W - 5, 12};
   std::vector<int> points, columns;
   for (int k = 0; k < 8; ++k) {
@@ -123,7 +123,7 @@ std::vector<int> DuelPoints(const AreaDesc& a, const Terrain& t) {
 std::vector<int> PitBox(const Terrain& t) { return {t.pitC0 - 2, 1, -64, t.pitC1 + 2, 5, -20}; }
 
 std::string AreaText(const AreaDesc& a, const Terrain& t) {
-  const int W = a.width, D = a.depth;
+  const int W = a.width, D = a.depth, last = LastOpenRow(a);
   std::string s;
   s += "Stage area written by the generator.\n";
   if (a.stage >= 0 && a.area == 0)
@@ -181,18 +181,18 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   // members apart from each other and clear of the follower areas below, so that nobody is
   // put down on a party member (the passers-by of an area's first frame among them).
   Section(s, "STANDPOINT",
-          Row("start", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
-              Row("fromLeft", {7, 10, 0, 10, 14, 0, 6, 18, 0, 9, 7, 0}) +
-              Row("fromRight", {W - 10, 10, 0, W - 13, 12, 0, W - 11, 18, 0, W - 15, 7, 0}));
+          Row("start", {7, 10, 0, 10, 14, 0, 6, last, 0, 9, 7, 0}) +
+              Row("fromLeft", {7, 10, 0, 10, 14, 0, 6, last, 0, 9, 7, 0}) +
+              Row("fromRight", {W - 10, 10, 0, W - 13, 12, 0, W - 11, last, 0, W - 15, 7, 0}));
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
   // Newcomers enter at either end of a story area, off the screen where the area is wider
   // than it; the versus stages use the whole ground.
   if (a.stage >= 0)
-    Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, D - 4}) + Row("right", {W - 8, 6, 0, W - 3, D - 4}));
+    Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, last}) + Row("right", {W - 8, 6, 0, W - 3, last}));
   else
-    Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, D - 1}));
+    Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, last}));
   Section(s, "DELETEAREA", a.pit ? Row("pit", PitBox(t)) : std::string());
   // A doorway in the back wall, entered by walking into it (a box zone); the party comes out
   // in front of it, on the open street, each member on a spot of its own two columns apart:
@@ -205,7 +205,7 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
                  {c, 0, 0, c + 3, 1, 20, e.facility, e.variant, 0, c, 10, 0, c + 2, 10, 0, c - 2, 10, 0, c - 4, 10, 0});
   }
   Section(s, "SHOP", shops);
-  Section(s, "WARP", a.warp ? Row("warp", {36, 16, 0, 37, 17, 8, 0, 4, 14, 0}) : std::string());
+  Section(s, "WARP", a.warp ? Row("warp", {36, last - 1, 0, 37, last, 8, 0, 4, 14, 0}) : std::string());
   Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a, t)));
   MoverSections(s, a);
   return s;

@@ -56,16 +56,18 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
           img.fill(x, rowNear(r) - 4, 1, H, {20, 16, 12});
           continue;
         }
-        // Closed rows (under the message band) are painted as the street they continue.
+        // The closed near rows are painted as the street they continue, or as the canal along
+        // the front of a town on the water, with its stone edge.
         auto surface = [&](int row, double d) {
           return t.height.get(c, row) >= kClosedHeight ? 0.0 : Surface(t, c, row, u + 0.5, d);
         };
-        const bool closed = t.height.get(c, r) >= kClosedHeight;
-        Rgb col = FloorColour(closed ? 0 : t.floor.get(c, r), th[2], c, r, u, frame);
+        const bool closed = t.height.get(c, r) >= kClosedHeight, canal = closed && a.canal;
+        Rgb col = FloorColour(canal ? 1 : closed ? 0 : t.floor.get(c, r), th[2], c, r, u, frame);
         if (t.height.get(c, r) > 0 && !closed) col = Mix(col, {255, 255, 255}, 0.15);
         double zNear = surface(r, 0), zFar = surface(r, 4);
         int top = int(rowNear(r) - 4 - zFar), bottom = int(rowNear(r) - zNear);
         img.fill(x, top, 1, std::max(1, bottom - top), col);
+        if (canal && r == LastOpenRow(a) + 1) img.fill(x, top, 1, 3, {176, 170, 158});
         double zNext = r + 1 < D ? surface(r + 1, 4) : 0;
         if (zNear > zNext) img.fill(x, bottom, 1, int(zNear - zNext), Mix(col, {0, 0, 0}, 0.35));
       }
@@ -86,6 +88,7 @@ Truecolor Frame(const AreaDesc& a, const Terrain& t, int frame) {
     for (int c = s.col; c <= s.col + w; c += std::max(1, w / 2))
       img.fill(c * 16 - 2, nearY, 4, 2 * s.base, {92, 58, 34});
   }
+  InkBand(img, a);
   return img;
 }
 

@@ -1,28 +1,28 @@
 // What the scenes of the stages share while painting one frame: the light and the picture.
 #pragma once
 #include "gen_stages/scene_parts.h"
+#include "gen_stages/scenes.h"
 #include "gen_stages/world.h"
 
 namespace gen {
 
 enum class Light { Day, Afternoon, Dusk, Night };
 
-// The players' names and gauges stand in the top band of the screen, y 0-79, in light colours:
-// nothing light is painted above kPanelBand (full-size pixels), so that they stay readable.
-constexpr int kPanelBand = 84;
-
 struct Sky3 {
   Rgb top, low, sun;
+  Rgb ink;  // the deep shade printed over the top of the sky
 };
 
 inline Sky3 SkyOf(Light l) {
   switch (l) {
-    case Light::Afternoon: return {{132, 170, 220}, {236, 214, 170}, {255, 236, 180}};
-    case Light::Dusk: return {{70, 60, 120}, {240, 130, 80}, {255, 190, 110}};
-    case Light::Night: return {{10, 14, 40}, {40, 50, 96}, {240, 236, 200}};
-    default: return {{84, 150, 222}, {200, 226, 244}, {255, 250, 226}};
+    case Light::Afternoon: return {{132, 170, 220}, {236, 214, 170}, {255, 236, 180}, {20, 22, 46}};
+    case Light::Dusk: return {{70, 60, 120}, {240, 130, 80}, {255, 190, 110}, {22, 12, 38}};
+    case Light::Night: return {{10, 14, 40}, {40, 50, 96}, {240, 236, 200}, {4, 6, 20}};
+    default: return {{84, 150, 222}, {200, 226, 244}, {255, 250, 226}, {12, 20, 50}};
   }
 }
+
+Light LightOf(const AreaDesc& a);
 
 // Distance haze: far things fade into the lower sky.
 inline Rgb Far(Rgb c, const Sky3& s, double t) { return Mix(c, s.low, t); }

@@ -31,11 +31,30 @@ void Petals(Ctx& c, Rgb col) {
   }
 }
 
+Light LightOf(const AreaDesc& a) {
+  return a.variant                      ? Light::Night
+         : a.stage == 7 || a.stage == 9 ? Light::Dusk
+         : a.stage < 0                  ? (a.area == 0 ? Light::Afternoon : Light::Day)
+                                        : Light(a.area % 3);
+}
+
+void InkBand(Truecolor& img, const AreaDesc& a) {
+  // Behind the panels the ink leaves a twelfth of what lies under it; below them it fades
+  // out smoothly.
+  constexpr double kCover = 0.92;
+  const Rgb ink = SkyOf(LightOf(a)).ink;
+  for (int y = 0; y < kPanelBand && y < img.height; ++y) {
+    double t = kCover;
+    if (y >= kPanelRows) {
+      const double u = double(y - kPanelRows) / (kPanelBand - kPanelRows);
+      t = kCover * (1 - u * u * (3 - 2 * u));
+    }
+    for (int x = 0; x < img.width; ++x) img.at(x, y) = Mix(img.get(x, y), ink, t);
+  }
+}
+
 void PaintScene(Truecolor& img, const AreaDesc& a, int horizon, int frame) {
-  Light l = a.variant                      ? Light::Night
-            : a.stage == 7 || a.stage == 9 ? Light::Dusk
-            : a.stage < 0                  ? (a.area == 0 ? Light::Afternoon : Light::Day)
-                                           : Light(a.area % 3);
+  const Light l = LightOf(a);
   Ctx c{img, a, img.width, horizon, frame, l, SkyOf(l)};
   Sky(img, horizon, c.sky.top, c.sky.low);
   // The sun, the clouds and the brighter stars keep below the players' panels; the stars behind

@@ -64,15 +64,15 @@ AirSlab Awning(int c0, int r0) {
 }
 
 // What the computer fighters must find their way around: a pond of deep water with dry
-// banks, a wall no jump clears, a strip of floor 34, and three platforms, the first two
-// linked (one column apart, close in height) and the third a body height higher.
-void LayComputerCourse(Terrain& t) {
+// banks, a wall no jump clears, a strip of floor 34 along the near edge, and three platforms,
+// the first two linked (one column apart, close in height) and the third a body height higher.
+void LayComputerCourse(Terrain& t, int last) {
   t.floor.box(5, 3, 8, 6, 22);
   t.height.box(56, 5, 57, 12, 120);
-  t.floor.box(56, 16, 58, 17, 34);
-  t.air.emplace_back(42, 8, 10, 4, 3);
-  t.air.emplace_back(47, 8, 14, 3, 3);
-  t.air.emplace_back(51, 8, 50, 3, 3);
+  t.floor.box(56, last - 1, 58, last, 34);
+  t.air.emplace_back(42, 5, 10, 4, 3);
+  t.air.emplace_back(47, 5, 14, 3, 3);
+  t.air.emplace_back(51, 5, 50, 3, 3);
 }
 
 }  // namespace
@@ -86,28 +86,31 @@ int YardShift(const AreaDesc& a) { return ((std::max(a.stage, 0) * 7 + a.area * 
 
 Terrain BuildTerrain(const AreaDesc& a) {
   Terrain t(a.width, a.depth);
+  const int last = LastOpenRow(a);
   // A raised yard reached by a ramp that rises 16 units (8 levels) toward +x.
   const int dx = YardShift(a);
   t.height.box(10 + dx, 1, 14 + dx, 5, 8);
   t.slope.box(9 + dx, 1, 9 + dx, 5, 4);
   if (a.sampler) {
-    // Every current side by side (5-8 push right, 9-12 left, 13-16 near, 17-20 far), deep water inside.
-    for (int c = 18; c <= 33; ++c) t.floor.box(c, 15, c, 22, 5 + (c - 18));
-    t.floor.box(24, 20, 27, 22, 22);
-    LayPatch(t, Patch::Ice, 22, 5, 4);
-    LayPatch(t, Patch::Snow, 26, 5, 4);
-    LayPatch(t, Patch::Sand, 30, 5, 4);
-    LayPatch(t, Patch::DepthHill, 36, 12, 6);
-    LayPatch(t, Patch::Conveyors, 43, 12, 6);
-    LayPatch(t, Patch::Hazards, 50, 12, 6);
+    // Every current side by side (5-8 push right, 9-12 left, 13-16 near, 17-20 far) with deep
+    // water inside, a dry row in front of them at the near edge; the pieces of ground behind
+    // them and beside them.
+    for (int c = 18; c <= 33; ++c) t.floor.box(c, last - 3, c, last - 1, 5 + (c - 18));
+    t.floor.box(24, last - 2, 27, last - 1, 22);
+    LayPatch(t, Patch::Ice, 22, 4, 4);
+    LayPatch(t, Patch::Snow, 26, 4, 4);
+    LayPatch(t, Patch::Sand, 30, 4, 4);
+    LayPatch(t, Patch::DepthHill, 36, last - 8, 6);
+    LayPatch(t, Patch::Conveyors, 43, last - 9, 6);
+    LayPatch(t, Patch::Hazards, 50, last - 8, 6);
   } else {
     if (a.water) {
-      t.floor.box(18, 14, 24, 23, a.currentFloor);
-      // The deep middle of the pool: in a story area it stays back from the closed near rows,
-      // with shallow water in front of it to wade out by.
-      t.floor.box(20, 17, 22, a.stage >= 0 ? a.depth - 5 : a.depth - 1, 22);
+      t.floor.box(18, last - 6, 24, last, a.currentFloor);
+      // The deep middle of the pool: in a story area it stays back from the near edge, with
+      // shallow water in front of it to wade out by.
+      t.floor.box(20, last - 4, 22, a.stage >= 0 ? last - 2 : last, 22);
     }
-    LayPatch(t, a.patch, 26, 12, 6);
+    LayPatch(t, a.patch, 26, last - 9, 6);
   }
   if (a.pit) {
     t.pitC0 = 15 + dx;
@@ -117,13 +120,12 @@ Terrain BuildTerrain(const AreaDesc& a) {
     // the passers-by keep to the rows the deck covers.
     t.floor.box(t.pitC0, 1, t.pitC1, 5, 34);
   }
-  // The two nearest rows of a story area lie under the message band at the bottom of the
-  // screen: they are closed like the ground outside the grid, so nobody walks there.
-  if (a.stage >= 0) t.height.box(0, a.depth - 2, a.width - 1, a.depth - 1, kClosedHeight);
+  // The nearest rows lie in front of the play band: closed like the ground outside the grid.
+  t.height.box(0, last + 1, a.width - 1, a.depth - 1, kClosedHeight);
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
   if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
-  if (a.sampler) LayComputerCourse(t);
+  if (a.sampler) LayComputerCourse(t, last);
   return t;
 }
 

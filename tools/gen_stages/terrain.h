@@ -9,6 +9,13 @@ namespace gen {
 // The height of a cell nobody can enter, as the ground outside the grid counts.
 constexpr int kClosedHeight = 512;
 
+// The nearest rows of every area are closed with that height. The ground's near edge lies at
+// y 406, the message band starts at screen line 400, and a spear lying toward the viewer is
+// drawn 22 pixels in front of where it lies: open ground ends at y 378, the near edge of the
+// eighth row from the front, so that nobody and nothing is drawn into the band.
+constexpr int kClosedRows = 7;
+inline int LastOpenRow(const AreaDesc& a) { return a.depth - kClosedRows - 1; }
+
 struct Grid {
   int w, d;
   std::vector<int> v;

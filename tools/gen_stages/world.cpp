@@ -57,7 +57,7 @@ void AddPieces(AreaDesc& x, int s, int W) {
   if (s == 9) x.props.push_back({7, 8, 8});
   if (s == 6) x.movers.push_back({2, 22, 9, {}});
   if (s == 8 && x.water) x.movers.push_back({3, 21, 15, {1, W - 6, 12, 0, 0, 0, 0, 0}});
-  if (s == 3) x.movers.push_back({4, 30, 6, {1, 4, 10, 0, 0, W - 6, 18, 0}});
+  if (s == 3) x.movers.push_back({4, 30, 6, {1, 4, 10, 0, 0, W - 6, 16, 0}});
   if (s == 7 || s == 9) x.movers.push_back({5, 22, 11, {}});
 }
 
@@ -74,7 +74,7 @@ AreaDesc Sampler() {
   x.aniType = -5;
   x.props = {{2, 1, 0}, {3, 57, 2}, {4, 17, 15}, {5, 34, 16}, {6, 56, 4}, {7, 48, 4}};
   x.movers = {{2, 46, 7, {}},
-              {3, 28, 17, {0, 60, 12, 0, 0, 0, 0, 0}},
+              {3, 28, 15, {0, 60, 12, 0, 0, 0, 0, 0}},
               {4, 60, 3, {1, 4, 10, 0, 0, 20, 10, 0}},
               {5, 20, 12, {}}};
   return x;
@@ -99,6 +99,7 @@ std::vector<AreaDesc> World() {
       x.water = (s + a) % 2 == 0;
       x.pit = s == 0 ? a == 1 : (s + a) % 3 == 1;
       x.bridge = true;
+      x.canal = s == 0;
       x.cart = (s + a) % 2 == 1 || s == 0;
       x.entrances = EntrancesOf(s, a);
       const int* road = std::find(std::begin(kRoad), std::end(kRoad), s);
@@ -110,7 +111,9 @@ std::vector<AreaDesc> World() {
       x.warp = s == 0 && a == 2;
       x.aniType = kAniType[s];
       x.currentFloor = kCurrent[s];
-      x.patch = kPatch[s];
+      // A hill fills most of the ground's depth: not in an area whose doors let the party out
+      // onto the street in front of them.
+      x.patch = kPatch[s] == Patch::DepthHill && !x.entrances.empty() ? Patch::None : kPatch[s];
       x.awning = s == 7 || s == 9;
       AddPieces(x, s, x.width);
       w.push_back(x);

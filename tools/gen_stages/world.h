@@ -36,6 +36,7 @@ struct AreaDesc {
   int theme = 0;         // picture colours
   bool variant = false;  // the "s" layout of the area, chosen through the map change entries
   bool water = false, pit = false, bridge = false, cart = false, warp = false;
+  bool canal = false;  // a canal runs along the front, over the closed near rows
   std::vector<Entrance> entrances;
   int aniType = -1;      // the background layer's draw type, -1 still to -6
   int currentFloor = 2;  // floor type of the shallow water
