@@ -138,3 +138,55 @@ TEST(SettingsSystem, SizesBeyondTheDesktopAreBroughtWithinItKeepingTheirShape) {
   EXPECT_EQ(unknown.screenWidth, 16384);
   EXPECT_EQ(unknown.screenHeight, 4096);
 }
+
+// Every window size the file can hold, in a window or full screen, by every drawing path
+// and scaling choice, on a known desktop and an unknown one, gives a screen and a surface
+// the platform makes: each side from 1 to its largest.
+TEST(SettingsSystem, EveryWindowSizeGivesASurfaceThePlatformMakes) {
+  const char* sizes[] = {
+      "s,8000,200,",
+      "s,200,8000,",
+      "s,16384,1,",
+      "s,1,16384,",
+      "s,0,0,",
+      "s,-640,-480,",
+      "s,-1,600,",
+      "s,2147483647,2147483647,",
+      "s,2147483647,1,",
+      "s,1,2147483647,",
+      "s,-2147483648,-2147483648,",
+      "s,",
+  };
+  const char* screens[] = {"m,0,", "m,1,"};
+  const char* draws[] = {"d,0,0,", "d,0,1,", "d,0,2,", "d,1,2,"};
+  const std::pair<int, int> desktops[] = {{1920, 1080}, {0, 0}, {1366, 768}};
+  for (const char* size : sizes) {
+    for (const char* screen : screens) {
+      for (const char* draw : draws) {
+        for (auto [dw, dh] : desktops) {
+          SystemSettings s = ParseSystemSettings(File(screen, size, draw, "f,1,60,", "t,0,"), dw, dh);
+          const std::string where = std::string(size) + " " + screen + " " + draw + " desktop " + std::to_string(dw);
+          EXPECT_GE(s.screenWidth, 1) << where;
+          EXPECT_GE(s.screenHeight, 1) << where;
+          EXPECT_LE(s.screenWidth, MaxScreenSide) << where;
+          EXPECT_LE(s.screenHeight, MaxScreenSide) << where;
+          ScreenSurface surface = OffscreenSurfaceSize(s.screenWidth, s.screenHeight, s.drawScaling);
+          EXPECT_GE(surface.width, 1) << where;
+          EXPECT_GE(surface.height, 1) << where;
+          EXPECT_LE(surface.width, MaxScreenSide) << where;
+          EXPECT_LE(surface.height, MaxScreenSide) << where;
+        }
+      }
+    }
+  }
+  // The case that stopped the start: a window cut to 1920 x 48 keeps its shape and takes
+  // the widest surface at 480 lines.
+  SystemSettings wide = Parse(File("m,1,", "s,8000,200,", "d,0,2,", "f,1,60,", "t,0,"));
+  EXPECT_EQ(wide.screenWidth, 1920);
+  EXPECT_EQ(wide.screenHeight, 48);
+  ScreenSurface surface = OffscreenSurfaceSize(wide.screenWidth, wide.screenHeight, wide.drawScaling);
+  EXPECT_EQ(surface.width, MaxScreenSide);
+  EXPECT_EQ(surface.height, 480);
+  // A screen without a size has the picture's.
+  EXPECT_EQ(OffscreenSurfaceSize(0, 0, 2).width, 640);
+}
