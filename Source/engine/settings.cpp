@@ -191,9 +191,10 @@ ScreenSurface OffscreenSurfaceSize(int screenWidth, int screenHeight, unsigned c
 
 void LoadSystemSettings() {
   plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> file = plat::ReadFileBytes("system.txt", plat::kNoSizeLimit, &fault);
+  std::optional<std::string> file = plat::ReadFileBytes("system.txt", SystemSettingsMaxBytes, &fault);
   if (!file)
-    plat::LogOnce(std::string("system.txt ") + plat::FileFaultText(fault) + "; the game starts with its defaults");
+    plat::LogOnce(std::string("system.txt ") + plat::FileFaultText(fault, SystemSettingsMaxBytes) +
+                  "; the game starts with its defaults");
   SystemSettings s = ParseSystemSettings(file, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   g_windowMode = s.windowMode;
   g_screenWidth = s.screenWidth;

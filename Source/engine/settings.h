@@ -2,6 +2,7 @@
 // frame pacing and rate, 3D sound.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ extern unsigned char g_drawScaling;    // full-screen size choice (0 and 2: desk
 extern int g_pacingMode;               // 1: Sleep; other: the engine's wait
 extern int g_fps;
 extern bool g_sound3D;
+
+// The largest "system.txt" read (the shipped one is under 1 KiB); a larger file is
+// named on standard error and the game starts with its defaults.
+constexpr std::size_t SystemSettingsMaxBytes = std::size_t{64} << 10;
 
 // The largest side of a window, a display mode or a drawing surface the platform makes.
 constexpr int MaxScreenSide = 16384;

@@ -204,7 +204,10 @@ std::string KeyPlacementText(const std::vector<std::int16_t>& joystickPlace,
 void CScreenStage::LoadKeyPlacement() {
   pathBuffer = kConfigFile;
   KeyPlacement p;
-  if (ReadLines(pathBuffer)) {
+  plat::FileFault fault = plat::FileFault::kNone;
+  if (std::optional<std::string> bytes = plat::ReadFileBytes(pathBuffer, KeyPlacementMaxBytes, &fault)) {
+    lines = SectionFile::SplitTextLines(*bytes);
+    bytes.reset();
     p = ReadKeyPlacement(lines, g_joystickCount);
     ReleaseLines();
     for (const std::string& sentence : p.mended) plat::LogOnce(std::string(kConfigFile) + ": " + sentence);
@@ -215,7 +218,14 @@ void CScreenStage::LoadKeyPlacement() {
   p = DefaultKeyPlacement(g_joystickCount);
   joystickPlace = std::move(p.joystickPlace);
   keyPlace = std::move(p.keyPlace);
-  WriteKeyPlacement();
+  // A missing file is made with the defaults; one that is there but cannot be read (too
+  // large, a folder in its place) is the player's and stays as it is.
+  if (fault == plat::FileFault::kMissing) {
+    WriteKeyPlacement();
+  } else {
+    plat::LogOnce(std::string(kConfigFile) + " " + plat::FileFaultText(fault, KeyPlacementMaxBytes) +
+                  "; the built-in keys are played and the file is left as it is");
+  }
 }
 
 void CScreenStage::WriteKeyPlacement() {

@@ -2,6 +2,7 @@
 // slot (-1 keyboard, 0 and up a joystick) and nine codes per slot.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct KeyPlacement {
 // JoyCodeUp..JoyCodeRight or a button 0..15).
 bool IsKnownKeyCode(int code);
 bool IsJoystickCode(int code);
+
+// The largest "Datas/config.txt" read (the game writes under 1 KiB); a larger one is
+// named on standard error and left as it is, and the game plays with the built-in keys.
+constexpr std::size_t KeyPlacementMaxBytes = std::size_t{64} << 10;
 
 // The default keyboard row of player slot 0..7 (the same row serves slots four apart):
 // the row of the "Datas/config.txt" the game ships, which a missing file, a slot whose

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/settings.h"
 
 namespace {
@@ -189,4 +192,30 @@ TEST(SettingsSystem, EveryWindowSizeGivesASurfaceThePlatformMakes) {
   EXPECT_EQ(surface.height, 480);
   // A screen without a size has the picture's.
   EXPECT_EQ(OffscreenSurfaceSize(0, 0, 2).width, 640);
+}
+
+// A "system.txt" as large as the game reads is read; one byte more and it is named once
+// and the game starts with its defaults.
+TEST(SettingsSystem, SizeLimit) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "settings_size_limit";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  std::ofstream("system.txt", std::ios::binary) << File("m,1,", "s,800,600,", "d,1,0,", "f,1,30,", "t,0,");
+  fs::resize_file("system.txt", SystemSettingsMaxBytes);
+  LoadSystemSettings();
+  EXPECT_EQ(g_windowMode, 1);
+  EXPECT_EQ(g_fps, 30);
+  fs::resize_file("system.txt", SystemSettingsMaxBytes + 1);
+  ::testing::internal::CaptureStderr();
+  LoadSystemSettings();
+  LoadSystemSettings();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  fs::current_path(old);
+  EXPECT_EQ(log, "vantorile: system.txt is larger than 64 KiB; the game starts with its defaults\n");
+  EXPECT_EQ(g_windowMode, 0);
+  EXPECT_EQ(g_screenWidth, 640);
+  EXPECT_EQ(g_fps, 60);
 }

@@ -241,4 +241,29 @@ TEST_F(PlayerOneKeys, SelectIsBackspaceWithoutAFileAndForAJoystickNotAttached) {
   EXPECT_EQ(menutest::ReadFile("Datas/config.txt"), file) << "the joystick's slot comes back when it is attached";
 }
 
+// A placement file larger than any the game writes is named once and left as it is; the
+// game plays with the default keys.
+TEST_F(PlayerOneKeys, AFileTooLargeIsNamedOnceAndKept) {
+  std::ofstream("Datas/config.txt", std::ios::binary) << "#JOYSTICKPLACESTART#\r\n";
+  menutest::fs::resize_file("Datas/config.txt", KeyPlacementMaxBytes + 1);
+  screen->keyPlace.clear();
+  ::testing::internal::CaptureStderr();
+  screen->LoadKeyPlacement();
+  screen->LoadKeyPlacement();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(
+      log,
+      "vantorile: Datas/config.txt is larger than 64 KiB; the built-in keys are played and the file is left as it "
+      "is\n");
+  EXPECT_EQ(menutest::fs::file_size("Datas/config.txt"), KeyPlacementMaxBytes + 1);
+  ASSERT_EQ(screen->keyPlace.size(), 8u);
+  EXPECT_EQ(screen->keyPlace[0], DefaultKeyboardRow(0));
+  EXPECT_TRUE(SelectOnBackspace(0));
+  // At the limit it is read.
+  menutest::fs::resize_file("Datas/config.txt", KeyPlacementMaxBytes);
+  ::testing::internal::CaptureStderr();
+  screen->LoadKeyPlacement();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr().find("is larger than"), std::string::npos);
+}
+
 }  // namespace
