@@ -23,10 +23,10 @@ constexpr std::size_t kMaxLine = 511;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kDefaultFps = 60;
-// The largest window side the platform makes; a larger size in the file is brought to it,
-// width and height by one factor (sizes near the int limit would overflow the window's
-// paint arithmetic).
-constexpr std::int32_t kMaxScreenSide = 16384;
+// A size in the file larger than the platform's largest side is brought within it, width
+// and height by one factor (sizes near the int limit would overflow the window's paint
+// arithmetic).
+constexpr int kMaxScreenSide = MaxScreenSide;
 
 // Lines as a text-mode read gives them: cut at LF, a CR right before it dropped; a line
 // longer than 511 characters ends the reading.
@@ -171,11 +171,30 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
   return s;
 }
 
+ScreenSurface OffscreenSurfaceSize(int screenWidth, int screenHeight, unsigned char drawScaling) {
+  const std::int64_t w = screenWidth, h = screenHeight;
+  if (w <= 0 || h <= 0) return {kDefaultWidth, kDefaultHeight};
+  std::int64_t width = w, height = h;
+  if (w * 3 == h * 4) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+  } else if (drawScaling == 2) {
+    width = w * kDefaultHeight / h;
+    height = kDefaultHeight;
+  }
+  // A screen of a shape far from the picture's (thousands of pixels by a few) would ask for
+  // a surface wider than any the platform makes: it gets the widest there is, the picture
+  // centred on it as on any other.
+  const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kMaxScreenSide)); };
+  return {side(width), side(height)};
+}
+
 void LoadSystemSettings() {
   plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> file = plat::ReadFileBytes("system.txt", plat::kNoSizeLimit, &fault);
+  std::optional<std::string> file = plat::ReadFileBytes("system.txt", SystemSettingsMaxBytes, &fault);
   if (!file)
-    plat::LogOnce(std::string("system.txt ") + plat::FileFaultText(fault) + "; the game starts with its defaults");
+    plat::LogOnce(std::string("system.txt ") + plat::FileFaultText(fault, SystemSettingsMaxBytes) +
+                  "; the game starts with its defaults");
   SystemSettings s = ParseSystemSettings(file, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   g_windowMode = s.windowMode;
   g_screenWidth = s.screenWidth;

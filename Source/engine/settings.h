@@ -2,6 +2,7 @@
 // frame pacing and rate, 3D sound.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ extern unsigned char g_drawScaling;    // full-screen size choice (0 and 2: desk
 extern int g_pacingMode;               // 1: Sleep; other: the engine's wait
 extern int g_fps;
 extern bool g_sound3D;
+
+// The largest "system.txt" read (the shipped one is under 1 KiB); a larger file is
+// named on standard error and the game starts with its defaults.
+constexpr std::size_t SystemSettingsMaxBytes = std::size_t{64} << 10;
+
+// The largest side of a window, a display mode or a drawing surface the platform makes.
+constexpr int MaxScreenSide = 16384;
 
 // The settings as read from one file (the globals above take them).
 struct SystemSettings {
@@ -32,6 +40,17 @@ struct SystemSettings {
 // Reads the settings from the bytes of "system.txt" (nothing: the file is missing);
 // the desktop size serves full screen with the scaling choices 0 and 2.
 SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int desktopWidth, int desktopHeight);
+
+// The off-screen surface of the Direct3D path for a screen of `screenWidth` x
+// `screenHeight`: 640 x 480 for an exact 4:3 size; with the scaling choice 2 the screen's
+// shape at 480 lines; else the screen's own size. Each side stays within 1 and
+// MaxScreenSide, so a screen far wider or taller than the picture still gets its surface
+// (a screen without a size gets 640 x 480).
+struct ScreenSurface {
+  int width = 0;
+  int height = 0;
+};
+ScreenSurface OffscreenSurfaceSize(int screenWidth, int screenHeight, unsigned char drawScaling);
 
 // Reads "system.txt" of the working directory into the globals above.
 void LoadSystemSettings();

@@ -54,10 +54,13 @@ Sound::Sound(const char* wavePath, const char* loopTextPath)
   lastResult = waveFile.Open(path.c_str(), nullptr, WAVEFILE_READ);
   HRESULT waveResult = lastResult;
   path = loopTextPath ? loopTextPath : "";
-  if (std::optional<std::string> text = plat::ReadFileBytes(path)) {
+  plat::FileFault fault = plat::FileFault::kNone;
+  if (std::optional<std::string> text = plat::ReadFileBytes(path, LoopTextMaxBytes, &fault)) {
     std::string first = text->substr(0, text->find_first_of("\r\n"));
     if (first.size() > 254) first.resize(254);
     loopPosition = LoopPositionOfText(first);
+  } else if (fault != plat::FileFault::kMissing) {
+    plat::LogOnce(path + " " + plat::FileFaultText(fault, LoopTextMaxBytes) + "; the music loops from its start");
   }
   if (SUCCEEDED(waveResult)) CreateBuffer();
   playPosition = 0;

@@ -4,10 +4,15 @@
 // point.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/wave_file.h"
 #include "platform/dsound.h"
+
+// The largest loop-point text read (its number is a few bytes); a larger one, like one
+// that is not a file, is named once on standard error and the track loops from its start.
+constexpr std::size_t LoopTextMaxBytes = std::size_t{64} << 10;
 
 class Sound {
  public:

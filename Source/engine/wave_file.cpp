@@ -25,8 +25,14 @@ CWaveFile::~CWaveFile() { Close(); }
 HRESULT CWaveFile::Open(const char* path, WAVEFORMATEX*, DWORD flags) {
   Close();
   if (!path || flags != WAVEFILE_READ) return E_INVALIDARG;
-  std::optional<std::string> bytes = plat::ReadFileBytes(path);
-  if (!bytes) return E_FAIL;
+  plat::FileFault fault = plat::FileFault::kNone;
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, WaveFileMaxBytes, &fault);
+  if (!bytes) {
+    // A missing sound is silent without a word; one that is there but cannot be used is named.
+    if (fault != plat::FileFault::kMissing)
+      plat::LogOnce(std::string(path) + " " + plat::FileFaultText(fault, WaveFileMaxBytes) + "; it plays nothing");
+    return E_FAIL;
+  }
   return OpenFromMemory(std::move(*bytes));
 }
 

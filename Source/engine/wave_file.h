@@ -3,18 +3,24 @@
 // present, and anything but PCM 8/16-bit mono/stereo is refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/dsound.h"
 
 constexpr DWORD WAVEFILE_READ = 1;
 
+// The largest WAVE file read (the game's longest music is a few MiB); a larger one, like
+// one that is not a file or cannot be read, is named once on standard error and plays
+// nothing.
+constexpr std::size_t WaveFileMaxBytes = std::size_t{64} << 20;
+
 class CWaveFile {
  public:
   CWaveFile();
   ~CWaveFile();
 
-  // Reads the file; S_OK, or E_FAIL for a missing, short or malformed file.
+  // Reads the file; S_OK, or E_FAIL for a missing, short, malformed or too large file.
   HRESULT Open(const char* path, WAVEFORMATEX* unused, DWORD flags);
   // Parses a file already in memory (tests, and Open itself).
   HRESULT OpenFromMemory(std::string bytes);

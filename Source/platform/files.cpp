@@ -64,6 +64,16 @@ const char* FileFaultText(FileFault fault) {
   return "cannot be read";
 }
 
+std::string FileFaultText(FileFault fault, std::size_t maxBytes) {
+  if (fault != FileFault::kTooLarge || maxBytes == kNoSizeLimit) return FileFaultText(fault);
+  // Whole mebibytes or kibibytes where the limit is one, else bytes.
+  const std::size_t kib = std::size_t{1} << 10, mib = std::size_t{1} << 20;
+  std::string size = maxBytes >= mib && maxBytes % mib == 0   ? std::to_string(maxBytes / mib) + " MiB"
+                     : maxBytes >= kib && maxBytes % kib == 0 ? std::to_string(maxBytes / kib) + " KiB"
+                                                              : std::to_string(maxBytes) + " bytes";
+  return "is larger than " + size;
+}
+
 int OpenRegularFile(const std::string& path, FileFault* fault) {
   FileFault ignored;
   FileFault& why = fault ? *fault : ignored;

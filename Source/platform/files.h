@@ -20,6 +20,9 @@ enum class FileFault {
 };
 // A few words for the log: "is missing", "is not a file", ...
 const char* FileFaultText(FileFault fault);
+// The same for a reader that takes at most `maxBytes`: a file too large is said to be
+// larger than that ("is larger than 64 KiB").
+std::string FileFaultText(FileFault fault, std::size_t maxBytes);
 
 constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 

@@ -96,20 +96,12 @@ bool IsJoystickCode(int code) { return code >= JoyCodeRight && code <= kLastButt
 
 const std::vector<std::int16_t>& DefaultKeyboardRow(int slot) {
   static const std::vector<std::int16_t> rows[4] = {
-      {200, 208, 203, 205, 123, 57, 54, 28, 125},  // arrows, Enter, right shift, space
-      {17, 44, 30, 31, 45, 32, 46, 33, 19},        // W Z A S X D C F R
-      {21, 48, 34, 35, 49, 36, 50, 37, 23},        // Y B G H N J M K I
-      {72, 80, 75, 77, 79, 82, 83, 156, 78},       // the keypad
+      {200, 208, 203, 205, 14, 57, 54, 28, 53},  // arrows, Backspace, space, right shift, Enter, '/'
+      {17, 44, 30, 31, 45, 32, 46, 33, 19},      // W Z A S X D C F R
+      {21, 48, 34, 35, 49, 36, 50, 37, 23},      // Y B G H N J M K I
+      {72, 80, 75, 77, 79, 82, 83, 156, 78},     // the keypad
   };
   return rows[((slot % 4) + 4) % 4];
-}
-
-const std::vector<std::int16_t>& ShippedKeyboardRow(int slot) {
-  // Player 1 (and 5) selects with Backspace and presses A+B with '/': the default
-  // no-convert and yen keys are only on Japanese keyboards.
-  static const std::vector<std::int16_t> arrows = {200, 208, 203, 205, 14, 57, 54, 28, 53};
-  const int row = ((slot % 4) + 4) % 4;
-  return row == 0 ? arrows : DefaultKeyboardRow(slot);
 }
 
 const std::vector<std::int16_t>& DefaultJoystickRow() {
@@ -171,7 +163,7 @@ KeyPlacement ReadKeyPlacement(const std::vector<std::string>& lines, int joystic
       row = DefaultKeyboardRow(i);
       continue;
     }
-    const std::vector<std::int16_t>& shipped = device >= 0 ? DefaultJoystickRow() : ShippedKeyboardRow(i);
+    const std::vector<std::int16_t>& shipped = device >= 0 ? DefaultJoystickRow() : DefaultKeyboardRow(i);
     const std::string keys = device >= 0 ? "the joystick's default keys" : "the shipped keys";
     if (s >= rows.size()) {
       if (!rows.empty()) mend("no KEYPLACE row for " + slotName(i) + ": it takes " + keys);
@@ -212,7 +204,10 @@ std::string KeyPlacementText(const std::vector<std::int16_t>& joystickPlace,
 void CScreenStage::LoadKeyPlacement() {
   pathBuffer = kConfigFile;
   KeyPlacement p;
-  if (ReadLines(pathBuffer)) {
+  plat::FileFault fault = plat::FileFault::kNone;
+  if (std::optional<std::string> bytes = plat::ReadFileBytes(pathBuffer, KeyPlacementMaxBytes, &fault)) {
+    lines = SectionFile::SplitTextLines(*bytes);
+    bytes.reset();
     p = ReadKeyPlacement(lines, g_joystickCount);
     ReleaseLines();
     for (const std::string& sentence : p.mended) plat::LogOnce(std::string(kConfigFile) + ": " + sentence);
@@ -223,7 +218,14 @@ void CScreenStage::LoadKeyPlacement() {
   p = DefaultKeyPlacement(g_joystickCount);
   joystickPlace = std::move(p.joystickPlace);
   keyPlace = std::move(p.keyPlace);
-  WriteKeyPlacement();
+  // A missing file is made with the defaults; one that is there but cannot be read (too
+  // large, a folder in its place) is the player's and stays as it is.
+  if (fault == plat::FileFault::kMissing) {
+    WriteKeyPlacement();
+  } else {
+    plat::LogOnce(std::string(kConfigFile) + " " + plat::FileFaultText(fault, KeyPlacementMaxBytes) +
+                  "; the built-in keys are played and the file is left as it is");
+  }
 }
 
 void CScreenStage::WriteKeyPlacement() {

@@ -2,6 +2,7 @@
 // slot (-1 keyboard, 0 and up a joystick) and nine codes per slot.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,13 +21,17 @@ struct KeyPlacement {
 bool IsKnownKeyCode(int code);
 bool IsJoystickCode(int code);
 
-// The default keyboard row of player slot 0..7 (the same row serves slots four apart),
-// and the default row of a joystick slot.
+// The largest "Datas/config.txt" read (the game writes under 1 KiB); a larger one is
+// named on standard error and left as it is, and the game plays with the built-in keys.
+constexpr std::size_t KeyPlacementMaxBytes = std::size_t{64} << 10;
+
+// The default keyboard row of player slot 0..7 (the same row serves slots four apart):
+// the row of the "Datas/config.txt" the game ships, which a missing file, a slot whose
+// joystick is not attached and the mending of a damaged file all take. Player 1 (and 5)
+// selects with Backspace and presses A+B with '/', keys every keyboard has.
 const std::vector<std::int16_t>& DefaultKeyboardRow(int slot);
+// The default row of a joystick slot.
 const std::vector<std::int16_t>& DefaultJoystickRow();
-// The keyboard row of player slot 0..7 in the "Datas/config.txt" the game ships; a
-// damaged file takes the rows and codes it lacks from these.
-const std::vector<std::int16_t>& ShippedKeyboardRow(int slot);
 
 // The placement made when there is no file: one slot per attached joystick, then
 // keyboard slots, eight slots in all.
@@ -36,7 +41,7 @@ KeyPlacement DefaultKeyPlacement(int joystickCount);
 // nine codes, each a code its device knows: a device value that is not a number or no
 // device (below -1, above the last joystick) and a missing device line leave the slot to
 // the keyboard; a missing row, or a row with a field that is not a number or a code its
-// device does not know, is the slot's shipped (or joystick) row; a short row is completed
+// device does not know, is the slot's default (or joystick) row; a short row is completed
 // from it, a longer one cut. Each of these is told in `mended`. A slot whose joystick is
 // not attached becomes a keyboard slot with its default row, untold (it returns to its
 // joystick when that is attached again).

@@ -187,17 +187,9 @@ void CScreenStage::SetUpRenderTarget() {
   if (g_drawMode != 0 || !g_pD3DDevice) return;
   lastResult = g_pD3DDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBufferSurface);
   if (lastResult < 0) failedRenderTarget("バックバッファの取得に失敗");
-  int w = g_screenWidth, h = g_screenHeight;
-  if (w > 0 && h > 0 && w * 3 == h * 4) {
-    surfaceWidth = 640;
-    surfaceHeight = 480;
-  } else if (g_drawScaling == 2 && h > 0) {
-    surfaceWidth = w * 480 / h;
-    surfaceHeight = 480;
-  } else {
-    surfaceWidth = w;
-    surfaceHeight = h;
-  }
+  const ScreenSurface surface = OffscreenSurfaceSize(g_screenWidth, g_screenHeight, g_drawScaling);
+  surfaceWidth = surface.width;
+  surfaceHeight = surface.height;
   lastResult =
       g_pD3DDevice->CreateOffscreenPlainSurface(static_cast<UINT>(surfaceWidth), static_cast<UINT>(surfaceHeight),
                                                 D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &offscreenSurface, nullptr);

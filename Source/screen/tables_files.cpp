@@ -1,6 +1,7 @@
 // The reading of the table files: a file that cannot be read is named once on standard
 // error with the reason, and remembered, so that the check does not report, row by row,
 // what only follows from its tables being empty.
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -26,12 +27,19 @@ void Remember(const std::string& path, bool unread) {
 
 }  // namespace
 
-std::optional<std::string> ReadTableFile(const std::string& path, const char* without, MissingTable missing) {
+std::optional<std::string> ReadTableFile(const std::string& path, const char* without, MissingTable missing,
+                                         std::size_t maxLines) {
   plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, TableFileMaxBytes, &fault);
+  std::string why = plat::FileFaultText(fault, TableFileMaxBytes);
+  // Counted by line ends: a last line without one is within the limit too.
+  if (bytes && static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n')) > maxLines) {
+    bytes.reset();
+    why = "holds more than " + std::to_string(maxLines) + " lines";
+  }
   Remember(path, !bytes);
   if (!bytes && !(fault == plat::FileFault::kMissing && missing == MissingTable::kExpected))
-    plat::LogOnce(path + " " + plat::FileFaultText(fault) + "; " + without);
+    plat::LogOnce(path + " " + why + "; " + without);
   return bytes;
 }
 

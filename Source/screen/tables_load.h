@@ -45,11 +45,20 @@ constexpr const char* kTableLeftEmpty = "its tables stay empty";
 // game itself, so a new installation goes without them.
 enum class MissingTable { kFault, kExpected };
 
-// The bytes of a table file, or nothing when it cannot be read: then it is named once on
-// standard error with the reason and `without` (a missing file only when that is a fault),
-// and TableUnread tells so until the file is read again.
+// The largest table or dialogue file read, in bytes and in lines (the game's own are a
+// few KiB and at most a few hundred lines each); a larger one cannot be read. Every line
+// of a data table can become a record of its own, so the line count bounds what a file of
+// tiny lines makes (a dialogue table keeps only a text a line and takes more).
+constexpr std::size_t TableFileMaxBytes = std::size_t{1} << 20;
+constexpr std::size_t TableFileMaxLines = 16384;
+
+// The bytes of a table file, or nothing when it cannot be read (or is larger than
+// TableFileMaxBytes, or holds more than `maxLines` lines): then it is named once on
+// standard error with the reason and `without` (a missing file only when that is a
+// fault), and TableUnread tells so until the file is read again.
 std::optional<std::string> ReadTableFile(const std::string& path, const char* without = kTableLeftEmpty,
-                                         MissingTable missing = MissingTable::kFault);
+                                         MissingTable missing = MissingTable::kFault,
+                                         std::size_t maxLines = TableFileMaxLines);
 // Whether the last reading of the table file `path` found nothing it could read.
 bool TableUnread(const std::string& path);
 // The screen's `lines` from a table file, read as text or byte-wise (see SectionFile);

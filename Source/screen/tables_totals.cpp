@@ -1,12 +1,12 @@
 // The totals kept between games, read once at start-up from "Datas/TotalSave.txt": every
 // event flag ever set, and whether and how hard the story was cleared. A first start
 // writes the file; a file that fails its check, or cannot be read, is refused with a
-// message and left on disk, and the next write keeps it aside before replacing it.
+// message and left on disk, and the next write keeps it aside before replacing it; so is
+// a file larger than any the game writes.
 #include "platform/files.h"
 #include "platform/user32.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
-#include "screen/section_file.h"
 #include "screen/tables_load.h"
 #include "screens/total_save.h"
 
@@ -22,7 +22,7 @@ void LoadTotals(CScreenStage& s) {
   s.pathBuffer = TotalSavePath;
 
   plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kNoSizeLimit, &fault);
+  std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, TotalSaveMaxBytes, &fault);
   if (!bytes && fault == plat::FileFault::kMissing) {
     // A first start: the totals begin with the switch 0 and are written at once.
     s.totalSwitches = {0};
@@ -33,12 +33,11 @@ void LoadTotals(CScreenStage& s) {
   TotalSaveRead read;
   read.status = TotalSaveStatus::kRefused;  // a file that is there but cannot be read
   if (!bytes) {
-    plat::LogOnce(s.pathBuffer + " " + plat::FileFaultText(fault) + "; the next save keeps it aside as " +
-                  TotalSaveAsideName(s.pathBuffer));
+    plat::LogOnce(s.pathBuffer + " " + plat::FileFaultText(fault, TotalSaveMaxBytes) +
+                  "; the next save keeps it aside as " + TotalSaveAsideName(s.pathBuffer));
   } else {
-    std::vector<std::string> lines = SectionFile::SplitCrLfLines(*bytes);
-    if (!lines.empty()) s.checkLine = lines.front();
     read = ReadTotalSave(*bytes);
+    s.checkLine = read.checkLine;
   }
   if (read.status != TotalSaveStatus::kLoaded) {
     MessageBoxA(nullptr, "セーブデータを読み込めません", "警告", MB_OK);

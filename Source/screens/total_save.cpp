@@ -89,15 +89,16 @@ bool WriteTotalSaveFile(const std::string& path, TotalSaveValues& values, const 
   // A file that fails its check, or is there but cannot be read (no access, a folder in
   // its place), is kept aside rather than written over.
   plat::FileFault fault = plat::FileFault::kNone;
-  std::optional<std::string> old = plat::ReadFileBytes(path, plat::kNoSizeLimit, &fault);
+  std::optional<std::string> old = plat::ReadFileBytes(path, TotalSaveMaxBytes, &fault);
   const bool checkFailed = old && ReadTotalSave(*old).status == TotalSaveStatus::kRefused;
-  if (checkFailed || (!old && fault != plat::FileFault::kMissing)) {
+  old.reset();
+  if (checkFailed || (fault != plat::FileFault::kNone && fault != plat::FileFault::kMissing)) {
     const std::string aside = TotalSaveAsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
       plat::LogOnce("cannot keep the damaged totals file aside as " + aside + "; it is left as it is");
       return false;
     }
-    const std::string why = checkFailed ? "failed its check" : plat::FileFaultText(fault);
+    const std::string why = checkFailed ? "failed its check" : plat::FileFaultText(fault, TotalSaveMaxBytes);
     plat::LogOnce("the totals file " + why + " and was kept as " + aside);
   }
   return plat::WriteFileAtomic(path, BuildTotalSaveText(values));
@@ -122,6 +123,7 @@ TotalSaveRead ReadTotalSave(std::string_view bytes) {
   // bytes (the save files keep them).
   std::vector<std::string> lines = SectionFile::SplitCrLfLines(bytes, SectionFile::ZeroBytes::kDrop);
   if (lines.empty()) return result;
+  result.checkLine = lines[0];
 
   std::vector<std::int32_t> switches;
   // With several switch rows the last one counts.
@@ -154,7 +156,7 @@ TotalSaveRead ReadTotalSave(std::string_view bytes) {
 }
 
 TotalSaveRead LoadTotalSave(const std::string& path) {
-  std::optional<std::string> bytes = plat::ReadFileBytes(path);
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, TotalSaveMaxBytes);
   if (!bytes) return {};
   return ReadTotalSave(*bytes);
 }

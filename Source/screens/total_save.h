@@ -14,6 +14,9 @@
 #include "screens/save_check.h"
 
 constexpr const char* TotalSavePath = "Datas/TotalSave.txt";
+// The largest totals file read, as for a save (the game writes a few KiB at most); a
+// larger one is refused like a damaged one and kept aside by the next write.
+constexpr std::size_t TotalSaveMaxBytes = std::size_t{1} << 20;
 // Where a totals file that fails its check is kept before a new one replaces it: path +
 // ".bad", or when that name is taken (an earlier copy, a folder) ".bad.1", ".bad.2", ... up
 // to TotalSaveKeptCopies names in all.
@@ -59,6 +62,7 @@ enum class TotalSaveStatus {
 
 struct TotalSaveRead {
   TotalSaveStatus status = TotalSaveStatus::kMissing;
+  std::string checkLine;  // the file's first line as read (empty without one)
   // The switches and the two difficulties are taken only from a file that passes its check;
   // gameCleared tells whether the file has its ENDINGDATA section, passed or refused.
   TotalSaveValues values;
@@ -66,7 +70,8 @@ struct TotalSaveRead {
 
 // Reads a totals file's bytes and verifies its check line.
 TotalSaveRead ReadTotalSave(std::string_view bytes);
-// Reads the file at `path`.
+// Reads the file at `path`; one that cannot be read or is larger than TotalSaveMaxBytes
+// reads as missing.
 TotalSaveRead LoadTotalSave(const std::string& path);
 
 // --- Reading rules of the save and totals files ---

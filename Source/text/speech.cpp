@@ -3,7 +3,8 @@
 // more ends the table.
 #include "text/speech.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <string_view>
 
 #include "screen/tables_load.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::size_t kLineLimit = 511;
 
 // The standard decimal prefix parse: white space, a sign, digits.
-bool ReadsAsOne(const std::string& field) {
+bool ReadsAsOne(std::string_view field) {
   std::size_t i = 0;
   while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) ++i;
   bool negative = false;
@@ -29,34 +30,31 @@ bool ReadsAsOne(const std::string& field) {
 }  // namespace
 
 Speech::Speech(std::string fileName) {
-  std::optional<std::string> bytes = Tables::ReadTableFile(fileName, "its lines stay empty");
+  std::optional<std::string> bytes =
+      Tables::ReadTableFile(fileName, "its lines stay empty", Tables::MissingTable::kFault, MaxLines);
   if (!bytes) return;
-  const std::string& data = *bytes;
+  // Each line is taken apart where it stands in the file's bytes: the table keeps only
+  // the texts, never a second copy of the lines.
+  const std::string_view data = *bytes;
+  texts.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < data.size()) {
     std::size_t lf = data.find('\n', pos);
-    std::size_t end = lf == std::string::npos ? data.size() : lf;
+    std::size_t end = lf == std::string_view::npos ? data.size() : lf;
     if (end - pos > kLineLimit) break;
-    std::string line = data.substr(pos, end - pos);
-    std::size_t zero = line.find('\0');
-    if (zero != std::string::npos) line.resize(zero);
-    rawLines.push_back(std::move(line));
-    if (lf == std::string::npos) break;
+    std::string_view line = data.substr(pos, end - pos);
+    line = line.substr(0, line.find('\0'));  // a line ends at its first zero byte
+    const int number = static_cast<int>(texts.size());
+    std::size_t a = line.find(',');
+    std::size_t b = a == std::string_view::npos ? a : line.find(',', a + 1);
+    if (b == std::string_view::npos) {
+      texts.emplace_back();
+    } else {
+      texts.emplace_back(line.substr(a + 1, b - a - 1));
+      std::size_t c = line.find(',', b + 1);
+      if (c != std::string_view::npos && ReadsAsOne(line.substr(b + 1, c - b - 1))) flaggedLines.push_back(number);
+    }
+    if (lf == std::string_view::npos) break;
     pos = lf + 1;
   }
-
-  for (std::size_t i = 0; i < rawLines.size(); ++i) {
-    const std::string& line = rawLines[i];
-    std::size_t a = line.find(',');
-    std::size_t b = a == std::string::npos ? a : line.find(',', a + 1);
-    if (b == std::string::npos) {
-      texts.emplace_back();
-      continue;
-    }
-    texts.push_back(line.substr(a + 1, b - a - 1));
-    std::size_t c = line.find(',', b + 1);
-    if (c != std::string::npos && ReadsAsOne(line.substr(b + 1, c - b - 1)))
-      flaggedLines.push_back(static_cast<int>(i));
-  }
-  rawLines.clear();
 }

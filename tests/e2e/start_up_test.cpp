@@ -181,23 +181,29 @@ TEST(StartUp, WithoutTheDataTheGameSaysWhereItLookedAndFails) {
   EXPECT_NE(run.output.find(lonely.string()), std::string::npos) << run.output;
 }
 
-// A window so narrow that the picture's surface cannot be made: one warning, then the end
-// with a failure.
-TEST(StartUp, RenderTargetThatCannotBeMadeEndsTheGameAfterOneWarning) {
-  std::string systemText =
-      "#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,16384,1,\r\n#WINDOWSIZEEND#\r\n"
-      "#DRAWSTART#\r\ndraw,0,2,\r\n#DRAWEND#\r\n#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n"
-      "#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
-  e2e::GameFolder folder("start_up_no_surface", systemText);
-  plat::headless::reset();
-  int frames = 0;
-  int result = e2e::RunProgram([&frames](int frame) {
-    frames = frame;
-    if (frame == 200) plat::headless::RequestClose();
-  });
-  EXPECT_NE(result, 0) << "a start that shows no frame is a failed start";
-  EXPECT_EQ(frames, 0);
-  auto boxes = plat::headless::messageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, reinterpret_cast<const char*>(u8"サーフェスの作成に失敗"));
+// A window of a shape far from the picture's, wider or taller than the desktop: the game
+// starts, without a warning, and shows its frames (a window cut to 1920 x 48 once asked
+// for a surface wider than any the platform makes, and the start failed).
+TEST(StartUp, WindowsOfAnyShapeStart) {
+  for (const char* size : {"8000,200,", "16384,1,"}) {
+    std::string systemText =
+        std::string("#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,") + size +
+        "\r\n#WINDOWSIZEEND#\r\n#DRAWSTART#\r\ndraw,0,2,\r\n#DRAWEND#\r\n#FPSSTART#\r\nfps,1,60,\r\n"
+        "#FPSEND#\r\n#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
+    e2e::GameFolder folder("start_up_window_shape", systemText);
+    plat::headless::reset();
+    int frames = 0;
+    bool shown = false;
+    int result = e2e::RunProgram([&](int frame) {
+      frames = frame;
+      if (frame == 20) {
+        shown = plat::headless::lastFrame() != nullptr;
+        plat::headless::RequestClose();
+      }
+    });
+    EXPECT_EQ(result, 0) << size;
+    EXPECT_GE(frames, 20) << size;
+    EXPECT_TRUE(shown) << size;
+    EXPECT_TRUE(plat::headless::messageBoxes().empty()) << size << ": " << plat::headless::messageBoxes()[0].text;
+  }
 }

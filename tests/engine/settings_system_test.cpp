@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/settings.h"
 
 namespace {
@@ -137,4 +140,82 @@ TEST(SettingsSystem, SizesBeyondTheDesktopAreBroughtWithinItKeepingTheirShape) {
   SystemSettings unknown = ParseSystemSettings(File("m,1,", "s,32768,8192,", "d,1,", "f,1,60,", "t,0,"), 0, 0);
   EXPECT_EQ(unknown.screenWidth, 16384);
   EXPECT_EQ(unknown.screenHeight, 4096);
+}
+
+// Every window size the file can hold, in a window or full screen, by every drawing path
+// and scaling choice, on a known desktop and an unknown one, gives a screen and a surface
+// the platform makes: each side from 1 to its largest.
+TEST(SettingsSystem, EveryWindowSizeGivesASurfaceThePlatformMakes) {
+  const char* sizes[] = {
+      "s,8000,200,",
+      "s,200,8000,",
+      "s,16384,1,",
+      "s,1,16384,",
+      "s,0,0,",
+      "s,-640,-480,",
+      "s,-1,600,",
+      "s,2147483647,2147483647,",
+      "s,2147483647,1,",
+      "s,1,2147483647,",
+      "s,-2147483648,-2147483648,",
+      "s,",
+  };
+  const char* screens[] = {"m,0,", "m,1,"};
+  const char* draws[] = {"d,0,0,", "d,0,1,", "d,0,2,", "d,1,2,"};
+  const std::pair<int, int> desktops[] = {{1920, 1080}, {0, 0}, {1366, 768}};
+  for (const char* size : sizes) {
+    for (const char* screen : screens) {
+      for (const char* draw : draws) {
+        for (auto [dw, dh] : desktops) {
+          SystemSettings s = ParseSystemSettings(File(screen, size, draw, "f,1,60,", "t,0,"), dw, dh);
+          const std::string where = std::string(size) + " " + screen + " " + draw + " desktop " + std::to_string(dw);
+          EXPECT_GE(s.screenWidth, 1) << where;
+          EXPECT_GE(s.screenHeight, 1) << where;
+          EXPECT_LE(s.screenWidth, MaxScreenSide) << where;
+          EXPECT_LE(s.screenHeight, MaxScreenSide) << where;
+          ScreenSurface surface = OffscreenSurfaceSize(s.screenWidth, s.screenHeight, s.drawScaling);
+          EXPECT_GE(surface.width, 1) << where;
+          EXPECT_GE(surface.height, 1) << where;
+          EXPECT_LE(surface.width, MaxScreenSide) << where;
+          EXPECT_LE(surface.height, MaxScreenSide) << where;
+        }
+      }
+    }
+  }
+  // The case that stopped the start: a window cut to 1920 x 48 keeps its shape and takes
+  // the widest surface at 480 lines.
+  SystemSettings wide = Parse(File("m,1,", "s,8000,200,", "d,0,2,", "f,1,60,", "t,0,"));
+  EXPECT_EQ(wide.screenWidth, 1920);
+  EXPECT_EQ(wide.screenHeight, 48);
+  ScreenSurface surface = OffscreenSurfaceSize(wide.screenWidth, wide.screenHeight, wide.drawScaling);
+  EXPECT_EQ(surface.width, MaxScreenSide);
+  EXPECT_EQ(surface.height, 480);
+  // A screen without a size has the picture's.
+  EXPECT_EQ(OffscreenSurfaceSize(0, 0, 2).width, 640);
+}
+
+// A "system.txt" as large as the game reads is read; one byte more and it is named once
+// and the game starts with its defaults.
+TEST(SettingsSystem, SizeLimit) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "settings_size_limit";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  std::ofstream("system.txt", std::ios::binary) << File("m,1,", "s,800,600,", "d,1,0,", "f,1,30,", "t,0,");
+  fs::resize_file("system.txt", SystemSettingsMaxBytes);
+  LoadSystemSettings();
+  EXPECT_EQ(g_windowMode, 1);
+  EXPECT_EQ(g_fps, 30);
+  fs::resize_file("system.txt", SystemSettingsMaxBytes + 1);
+  ::testing::internal::CaptureStderr();
+  LoadSystemSettings();
+  LoadSystemSettings();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  fs::current_path(old);
+  EXPECT_EQ(log, "vantorile: system.txt is larger than 64 KiB; the game starts with its defaults\n");
+  EXPECT_EQ(g_windowMode, 0);
+  EXPECT_EQ(g_screenWidth, 640);
+  EXPECT_EQ(g_fps, 60);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/audio.h"
@@ -69,6 +70,23 @@ TEST_F(Music, LoopPointFromTheTextFile) {
   e.Play(true);
   e.Update();
   EXPECT_FALSE(e.IsPlaying());
+}
+
+// A loop text larger than its reader takes is named once and the track loops from its
+// start; one at the limit is read.
+TEST_F(Music, LoopTextSizeLimit) {
+  const std::string text = Loop("1000\r\n");
+  std::filesystem::resize_file(text, LoopTextMaxBytes);
+  EXPECT_EQ(Sound(wave.c_str(), text.c_str()).loopPosition, 2205);
+  std::filesystem::resize_file(text, LoopTextMaxBytes + 1);
+  ::testing::internal::CaptureStderr();
+  Sound over(wave.c_str(), text.c_str());
+  Sound again(wave.c_str(), text.c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vantorile: " + text + " is larger than 64 KiB; the music loops from its start\n");
+  EXPECT_EQ(over.loopPosition, 0);
+  over.Play(true);
+  EXPECT_TRUE(over.IsPlaying());
 }
 
 TEST_F(Music, LoopingTrackRestartsAtItsLoopPoint) {

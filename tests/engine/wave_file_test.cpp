@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,25 @@ TEST(WaveFile, OpensFromDisk) {
   EXPECT_EQ(w.Open(path.c_str(), nullptr, WAVEFILE_READ), S_OK);
   EXPECT_EQ(w.GetSize(), 40u);
   EXPECT_EQ(w.Open("no/such/file.wav", nullptr, WAVEFILE_READ), E_FAIL);
+  EXPECT_FALSE(w.IsOpen());
+}
+
+// A file as large as the reader takes opens; one byte more and it plays nothing, named
+// once (a missing one is not named).
+TEST(WaveFile, SizeLimit) {
+  std::string path = WriteFile("large.wav", Wave(1, 16, 22050, 40));
+  std::filesystem::resize_file(path, WaveFileMaxBytes);
+  CWaveFile w;
+  EXPECT_EQ(w.Open(path.c_str(), nullptr, WAVEFILE_READ), S_OK);
+  EXPECT_EQ(w.GetSize(), 40u);
+
+  std::filesystem::resize_file(path, WaveFileMaxBytes + 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(w.Open(path.c_str(), nullptr, WAVEFILE_READ), E_FAIL);
+  EXPECT_EQ(w.Open(path.c_str(), nullptr, WAVEFILE_READ), E_FAIL);
+  EXPECT_EQ(w.Open("no/such/file.wav", nullptr, WAVEFILE_READ), E_FAIL);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vantorile: " + path + " is larger than 64 MiB; it plays nothing\n");
   EXPECT_FALSE(w.IsOpen());
 }
 

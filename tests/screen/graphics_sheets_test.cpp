@@ -188,8 +188,14 @@ TEST_F(SurfaceSize, FollowsTheDisplayAspect) {
     int w, h, scaling, surfaceW, surfaceH, zoom;
   };
   const Case cases[] = {
-      {1024, 768, 0, 640, 480, 2},    {1280, 720, 2, 853, 480, 2},  {1280, 720, 0, 1280, 720, 3},
-      {1280, 1024, 0, 1280, 1024, 4}, {1366, 768, 1, 1366, 768, 3}, {800, 600, 1, 640, 480, 2},
+      {1024, 768, 0, 640, 480, 2},
+      {1280, 720, 2, 853, 480, 2},
+      {1280, 720, 0, 1280, 720, 3},
+      {1280, 1024, 0, 1280, 1024, 4},
+      {1366, 768, 1, 1366, 768, 3},
+      {800, 600, 1, 640, 480, 2},
+      // A window far wider than the picture's shape: the widest surface there is.
+      {1920, 48, 2, 16384, 480, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " scaling " << c.scaling);

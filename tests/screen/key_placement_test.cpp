@@ -9,8 +9,8 @@ using Row = std::vector<std::int16_t>;
 
 namespace {
 
-const Row kArrows = {200, 208, 203, 205, 123, 57, 54, 28, 125};
-const Row kShippedArrows = {200, 208, 203, 205, 14, 57, 54, 28, 53};
+// Player 1's row: Select on Backspace, A+B on '/', as in the shipped file.
+const Row kArrows = {200, 208, 203, 205, 14, 57, 54, 28, 53};
 const Row kLetters = {17, 44, 30, 31, 45, 32, 46, 33, 19};
 const Row kKeypad = {72, 80, 75, 77, 79, 82, 83, 156, 78};
 const Row kJoystick = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
@@ -47,7 +47,7 @@ TEST(KeyPlacement, FileTextIsExact) {
   std::string expected =
       "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, -1, -1,\r\n#JOYSTICKPLACEEND#\r\n\r\n"
       "/Up/Down/Left/Right/Select/Start/Kick/Punch\r\n\r\n#KEYPLACESTART#\r\n"
-      ", 200, 208, 203, 205, 123, 57, 54, 28, 125,\r\n";
+      ", 200, 208, 203, 205, 14, 57, 54, 28, 53,\r\n";
   EXPECT_EQ(text.substr(0, expected.size()), expected);
   EXPECT_EQ(text.substr(text.size() - 16), ",\r\n#KEYPLACEEND#");
 }
@@ -101,18 +101,19 @@ TEST(KeyPlacement, DamagedFilesBecomeEightFullSlots) {
   EXPECT_EQ(p.keyPlace[1], kLetters);
   EXPECT_EQ(ReadText(cases[2].text, 0).keyPlace[0], (Row{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   KeyPlacement empty = ReadText(cases[0].text, 0);
-  EXPECT_EQ(empty.keyPlace[0], kShippedArrows);
-  EXPECT_EQ(empty.keyPlace[4], kShippedArrows);
+  EXPECT_EQ(empty.keyPlace[0], kArrows);
+  EXPECT_EQ(empty.keyPlace[4], kArrows);
   EXPECT_EQ(empty.keyPlace[3], kKeypad);
 }
 
-// The shipped rows are those of the shipped file, so a damaged file loses nothing of it.
-TEST(KeyPlacement, ShippedRowsAreTheShippedFile) {
+// The default rows are those of the shipped file, so a missing or damaged file loses
+// nothing of it.
+TEST(KeyPlacement, DefaultRowsAreTheShippedFile) {
   std::optional<std::string> shipped =
       plat::ReadFileBytes(std::string(VANTORILE_TEST_DATA_DIR) + "/../../data/game/Datas/config.txt");
   ASSERT_TRUE(shipped.has_value());
   KeyPlacement p = ReadText(*shipped, 0);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(p.keyPlace[static_cast<std::size_t>(i)], ShippedKeyboardRow(i)) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(p.keyPlace[static_cast<std::size_t>(i)], DefaultKeyboardRow(i)) << i;
 }
 
 TEST(KeyPlacement, CommentsAndRepeatedMarkers) {
@@ -174,26 +175,26 @@ TEST(KeyPlacement, DamagedRowsTakeTheShippedRowAndSayWhy) {
     std::string said;      // part of the log
     int missingSlot = -1;  // a slot the file has no row for
   } cases[] = {
-      {"non-numbers", kDevices + Keys(", a, b, c, d, e, f, g, h, i,"), 0, kShippedArrows,
+      {"non-numbers", kDevices + Keys(", a, b, c, d, e, f, g, h, i,"), 0, kArrows,
        "KEYPLACE row 1 (1P): code 1 is not a number"},
-      {"a number with a tail", kDevices + Keys(", 200, 208x, 203, 205, 14, 57, 54, 28, 53,"), 0, kShippedArrows,
+      {"a number with a tail", kDevices + Keys(", 200, 208x, 203, 205, 14, 57, 54, 28, 53,"), 0, kArrows,
        "code 2 is not a number"},
-      {"an empty code", kDevices + Keys(", 200, , 203, 205, 14, 57, 54, 28, 53,"), 0, kShippedArrows,
+      {"an empty code", kDevices + Keys(", 200, , 203, 205, 14, 57, 54, 28, 53,"), 0, kArrows,
        "code 2 is not a number"},
-      {"out of 16 bits", kDevices + Keys(", 99999, 208, 203, 205, 14, 57, 54, 28, 53,"), 0, kShippedArrows,
+      {"out of 16 bits", kDevices + Keys(", 99999, 208, 203, 205, 14, 57, 54, 28, 53,"), 0, kArrows,
        "99999 is not a key code"},
-      {"65536 (0 in 16 bits)", kDevices + Keys(", 200, 208, 203, 205, 14, 57, 54, 28, 65536,"), 0, kShippedArrows,
+      {"65536 (0 in 16 bits)", kDevices + Keys(", 200, 208, 203, 205, 14, 57, 54, 28, 65536,"), 0, kArrows,
        "65536 is not a key code"},
-      {"zero codes", kDevices + Keys(", 0, 0, 0, 0, 0, 0, 0, 0, 0,"), 0, kShippedArrows, "0 is not a key code"},
-      {"a code no key has", kDevices + Keys(", 200, 208, 203, 205, 14, 57, 54, 28, 84,"), 0, kShippedArrows,
+      {"zero codes", kDevices + Keys(", 0, 0, 0, 0, 0, 0, 0, 0, 0,"), 0, kArrows, "0 is not a key code"},
+      {"a code no key has", kDevices + Keys(", 200, 208, 203, 205, 14, 57, 54, 28, 84,"), 0, kArrows,
        "84 is not a key code"},
-      {"joystick codes on the keyboard", kDevices + Keys(", -1, -2, -3, -4, 0, 1, 2, 3, 4,"), 0, kShippedArrows,
+      {"joystick codes on the keyboard", kDevices + Keys(", -1, -2, -3, -4, 0, 1, 2, 3, 4,"), 0, kArrows,
        "-1 is not a key code"},
       {"no device section", Keys(own), 0, kOwn, "no JOYSTICKPLACE line: every player plays on the keyboard"},
       {"no device section, marker end only", "#JOYSTICKPLACEEND#\r\n" + Keys(own), 0, kOwn, "no JOYSTICKPLACE"},
       {"a missing row", kDevices + Keys(own, kSixRows), 0, kOwn, "no KEYPLACE row for 8P: it takes the shipped keys",
        7},
-      {"no key section", kDevices, 0, kShippedArrows, "no KEYPLACE rows: every player takes the shipped keys"},
+      {"no key section", kDevices, 0, kArrows, "no KEYPLACE rows: every player takes the shipped keys"},
       {"a short row", kDevices + Keys(", 17, 31,"), 0, Row{17, 31, 203, 205, 14, 57, 54, 28, 53},
        "KEYPLACE row 1 (1P) holds 2 of 9 codes: the rest are the shipped keys"},
       {"a device not a number", "#JOYSTICKPLACESTART#\r\n, a, -1, -1, -1, -1, -1, -1, -1,\r\n" + Keys(own), 1, kOwn,
@@ -218,7 +219,7 @@ TEST(KeyPlacement, DamagedRowsTakeTheShippedRowAndSayWhy) {
     // The other rows: as the file has them, shipped where missing.
     if (c.text.find(kSixRows) == std::string::npos) continue;
     for (int i = 1; i < 8; ++i)
-      EXPECT_EQ(p.keyPlace[static_cast<std::size_t>(i)], i == c.missingSlot ? ShippedKeyboardRow(i) : kDigits)
+      EXPECT_EQ(p.keyPlace[static_cast<std::size_t>(i)], i == c.missingSlot ? DefaultKeyboardRow(i) : kDigits)
           << c.name << ", slot " << i;
   }
 }

@@ -244,3 +244,38 @@ TEST_F(TablesTotals, EachDamagedFileIsKeptUnderAFreeName) {
   for (const char* number : {".1", ".2", ".3", ".4"})
     EXPECT_NE(log.find("failed its check and was kept as " + bad + number + "\n"), std::string::npos) << log;
 }
+
+// A totals file larger than any the game writes is refused at start-up like a damaged
+// one, named once, and kept aside whole by the next write; one at the limit is read.
+TEST_F(TablesTotals, AFileTooLargeIsRefusedNamedAndKeptAside) {
+  // Zero bytes read as nothing, so the check of this file passes whatever its size.
+  const std::string good = Totals({0, 7}, true, 5, 3);
+  WriteTotals(good);
+  fs::resize_file(TotalSavePath, TotalSaveMaxBytes);
+  auto atLimit = Start();
+  EXPECT_EQ(RefusalsShown(), 0u);
+  EXPECT_EQ(atLimit->totalSwitches, (std::vector<int>{0, 7}));
+  atLimit.reset();
+
+  fs::resize_file(TotalSavePath, TotalSaveMaxBytes + 1);
+  ::testing::internal::CaptureStderr();
+  auto screen = Start();
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(RefusalsShown(), 1u);
+  EXPECT_TRUE(screen->totalSwitches.empty());
+  EXPECT_FALSE(g_gameCleared);
+  EXPECT_EQ(log,
+            "vantorile: Datas/TotalSave.txt is larger than 1 MiB; the next save keeps it aside as "
+            "Datas/TotalSave.txt.bad\n");
+  EXPECT_EQ(fs::file_size(TotalSavePath), TotalSaveMaxBytes + 1);
+
+  ::testing::internal::CaptureStderr();
+  TotalSaveValues values;
+  values.totalSwitches = {0};
+  EXPECT_TRUE(WriteTotalSaveFile(TotalSavePath, values, {false, true}));
+  log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log, "vantorile: the totals file is larger than 1 MiB and was kept as Datas/TotalSave.txt.bad\n");
+  const std::string aside = std::string(TotalSavePath) + TotalSaveDamagedSuffix;
+  EXPECT_EQ(fs::file_size(aside), TotalSaveMaxBytes + 1);
+  EXPECT_EQ(ReadTotalSave(ReadTotals()).status, TotalSaveStatus::kLoaded);
+}

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,5 +121,36 @@ TEST(TablesUnread, EachTableThatCannotBeReadIsNamedOnceWithoutAFlood) {
     }
     // What follows from the empty tables is repaired without a word.
     EXPECT_EQ(Tables::RepairCount(), repairs) << c.file;
+  }
+}
+
+// A table file as large as a table may be, in bytes or in lines, is read; one byte or one
+// line more and it is named once and read as nothing.
+TEST(TablesUnread, TablesOverTheirLimitsAreNamedOnce) {
+  TestFolder folder(TestFolder::ForCurrentTest("tables_unread"), {"Datas"});
+  std::string bytes;
+  while (bytes.size() + 100 <= Tables::TableFileMaxBytes) bytes += std::string(99, ',') + "\n";
+  bytes += std::string(Tables::TableFileMaxBytes - bytes.size(), ',');
+  const std::string lines(Tables::TableFileMaxLines, '\n');
+  struct Case {
+    const char* path;
+    std::string bytes;
+    const char* said;  // null: read
+  } cases[] = {
+      {"Datas/bytes.txt", bytes, nullptr},
+      {"Datas/bytes_over.txt", bytes + ",", "is larger than 1 MiB"},
+      {"Datas/lines.txt", lines + ",", nullptr},
+      {"Datas/lines_over.txt", lines + "\n", "holds more than 16384 lines"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(c.path, std::ios::binary) << c.bytes;
+    ::testing::internal::CaptureStderr();
+    std::optional<std::string> read = Tables::ReadTableFile(c.path);
+    Tables::ReadTableFile(c.path);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read.has_value(), c.said == nullptr) << c.path;
+    EXPECT_EQ(Tables::TableUnread(c.path), c.said != nullptr) << c.path;
+    EXPECT_EQ(log, c.said ? "vantorile: " + std::string(c.path) + " " + c.said + "; its tables stay empty\n" : "")
+        << c.path;
   }
 }

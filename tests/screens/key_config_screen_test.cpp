@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/sound.h"
+#include "platform/dinput.h"
 #include "screen/key_placement.h"
 #include "screens/title_screen_fixture.h"
 
@@ -195,6 +197,73 @@ TEST_F(KeyConfig, PictureNamesTheCellsOfBothPages) {
   EXPECT_EQ(CellAt(16 + 16, 160), CellOf("＋"));
   EXPECT_EQ(CellAt(16, 192), -1);
   EXPECT_EQ(CellAt(96, 160), CellOf("＞"));
+}
+
+// Player 1's (and 5's) default keys are keys every keyboard has: Select on Backspace and
+// A+B on '/', both when the game makes the placement without a file and when a slot's
+// joystick is not attached.
+class PlayerOneKeys : public MenuScreenTest {
+ protected:
+  // Backspace held for one frame, through the placement into the pads.
+  bool SelectOnBackspace(int pad) {
+    g_pKeyinput->ToggleKey(DIK_BACK);
+    screen->FillPads();
+    const bool selected = Pad(pad).selectPush > 0;
+    g_pKeyinput->ToggleKey(DIK_BACK);
+    g_pKeyinput->ClearEdges();
+    screen->FillPads();
+    return selected;
+  }
+};
+
+TEST_F(PlayerOneKeys, SelectIsBackspaceWithoutAFileAndForAJoystickNotAttached) {
+  const std::vector<std::int16_t> row = {DIK_UP,    DIK_DOWN,   DIK_LEFT,   DIK_RIGHT, DIK_BACK,
+                                         DIK_SPACE, DIK_RSHIFT, DIK_RETURN, DIK_SLASH};
+  // Built without "Datas/config.txt": the defaults, also in the file written.
+  EXPECT_EQ(screen->keyPlace[0], row);
+  EXPECT_EQ(screen->keyPlace[4], row);
+  EXPECT_TRUE(SelectOnBackspace(0));
+  EXPECT_NE(menutest::ReadFile("Datas/config.txt").find("#KEYPLACESTART#\r\n, 200, 208, 203, 205, 14, 57, 54, 28, 53,"),
+            std::string::npos);
+
+  // A file that gives players 1 and 5 a joystick that is not attached, and other keys.
+  std::vector<std::int16_t> devices(8, -1);
+  devices[0] = devices[4] = 3;
+  std::vector<std::vector<std::int16_t>> keys(8, std::vector<std::int16_t>{2, 3, 4, 5, 6, 7, 8, 9, 10});
+  keys[0] = keys[4] = DefaultJoystickRow();
+  const std::string file = KeyPlacementText(devices, keys);
+  std::ofstream("Datas/config.txt", std::ios::binary) << file;
+  screen->LoadKeyPlacement();
+  EXPECT_EQ(screen->joystickPlace[0], -1);
+  EXPECT_EQ(screen->keyPlace[0], row);
+  EXPECT_EQ(screen->keyPlace[4], row);
+  EXPECT_TRUE(SelectOnBackspace(0));
+  EXPECT_EQ(menutest::ReadFile("Datas/config.txt"), file) << "the joystick's slot comes back when it is attached";
+}
+
+// A placement file larger than any the game writes is named once and left as it is; the
+// game plays with the default keys.
+TEST_F(PlayerOneKeys, AFileTooLargeIsNamedOnceAndKept) {
+  std::ofstream("Datas/config.txt", std::ios::binary) << "#JOYSTICKPLACESTART#\r\n";
+  menutest::fs::resize_file("Datas/config.txt", KeyPlacementMaxBytes + 1);
+  screen->keyPlace.clear();
+  ::testing::internal::CaptureStderr();
+  screen->LoadKeyPlacement();
+  screen->LoadKeyPlacement();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(
+      log,
+      "vantorile: Datas/config.txt is larger than 64 KiB; the built-in keys are played and the file is left as it "
+      "is\n");
+  EXPECT_EQ(menutest::fs::file_size("Datas/config.txt"), KeyPlacementMaxBytes + 1);
+  ASSERT_EQ(screen->keyPlace.size(), 8u);
+  EXPECT_EQ(screen->keyPlace[0], DefaultKeyboardRow(0));
+  EXPECT_TRUE(SelectOnBackspace(0));
+  // At the limit it is read.
+  menutest::fs::resize_file("Datas/config.txt", KeyPlacementMaxBytes);
+  ::testing::internal::CaptureStderr();
+  screen->LoadKeyPlacement();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr().find("is larger than"), std::string::npos);
 }
 
 }  // namespace

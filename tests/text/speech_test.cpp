@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "screen/tables_load.h"
+
 namespace {
 
 class SpeechTest : public ::testing::Test {
@@ -79,6 +81,48 @@ TEST_F(SpeechTest, FlaggedLinesBeyond32767) {
   for (int i = 0; i < 40001; ++i) bytes += i == 32768 || i == 40000 ? "l,t,1,\n" : "l,t,0,\n";
   Speech speech(Write(bytes));
   EXPECT_EQ(speech.flaggedLines, (Flags{32768, 40000}));
+}
+
+// A line ends at its first zero byte.
+TEST_F(SpeechTest, ZeroByteEndsTheLine) {
+  Speech speech(Write(std::string("l,ab,1,\0x\nl,a\0b,1,\nl,c,1,\n", 26)));
+  EXPECT_EQ(speech.texts, (Lines{"ab", "", "c"}));
+  EXPECT_EQ(speech.flaggedLines, (Flags{0, 2}));
+}
+
+// A table as large as the table files may be, in bytes or in lines, is read whole; one
+// byte or one line more and it cannot be read: its lines stay empty and it is named once.
+TEST_F(SpeechTest, SizeLimits) {
+  const std::string longLine = "l," + std::string(490, 't') + ",1,\n";
+  std::string bytes;
+  while (bytes.size() + longLine.size() <= Tables::TableFileMaxBytes) bytes += longLine;
+  const std::size_t longLines = bytes.size() / longLine.size();
+  bytes += std::string(Tables::TableFileMaxBytes - bytes.size(), ',');  // a last line without LF
+  Speech whole(Write(bytes));
+  EXPECT_EQ(whole.texts.size(), longLines + 1);
+  EXPECT_EQ(whole.flaggedLines.size(), longLines);
+
+  std::string lines;
+  for (std::size_t i = 0; i < Speech::MaxLines; ++i) lines += "l,t,1,\n";
+  Speech many(Write(lines + "l,last,1,"));
+  EXPECT_EQ(many.texts.size(), Speech::MaxLines + 1);
+  EXPECT_EQ(many.texts.back(), "last");
+
+  const struct {
+    std::string bytes;
+    std::string said;
+  } over[] = {
+      {bytes + ",", " is larger than 1 MiB; its lines stay empty\n"},
+      {lines + "\n", " holds more than 65536 lines; its lines stay empty\n"},
+  };
+  for (const auto& c : over) {
+    ::testing::internal::CaptureStderr();
+    Speech refused(Write(c.bytes));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(refused.texts.empty());
+    EXPECT_TRUE(refused.flaggedLines.empty());
+    EXPECT_EQ(log, "vantorile: " + path_ + c.said);
+  }
 }
 
 TEST_F(SpeechTest, MissingFileGivesEmptyTables) {
