@@ -1,6 +1,7 @@
 // Passers-by walking through a stage area while no enemy is about: two at a time, in the
 // clothes colour of the area's chosen character, entering at a screen edge on a row that
 // can be walked from end to end.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -46,29 +47,11 @@ int columnOf(double v, int outsideLeft) { return static_cast<int>(v / 16) + outs
 }  // namespace
 
 // Every cell of the row is below the outside height, and a cell with a floor (water and the
-// like) is covered by an air object with plain floor there.
+// like) is covered by an air object with plain floor there. The stage's terrain index finds
+// these rows once, and again only when the terrain changes.
 bool CScreenStage::PasserRowQualifies(int row) const {
-  if (row < 0 || static_cast<std::size_t>(row) >= stage->heightMap.size()) return false;
-  const std::span<const std::int16_t> heights = stage->heightMap[static_cast<std::size_t>(row)];
-  for (std::size_t c = 0; c < heights.size(); ++c) {
-    if (heights[c] > 255) return false;
-    const auto r = static_cast<std::size_t>(row);
-    const bool floored = r < stage->floorMap.size() && c < stage->floorMap[r].size() && stage->floorMap[r][c] != 0;
-    if (!floored) continue;
-    bool covered = false;
-    for (std::size_t k = 0; k < stage->airObjectFloorMaps.size() && !covered; ++k) {
-      const Grid16& floor = stage->airObjectFloorMaps[k];
-      if (k >= stage->airObjectCol.size() || k >= stage->airObjectRow.size() || floor.empty()) continue;
-      const int dc = static_cast<int>(c) - stage->airObjectCol[k];
-      const int dr = row - stage->airObjectRow[k];
-      if (dr < 0 || dr >= static_cast<int>(floor.size())) continue;
-      const std::span<const std::int16_t> cells = floor[static_cast<std::size_t>(dr)];
-      if (dc < 0 || dc >= static_cast<int>(cells.size())) continue;
-      covered = cells[static_cast<std::size_t>(dc)] == 0;
-    }
-    if (!covered) return false;
-  }
-  return true;
+  const std::vector<int>& rows = stage->Ground().PasserRows(*stage);
+  return std::binary_search(rows.begin(), rows.end(), row);
 }
 
 // Just outside the screen on `row`, lifted onto an air object that stands under the entry
@@ -126,9 +109,8 @@ void CScreenStage::SpawnPassersBy() {
   }
   // 2. Up to two, on a row drawn among those that can be walked; none when no row can be,
   // or on the first tick of an area without follower areas.
-  std::vector<int> rows;
-  for (int r = 0; r < stage->mapDepth; ++r)
-    if (PasserRowQualifies(r)) rows.push_back(r);
+  if (count >= kPasserCount) return;
+  const std::vector<int> rows = stage->Ground().PasserRows(*stage);  // a copy: the moves below query the terrain
   if (rows.empty() || (warpLock && stage->followerAreaCol1.empty())) return;
   const int clothes = passerClothesRow(*this);
   for (; count < kPasserCount; ++count) {

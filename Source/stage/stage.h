@@ -133,27 +133,15 @@ class Stage {
     return GroundAt(col, row, z, bodyHeight).floor;
   }
   std::int32_t CeilingHeight(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const;
-  // Height, slope and floor of a cell in one query (what the three above give apart).
-  // Inside the grid: the main grid's cell, then each air object over it whose underside
-  // lies below the body top; only a strictly higher surface wins.
+  // Height, slope and floor of a cell in one query (what the three above give apart): the
+  // main grid's cell, then each air object over it whose underside lies below the body
+  // top; only a strictly higher surface wins.
   StageGround GroundAt(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-    const double top = z + 2.0 * bodyHeight + verticalSlack;
-    const StageGroundIndex& index = Ground();
-    const StageGroundIndex::Cell* cell = index.CellAt(col, row);
-    if (!cell) return GroundByWalk(col, row, top, {OutsideHeight, 0, 0});
-    StageGround best{cell->height, cell->slope, cell->floor};
-    if (index.Walks()) return GroundByWalk(col, row, top, best);
-    const StageGroundIndex::Cover* c = index.CoversOf(*cell);
-    for (const auto* end = c + cell->covers; c != end; ++c) {
-      const std::int32_t base = airObjectBase[static_cast<std::size_t>(c->object)];
-      if (!(2.0 * base < top)) continue;
-      if (c->height + base > best.height) best = {c->height + base, c->slope, c->floor};
-    }
-    return best;
+    return Ground().GroundAt(*this, col, row, z + 2.0 * bodyHeight + verticalSlack);
   }
   StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  // Code that changes the terrain grids or the air objects' grids or places calls this
-  // before the next query.
+  // Code that changes the terrain grids or the air objects' grids, places or bases calls
+  // this before the next query.
   void TerrainChanged() { groundStale_ = true; }
   // The index of the terrain the queries read, made afresh when the terrain has changed.
   const StageGroundIndex& Ground() const {
@@ -307,10 +295,6 @@ class Stage {
 
  private:
   void IndexGround() const;
-  // The ground of a cell from `best` (the main grid's cell, or the height outside the
-  // grid) and every air object tested in turn: for cells outside the grid, where only air
-  // objects can lie, and for all cells when the index holds no covers (Walks).
-  StageGround GroundByWalk(std::int32_t col, std::int32_t row, double top, StageGround best) const;
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
 

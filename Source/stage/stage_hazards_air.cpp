@@ -1,6 +1,11 @@
 // The undersides of air objects above a body: floor 36 hurts the head, floor 35 catches
 // it, and any air object knocks a carried body loose.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "chara/weapon_states.h"
 #include "engine/audio.h"
@@ -45,7 +50,13 @@ void knockLoose(Status* s) {
   Release(s);
 }
 
-void catchBody(Status* s) {
+// Returns whether the body changed: a body already caught stays as it is.
+bool catchBody(Status* s) {
+  const auto state = [](const Status* k) {
+    return std::make_tuple(k->hitType, k->downCount, k->count, k->reactionCount, k->takeStatus, k->takeType,
+                           k->carryType, k->commandCode, k->commandStep, k->inExitZone);
+  };
+  const auto before = state(s);
   if (s->charaType == 0 || s->charaType == CharaTypeHuman) {
     if (s->hitType != HitRunOver) PlaySound(s, SoundWeapon13);
     s->hitType = HitRunOver;
@@ -61,32 +72,75 @@ void catchBody(Status* s) {
   s->commandCode = AttackNone;
   s->commandStep = 0;
   s->inExitZone = 0;
+  return state(s) != before;
+}
+
+// Air object i over the columns nL to nR of row r, as the rule meets it; returns whether
+// the body changed.
+bool meetObject(const Stage& st, Status* s, std::size_t i, std::int32_t nL, std::int32_t nR, std::int32_t r) {
+  bool changed = false;
+  for (std::int32_t c = nL; c <= nR; ++c) {
+    if (!StageAir::Covers(st, i, c, r)) continue;
+    const double b = 2.0 * st.airObjectBase[i];
+    const double h = 2.0 * s->boxHeight;
+    const std::int32_t t = st.GroundFloor(s->areaXOA, s->areaYA, b, s->boxHeight);
+    const bool touches = b <= s->z + h + 2.0002 && s->z <= b;
+    if (t == 36 && touches) {
+      hurtHead(s, b, h);
+      changed = true;
+    } else if (carried(s)) {
+      if (s->z < b && b <= s->z + h) {
+        s->z = b - h - 0.1;
+        knockLoose(s);
+        changed = true;
+      } else if (b <= s->z &&
+                 s->z < b + 2.0 * st.airObjectHeightMaps[i].At(r - st.airObjectRow[i], c - st.airObjectCol[i])) {
+        knockLoose(s);
+        changed = true;
+      }
+    } else if (t == 35 && touches && (s->charaType >= 2 || fighterInPlay(s))) {
+      changed = catchBody(s) || changed;
+    }
+  }
+  return changed;
 }
 
 }  // namespace
 
+// Every air object over the columns, in object order, meets the body. An object that
+// covers them only beyond its grid stands at its base there, so it can act only with its
+// underside at the head, and it acts as any other of its base would: of those, only the
+// first of each base near the head is met until the body changes.
 void AirUndersides(const Stage& st, Status* s, std::int32_t nL, std::int32_t nR, std::int32_t r) {
-  const std::size_t n = StageAir::Count(st);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::int32_t c = nL; c <= nR; ++c) {
-      if (!StageAir::Covers(st, i, c, r)) continue;
-      const double b = 2.0 * st.airObjectBase[i];
-      const double h = 2.0 * s->boxHeight;
-      const std::int32_t t = st.GroundFloor(s->areaXOA, s->areaYA, b, s->boxHeight);
-      const bool touches = b <= s->z + h + 2.0002 && s->z <= b;
-      if (t == 36 && touches) {
-        hurtHead(s, b, h);
-      } else if (carried(s)) {
-        if (s->z < b && b <= s->z + h) {
-          s->z = b - h - 0.1;
-          knockLoose(s);
-        } else if (b <= s->z &&
-                   s->z < b + 2.0 * st.airObjectHeightMaps[i].At(r - st.airObjectRow[i], c - st.airObjectCol[i])) {
-          knockLoose(s);
-        }
-      } else if (t == 35 && touches && (s->charaType >= 2 || fighterInPlay(s))) {
-        catchBody(s);
+  if (StageAir::Count(st) == 0 || nL > nR) return;
+  const StageAir::Over over = StageAir::OverCells(st, nL, nR, r);
+  std::int32_t done = -1;
+  std::size_t own = 0;
+  for (bool changed = true; changed;) {
+    // 1. The first object beyond its grid of each base the head touches now.
+    std::vector<std::pair<std::int32_t, std::int16_t>> beyond;
+    const double h = 2.0 * s->boxHeight;
+    const auto bases =
+        over.Bases([&](double b) { return s->z <= b; }, [&](double b) { return b <= s->z + h + 2.0002; });
+    for (std::int16_t base : bases) {
+      const std::int32_t i = over.FirstAfter(base, done);
+      if (i >= 0) beyond.emplace_back(i, base);
+    }
+    std::sort(beyond.begin(), beyond.end());
+    // 2. Those and the objects with an own cell here, in object order, until one changes
+    // the body.
+    changed = false;
+    for (std::size_t k = 0; !changed;) {
+      const std::int32_t nextOwn = own < over.own.size() ? over.own[own] : INT32_MAX;
+      const std::int32_t nextBeyond = k < beyond.size() ? beyond[k].first : INT32_MAX;
+      if (nextOwn == INT32_MAX && nextBeyond == INT32_MAX) return;
+      done = std::min(nextOwn, nextBeyond);
+      if (nextOwn < nextBeyond) {
+        ++own;
+      } else {
+        ++k;
       }
+      changed = meetObject(st, s, static_cast<std::size_t>(done), nL, nR, r);
     }
   }
 }

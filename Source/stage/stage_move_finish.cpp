@@ -1,7 +1,10 @@
 // The end of a terrain move: the final limits, a head under an air object, the ground
 // under the new position, floating, following the ground down and the landing.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/random.h"
 #include "stage/stage_air.h"
@@ -38,18 +41,32 @@ void finalLimits(Context& m) {
   }
 }
 
-// A rising head stops 2.0001 below the underside of the first air object it would enter.
+// A rising head stops 2.0001 below the underside of the first air object it would enter,
+// the objects taken in object order. One that covers the columns only beyond its grid
+// stands at its base there, and each stop lowers the head's reach below that base: so of
+// those, only the first of each base within reach can stop the head.
 void headContact(Context& m) {
   Status* s = m.s;
   const double top = 2.0 * s->boxHeight;
   double rise = s->moveZ;
-  const std::size_t n = StageAir::Count(m.st);
-  for (std::size_t i = 0; i < n; ++i) {
-    const double base = 2.0 * m.st.airObjectBase[i];
-    for (std::int32_t c = m.tL; c <= m.tR; ++c) {
-      if (!StageAir::Covers(m.st, i, c, m.tRow)) continue;
-      if (s->z <= base && base < s->z + top + rise && s->z + top <= 2.0 * StageAir::Surface(m.st, i, c, m.tRow))
-        rise = base - s->z - top - 2.0001;
+  if (StageAir::Count(m.st) > 0 && m.tL <= m.tR) {
+    const StageAir::Over over = StageAir::OverCells(m.st, m.tL, m.tR, m.tRow);
+    std::vector<std::int32_t> objects = over.own;
+    const auto bases = over.Bases([&](double b) { return s->z <= b && s->z + top <= b; },
+                                  [&](double b) { return b < s->z + top + rise; });
+    for (std::int16_t base : bases) {
+      const std::int32_t i = over.FirstAfter(base, -1);
+      if (i >= 0) objects.push_back(i);
+    }
+    std::sort(objects.begin(), objects.end());
+    for (std::int32_t object : objects) {
+      const auto i = static_cast<std::size_t>(object);
+      const double base = 2.0 * m.st.airObjectBase[i];
+      for (std::int32_t c = m.tL; c <= m.tR; ++c) {
+        if (!StageAir::Covers(m.st, i, c, m.tRow)) continue;
+        if (s->z <= base && base < s->z + top + rise && s->z + top <= 2.0 * StageAir::Surface(m.st, i, c, m.tRow))
+          rise = base - s->z - top - 2.0001;
+      }
     }
   }
   if (rise != s->moveZ) {

@@ -93,7 +93,7 @@ void Stage::RunMoveScripts() {
       if (target < 0 || static_cast<std::size_t>(target) >= airObjectCol.size()) continue;
       const auto a = static_cast<std::size_t>(target);
       if (a >= airObjectRow.size() || a >= airObjectBase.size()) continue;
-      if (p[0] != 0 || p[1] != 0) TerrainChanged();
+      if (p[0] != 0 || p[1] != 0 || p[2] != 0) TerrainChanged();
       airObjectCol[a] = static_cast<std::int16_t>(airObjectCol[a] + p[0]);
       airObjectRow[a] = static_cast<std::int16_t>(airObjectRow[a] + p[1]);
       airObjectBase[a] = static_cast<std::int16_t>(airObjectBase[a] + p[2]);

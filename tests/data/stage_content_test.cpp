@@ -358,15 +358,15 @@ RawGround RawGroundOf(const Stage& st, int col, int row, double z, int body) {
   return g;
 }
 
-// Every cell of a stage and a margin round it, at heights below, between and above its air
-// objects; the count of differing answers.
+// Every cell of a stage and a band of eight cells round it, at heights below, between and
+// above its air objects; the count of differing answers.
 int GroundDifferences(const Stage& st) {
   std::set<double> heights = {-50, 0, 40, 700, 2100};
   for (std::int16_t base : st.airObjectBase)
     for (int step : {-40, -1, 0, 1, 40}) heights.insert(2.0 * base + step - 2.0 * 32 - st.verticalSlack);
   int differ = 0;
-  for (int row = -2; row < st.mapDepth + 2; ++row) {
-    for (int col = -2; col < st.mapWidth + 2; ++col) {
+  for (int row = -8; row < st.mapDepth + 8; ++row) {
+    for (int col = -8; col < st.mapWidth + 8; ++col) {
       for (double z : heights) {
         const RawGround want = RawGroundOf(st, col, row, z, 32);
         const StageGround got = st.GroundAt(col, row, z, 32);

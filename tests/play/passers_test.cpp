@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "chara/chara.h"
@@ -89,8 +90,65 @@ TEST_F(Passers, NoWalkableRowNoPassersBy) {
   Grid16& heights = s->stage->heightMap;
   for (std::size_t r = 0; r < heights.size(); ++r)
     if (heights.Width() > 0) heights[r][heights.Width() / 2] = 300;
+  s->stage->TerrainChanged();
   s->SpawnPassersBy();
   EXPECT_TRUE(Walkers().empty());
+}
+
+// The walkable rows are found for the area, and again when its terrain changes (a move
+// script raising a wall across every row).
+TEST_F(Passers, AWallRaisedAcrossTheAreaStopsNewPassersBy) {
+  s->SpawnPassersBy();
+  std::vector<Status*> w = Walkers();
+  ASSERT_EQ(w.size(), 2u);
+  Grid16& heights = s->stage->heightMap;
+  for (std::size_t r = 0; r < heights.size(); ++r) heights[r][heights.Width() / 2] = 300;
+  s->stage->TerrainChanged();
+  for (Status* p : w) p->screenX = 700;
+  s->SpawnPassersBy();
+  s->RemoveDeadCharacters();
+  s->SpawnPassersBy();
+  EXPECT_TRUE(Walkers().empty());
+}
+
+// A row crossing water is walked only where an air object with plain floor covers each
+// water cell with a cell of its own; the rows are found again once the terrain changes.
+TEST_F(Passers, WaterIsCrossedOnlyOverPlainAirObjects) {
+  Stage& st = *s->stage;
+  int row = -1;
+  for (int r = 0; r < st.mapDepth && row < 0; ++r)
+    if (s->PasserRowQualifies(r)) row = r;
+  ASSERT_GE(row, 0);
+  for (std::size_t c = 5; c <= 7; ++c) st.floorMap[static_cast<std::size_t>(row)][c] = 3;
+  const std::size_t own = st.airObjectCol.size();
+  const auto addAir = [&](int col, int r, int width, std::int16_t floor) {
+    st.airObjectCol.push_back(static_cast<std::int16_t>(col));
+    st.airObjectRow.push_back(static_cast<std::int16_t>(r));
+    st.airObjectBase.push_back(40);
+    st.airObjectHeightMaps.emplace_back(1, static_cast<std::size_t>(width), 2);
+    st.airObjectSlopeMaps.emplace_back(1, static_cast<std::size_t>(width), 0);
+    st.airObjectFloorMaps.emplace_back(1, static_cast<std::size_t>(width), floor);
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int>> objects;  // column, row offset, width, floor
+    bool walked;
+  } cases[] = {
+      {"no bridge", {}, false},
+      {"a plain bridge over the water", {{5, 0, 3, 0}}, true},
+      {"a bridge of water", {{5, 0, 3, 3}}, false},
+      {"water then plain over it", {{5, 0, 3, 3}, {4, 0, 5, 0}}, true},
+      {"a bridge short of the last cell", {{5, 0, 2, 0}}, false},
+      {"a bridge on the next row", {{5, 1, 3, 0}}, false},
+      {"an object wholly left of the grid", {{-9, 0, 3, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    for (auto* v : {&st.airObjectCol, &st.airObjectRow, &st.airObjectBase}) v->resize(own);
+    for (auto* v : {&st.airObjectHeightMaps, &st.airObjectSlopeMaps, &st.airObjectFloorMaps}) v->resize(own);
+    for (const std::vector<int>& o : c.objects) addAir(o[0], row + o[1], o[2], static_cast<std::int16_t>(o[3]));
+    st.TerrainChanged();
+    EXPECT_EQ(s->PasserRowQualifies(row), c.walked) << c.what;
+  }
 }
 
 TEST_F(Passers, TheTickSendsNoneWhileEnemiesAreAbout) {

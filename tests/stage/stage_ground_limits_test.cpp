@@ -1,16 +1,16 @@
-// Stage files that would make the terrain index huge: air objects lying wholly at negative
-// columns and rows cover every cell of the grid, so each would add one cover per cell.
-// The index keeps its size to a few times the grid and the queries give the same answers
-// as testing every air object; stage files past their size limit are not read at all.
+// Stage files that would make the terrain index huge or every query slow: air objects
+// lying wholly at negative columns and rows cover every cell of the grid and the cells past
+// its right and near edges, so each would add one cover per cell. The index keeps its size
+// to the objects' own cells and their number, and the queries give the answers of testing
+// every air object, in the grid and round it; stage files past their size limit are not
+// read at all.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,77 +18,11 @@
 #include "platform/user32.h"
 #include "stage/stage.h"
 #include "stage_test_util.h"
+#include "stage_walk.h"
+#include "support/stage_bloat.h"
+#include "support/stage_crowd.h"
 
 namespace {
-
-// The ground and ceiling of a cell as the rule gives them, every air object tested in turn
-// (the upper bounds of the cover test compare unsigned).
-struct Answer {
-  std::int32_t height, slope, floor, ceiling;
-  bool operator==(const Answer&) const = default;
-};
-
-Answer Expected(const Stage& st, std::int32_t col, std::int32_t row, double z, std::int32_t body) {
-  const double top = z + 2.0 * body + st.verticalSlack;
-  const bool inside = col >= 0 && col < st.mapWidth && row >= 0 && row < st.mapDepth;
-  Answer a{OutsideHeight, 0, 0, CeilingNone};
-  if (inside) a = {st.heightMap[row][col], st.slopeMap[row][col], st.floorMap[row][col], CeilingNone};
-  for (std::size_t i = 0; i < st.airObjectCol.size(); ++i) {
-    const Grid16& h = st.airObjectHeightMaps[i];
-    const std::int32_t c0 = st.airObjectCol[i], r0 = st.airObjectRow[i], base = st.airObjectBase[i];
-    if (col < c0 || static_cast<std::uint32_t>(col) >= static_cast<std::uint32_t>(c0 + static_cast<int>(h.Width())) ||
-        row < r0 || static_cast<std::uint32_t>(row) >= static_cast<std::uint32_t>(r0 + static_cast<int>(h.size())))
-      continue;
-    if (2.0 * base >= top) {
-      a.ceiling = std::min(a.ceiling, base);
-      continue;
-    }
-    const std::int32_t surface = h.At(row - r0, col - c0) + base;
-    if (surface > a.height)
-      a = {surface, st.airObjectSlopeMaps[i].At(row - r0, col - c0), st.airObjectFloorMaps[i].At(row - r0, col - c0),
-           a.ceiling};
-  }
-  return a;
-}
-
-// The queries' answers at a spread of cells in and round the grid (its corners and edges,
-// one cell outside each side, and cells on a coarse lattice) and at body heights below,
-// among and above the air objects: the count that differ from Expected.
-int Differences(const Stage& st) {
-  std::vector<std::int32_t> cols = {-6, -5, -1, 0, 1, st.mapWidth - 1, st.mapWidth};
-  std::vector<std::int32_t> rows = {-6, -5, -1, 0, 1, st.mapDepth - 1, st.mapDepth};
-  for (std::int32_t c = 0; c < st.mapWidth; c += 97) cols.push_back(c);
-  for (std::int32_t r = 0; r < st.mapDepth; r += 89) rows.push_back(r);
-  int differ = 0;
-  for (std::int32_t row : rows) {
-    for (std::int32_t col : cols) {
-      for (double z : {-100.0, 0.0, 30.0, 61.0, 200.0}) {
-        const Answer want = Expected(st, col, row, z, 10);
-        const StageGround got = st.GroundAt(col, row, z, 10);
-        const Answer have{got.height, got.slope, got.floor, st.CeilingHeight(col, row, z, 10)};
-        if (have != want) {
-          if (++differ <= 5)
-            std::fprintf(stderr, "cell (%d, %d) at z %g: got %d/%d/%d/%d, want %d/%d/%d/%d\n", col, row, z, have.height,
-                         have.slope, have.floor, have.ceiling, want.height, want.slope, want.floor, want.ceiling);
-        }
-      }
-    }
-  }
-  return differ;
-}
-
-// Limits the address space of this process to what it uses now and `bytes` more, so a
-// query asking for gigabytes fails at once (an allocation failure, not a slow machine).
-void CapFurtherMemory(std::uint64_t bytes) {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t pages = 0;
-  statm >> pages;
-  const std::uint64_t now = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-  rlimit limit{};
-  ::getrlimit(RLIMIT_AS, &limit);
-  limit.rlim_cur = now + bytes;
-  ::setrlimit(RLIMIT_AS, &limit);
-}
 
 class StageGroundLimits : public StageFolderTest {
  protected:
@@ -124,44 +58,58 @@ class StageGroundLimits : public StageFolderTest {
   }
 };
 
-// The stage is loaded and queried in a child process held to 1 GiB more memory; it exits
-// 0 when every answer matches and the index kept to its limit.
-void ExpectQueriesMatchWithinTheCap(int width, int depth, std::size_t objects, bool walks) {
+// Stage `stageNo` (a versus stage when `duel`), loaded and queried: 0 when it was loaded
+// and every query in the grid and round it answers as the walk, with the index kept to
+// the air objects' own cells and to a few entries for each object beyond its grid.
+int QueryAsTheWalk(int stageNo, bool duel) {
+  Stage st(stageNo, 0, duel, false);
+  if (st.loadError != 0) return 2;
+  st.verticalSlack = 0;
+  const std::vector<std::int32_t> cols = CellsAcross(st.mapWidth, 7, st.mapWidth / 9 + 1);
+  const std::vector<std::int32_t> rows = CellsAcross(st.mapDepth, 7, st.mapDepth / 9 + 1);
+  const int differ = WalkDifferences(st, cols, rows, {-100.0, 0.0, 30.0, 61.0, 200.0});
+  const StageGroundIndex& index = st.Ground();
+  const std::size_t objects = st.airObjectCol.size();
+  std::fprintf(stderr, "%dx%d, %zu air objects: %d differ, %zu covers, %zu beyond%s\n", st.mapWidth, st.mapDepth,
+               objects, differ, index.CoverCount(), index.BeyondCount(), index.Walks() ? ", walks" : "");
+  const bool small = !index.Walks() && index.CoverCount() <= 2 * objects + 1024 && index.BeyondCount() <= 3 * objects;
+  return differ == 0 && small ? 0 : 1;
+}
+
+// The same in a child process held to `cap` bytes more memory: a stage within the file
+// limits is loaded and answered, never ended.
+void ExpectAnswersOfTheWalk(int stageNo, bool duel, std::uint64_t cap) {
   EXPECT_EXIT(
       {
-        CapFurtherMemory(std::uint64_t{1} << 30);
-        Stage st(1, 0, false, false);
-        st.verticalSlack = 0;
-        // The loader keeps at most StageMaxAirObjects of them.
-        const std::size_t kept = std::min<std::size_t>(objects, StageMaxAirObjects);
-        bool ok = st.mapWidth == width && st.mapDepth == depth && st.airObjectCol.size() == kept;
-        ok = Differences(st) == 0 && ok;
-        const StageGroundIndex& index = st.Ground();
-        const std::uint64_t cells = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(depth);
-        ok = ok && index.Walks() == walks && index.CoverCount() <= StageGroundIndex::MaxCovers(cells);
-        std::fprintf(stderr, "%dx%d, %zu air objects: %s, %zu covers\n", st.mapWidth, st.mapDepth,
-                     st.airObjectCol.size(), index.Walks() ? "walks" : "indexed", index.CoverCount());
-        std::_Exit(ok ? 0 : 1);
+        bloat::CapFurtherMemory(cap);
+        std::_Exit(QueryAsTheWalk(stageNo, duel));
       },
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StageGroundLimits, AirObjectsOverTheWholeGridKeepTheIndexSmall) {
-  // 1025 objects over 2048 x 2048 cells: more covers than 32 bits count.
-  WriteWideStage(2048, 2048, 1025);
-  ExpectQueriesMatchWithinTheCap(2048, 2048, 1025, true);
-  // 5000 objects over 200 x 200 cells: 200 million covers, gigabytes.
-  WriteWideStage(200, 200, 5000);
-  ExpectQueriesMatchWithinTheCap(200, 200, 5000, true);
+constexpr std::uint64_t kCap = std::uint64_t{256} << 20;
+
+// The crowded stages of the support files: 5000 air objects over 200 x 200 cells would
+// give 200 million covers, 1025 over 2048 x 2048 cells more than 32 bits count.
+TEST_F(StageGroundLimits, CrowdedStagesAnswerAsTheWalkInAndRoundTheGrid) {
+  WriteRaw("Stages/Stage1-0.txt", StageCrowd::WideGrid());
+  ExpectAnswersOfTheWalk(1, false, kCap);
+  WriteRaw("Stages/Stage1-0.txt", StageCrowd::HugeGrid());
+  ExpectAnswersOfTheWalk(1, false, kCap);
+  // The busiest versus stage, its own air objects among the crowd.
+  std::ifstream shipped(std::string(VANTORILE_GAME_DIR) + "/Stages/DuelStage2.txt", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  WriteRaw("Stages/DuelStage2.txt", StageCrowd::WithCrowd(bytes));
+  ExpectAnswersOfTheWalk(2, true, kCap);
 }
 
-TEST_F(StageGroundLimits, UnderTheLimitTheIndexGivesTheSameAnswers) {
-  // Three objects over the whole grid and two 2x2 ones inside it: 120,008 covers.
+// Few objects over the whole grid and two 2x2 ones inside it; then more of them.
+TEST_F(StageGroundLimits, ObjectsOverTheGridAndInsideItAnswerAsTheWalk) {
   WriteWideStage(200, 200, 3, 2);
-  ExpectQueriesMatchWithinTheCap(200, 200, 5, false);
-  // The same answers from the walk, once the objects over the whole grid pass the limit.
-  WriteWideStage(200, 200, 6, 2);
-  ExpectQueriesMatchWithinTheCap(200, 200, 8, true);
+  ExpectAnswersOfTheWalk(1, false, kCap);
+  WriteWideStage(200, 200, 600, 2);
+  ExpectAnswersOfTheWalk(1, false, kCap);
 }
 
 TEST_F(StageGroundLimits, AStageFilePastTheLimitIsNotRead) {
