@@ -61,6 +61,9 @@ constexpr int StageMaxObjects = 64;      // OBJECTDATA: scenery objects
 constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
 constexpr int StageMaxMoveRows = 4096;   // MOVE
 constexpr int StageMaxSounds = 64;       // MOVESOUND
+// The most terrain cells the MOVE rows change in one frame: ten times what four rows over
+// our largest grid change. The terrain rows past it in a frame are passed over then.
+constexpr std::int64_t StageMaxTerrainCellsPerFrame = std::int64_t{1} << 16;
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.

@@ -1,11 +1,14 @@
 // The stage script: MOVE rows acting on moving objects, the terrain and the air objects
 // when their timer reaches their time, then the timers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "chara/status.h"
 #include "engine/effect_sound.h"
+#include "platform/files.h"
 #include "stage/stage.h"
 
 namespace {
@@ -15,6 +18,15 @@ short wholeSize(double v) {
   if (!(v > std::numeric_limits<short>::min())) return std::numeric_limits<short>::min();
   if (!(v < std::numeric_limits<short>::max())) return std::numeric_limits<short>::max();
   return static_cast<short>(v);
+}
+
+// The cells of the rectangle of a terrain row within a grid of `heights`' size.
+std::int64_t terrainArea(const Grid16& heights, const std::int16_t* p) {
+  const std::int64_t rows = static_cast<std::int64_t>(heights.size());
+  const std::int64_t cols = heights.empty() ? 0 : static_cast<std::int64_t>(heights.Width());
+  const std::int64_t across = std::min<std::int64_t>(p[2], cols - 1) - std::max<std::int64_t>(p[0], 0) + 1;
+  const std::int64_t down = std::min<std::int64_t>(p[3], rows - 1) - std::max<std::int64_t>(p[1], 0) + 1;
+  return across > 0 && down > 0 ? across * down : 0;
 }
 
 // Writes the rectangle of a terrain row into one set of grids, clipped to each grid.
@@ -45,8 +57,10 @@ void Stage::AddMoveObject(Status* s) { moveObjects.push_back(s); }
 
 void Stage::RunMoveScripts() {
   // 1. Rows in order, each on what the earlier ones left. A row that names a timer,
-  // object, air object or sound that the stage lacks is skipped.
+  // object, air object or sound that the stage lacks is skipped, and so is a terrain row
+  // that would take the frame past StageMaxTerrainCellsPerFrame.
   const std::size_t rows = moveAction.size();
+  std::int64_t terrainBudget = StageMaxTerrainCellsPerFrame;
   for (std::size_t i = 0; i < rows; ++i) {
     const int timer = moveTimer[i];
     if (timer < 0 || static_cast<std::size_t>(timer) >= timerCount.size()) continue;
@@ -81,14 +95,23 @@ void Stage::RunMoveScripts() {
         s->boxHeight = wholeSize(start.boxHeight);
       }
     } else if (action == MoveActionSetTerrain) {
-      TerrainChanged();
-      if (target < 0) {
-        setTerrain(heightMap, slopeMap, floorMap, p);
-      } else if (static_cast<std::size_t>(target) < airObjectHeightMaps.size()) {
-        const auto a = static_cast<std::size_t>(target);
-        if (a < airObjectSlopeMaps.size() && a < airObjectFloorMaps.size())
-          setTerrain(airObjectHeightMaps[a], airObjectSlopeMaps[a], airObjectFloorMaps[a], p);
+      const auto a = static_cast<std::size_t>(target);
+      if (target >= 0 &&
+          (a >= airObjectHeightMaps.size() || a >= airObjectSlopeMaps.size() || a >= airObjectFloorMaps.size()))
+        continue;
+      Grid16& heights = target < 0 ? heightMap : airObjectHeightMaps[a];
+      const std::int64_t area = terrainArea(heights, p);
+      if (area > terrainBudget) {
+        plat::LogOnce(fileName + ": MOVE rows change more than " + std::to_string(StageMaxTerrainCellsPerFrame) +
+                      " terrain cells in one frame; the rows past that are passed over in such a frame");
+        continue;
       }
+      terrainBudget -= area;
+      TerrainChanged();
+      if (target < 0)
+        setTerrain(heightMap, slopeMap, floorMap, p);
+      else
+        setTerrain(heights, airObjectSlopeMaps[a], airObjectFloorMaps[a], p);
     } else if (action == MoveActionShiftAirObject) {
       if (target < 0 || static_cast<std::size_t>(target) >= airObjectCol.size()) continue;
       const auto a = static_cast<std::size_t>(target);

@@ -13,6 +13,11 @@
 //                                        saves just under the size limit beside eight
 //                                        ordinary ones; R runs of each, each in its own
 //                                        process and game folder
+//   vantorile_title_run hostile-stages [R]  stage files within the size limit that
+//                                        multiply at load or crowd every frame, each
+//                                        beside the shipped stage: load time, peak
+//                                        memory and frames of a match of eight computer
+//                                        fighters, R runs of each in its own process
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,31 +44,11 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
+#include "title_run/title_run.h"
 
 extern char** environ;
 
 namespace {
-
-double nowMs(clockid_t id) {
-  timespec t{};
-  clock_gettime(id, &t);
-  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-long statusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::size_t n = std::strlen(field);
-  while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
-  return -1;
-}
 
 // The real clock, which also tells the parent when the first picture is out.
 class ProbeClock : public plat::Clock {
@@ -71,7 +56,7 @@ class ProbeClock : public plat::Clock {
   int signalFd = -1;
   DWORD now() override {
     probe();
-    return static_cast<DWORD>(static_cast<long long>(nowMs(CLOCK_MONOTONIC)));
+    return static_cast<DWORD>(static_cast<long long>(titlerun::NowMs(CLOCK_MONOTONIC)));
   }
   void sleep(DWORD ms) override {
     probe();
@@ -94,30 +79,22 @@ double g_cpuAt = 0;
 std::vector<double> g_frameCpu;
 
 void countFrame() {
-  const double cpu = nowMs(CLOCK_PROCESS_CPUTIME_ID);
+  const double cpu = titlerun::NowMs(CLOCK_PROCESS_CPUTIME_ID);
   if (g_frames > 60) g_frameCpu.push_back(cpu - g_cpuAt);  // after the title has settled
   g_cpuAt = cpu;
   if (++g_frames == g_limit) plat::headless::RequestClose();
-}
-
-int runGame(plat::Clock* clock) {
-  ::setenv("VANTORILE_BACKEND", "headless", 1);
-  plat::SetClock(clock);
-  ConstructGlobals();
-  const int result = WinMain(nullptr, nullptr, nullptr, 1);
-  DestroyGlobals();
-  return result;
 }
 
 int frames(int count) {
   plat::VirtualClock clock(100000);
   g_limit = count;
   SetFrameHook(&countFrame);
-  runGame(&clock);
+  titlerun::RunGame(&clock);
   double sum = 0;
   for (double v : g_frameCpu) sum += v;
   const double mean = g_frameCpu.empty() ? 0.0 : sum / static_cast<double>(g_frameCpu.size());
-  std::printf("title frames: %d, CPU per frame median %.3f ms, mean %.3f ms\n", g_frames, median(g_frameCpu), mean);
+  std::printf("title frames: %d, CPU per frame median %.3f ms, mean %.3f ms\n", g_frames, titlerun::Median(g_frameCpu),
+              mean);
   return 0;
 }
 
@@ -125,7 +102,7 @@ int memory(int seconds) {
   ProbeClock clock;
   g_limit = seconds * 60;
   SetFrameHook(&countFrame);
-  runGame(&clock);
+  titlerun::RunGame(&clock);
   return 0;
 }
 
@@ -139,12 +116,12 @@ constexpr int kSettledFrames = 60;
 
 void timeSpanFrame() {
   if (++g_frames == kSettledFrames) {
-    g_span.cpuMs = -nowMs(CLOCK_PROCESS_CPUTIME_ID);
-    g_span.wallMs = -nowMs(CLOCK_MONOTONIC);
+    g_span.cpuMs = -titlerun::NowMs(CLOCK_PROCESS_CPUTIME_ID);
+    g_span.wallMs = -titlerun::NowMs(CLOCK_MONOTONIC);
   }
   if (g_frames == g_limit) {
-    g_span.cpuMs += nowMs(CLOCK_PROCESS_CPUTIME_ID);
-    g_span.wallMs += nowMs(CLOCK_MONOTONIC);
+    g_span.cpuMs += titlerun::NowMs(CLOCK_PROCESS_CPUTIME_ID);
+    g_span.wallMs += titlerun::NowMs(CLOCK_MONOTONIC);
     plat::headless::RequestClose();
   }
 }
@@ -152,7 +129,7 @@ void timeSpanFrame() {
 int cpuUse(int seconds) {
   g_limit = kSettledFrames + seconds * 60;
   SetFrameHook(&timeSpanFrame);
-  runGame(nullptr);
+  titlerun::RunGame(nullptr);
   if (g_frames < g_limit || g_span.wallMs <= 0) return 1;
   const double frames = g_limit - kSettledFrames;
   std::printf(
@@ -163,7 +140,8 @@ int cpuUse(int seconds) {
 }
 
 void reportMemory() {
-  std::printf("after %d frames: VmRSS %ld kB, VmHWM %ld kB\n", g_frames, statusKb("VmRSS"), statusKb("VmHWM"));
+  std::printf("after %d frames: VmRSS %ld kB, VmHWM %ld kB\n", g_frames, titlerun::StatusKb("VmRSS"),
+              titlerun::StatusKb("VmHWM"));
 }
 
 int startup(const char* self, int runs) {
@@ -173,13 +151,13 @@ int startup(const char* self, int runs) {
     if (pipe(fds) != 0) return 1;
     const std::string fd = std::to_string(fds[1]);
     char* argv[] = {const_cast<char*>(self), const_cast<char*>("first-frame"), const_cast<char*>(fd.c_str()), nullptr};
-    const double start = nowMs(CLOCK_MONOTONIC);
+    const double start = titlerun::NowMs(CLOCK_MONOTONIC);
     pid_t child = 0;
     if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 1;
     close(fds[1]);
     char byte = 0;
     const bool got = read(fds[0], &byte, 1) == 1;
-    const double took = nowMs(CLOCK_MONOTONIC) - start;
+    const double took = titlerun::NowMs(CLOCK_MONOTONIC) - start;
     close(fds[0]);
     waitpid(child, nullptr, 0);
     if (!got) {
@@ -188,39 +166,9 @@ int startup(const char* self, int runs) {
     }
     times.push_back(took);
   }
-  std::printf("start to first title frame: median %.1f ms, best %.1f ms over %d runs\n", median(times),
+  std::printf("start to first title frame: median %.1f ms, best %.1f ms over %d runs\n", titlerun::Median(times),
               *std::min_element(times.begin(), times.end()), runs);
   return 0;
-}
-
-// Runs this program again with `args` and gives what it printed; false when it could not
-// be started.
-bool childOutput(const char* self, std::vector<const char*> args, std::string& out) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<char*> argv{const_cast<char*>(self)};
-  for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  char buffer[256];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  if (spawned != 0) return false;
-  waitpid(child, nullptr, 0);
-  return true;
-}
-
-// The last line a child printed.
-const char* lastLine(const std::string& out) {
-  const std::size_t line = out.find_last_of('\n', out.size() >= 2 ? out.size() - 2 : 0);
-  return out.c_str() + (line == std::string::npos ? 0 : line + 1);
 }
 
 // ---- the versus match ----
@@ -253,7 +201,7 @@ void matchFrame() {
   if (!m.fighting) {
     if (s->screenMode == ScreenModePlay && g_duelActive && s->duelCountdown <= 0) {
       m.fighting = true;
-      m.cpuStart = nowMs(CLOCK_PROCESS_CPUTIME_ID);
+      m.cpuStart = titlerun::NowMs(CLOCK_PROCESS_CPUTIME_ID);
     } else {
       m.walk.stageCursor = e2e::FirstDuelStageCursor(*s) + kDuelStage;
       m.walk.Step(s, m.frame);
@@ -271,7 +219,7 @@ void matchFrame() {
     ++m.ticks;  // this frame plays a tick
     return;
   }
-  m.cpu = nowMs(CLOCK_PROCESS_CPUTIME_ID) - m.cpuStart;
+  m.cpu = titlerun::NowMs(CLOCK_PROCESS_CPUTIME_ID) - m.cpuStart;
   m.done = true;
   plat::headless::RequestClose();
 }
@@ -286,7 +234,7 @@ int matchRun(bool ticksOnly) {
   // Nothing here looks at the pictures: each is presented and counted, not kept.
   plat::headless::setKeepingFrames(false);
   SetFrameHook(&matchFrame);
-  runGame(&clock);
+  titlerun::RunGame(&clock);
   const bool finished = g_match.done && g_match.ticks < kTickCap;
   std::printf("%d %.3f %d\n", g_match.ticks, g_match.cpu, finished ? 1 : 0);
   return finished ? 0 : 1;
@@ -299,11 +247,11 @@ int match(const char* self, bool ticksOnly, int runs) {
   int ticks = 0;
   for (int r = 0; r < runs; ++r) {
     std::string out;
-    if (!childOutput(self, {"match-run", ticksOnly ? "tick" : "drawn"}, out)) return 1;
+    if (!titlerun::ChildOutput(self, {"match-run", ticksOnly ? "tick" : "drawn"}, out)) return 1;
     // The child's last line is its figure.
     double cpu = 0;
     int finished = 0;
-    if (std::sscanf(lastLine(out), "%d %lf %d", &ticks, &cpu, &finished) != 3 || !finished || cpu <= 0) {
+    if (std::sscanf(titlerun::LastLine(out), "%d %lf %d", &ticks, &cpu, &finished) != 3 || !finished || cpu <= 0) {
       std::fprintf(stderr, "run %d: the match did not reach its result\n", r);
       return 1;
     }
@@ -311,7 +259,7 @@ int match(const char* self, bool ticksOnly, int runs) {
     std::printf("  run %d: %d ticks, %.1f ms CPU, %.0fx real time\n", r + 1, ticks, cpu, speeds.back());
   }
   const double target = ticksOnly ? kTickTarget : kDrawnTarget;
-  const double speed = median(speeds);
+  const double speed = titlerun::Median(speeds);
   std::printf(
       "match, 8 computers, DuelStage%d, gong to result, %s: %.0fx real time (median of %d; target %.0f or "
       "more%s)\n",
@@ -398,7 +346,7 @@ void slotListFrame() {
   SlotListRun& r = g_slots;
   CScreenStage* s = g_pScreen;
   ++r.frame;
-  const double cpu = nowMs(CLOCK_THREAD_CPUTIME_ID);
+  const double cpu = titlerun::NowMs(CLOCK_THREAD_CPUTIME_ID);
   if (r.timing) r.firstFrames.push_back(cpu - r.cpuAt);
   r.timing = false;
   if (!s || r.firstFrames.size() == kSlotListFrames || r.frame > 20000) {
@@ -407,7 +355,7 @@ void slotListFrame() {
   }
   if (s->screenMode == ScreenModeLoad && s->justOpened) {
     r.timing = true;
-    r.cpuAt = nowMs(CLOCK_THREAD_CPUTIME_ID);
+    r.cpuAt = titlerun::NowMs(CLOCK_THREAD_CPUTIME_ID);
     return;
   }
   if (r.frame < kSettledFrames || r.frame - r.lastTap < 3) return;
@@ -428,8 +376,8 @@ int slotListRun(const char* dir) {
   plat::VirtualClock clock(100000);
   plat::headless::setKeepingFrames(false);
   SetFrameHook(&slotListFrame);
-  runGame(&clock);
-  std::printf("%.4f %zu\n", median(g_slots.firstFrames), g_slots.firstFrames.size());
+  titlerun::RunGame(&clock);
+  std::printf("%.4f %zu\n", titlerun::Median(g_slots.firstFrames), g_slots.firstFrames.size());
   return g_slots.firstFrames.size() == kSlotListFrames ? 0 : 1;
 }
 
@@ -446,8 +394,8 @@ int slotList(const char* self, int runs) {
       std::string out;
       double ms = 0;
       std::size_t frames = 0;
-      if (!childOutput(self, {"slot-list-run", folders[kind].c_str()}, out) ||
-          std::sscanf(lastLine(out), "%lf %zu", &ms, &frames) != 2 || frames != kSlotListFrames) {
+      if (!titlerun::ChildOutput(self, {"slot-list-run", folders[kind].c_str()}, out) ||
+          std::sscanf(titlerun::LastLine(out), "%lf %zu", &ms, &frames) != 2 || frames != kSlotListFrames) {
         std::fprintf(stderr, "run %d, %s: the list did not open %zu times\n", r + 1, names[kind], kSlotListFrames);
         return 1;
       }
@@ -455,7 +403,7 @@ int slotList(const char* self, int runs) {
       std::printf("  run %d, %s: first frame %.3f ms (median of %zu)\n", r + 1, names[kind], ms, frames);
     }
   }
-  const double ordinary = median(times[0]), nearLimit = median(times[1]);
+  const double ordinary = titlerun::Median(times[0]), nearLimit = titlerun::Median(times[1]);
   const double ratio = nearLimit / ordinary;
   std::printf("slot list first frame, CPU: %s %.3f ms, %s %.3f ms; ratio %.2f (target %.1f or less%s)\n", names[0],
               ordinary, names[1], nearLimit, ratio, kSlotListTarget, ratio > kSlotListTarget ? ", MISSED" : "");
@@ -471,7 +419,7 @@ int main(int argc, char** argv) {
     if (chdir(VANTORILE_GAME_DIR) != 0) return 1;
     ProbeClock clock;
     clock.signalFd = n;
-    return runGame(&clock);
+    return titlerun::RunGame(&clock);
   }
   if (chdir(VANTORILE_GAME_DIR) != 0) {
     std::perror(VANTORILE_GAME_DIR);
@@ -484,6 +432,8 @@ int main(int argc, char** argv) {
   if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
   if (mode == "slot-list") return slotList("/proc/self/exe", n > 0 ? n : 5);
   if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
+  if (mode == "hostile-stages") return titlerun::HostileStages("/proc/self/exe", n > 0 ? n : 3);
+  if (mode == "hostile-stage-run") return argc > 2 ? titlerun::HostileStageRun(argv[2]) : 1;
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

@@ -42,7 +42,7 @@ void PlayCrowded(const std::string& bytes, int stageNo, bool duel, int frames) {
         const std::string name =
             duel ? "DuelStage" + std::to_string(stageNo) : "Stage" + std::to_string(stageNo) + "-0";
         std::ofstream(own / "Stages" / (name + ".txt"), std::ios::binary) << bytes;
-        bloat::CapFurtherMemory(std::uint64_t{512} << 20);
+        StageBloat::CapFurtherMemory(std::uint64_t{512} << 20);
         fs::current_path(own);
         // The shipped area's picture: the harness's own plain one is as wide as the grid.
         const bool loaded = h.LoadStage(stageNo, 0, duel, (game / "Stages/Stage0-0").string());

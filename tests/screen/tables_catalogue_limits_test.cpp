@@ -52,7 +52,7 @@ class CatalogueLimits : public ::testing::Test {
     return fs::path(VANTORILE_TEST_TMP_DIR) / ("catalogue_limits-" + std::to_string(::getpid()));
   }
   static std::string Shipped(const std::string& name) {
-    return bloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/Stages/" + name);
+    return StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/Stages/" + name);
   }
   static void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -68,10 +68,10 @@ CScreenStage* CatalogueLimits::screen_ = nullptr;
 
 TEST_F(CatalogueLimits, AStageFilePastTheLimitEndsItsStage) {
   Write("Stages/Stage0-0.txt", Shipped("Stage0-0.txt"));
-  Write("Stages/Stage0-1.txt", bloat::Padded(Shipped("Stage0-1.txt"), StageFileMaxBytes + 1));
+  Write("Stages/Stage0-1.txt", StageBloat::Padded(Shipped("Stage0-1.txt"), StageFileMaxBytes + 1));
   Write("Stages/Stage0-2.txt", Shipped("Stage0-2.txt"));
   Write("Stages/Stage1-0.txt", Shipped("Stage1-0.txt"));
-  Write("Stages/DuelStage0.txt", bloat::Padded(Shipped("DuelStage0.txt"), StageFileMaxBytes));
+  Write("Stages/DuelStage0.txt", StageBloat::Padded(Shipped("DuelStage0.txt"), StageFileMaxBytes));
   testing::internal::CaptureStderr();
   Tables::LoadStageCatalogue(s());
   const std::string said = testing::internal::GetCapturedStderr();
@@ -109,13 +109,13 @@ TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
   const std::string shipped = Shipped("Stage0-0.txt");
   // The padding after the sections changes nothing; the shared rows (fewer of them, so
   // the whole file's lines are quick to make here) change the texts.
-  const std::string shared = bloat::SharedRows(shipped, 200000);
+  const std::string shared = StageBloat::SharedRows(shipped, 200000);
   struct Case {
     const char* what;
     std::string bytes;
     Entry want;
   } cases[] = {
-      {"empty CR LF lines", bloat::Padded(shipped, StageFileMaxBytes), ReadWhole(shipped)},
+      {"empty CR LF lines", StageBloat::Padded(shipped, StageFileMaxBytes), ReadWhole(shipped)},
       {"empty LF lines", shipped + std::string(StageFileMaxBytes - shipped.size(), '\n'), ReadWhole(shipped)},
       {"sections that share the rows", shared, ReadWhole(shared)},
   };
@@ -126,8 +126,8 @@ TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
     // The whole file's lines take over a hundred megabytes; its one entry takes little.
     EXPECT_EXIT(
         {
-          bloat::CapFurtherMemory(std::uint64_t{64} << 20);
-          bloat::CapCpuSeconds(60);
+          StageBloat::CapFurtherMemory(std::uint64_t{64} << 20);
+          StageBloat::CapCpuSeconds(60);
           Tables::LoadStageCatalogue(s());
           std::_Exit(Holds(s(), want) ? 0 : 1);
         },

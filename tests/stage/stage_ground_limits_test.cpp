@@ -81,7 +81,7 @@ int QueryAsTheWalk(int stageNo, bool duel) {
 void ExpectAnswersOfTheWalk(int stageNo, bool duel, std::uint64_t cap) {
   EXPECT_EXIT(
       {
-        bloat::CapFurtherMemory(cap);
+        StageBloat::CapFurtherMemory(cap);
         std::_Exit(QueryAsTheWalk(stageNo, duel));
       },
       testing::ExitedWithCode(0), "");

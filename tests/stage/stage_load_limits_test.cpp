@@ -154,7 +154,7 @@ class HostileStages : public StageFolderTest {
   static void SetUpTestSuite() {
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(VANTORILE_GAME_DIR);
-    shipped_ = new std::string(bloat::ReadStageText(kShipped));
+    shipped_ = new std::string(StageBloat::ReadStageText(kShipped));
     g_drawMode = 1;
     screen_ = new CScreenStage();
     std::filesystem::current_path(old);
@@ -177,8 +177,8 @@ class HostileStages : public StageFolderTest {
     WriteRaw("Stages/DuelStage0.txt", text);
     EXPECT_EXIT(
         {
-          bloat::CapFurtherMemory(std::uint64_t{1} << 30);
-          bloat::CapCpuSeconds(60);
+          StageBloat::CapFurtherMemory(std::uint64_t{1} << 30);
+          StageBloat::CapCpuSeconds(60);
           CScreenStage& s = *screen_;
           s.stage = new Stage(0, 0, true, false);
           AddStageObjects(s);
@@ -204,7 +204,7 @@ std::string* HostileStages::shipped_ = nullptr;
 TEST_F(HostileStages, SectionsThatShareMillionsOfRowsAreCutToTheirLimits) {
   // Every section runs to the end of the file, over two million empty rows.
   ExpectLoadsIntoPlay(
-      bloat::SharedRows(Shipped()),
+      StageBloat::SharedRows(Shipped()),
       [](const Stage& s) {
         return Is(s.objectSrcX, StageMaxObjects) && Is(s.moveObjectKind, StageMaxMoveObjects) &&
                Is(s.moveTimer, StageMaxMoveRows) && Is(s.ownSounds, StageMaxSounds) &&
@@ -229,7 +229,7 @@ TEST_F(HostileStages, MillionsOfSceneryRowsKeepTheStagesOwnFirst) {
     sizeZ = shipped.objectSizeZ;
   }
   ExpectLoadsIntoPlay(
-      bloat::ManyObjects(Shipped()),
+      StageBloat::ManyObjects(Shipped()),
       [&](const Stage& s) {
         bool same = Is(s.objectSrcX, StageMaxObjects) && !srcX.empty();
         for (std::size_t i = 0; same && i < srcX.size(); ++i)
@@ -245,7 +245,7 @@ TEST_F(HostileStages, OneSoundNamedOnEveryRowIsReadOnce) {
   std::filesystem::create_directories("Sounds");
   std::filesystem::copy_file(std::filesystem::path(VANTORILE_GAME_DIR) / sound, sound);
   ExpectLoadsIntoPlay(
-      bloat::RepeatedSound(Shipped(), 0, sound),
+      StageBloat::RepeatedSound(Shipped(), 0, sound),
       [&](const Stage& s) {
         const std::set<EffectSound*> made(s.ownSounds.begin(), s.ownSounds.end());
         return Is(s.ownSounds, StageMaxSounds) && made.size() == 1 && (*made.begin())->path == sound &&
@@ -256,12 +256,35 @@ TEST_F(HostileStages, OneSoundNamedOnEveryRowIsReadOnce) {
 
 TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
   ExpectLoadsIntoPlay(
-      bloat::TimerTimesMoveRows(Shipped()),
+      StageBloat::TimerTimesMoveRows(Shipped()),
       [](const Stage& s) {
         return s.timerCount == std::vector<std::int16_t>{32767} && Is(s.moveObjectKind, 1) &&
                Is(s.moveTimer, StageMaxMoveRows);
       },
       "DuelStage0.txt: MOVE has more rows");
+}
+
+TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
+  // Every frame, thousands of rows each ask for the heights of a grid of four million cells.
+  WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
+  // And a small grid, where the rows that fit in a frame's cells act, in order.
+  WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16));
+  EXPECT_EXIT(
+      {
+        StageBloat::CapFurtherMemory(std::uint64_t{1} << 30);
+        StageBloat::CapCpuSeconds(60);
+        Stage huge(0, 0, true, false);
+        for (int frame = 0; frame < 3; ++frame) huge.RunMoveScripts();
+        Stage small(1, 0, true, false);
+        small.RunMoveScripts();
+        // 60 x 16 cells a row: the first 68 rows fit, and the last of them leaves 67 % 9.
+        const bool ok = huge.loadError == 0 && huge.heightMap[0][0] == 1 && huge.heightMap[2047][2047] == 0 &&
+                        small.loadError == 0 && small.heightMap[15][59] == 67 % 9 && small.heightMap[0][0] == 67 % 9;
+        std::_Exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0),
+      "DuelStage0.txt: MOVE rows change more than 65536 terrain cells in one frame; the rows past that are passed "
+      "over in such a frame");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 #include "stage/stage.h"
 
-namespace bloat {
+namespace StageBloat {
 
 namespace {
 
@@ -125,6 +126,21 @@ std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows) {
   return textOf(withSection(std::move(lines), "MOVE", script));
 }
 
+std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, std::size_t rows) {
+  std::string first = "h,";
+  for (int c = 0; c < columns; ++c) first += "1,";
+  std::vector<std::string> grid(static_cast<std::size_t>(std::max(depth, 1)), "h,");
+  grid[0] = first;
+  std::vector<std::string> lines = withSection(linesOf(stage), "HEIGHT", grid);
+  lines = withSection(std::move(lines), "TIME", {"t,0,0,1,"});
+  // Timer 0, time 0, the main grid (ffff reads -1), set terrain over every cell.
+  std::vector<std::string> script;
+  script.reserve(rows);
+  for (std::size_t k = 0; k < rows; ++k)
+    script.push_back("m,0,0,ffff,4,0,0,32767,32767," + std::to_string(k % 9) + ",-1,-1,");
+  return textOf(withSection(std::move(lines), "MOVE", script));
+}
+
 void CapFurtherMemory(std::uint64_t bytes) {
   std::ifstream statm("/proc/self/statm");
   std::uint64_t pages = 0;
@@ -154,4 +170,4 @@ std::string Padded(const std::string& stage, std::size_t bytes) {
   return text;
 }
 
-}  // namespace bloat
+}  // namespace StageBloat

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace bloat {
+namespace StageBloat {
 
 // The bytes of a file (a stage of the game folder, say); empty when it cannot be read.
 std::string ReadStageText(const std::string& path);
@@ -33,6 +33,11 @@ std::string RepeatedSound(const std::string& stage, std::size_t rows = 0, const 
 // times spread over the timer's start, each setting a velocity.
 std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows = 160000);
 
+// HEIGHT a grid of `columns` x `depth` cells (its first row written, the others reading
+// 0), TIME the one timer "t,0,0,1," (it fires every frame), and MOVE `rows` rows on it,
+// each setting the heights of the whole grid: every frame asks for rows x cells.
+std::string TerrainEveryFrame(const std::string& stage, int columns = 2048, int depth = 2048, std::size_t rows = 4096);
+
 // The stage followed by empty rows up to `bytes` bytes in all (past the stage size limit
 // with the default).
 std::string Padded(const std::string& stage, std::size_t bytes = std::size_t{64} << 20);
@@ -43,4 +48,4 @@ std::string Padded(const std::string& stage, std::size_t bytes = std::size_t{64}
 void CapFurtherMemory(std::uint64_t bytes);
 void CapCpuSeconds(unsigned seconds);
 
-}  // namespace bloat
+}  // namespace StageBloat

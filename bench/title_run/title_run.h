@@ -1,0 +1,33 @@
+// What the modes of the title run share: clocks, medians, the real program run in this
+// process, and this program run again as a child for one figure.
+#pragma once
+
+#include <time.h>
+
+#include <string>
+#include <vector>
+
+namespace plat {
+class Clock;
+}
+
+namespace titlerun {
+
+double NowMs(clockid_t id);
+double Median(std::vector<double> v);
+// A field of /proc/self/status in kB ("VmHWM:", say); -1 when it is missing.
+long StatusKb(const char* field);
+// The game from WinMain to its end, headless, on `clock` (the real one when null).
+int RunGame(plat::Clock* clock);
+// Runs this program again with `args` and gives what it printed; false when it could not
+// be started. `status` gets its wait status.
+bool ChildOutput(const char* self, std::vector<const char*> args, std::string& out, int* status = nullptr);
+// The last line a child printed.
+const char* LastLine(const std::string& out);
+
+// The hostile stage files beside a shipped stage: load, peak memory and play frames.
+int HostileStages(const char* self, int runs);
+// One of them in this process, in the game folder `dir`; prints its figures.
+int HostileStageRun(const char* dir);
+
+}  // namespace titlerun
