@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
+#include "screen/tables_load.h"
 
 namespace SectionFile {
 
@@ -20,8 +21,8 @@ std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBy
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  auto bytes = plat::ReadFileBytes(path);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::size_t maxBytes) {
+  auto bytes = plat::ReadFileBytes(path, maxBytes);
   if (!bytes) return std::nullopt;
   return SplitTextLines(*bytes);
 }
@@ -129,7 +130,7 @@ std::vector<std::int32_t> CommaValues(std::string_view line) {
 // The screen's own reading steps, on its scratch members.
 bool CScreenStage::ReadLines(const std::string& path) {
   lines.clear();
-  auto read = SectionFile::ReadTextLines(path);
+  auto read = SectionFile::ReadTextLines(path, Tables::TableFileMaxBytes);
   if (!read) return false;
   lines = std::move(*read);
   return true;

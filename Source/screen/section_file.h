@@ -59,8 +59,9 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
     }
   }
 }
-// The text-mode lines of a file; nothing when the file cannot be opened.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// The text-mode lines of a file; nothing when the file cannot be opened or is larger
+// than `maxBytes`.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::size_t maxBytes);
 
 // Where a section stands: the LAST line equal to its start marker (0 when there is
 // none) and the LAST line equal to its end marker (1 when there is none).

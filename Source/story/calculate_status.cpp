@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "screen/game_state.h"
 #include "screen/section_file.h"
+#include "screen/tables_load.h"
 
 const std::int8_t GrowthTablePersonal[CalculateStatus::kLevelCount][CalculateStatus::kRankCount] = {
     {-13, -10, -8, -6, -5, -4, -3, -1, 1, 9}, {-11, -8, -6, -4, -3, -2, -1, 1, 3, 11},
@@ -69,7 +70,8 @@ int Grow(const std::int8_t (&table)[CalculateStatus::kLevelCount][CalculateStatu
 }  // namespace
 
 CalculateStatus::CalculateStatus()
-    : CalculateStatus(plat::ReadFileBytes(kPersonalPath), plat::ReadFileBytes(kFamilyPath)) {}
+    : CalculateStatus(plat::ReadFileBytes(kPersonalPath, Tables::TableFileMaxBytes),
+                      plat::ReadFileBytes(kFamilyPath, Tables::TableFileMaxBytes)) {}
 
 CalculateStatus::CalculateStatus(const std::optional<std::string>& personalFile,
                                  const std::optional<std::string>& familyFile) {
