@@ -46,8 +46,8 @@ fs::path copyOfTheScript(const std::string& name) {
 }
 
 std::string checkIn(const fs::path& dir) {
-  return "GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null GIT_CEILING_DIRECTORIES='" + dir.parent_path().string() + "' bash '" + (dir / "scripts/format.sh").string() +
-         "' --check";
+  return "GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null GIT_CEILING_DIRECTORIES='" + dir.parent_path().string() +
+         "' bash '" + (dir / "scripts/format.sh").string() + "' --check";
 }
 
 }  // namespace
