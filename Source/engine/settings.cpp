@@ -23,10 +23,6 @@ constexpr std::size_t kMaxLine = 511;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 constexpr int kDefaultFps = 60;
-// A size in the file larger than the platform's largest side is brought within it, width
-// and height by one factor (sizes near the int limit would overflow the window's paint
-// arithmetic).
-constexpr int kMaxScreenSide = MaxScreenSide;
 
 // Lines as a text-mode read gives them: cut at LF, a CR right before it dropped; a line
 // longer than 511 characters ends the reading.
@@ -158,15 +154,17 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
     s.screenWidth = kDefaultWidth;
     s.screenHeight = kDefaultHeight;
   }
-  // A window or display mode larger than the desktop is brought within the desktop, its
-  // shape kept: nothing larger can be shown, and a huge back buffer only slows the first
-  // frame.
-  const int roomWidth = desktopWidth > 0 ? std::min(desktopWidth, kMaxScreenSide) : kMaxScreenSide;
-  const int roomHeight = desktopHeight > 0 ? std::min(desktopHeight, kMaxScreenSide) : kMaxScreenSide;
+  // A window or display mode larger than the desktop, or than the platform's largest side
+  // (sizes near the int limit would overflow the window's paint arithmetic), is brought
+  // within them, its shape kept: nothing larger can be shown, and a huge back buffer only
+  // slows the first frame.
+  const int roomWidth = desktopWidth > 0 ? std::min(desktopWidth, plat::kMaxSurfaceSide) : plat::kMaxSurfaceSide;
+  const int roomHeight = desktopHeight > 0 ? std::min(desktopHeight, plat::kMaxSurfaceSide) : plat::kMaxSurfaceSide;
   fitWithin(s.screenWidth, s.screenHeight, roomWidth, roomHeight);
   if (s.windowSize.size() >= 2) fitWithin(s.windowSize[0], s.windowSize[1], roomWidth, roomHeight);
   if (s.windowSize.size() == 1) s.windowSize[0] = std::min(s.windowSize[0], roomWidth);
-  for (std::size_t i = 2; i < s.windowSize.size(); ++i) s.windowSize[i] = std::min(s.windowSize[i], kMaxScreenSide);
+  for (std::size_t i = 2; i < s.windowSize.size(); ++i)
+    s.windowSize[i] = std::min(s.windowSize[i], plat::kMaxSurfaceSide);
   if (s.fps <= 0) s.fps = kDefaultFps;  // a rate of 0 or less would stop the game
   return s;
 }
@@ -185,7 +183,9 @@ ScreenSurface OffscreenSurfaceSize(int screenWidth, int screenHeight, unsigned c
   // A screen of a shape far from the picture's (thousands of pixels by a few) would ask for
   // a surface wider than any the platform makes: it gets the widest there is, the picture
   // centred on it as on any other.
-  const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kMaxScreenSide)); };
+  const auto side = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 1, plat::kMaxSurfaceSide));
+  };
   return {side(width), side(height)};
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
+
 extern int g_windowMode;   // 0: full screen; other: a window
 extern int g_screenWidth;  // client area or full-screen display size
 extern int g_screenHeight;
@@ -20,9 +22,6 @@ extern bool g_sound3D;
 // The largest "system.txt" read (the shipped one is under 1 KiB); a larger file is
 // named on standard error and the game starts with its defaults.
 constexpr std::size_t SystemSettingsMaxBytes = std::size_t{64} << 10;
-
-// The largest side of a window, a display mode or a drawing surface the platform makes.
-constexpr int MaxScreenSide = 16384;
 
 // The settings as read from one file (the globals above take them).
 struct SystemSettings {
@@ -44,7 +43,7 @@ SystemSettings ParseSystemSettings(const std::optional<std::string>& file, int d
 // The off-screen surface of the Direct3D path for a screen of `screenWidth` x
 // `screenHeight`: 640 x 480 for an exact 4:3 size; with the scaling choice 2 the screen's
 // shape at 480 lines; else the screen's own size. Each side stays within 1 and
-// MaxScreenSide, so a screen far wider or taller than the picture still gets its surface
+// plat::kMaxSurfaceSide, so a screen far wider or taller than the picture still gets its surface
 // (a screen without a size gets 640 x 480).
 struct ScreenSurface {
   int width = 0;

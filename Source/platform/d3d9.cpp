@@ -17,9 +17,6 @@
 
 namespace {
 
-// Largest surface side we agree to make; a bad request never asks for gigabytes.
-constexpr UINT kMaxSurfaceSide = 16384;
-
 bool validRect(const RECT& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width && r.bottom <= height;
 }
@@ -262,8 +259,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* params) {
   int width = static_cast<int>(params->BackBufferWidth);
   int height = static_cast<int>(params->BackBufferHeight);
   if (width == 0 || height == 0) plat::display().clientSize(width, height);
-  if (width <= 0 || height <= 0 || static_cast<UINT>(width) > kMaxSurfaceSide ||
-      static_cast<UINT>(height) > kMaxSurfaceSide) {
+  if (width <= 0 || height <= 0 || width > plat::kMaxSurfaceSide || height > plat::kMaxSurfaceSide) {
     return D3DERR_INVALIDCALL;
   }
   auto* fresh = new (std::nothrow) IDirect3DSurface9(width, height, D3DPOOL_DEFAULT, true);
@@ -340,7 +336,8 @@ HRESULT IDirect3DDevice9::CreateOffscreenPlainSurface(UINT width, UINT height, D
   if (sharedHandle) return D3DERR_INVALIDCALL;
   if (format != D3DFMT_X8R8G8B8 && format != D3DFMT_A8R8G8B8) return D3DERR_NOTAVAILABLE;
   if (pool == D3DPOOL_MANAGED || width == 0 || height == 0) return D3DERR_INVALIDCALL;
-  if (width > kMaxSurfaceSide || height > kMaxSurfaceSide) return D3DERR_OUTOFVIDEOMEMORY;
+  if (width > static_cast<UINT>(plat::kMaxSurfaceSide) || height > static_cast<UINT>(plat::kMaxSurfaceSide))
+    return D3DERR_OUTOFVIDEOMEMORY;
   auto* made = new (std::nothrow) IDirect3DSurface9(static_cast<int>(width), static_cast<int>(height), pool, false);
   if (made && !made->allocated()) {
     made->Release();
@@ -437,8 +434,8 @@ namespace plat {
 
 IDirect3DDevice9* CreateD3DDevice(int backBufferWidth, int backBufferHeight, bool windowed) {
   if (backBufferWidth == 0 || backBufferHeight == 0) display().clientSize(backBufferWidth, backBufferHeight);
-  if (backBufferWidth <= 0 || backBufferHeight <= 0 || static_cast<UINT>(backBufferWidth) > kMaxSurfaceSide ||
-      static_cast<UINT>(backBufferHeight) > kMaxSurfaceSide) {
+  if (backBufferWidth <= 0 || backBufferHeight <= 0 || backBufferWidth > kMaxSurfaceSide ||
+      backBufferHeight > kMaxSurfaceSide) {
     return nullptr;
   }
   auto* device = new (std::nothrow) IDirect3DDevice9(backBufferWidth, backBufferHeight, windowed);

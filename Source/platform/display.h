@@ -9,6 +9,11 @@
 
 namespace plat {
 
+// The largest side of a window, a display mode, a drawing surface or a bitmap the platform
+// makes: far beyond anything the game uses, it keeps a bad request from asking for
+// gigabytes. The game's settings bring any size within it.
+constexpr int kMaxSurfaceSide = 16384;
+
 class Display {
  public:
   virtual ~Display() = default;

@@ -11,15 +11,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/gdi_internal.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 
 namespace {
 
-// Largest bitmap we agree to allocate (either side, and in all). Far beyond anything
-// the game uses; it keeps a bad request from asking for gigabytes.
-constexpr int kMaxSide = 16384;
+// Most pixels of a bitmap we agree to allocate (each side at most plat::kMaxSurfaceSide).
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
 std::mutex& registryMutex() {
@@ -189,7 +188,7 @@ void initDC(GdiDC* dc) {
 }
 
 GdiBitmap* newBitmap(int width, int height, int bpp, bool bottomUp) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+  if (width <= 0 || height <= 0 || width > plat::kMaxSurfaceSide || height > plat::kMaxSurfaceSide) return nullptr;
   if (static_cast<std::int64_t>(width) * height > kMaxPixels) return nullptr;
   if (bpp != 1 && bpp != 8 && bpp != 32) return nullptr;
   auto* b = new (std::nothrow) GdiBitmap();
@@ -219,7 +218,8 @@ namespace gdi {
 GdiBitmap* defaultBitmap() { return &stock().bitmap; }
 
 HDC CreateExternalDC(std::uint8_t* pixels, int width, int height, int pitch, WriteLog* log) {
-  if (!pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+  if (!pixels || width <= 0 || height <= 0 || width > plat::kMaxSurfaceSide || height > plat::kMaxSurfaceSide)
+    return nullptr;
   if (pitch < width * 4 || pitch % 4 != 0) return nullptr;
   auto* b = new GdiBitmap();
   b->width = width;

@@ -11,9 +11,6 @@
 namespace plat {
 namespace {
 
-// Largest client area we agree to allocate (either side).
-constexpr int kMaxSide = 16384;
-
 struct WindowSurface {
   std::mutex mutex;
   int width = 0;
@@ -42,7 +39,7 @@ HDC GetWindowDC() {
   int w = 0, h = 0;
   display().clientSize(w, h);
   if (w <= 0 || h <= 0) display().desktopSize(w, h);
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+  if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) {
     return nullptr;
   }
   WindowSurface& s = windowSurface();

@@ -370,7 +370,7 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   if ((mode->dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT)) return DISP_CHANGE_FAILED;
   int w = static_cast<int>(mode->dmPelsWidth);
   int h = static_cast<int>(mode->dmPelsHeight);
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return DISP_CHANGE_FAILED;
+  if (w <= 0 || h <= 0 || w > plat::kMaxSurfaceSide || h > plat::kMaxSurfaceSide) return DISP_CHANGE_FAILED;
   if (flags & CDS_FULLSCREEN) {
     plat::display().setFullscreen(true, w, h);
     s.displaySwitched = true;

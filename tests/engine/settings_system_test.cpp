@@ -171,13 +171,13 @@ TEST(SettingsSystem, EveryWindowSizeGivesASurfaceThePlatformMakes) {
           const std::string where = std::string(size) + " " + screen + " " + draw + " desktop " + std::to_string(dw);
           EXPECT_GE(s.screenWidth, 1) << where;
           EXPECT_GE(s.screenHeight, 1) << where;
-          EXPECT_LE(s.screenWidth, MaxScreenSide) << where;
-          EXPECT_LE(s.screenHeight, MaxScreenSide) << where;
+          EXPECT_LE(s.screenWidth, plat::kMaxSurfaceSide) << where;
+          EXPECT_LE(s.screenHeight, plat::kMaxSurfaceSide) << where;
           ScreenSurface surface = OffscreenSurfaceSize(s.screenWidth, s.screenHeight, s.drawScaling);
           EXPECT_GE(surface.width, 1) << where;
           EXPECT_GE(surface.height, 1) << where;
-          EXPECT_LE(surface.width, MaxScreenSide) << where;
-          EXPECT_LE(surface.height, MaxScreenSide) << where;
+          EXPECT_LE(surface.width, plat::kMaxSurfaceSide) << where;
+          EXPECT_LE(surface.height, plat::kMaxSurfaceSide) << where;
         }
       }
     }
@@ -188,7 +188,7 @@ TEST(SettingsSystem, EveryWindowSizeGivesASurfaceThePlatformMakes) {
   EXPECT_EQ(wide.screenWidth, 1920);
   EXPECT_EQ(wide.screenHeight, 48);
   ScreenSurface surface = OffscreenSurfaceSize(wide.screenWidth, wide.screenHeight, wide.drawScaling);
-  EXPECT_EQ(surface.width, MaxScreenSide);
+  EXPECT_EQ(surface.width, plat::kMaxSurfaceSide);
   EXPECT_EQ(surface.height, 480);
   // A screen without a size has the picture's.
   EXPECT_EQ(OffscreenSurfaceSize(0, 0, 2).width, 640);
