@@ -314,7 +314,7 @@ class Stage {
   void LocateSection(const char* name);
   void ResetLocator();
   int RowCount() const;
-  int RowCountUpTo(const char* name, int limit) const;
+  int LocateRows(const char* name, int limit);
   std::string_view RowLine(int k) const;
   std::string_view LineAfterStart() const;
   std::int64_t ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols);

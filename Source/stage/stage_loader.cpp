@@ -238,9 +238,10 @@ int Stage::RowCount() const {
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
-// The rows of section `name` that are read: at most `limit`, the first ones; the log says
-// once that the file's section was cut.
-int Stage::RowCountUpTo(const char* name, int limit) const {
+// Locates section `name` and gives how many of its rows are read: at most `limit`, the
+// first ones; the log says once that the file's section was cut.
+int Stage::LocateRows(const char* name, int limit) {
+  LocateSection(name);
   const int n = RowCount();
   if (n <= limit) return n;
   plat::LogOnce(fileName + ": " + name + " has more rows than a stage holds; only its first " + std::to_string(limit) +
@@ -317,8 +318,7 @@ void Stage::ReadAniType() {
 
 void Stage::ReadAirObjects() {
   ResetLocator();
-  LocateSection("AIROBJECTCOORDINATE");
-  const int n = RowCountUpTo("AIROBJECTCOORDINATE", StageMaxAirObjects);
+  const int n = LocateRows("AIROBJECTCOORDINATE", StageMaxAirObjects);
   airObjectHeightMaps.assign(n, Grid16());
   airObjectSlopeMaps.assign(n, Grid16());
   airObjectFloorMaps.assign(n, Grid16());
@@ -364,8 +364,7 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const st
 
 void Stage::ReadObjectData() {
   ResetLocator();
-  LocateSection("OBJECTDATA");
-  const int n = RowCountUpTo("OBJECTDATA", StageMaxObjects);
+  const int n = LocateRows("OBJECTDATA", StageMaxObjects);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     objectSrcX.push_back(scan.Hex16());
@@ -384,8 +383,7 @@ void Stage::ReadObjectData() {
 
 void Stage::ReadAreaChange() {
   ResetLocator();
-  LocateSection("AREACHANGE");
-  const int n = RowCountUpTo("AREACHANGE", StageMaxSectionRows);
+  const int n = LocateRows("AREACHANGE", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     areaChangeCol1.push_back(scan.Hex16());
@@ -402,8 +400,7 @@ void Stage::ReadAreaChange() {
 }
 
 void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid16& heights) {
-  LocateSection(name);
-  const int n = RowCountUpTo(name, StageMaxSectionRows);
+  const int n = LocateRows(name, StageMaxSectionRows);
   cols.Assign(n, PointSlotCount);
   rows.Assign(n, PointSlotCount);
   heights.Assign(n, PointSlotCount);
@@ -419,8 +416,7 @@ void Stage::ReadPointSection(const char* name, Grid16& cols, Grid16& rows, Grid1
 
 void Stage::ReadCountryName() {
   ResetLocator();
-  LocateSection("COUNTRYNAME");
-  const int n = RowCountUpTo("COUNTRYNAME", StageMaxSectionRows);
+  const int n = LocateRows("COUNTRYNAME", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     countryName.append(scan.Next());
@@ -439,8 +435,7 @@ void Stage::ReadFieldType() {
 
 void Stage::ReadWeaponType() {
   ResetLocator();
-  LocateSection("WEAPONTYPE");
-  const int n = RowCountUpTo("WEAPONTYPE", StageMaxSectionRows);
+  const int n = LocateRows("WEAPONTYPE", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     weaponKinds.push_back(scan.Hex16());
@@ -449,8 +444,7 @@ void Stage::ReadWeaponType() {
 
 void Stage::ReadWeaponPoint() {
   ResetLocator();
-  LocateSection("WEAPONPOINT");
-  const int n = RowCountUpTo("WEAPONPOINT", StageMaxSectionRows);
+  const int n = LocateRows("WEAPONPOINT", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     weaponPointCol.push_back(scan.Hex16());
@@ -461,8 +455,7 @@ void Stage::ReadWeaponPoint() {
 
 void Stage::ReadFollowerArea() {
   ResetLocator();
-  LocateSection("FOLLOWERAREA");
-  const int n = RowCountUpTo("FOLLOWERAREA", StageMaxSectionRows);
+  const int n = LocateRows("FOLLOWERAREA", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     followerAreaCol1.push_back(scan.Hex16());
@@ -475,8 +468,7 @@ void Stage::ReadFollowerArea() {
 
 void Stage::ReadDeleteArea() {
   ResetLocator();
-  LocateSection("DELETEAREA");
-  const int n = RowCountUpTo("DELETEAREA", StageMaxSectionRows);
+  const int n = LocateRows("DELETEAREA", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     deleteAreaCol1.push_back(scan.Hex16());
@@ -490,8 +482,7 @@ void Stage::ReadDeleteArea() {
 
 void Stage::ReadShop() {
   ResetLocator();
-  LocateSection("SHOP");
-  const int n = RowCountUpTo("SHOP", StageMaxSectionRows);
+  const int n = LocateRows("SHOP", StageMaxSectionRows);
   shopPointCol.Assign(n, PointSlotCount);
   shopPointRow.Assign(n, PointSlotCount);
   shopPointHeight.Assign(n, PointSlotCount);
@@ -516,8 +507,7 @@ void Stage::ReadShop() {
 
 void Stage::ReadWarp() {
   ResetLocator();
-  LocateSection("WARP");
-  const int n = RowCountUpTo("WARP", StageMaxSectionRows);
+  const int n = LocateRows("WARP", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     warpCol1.push_back(scan.Hex16());
@@ -546,8 +536,7 @@ void Stage::ReadDuelStandPoint() {
 
 void Stage::ReadTime() {
   ResetLocator();
-  LocateSection("TIME");
-  const int n = RowCountUpTo("TIME", StageMaxSectionRows);
+  const int n = LocateRows("TIME", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     std::int16_t period = scan.Dec16();
@@ -562,8 +551,7 @@ void Stage::ReadTime() {
 
 void Stage::ReadMoveGraphic() {
   ResetLocator();
-  LocateSection("MOVEGRAPHIC");
-  const int n = RowCountUpTo("MOVEGRAPHIC", StageMaxSectionRows);
+  const int n = LocateRows("MOVEGRAPHIC", StageMaxSectionRows);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     moveGraphicSrcX.push_back(scan.Hex16());
@@ -578,8 +566,7 @@ void Stage::ReadMoveGraphic() {
 
 void Stage::ReadMoveSound() {
   ResetLocator();
-  LocateSection("MOVESOUND");
-  const int n = RowCountUpTo("MOVESOUND", StageMaxSounds);
+  const int n = LocateRows("MOVESOUND", StageMaxSounds);
   // Rows that name one file share its sound, so the file is read once.
   std::vector<EffectSound*> made;
   for (int k = 0; k < n; ++k) {
@@ -596,8 +583,7 @@ void Stage::ReadMoveSound() {
 
 void Stage::ReadMoveObject() {
   ResetLocator();
-  LocateSection("MOVEOBJECT");
-  const int n = RowCountUpTo("MOVEOBJECT", StageMaxMoveObjects);
+  const int n = LocateRows("MOVEOBJECT", StageMaxMoveObjects);
   moveObjectExtra.Assign(n, 8);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
@@ -615,8 +601,7 @@ void Stage::ReadMoveObject() {
 
 void Stage::ReadMove() {
   ResetLocator();
-  LocateSection("MOVE");
-  const int n = RowCountUpTo("MOVE", StageMaxMoveRows);
+  const int n = LocateRows("MOVE", StageMaxMoveRows);
   moveParams.Assign(7, n);
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
