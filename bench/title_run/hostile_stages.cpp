@@ -64,14 +64,11 @@ std::vector<Kind> kinds() {
   };
 }
 
-// A game folder of its own (see e2e::GameFolder) whose stage folder holds the build's
-// stages, but `text` as the match's stage file.
+// A fresh game folder whose stage folder holds the build's stages, but `text` as the
+// match's stage file.
 std::unique_ptr<e2e::GameFolder> stageFolder(const std::string& name, const std::string& text) {
   const fs::path game(VANTORILE_GAME_DIR);
-  const std::string systemText = e2e::ReadFile(game / "system.txt");
-  auto folder = std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
-    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
-  });
+  auto folder = FreshGameFolder(name);
   const fs::path stages = folder->dir() / "Stages";
   fs::remove(stages);
   fs::create_directory(stages);

@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -318,13 +317,9 @@ std::string nearLimitSave() {
   return text + rest;
 }
 
-// A game folder of its own (see e2e::GameFolder) with the build's start-up settings, its
-// tables without saves or totals, and eight save files of `bytes`.
+// A fresh game folder with eight save files of `bytes`.
 std::unique_ptr<e2e::GameFolder> slotFolder(const char* name, const std::string& bytes) {
-  const std::string systemText = e2e::ReadFile(std::filesystem::path(VANTORILE_GAME_DIR) / "system.txt");
-  auto folder = std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
-    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
-  });
+  auto folder = titlerun::FreshGameFolder(name);
   for (int slot = 0; slot < SaveSlotCount; ++slot)
     std::ofstream(folder->dir() / SaveSlotPath(slot), std::ios::binary) << bytes;
   return folder;

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "WinMain.h"
+#include "e2e/e2e_harness.h"
 #include "platform/timing.h"
 
 extern char** environ;
@@ -74,6 +76,13 @@ bool ChildOutput(const char* self, std::vector<const char*> args, std::string& o
 const char* LastLine(const std::string& out) {
   const std::size_t line = out.find_last_of('\n', out.size() >= 2 ? out.size() - 2 : 0);
   return out.c_str() + (line == std::string::npos ? 0 : line + 1);
+}
+
+std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name) {
+  const std::string systemText = e2e::ReadFile(std::filesystem::path(VANTORILE_GAME_DIR) / "system.txt");
+  return std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
+    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
+  });
 }
 
 }  // namespace titlerun

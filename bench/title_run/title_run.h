@@ -4,11 +4,15 @@
 
 #include <time.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace plat {
 class Clock;
+}
+namespace e2e {
+class GameFolder;
 }
 
 namespace titlerun {
@@ -24,6 +28,9 @@ int RunGame(plat::Clock* clock);
 bool ChildOutput(const char* self, std::vector<const char*> args, std::string& out, int* status = nullptr);
 // The last line a child printed.
 const char* LastLine(const std::string& out);
+// A game folder of its own (see e2e::GameFolder) with the build's start-up settings and its
+// tables without saves or totals.
+std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name);
 
 // The hostile stage files beside a shipped stage: load, peak memory and play frames.
 int HostileStages(const char* self, int runs);
