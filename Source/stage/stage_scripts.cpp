@@ -61,6 +61,7 @@ void Stage::RunMoveScripts() {
   // that would take the frame past StageMaxTerrainCellsPerFrame.
   const std::size_t rows = moveAction.size();
   std::int64_t terrainBudget = StageMaxTerrainCellsPerFrame;
+  bool passedOver = false;
   for (std::size_t i = 0; i < rows; ++i) {
     const int timer = moveTimer[i];
     if (timer < 0 || static_cast<std::size_t>(timer) >= timerCount.size()) continue;
@@ -102,8 +103,7 @@ void Stage::RunMoveScripts() {
       Grid16& heights = target < 0 ? heightMap : airObjectHeightMaps[a];
       const std::int64_t area = terrainArea(heights, p);
       if (area > terrainBudget) {
-        plat::LogOnce(fileName + ": MOVE rows change more than " + std::to_string(StageMaxTerrainCellsPerFrame) +
-                      " terrain cells in one frame; the rows past that are passed over in such a frame");
+        passedOver = true;
         continue;
       }
       terrainBudget -= area;
@@ -122,6 +122,9 @@ void Stage::RunMoveScripts() {
       airObjectBase[a] = static_cast<std::int16_t>(airObjectBase[a] + p[2]);
     }
   }
+  if (passedOver)
+    plat::LogOnce(fileName + ": MOVE rows change more than " + std::to_string(StageMaxTerrainCellsPerFrame) +
+                  " terrain cells in one frame; the rows past that are passed over in such a frame");
   // 2. Timers: count up to the period; a looping timer then starts again at 0.
   for (std::size_t t = 0; t < timerCount.size(); ++t) {
     const std::int16_t period = t < timerPeriod.size() ? timerPeriod[t] : 0;
