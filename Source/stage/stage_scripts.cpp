@@ -1,6 +1,5 @@
 // The stage script: MOVE rows acting on moving objects, the terrain and the air objects
 // when their timer reaches their time, then the timers.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,30 +19,31 @@ short wholeSize(double v) {
   return static_cast<short>(v);
 }
 
-// The cells of the rectangle of a terrain row within a grid of `heights`' size.
-std::int64_t terrainArea(const Grid16& heights, const std::int16_t* p) {
-  const std::int64_t rows = static_cast<std::int64_t>(heights.size());
-  const std::int64_t cols = heights.empty() ? 0 : static_cast<std::int64_t>(heights.Width());
-  const std::int64_t across = std::min<std::int64_t>(p[2], cols - 1) - std::max<std::int64_t>(p[0], 0) + 1;
-  const std::int64_t down = std::min<std::int64_t>(p[3], rows - 1) - std::max<std::int64_t>(p[1], 0) + 1;
-  return across > 0 && down > 0 ? across * down : 0;
+// The rectangle of a terrain row clipped to a grid of `heights`' size: rows j0..j1 and
+// columns k0..k1 (empty when either range is).
+struct TerrainRect {
+  std::int32_t j0, j1, k0, k1;
+  std::int64_t Cells() const {
+    const std::int64_t down = j1 - j0 + 1, across = k1 - k0 + 1;
+    return down > 0 && across > 0 ? down * across : 0;
+  }
+};
+TerrainRect terrainRect(const Grid16& heights, const std::int16_t* p) {
+  const std::int32_t rows = static_cast<std::int32_t>(heights.size());
+  const std::int32_t cols = heights.empty() ? 0 : static_cast<std::int32_t>(heights.Width());
+  return {p[1] < 0 ? 0 : p[1], p[3] < rows ? p[3] : rows - 1, p[0] < 0 ? 0 : p[0], p[2] < cols ? p[2] : cols - 1};
 }
 
-// Writes the rectangle of a terrain row into one set of grids, clipped to each grid.
-void setTerrain(Grid16& heights, Grid16& slopes, Grid16& floors, const std::int16_t* p) {
+// Writes the rectangle of a terrain row, clipped to the height grid, into one set of
+// grids, each cell within its own grid.
+void setTerrain(const TerrainRect& at, Grid16& heights, Grid16& slopes, Grid16& floors, const std::int16_t* p) {
   const auto put = [](Grid16& g, std::int32_t j, std::int32_t k, std::int16_t v) {
     if (j < 0 || k < 0 || static_cast<std::size_t>(j) >= g.size()) return;
     const auto line = g[static_cast<std::size_t>(j)];
     if (static_cast<std::size_t>(k) < line.size()) line[static_cast<std::size_t>(k)] = v;
   };
-  const std::int32_t rows = static_cast<std::int32_t>(heights.size());
-  const std::int32_t cols = heights.empty() ? 0 : static_cast<std::int32_t>(heights.Width());
-  const std::int32_t j0 = p[1] < 0 ? 0 : p[1];
-  const std::int32_t j1 = p[3] < rows ? p[3] : rows - 1;
-  const std::int32_t k0 = p[0] < 0 ? 0 : p[0];
-  const std::int32_t k1 = p[2] < cols ? p[2] : cols - 1;
-  for (std::int32_t j = j0; j <= j1; ++j) {
-    for (std::int32_t k = k0; k <= k1; ++k) {
+  for (std::int32_t j = at.j0; j <= at.j1; ++j) {
+    for (std::int32_t k = at.k0; k <= at.k1; ++k) {
       put(heights, j, k, p[4]);
       if (p[5] >= 0) put(slopes, j, k, p[5]);
       if (p[6] >= 0) put(floors, j, k, p[6]);
@@ -101,17 +101,17 @@ void Stage::RunMoveScripts() {
           (a >= airObjectHeightMaps.size() || a >= airObjectSlopeMaps.size() || a >= airObjectFloorMaps.size()))
         continue;
       Grid16& heights = target < 0 ? heightMap : airObjectHeightMaps[a];
-      const std::int64_t area = terrainArea(heights, p);
-      if (area > terrainBudget) {
+      const TerrainRect at = terrainRect(heights, p);
+      if (at.Cells() > terrainBudget) {
         passedOver = true;
         continue;
       }
-      terrainBudget -= area;
+      terrainBudget -= at.Cells();
       TerrainChanged();
       if (target < 0)
-        setTerrain(heightMap, slopeMap, floorMap, p);
+        setTerrain(at, heightMap, slopeMap, floorMap, p);
       else
-        setTerrain(heights, airObjectSlopeMaps[a], airObjectFloorMaps[a], p);
+        setTerrain(at, heights, airObjectSlopeMaps[a], airObjectFloorMaps[a], p);
     } else if (action == MoveActionShiftAirObject) {
       if (target < 0 || static_cast<std::size_t>(target) >= airObjectCol.size()) continue;
       const auto a = static_cast<std::size_t>(target);
