@@ -51,13 +51,15 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 
 // The most rows of each kind that a stage file gives: far above any stage we make (none
 // has more than 8 rows in a list section, 8 scenery objects, 5 air objects, 5 moving
-// objects, 4 MOVE rows or one sound), so they cut only a file that is not a stage. Most
-// rows become characters or are tested for every character each tick, so a frame costs
-// little more at the limits. The rows past a limit are not read, and the log names the
-// file and section once.
+// objects, 4 MOVE rows or one sound), so they cut only a file that is not a stage. Rows
+// that become characters or are tested for every character each tick keep to 64, so a
+// frame costs little more at the limits; scenery and air objects cost drawing and terrain
+// cells, not bodies, and a long street may hold a lantern every column or two, so they
+// read up to 1024. The rows past a limit are not read, and the log names the file and
+// section once.
 constexpr int StageMaxSectionRows = 64;  // a list section not named below
-constexpr int StageMaxAirObjects = 64;   // AIROBJECTCOORDINATE
-constexpr int StageMaxObjects = 64;      // OBJECTDATA: scenery objects
+constexpr int StageMaxAirObjects = 1024;  // AIROBJECTCOORDINATE
+constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
 constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
 constexpr int StageMaxMoveRows = 4096;   // MOVE
 constexpr int StageMaxSounds = 64;       // MOVESOUND
@@ -348,6 +350,10 @@ class Stage {
 // Whether a MOVESOUND path may be opened: a relative path without "..", staying
 // inside the game folder.
 bool IsSafeStageSoundPath(const std::string& path);
+
+// What the log says of a stage file larger than StageFileMaxBytes; the stage list and the
+// loader say it in these words, so it is said once.
+std::string StageFileTooLargeMessage(const std::string& fileName);
 
 // The file name of a stage: "Stages/DuelStage%d.txt", "Stages/Stage%d-%ds.txt" or
 // "Stages/Stage%d-%d.txt".

@@ -99,6 +99,10 @@ std::string StageFileName(int stageNo, int subNo, bool duel, bool sVariant) {
   return name;
 }
 
+std::string StageFileTooLargeMessage(const std::string& fileName) {
+  return fileName + " is larger than any stage (" + std::to_string(StageFileMaxBytes) + " bytes); it is not read";
+}
+
 Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
     : stageNo(stageNo_), subNo(subNo_), sVariant(sVariant_) {
   duelStandPointCol.assign(DuelStandPointCount, 0);
@@ -110,8 +114,7 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   std::optional<std::string> bytes = plat::ReadFileBytes(fileName, StageFileMaxBytes, &fault);
   if (!bytes) {
     if (fault == plat::FileFault::kTooLarge)
-      plat::LogOnce(fileName + " is larger than any stage (" + std::to_string(StageFileMaxBytes) +
-                    " bytes); it is not read");
+      plat::LogOnce(StageFileTooLargeMessage(fileName));
     loadError = StageLoadErrorOpen;
     ApplyFailedLoadDefaults();
     char text[64];
@@ -173,6 +176,8 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   mendedLines_.clear();
   mendedLines_.shrink_to_fit();
   ResetLocator();
+  // The terrain index is made here, with the load, not on the first frame of play.
+  Ground();
 }
 
 void Stage::ApplyFailedLoadDefaults() {
