@@ -33,8 +33,12 @@ D3DVECTOR SoundSpacePoint(double x, double y, double z) {
 EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voices3D{} {
   path = wavePath ? wavePath : "";
   lastResult = waveFile.Open(path.c_str(), nullptr, WAVEFILE_READ);
-  if (FAILED(lastResult) || !g_pDirectSound) return;
+  if (SUCCEEDED(lastResult) && g_pDirectSound) MakeVoices();
+  // The samples went straight from the file into voice 0 (or nowhere): the file is let go.
+  waveFile.DropSamples();
+}
 
+void EffectSound::MakeVoices() {
   DSBUFFERDESC desc{};
   desc.dwSize = 36;
   desc.dwFlags =
@@ -104,7 +108,6 @@ EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voi
     waveFile.Read(static_cast<BYTE*>(part1), bytes1, &read);
     if (part2 && bytes2) waveFile.Read(static_cast<BYTE*>(part2), bytes2, &read);
     voices[0]->Unlock(part1, bytes1, part2, bytes2);
-    waveFile.DropSamples();  // the buffer holds the samples now
   }
 }
 

@@ -30,6 +30,8 @@ class EffectSound {
   std::string path;
 
  private:
+  // Voice 0 from the open wave file, its duplicates and their 3D buffers.
+  void MakeVoices();
   int FreeVoice();
   void Start(int voice, bool priority, bool reportFailure);
 };

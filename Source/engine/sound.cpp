@@ -45,6 +45,7 @@ Sound::Sound(const char* wavePath)
   path = wavePath ? wavePath : "";
   lastResult = waveFile.Open(path.c_str(), nullptr, WAVEFILE_READ);
   if (SUCCEEDED(lastResult)) CreateBuffer();
+  waveFile.DropSamples();  // the buffer holds the samples, or there is none
   playPosition = 0;
 }
 
@@ -63,6 +64,7 @@ Sound::Sound(const char* wavePath, const char* loopTextPath)
     plat::LogOnce(path + " " + plat::FileFaultText(fault, LoopTextMaxBytes) + "; the music loops from its start");
   }
   if (SUCCEEDED(waveResult)) CreateBuffer();
+  waveFile.DropSamples();  // the buffer holds the samples, or there is none
   playPosition = 0;
 }
 
@@ -105,7 +107,6 @@ void Sound::CreateBuffer() {
     waveFile.Read(static_cast<BYTE*>(part1), bytes1, &read);
     if (part2 && bytes2) waveFile.Read(static_cast<BYTE*>(part2), bytes2, &read);
     buffer->Unlock(part1, bytes1, part2, bytes2);
-    waveFile.DropSamples();  // the buffer holds the samples now
   }
 }
 

@@ -1,12 +1,15 @@
 // The stage-file reader: lines, sections, the value scan and every section's table.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/effect_sound.h"
+#include "engine/wave_file.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -20,6 +23,23 @@ namespace {
 // and read at most as many values (later objects then get empty grids and are dropped).
 constexpr std::int64_t kMaxGridCells = 1 << 22;
 constexpr std::int64_t kMaxAirCells = 1 << 20;
+
+// The sound files of one stage together take at most what one sound may (a file that
+// larger is refused by the sound reader itself).
+constexpr std::uint64_t kMaxStageSoundBytes = WaveFileMaxBytes;
+
+// A sound the loader made, and the file its rows name: rows share it when they open the
+// same file however they spell it, or, when there is no such file, by the same text.
+struct MadeSound {
+  std::optional<StageSoundFile> file;
+  std::string path;
+  EffectSound* sound;
+
+  bool Names(const std::optional<StageSoundFile>& other, const std::string& otherPath) const {
+    if (file && other) return file->device == other->device && file->inode == other->inode;
+    return !file && !other && path == otherPath;
+  }
+};
 
 // Cuts one row into values. Each value starts after the first comma at or after the
 // start of the value before it; with no comma left the scan wraps to the row's start.
@@ -86,6 +106,19 @@ std::int64_t ScanGridRow(std::string_view line, Put&& put) {
   return n;
 }
 
+// Whether a grid read to its section's own shape (the `rows` rows, as wide as `row0`)
+// lost cells to its cell limit: rows past it, or, with one row, values past it.
+bool GridWasCut(const Grid16& grid, int rows, std::string_view row0) {
+  if (grid.size() < static_cast<std::size_t>(rows)) return true;
+  return rows == 1 && ScanGridRow(row0, [](std::size_t, std::int16_t) {}) - 1 > static_cast<std::int64_t>(grid.Width());
+}
+
+// The log names a file's grid section once when its cells pass what a stage holds.
+void NoteCutCells(const std::string& fileName, const char* section, std::int64_t limit) {
+  plat::LogOnce(fileName + ": " + section + " has more cells than a stage holds (" + std::to_string(limit) +
+                "); the cells past that are not read");
+}
+
 }  // namespace
 
 std::string StageFileName(int stageNo, int subNo, bool duel, bool sVariant) {
@@ -113,8 +146,7 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   plat::FileFault fault = plat::FileFault::kNone;
   std::optional<std::string> bytes = plat::ReadFileBytes(fileName, StageFileMaxBytes, &fault);
   if (!bytes) {
-    if (fault == plat::FileFault::kTooLarge)
-      plat::LogOnce(StageFileTooLargeMessage(fileName));
+    if (fault == plat::FileFault::kTooLarge) plat::LogOnce(StageFileTooLargeMessage(fileName));
     loadError = StageLoadErrorOpen;
     ApplyFailedLoadDefaults();
     char text[64];
@@ -300,6 +332,7 @@ std::int64_t Stage::ReadGrid(Grid16& grid, std::int64_t maxCells) {
 void Stage::ReadHeightSection() {
   LocateSection("HEIGHT");
   ReadGrid(heightMap, kMaxGridCells);
+  if (GridWasCut(heightMap, RowCount(), RowLine(0))) NoteCutCells(fileName, "HEIGHT", kMaxGridCells);
   mapDepth = static_cast<std::int32_t>(heightMap.size());
   mapWidth = static_cast<std::int32_t>(heightMap.Width());
 }
@@ -360,9 +393,14 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid16>& grids, const st
     auto e = std::lower_bound(ends.begin(), ends.end(), airBlockCursor);
     if (e != ends.end()) sectionEnd = *e;
     airBlockCursor = sectionEnd + 1;
-    if (budget <= 0) continue;
+    if (budget <= 0) {
+      // A block left unread for an object that keeps its grids loses its cells.
+      if (RowCount() > 0 && (!shapes || !(*shapes)[i].empty())) NoteCutCells(fileName, name, kMaxAirCells);
+      continue;
+    }
     const std::int64_t values = shapes ? ReadGrid(grids[i], (*shapes)[i].size(), (*shapes)[i].Width())
                                        : ReadGrid(grids[i], std::min(budget, kMaxGridCells));
+    if (!shapes && GridWasCut(grids[i], RowCount(), RowLine(0))) NoteCutCells(fileName, name, kMaxAirCells);
     budget -= std::max<std::int64_t>(values, static_cast<std::int64_t>(grids[i].size() * grids[i].Width()));
   }
 }
@@ -572,17 +610,28 @@ void Stage::ReadMoveGraphic() {
 void Stage::ReadMoveSound() {
   ResetLocator();
   const int n = LocateRows("MOVESOUND", StageMaxSounds);
-  // Rows that name one file share its sound, so the file is read once.
-  std::vector<EffectSound*> made;
+  std::vector<MadeSound> made;
+  std::uint64_t total = 0;
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     std::string path(scan.Next());
     // A refused path gives a silent sound: one made on an empty name opens no file.
     if (!IsSafeStageSoundPath(path)) path.clear();
-    auto same = std::find_if(made.begin(), made.end(), [&](const EffectSound* e) { return e->path == path; });
-    EffectSound* sound = same != made.end() ? *same : made.emplace_back(CreateStageSound(path));
-    ownSounds.push_back(sound);
-    AppendGlobalStageSound(sound);
+    const std::optional<StageSoundFile> file = path.empty() ? std::nullopt : FindStageSoundFile(path);
+    auto same = std::find_if(made.begin(), made.end(), [&](const MadeSound& m) { return m.Names(file, path); });
+    if (same == made.end()) {
+      // A file the sound reader takes counts toward the stage's total; one past it is silent.
+      const bool counted = file && file->bytes <= WaveFileMaxBytes;
+      const bool fits = !counted || file->bytes <= kMaxStageSoundBytes - total;
+      if (counted && fits) total += file->bytes;
+      if (!fits)
+        plat::LogOnce(fileName + ": MOVESOUND names sound files of more than " +
+                      std::to_string(kMaxStageSoundBytes >> 20) + " MiB together; " + path +
+                      " and any other file past that play nothing");
+      same = made.insert(made.end(), MadeSound{file, path, CreateStageSound(fits ? path : std::string())});
+    }
+    ownSounds.push_back(same->sound);
+    AppendGlobalStageSound(same->sound);
   }
 }
 

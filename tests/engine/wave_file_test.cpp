@@ -128,6 +128,38 @@ TEST(WaveFile, OpensFromDisk) {
   EXPECT_FALSE(w.IsOpen());
 }
 
+// From disk the chunks before the data are walked in steps and the samples are read from
+// the file as they are asked for: a long chunk and thousands of small ones before the
+// format change nothing, in small reads or in one.
+TEST(WaveFile, ReadsTheDataFromDiskPastManyChunks) {
+  std::string samples;
+  for (int i = 0; i < 100000; ++i) samples.push_back(static_cast<char>(i * 7 + 1));
+  std::string chunks = "LIST";
+  Put32(chunks, 100001);
+  chunks += std::string(100001, 'j');
+  chunks.push_back('\0');
+  for (int i = 0; i < 20000; ++i) {
+    chunks += "abcd";
+    Put32(chunks, 0);
+  }
+  const std::string path = WriteFile("chunks.wav", Riff(chunks + FormatChunk(1, 8, 8000) + DataChunk(samples)));
+  CWaveFile w;
+  ASSERT_EQ(w.Open(path.c_str(), nullptr, WAVEFILE_READ), S_OK);
+  ASSERT_EQ(w.GetSize(), samples.size());
+  std::string got(samples.size(), '\0');
+  DWORD read = 0;
+  for (std::size_t at = 0; at < got.size(); at += read) {
+    ASSERT_EQ(w.Read(reinterpret_cast<BYTE*>(got.data() + at), 777, &read), S_OK);
+    ASSERT_GT(read, 0u);
+  }
+  EXPECT_EQ(got, samples);
+  std::string whole(samples.size(), '\0');
+  w.ResetFile();
+  ASSERT_EQ(w.Read(reinterpret_cast<BYTE*>(whole.data()), static_cast<DWORD>(whole.size()), &read), S_OK);
+  EXPECT_EQ(read, samples.size());
+  EXPECT_EQ(whole, samples);
+}
+
 // A file as large as the reader takes opens; one byte more and it plays nothing, named
 // once (a missing one is not named).
 TEST(WaveFile, SizeLimit) {

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/effect_sound.h"
@@ -41,17 +44,18 @@ TEST_F(StageLoadLimits, EachKindOfRowIsReadUpToItsLimit) {
     std::string row;
     std::function<std::size_t(const Stage&)> count;
   } cases[] = {
-      {"AIROBJECTCOORDINATE", StageMaxAirObjects, "a,0,0,0,", [](const Stage& s) { return s.airObjectCol.size(); }},
-      {"OBJECTDATA", StageMaxObjects, "o,1,2,3,4,0,0,0,0,1,1,1,", [](const Stage& s) { return s.objectSrcX.size(); }},
-      {"AREACHANGE", StageMaxSectionRows, "c,", [](const Stage& s) { return s.areaChangeCol1.size(); }},
-      {"STANDPOINT", StageMaxSectionRows, "p,", [](const Stage& s) { return s.standPointCol.size(); }},
-      {"WEAPONTYPE", StageMaxSectionRows, "w,1,", [](const Stage& s) { return s.weaponKinds.size(); }},
-      {"SHOP", StageMaxSectionRows, "s,", [](const Stage& s) { return s.shopCol1.size(); }},
-      {"TIME", StageMaxSectionRows, "t,60,0,1,", [](const Stage& s) { return s.timerPeriod.size(); }},
-      {"MOVEGRAPHIC", StageMaxSectionRows, "g,", [](const Stage& s) { return s.moveGraphicSrcX.size(); }},
-      {"MOVESOUND", StageMaxSounds, "s,Sounds/none.wav,", [](const Stage& s) { return s.ownSounds.size(); }},
-      {"MOVEOBJECT", StageMaxMoveObjects, "o,1,", [](const Stage& s) { return s.moveObjectKind.size(); }},
-      {"MOVE", StageMaxMoveRows, "m,0,1,0,0,", [](const Stage& s) { return s.moveTimer.size(); }},
+      // Scenery and air objects cost drawing and terrain cells, not bodies: 1024 each.
+      {"AIROBJECTCOORDINATE", 1024, "a,0,0,0,", [](const Stage& s) { return s.airObjectCol.size(); }},
+      {"OBJECTDATA", 1024, "o,1,2,3,4,0,0,0,0,1,1,1,", [](const Stage& s) { return s.objectSrcX.size(); }},
+      {"AREACHANGE", 64, "c,", [](const Stage& s) { return s.areaChangeCol1.size(); }},
+      {"STANDPOINT", 64, "p,", [](const Stage& s) { return s.standPointCol.size(); }},
+      {"WEAPONTYPE", 64, "w,1,", [](const Stage& s) { return s.weaponKinds.size(); }},
+      {"SHOP", 64, "s,", [](const Stage& s) { return s.shopCol1.size(); }},
+      {"TIME", 64, "t,60,0,1,", [](const Stage& s) { return s.timerPeriod.size(); }},
+      {"MOVEGRAPHIC", 64, "g,", [](const Stage& s) { return s.moveGraphicSrcX.size(); }},
+      {"MOVESOUND", 64, "s,Sounds/none.wav,", [](const Stage& s) { return s.ownSounds.size(); }},
+      {"MOVEOBJECT", 64, "o,1,", [](const Stage& s) { return s.moveObjectKind.size(); }},
+      {"MOVE", 4096, "m,0,1,0,0,", [](const Stage& s) { return s.moveTimer.size(); }},
   };
   for (const Case& c : cases) {
     const auto load = [&](int rows) {
@@ -72,7 +76,71 @@ TEST_F(StageLoadLimits, EachKindOfRowIsReadUpToItsLimit) {
     EXPECT_EQ(whole.said.find(cut), std::string::npos) << whole.said;
     const Read over = load(c.limit + 1);
     EXPECT_EQ(over.count, static_cast<std::size_t>(c.limit)) << c.section;
-    EXPECT_NE(over.said.find(cut), std::string::npos) << c.section << ": " << over.said;
+    const std::size_t at = over.said.find(cut);
+    EXPECT_NE(at, std::string::npos) << c.section << ": " << over.said;
+    EXPECT_EQ(over.said.find(cut, at + 1), std::string::npos) << c.section << " named twice: " << over.said;
+  }
+}
+
+// How often `text` stands in `said`.
+std::size_t Times(const std::string& said, const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++n;
+  return n;
+}
+
+// A grid section's rows: row 0 holds `cols` cells of height 1, the other rows are short
+// (their cells read 0), so a grid of millions of cells is a small file.
+std::vector<std::string> GridRows(int cols, int rows) {
+  std::string row0 = "b,";
+  for (int c = 0; c < cols; ++c) row0 += "1,";
+  std::vector<std::string> lines{row0};
+  lines.resize(static_cast<std::size_t>(rows), "b,");
+  return lines;
+}
+
+// Cells past the main grid's limit (4M) or past an air-object kind's budget (1M in all) are
+// not read, and the log names the file and section once; a grid at the limit loads whole
+// and quietly. Each case is a stage of its own, so each says its own words.
+TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
+  struct Case {
+    int mainRows;                                           // of 4096 columns
+    std::vector<std::pair<int, int>> air;                   // each air object's block: columns, rows
+    const char* cut;                                        // the section named, or null
+    std::vector<std::pair<std::size_t, std::size_t>> kept;  // rows and columns of each air object kept
+  } cases[] = {
+      {1024, {}, nullptr, {}},
+      {1025, {}, "HEIGHT", {}},
+      {2, {{1024, 1023}, {1, 1}}, nullptr, {{1023, 1024}, {1, 1}}},
+      {2, {{1024, 1024}, {1, 1}}, "AIROBJECTHEIGHT", {{1024, 1024}}},
+      {2, {{1024, 1023}, {2, 1000}}, "AIROBJECTHEIGHT", {{1023, 1024}, {512, 2}}},
+  };
+  int stageNo = 10;
+  for (const Case& c : cases) {
+    ++stageNo;
+    std::vector<std::string> lines;
+    AppendSection(lines, "HEIGHT", GridRows(4096, c.mainRows));
+    std::vector<std::string> places;
+    for (std::size_t i = 0; i < c.air.size(); ++i) places.push_back("a,0,0,0,");
+    AppendSection(lines, "AIROBJECTCOORDINATE", places);
+    for (const auto& [cols, rows] : c.air) AppendSection(lines, "AIROBJECTHEIGHT", GridRows(cols, rows));
+    const std::string name = "Stages/Stage" + std::to_string(stageNo) + "-0.txt";
+    WriteLines(name, lines);
+    testing::internal::CaptureStderr();
+    const Stage stage(stageNo, 0, false, false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    SCOPED_TRACE(name + ": " + said);
+    EXPECT_EQ(static_cast<std::int64_t>(stage.mapWidth) * stage.mapDepth,
+              std::int64_t{4096} * std::min(c.mainRows, 1024));
+    ASSERT_EQ(stage.airObjectHeightMaps.size(), c.kept.size());
+    for (std::size_t i = 0; i < c.kept.size(); ++i) {
+      EXPECT_EQ(stage.airObjectHeightMaps[i].size(), c.kept[i].first) << i;
+      EXPECT_EQ(stage.airObjectHeightMaps[i].Width(), c.kept[i].second) << i;
+    }
+    EXPECT_EQ(Times(said, "has more cells than a stage holds"), c.cut ? 1u : 0u);
+    if (c.cut) {
+      EXPECT_EQ(Times(said, name + ": " + c.cut + " has more cells than a stage holds"), 1u);
+    }
   }
 }
 
@@ -238,6 +306,38 @@ TEST_F(HostileStages, MillionsOfSceneryRowsKeepTheStagesOwnFirst) {
       },
       "DuelStage0.txt: OBJECTDATA has more rows than a stage holds; only its first " + std::to_string(StageMaxObjects) +
           " are read");
+}
+
+// A stage at the raised limits: 1024 scenery objects and 1024 air objects of 16 x 16 cells
+// each (sections added at the end win), loaded into play within the child's caps.
+TEST_F(HostileStages, AThousandSceneryAndAirObjectsLoadIntoPlay) {
+  const auto hex = [](int v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", v);
+    return std::string(text);
+  };
+  std::string text = Shipped();
+  const auto section = [&](const std::string& name, const std::vector<std::string>& rows) {
+    text += "#" + name + "START#\r\n";
+    for (const std::string& row : rows) text += row + "\r\n";
+    text += "#" + name + "END#\r\n";
+  };
+  std::vector<std::string> scenery, places;
+  for (int i = 0; i < 1024; ++i) {
+    scenery.push_back("o,0,0,8,8," + hex(i % 2) + "," + hex(i % 40) + ",5,0,1,1,1,");
+    places.push_back("a," + hex(i % 40) + "," + hex(i % 20) + "," + hex(i % 60) + ",");
+  }
+  section("OBJECTDATA", scenery);
+  section("AIROBJECTCOORDINATE", places);
+  for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
+    for (int i = 0; i < 1024; ++i) section(kind, GridRows(16, 16));
+  ExpectLoadsIntoPlay(
+      text,
+      [](const Stage& s) {
+        return Is(s.objectSrcX, 1024) && Is(s.airObjectCol, 1024) && s.airObjectHeightMaps.back().size() == 16 &&
+               s.airObjectFloorMaps.back().Width() == 16;
+      },
+      "characters");
 }
 
 TEST_F(HostileStages, OneSoundNamedOnEveryRowIsReadOnce) {
