@@ -30,21 +30,25 @@ endfunction()
 
 # One GoogleTest executable registered with CTest, one test per suite: a process per test
 # costs more than most tests do under the sanitizers.
-#   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds])
+#   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds] [PCH header...])
 # Tests run from the game folder, so relative data paths resolve as in the game, with
 # the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
 # The suites are listed after each link (cmake/ListTestSuites.cmake) and registered when
 # ctest reads the build folder (cmake/AddTestSuites.cmake).
 function(vantorile_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;PCH" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   vantorile_test_settings(${name})
   # The headers nearly every test file reads are precompiled once, by the first test
-  # executable, and reused by the others.
+  # executable, and reused by the others. A precompiled header is only taken by files
+  # compiled with the same definitions, so an executable whose libraries add their own
+  # (SDL2 adds -D_REENTRANT) names the headers it precompiles for itself.
   if(VANTORILE_PCH)
     get_property(_pch GLOBAL PROPERTY VANTORILE_TEST_PCH)
-    if(_pch)
+    if(T_PCH)
+      target_precompile_headers(${name} PRIVATE ${T_PCH})
+    elseif(_pch)
       target_precompile_headers(${name} REUSE_FROM ${_pch})
     else()
       target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <algorithm> <cstdint> <string> <vector>

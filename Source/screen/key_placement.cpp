@@ -210,7 +210,7 @@ void CScreenStage::LoadKeyPlacement() {
     bytes.reset();
     p = ReadKeyPlacement(lines, g_joystickCount);
     ReleaseLines();
-    for (const std::string& sentence : p.mended) plat::LogOnce(std::string(kConfigFile) + ": " + sentence);
+    for (const std::string& sentence : p.mended) plat::LogOnce(kConfigFile + (": " + sentence));
     joystickPlace = std::move(p.joystickPlace);
     keyPlace = std::move(p.keyPlace);
     return;
@@ -223,7 +223,7 @@ void CScreenStage::LoadKeyPlacement() {
   if (fault == plat::FileFault::kMissing) {
     WriteKeyPlacement();
   } else {
-    plat::LogOnce(std::string(kConfigFile) + " " + plat::FileFaultText(fault, KeyPlacementMaxBytes) +
+    plat::LogOnce(kConfigFile + (" " + plat::FileFaultText(fault, KeyPlacementMaxBytes)) +
                   "; the built-in keys are played and the file is left as it is");
   }
 }

@@ -258,10 +258,18 @@ TEST_F(HitReactions, ObjectsAreCutKnockedOrBlownAway) {
     EXPECT_FALSE(o.attackLanded) << c.name;
     EXPECT_EQ(t.actionStart, c.bursting) << c.name;
     EXPECT_EQ(t.holdStatus, c.bursting ? nullptr : &o) << c.name;
-    if (c.kind == WeaponStump && !c.ironCutter) EXPECT_TRUE(!t.stumpFlag && t.objectFrame == 0) << c.name;
-    if (c.kind == WeaponRock) EXPECT_EQ(t.count, 6) << c.name;
-    if (c.kind == WeaponBomb) EXPECT_TRUE(t.stumpFlag) << c.name;
-    if (c.ironCutter) EXPECT_EQ(t.reactionCount, 65) << c.name;
+    if (c.kind == WeaponStump && !c.ironCutter) {
+      EXPECT_TRUE(!t.stumpFlag && t.objectFrame == 0) << c.name;
+    }
+    if (c.kind == WeaponRock) {
+      EXPECT_EQ(t.count, 6) << c.name;
+    }
+    if (c.kind == WeaponBomb) {
+      EXPECT_TRUE(t.stumpFlag) << c.name;
+    }
+    if (c.ironCutter) {
+      EXPECT_EQ(t.reactionCount, 65) << c.name;
+    }
     EXPECT_EQ(Played(), c.sound < 0 ? Slots{} : Slots{c.sound}) << c.name;
   }
 }

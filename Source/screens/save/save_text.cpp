@@ -128,7 +128,8 @@ SaveCheckInput CollectSaveValues(const CScreenStage& s) {
 }
 
 std::string BuildSaveText(const SaveCheckInput& in) {
-  std::string text = std::string("#CHARADATASTART#") + kEol;
+  std::string text = "#CHARADATASTART#";
+  text += kEol;
   appendCharaRows(text, in.charas);
   text += between("CHARADATA", "OUTDATA");
   appendCharaRows(text, in.outs);
@@ -148,6 +149,8 @@ std::string BuildSaveText(const SaveCheckInput& in) {
                            &in.familyProcesses, &in.timedProcesses})
     text += ", " + dashList(*list);
   text += "," + std::string(kEol) + between("EVENTDATA", "EXPANDEVENTDATA") + plain(in.expandEvent) + ",";
-  text += std::string(kEol) + "#EXPANDEVENTDATAEND#" + kEol;
+  text += kEol;
+  text += "#EXPANDEVENTDATAEND#";
+  text += kEol;
   return text;
 }

@@ -14,6 +14,6 @@ bool CScreenStage::WriteTotalSave() {
   pathBuffer = TotalSavePath;
   bool written = WriteTotalSaveFile(pathBuffer, values, eventFlags);
   totalSwitches.assign(values.totalSwitches.begin(), values.totalSwitches.end());
-  if (!written) plat::LogOnce(std::string("cannot write ") + TotalSavePath);
+  if (!written) plat::LogOnce("cannot write " + pathBuffer);
   return written;
 }

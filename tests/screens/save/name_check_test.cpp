@@ -54,8 +54,11 @@ TEST(NameMix, AFirstKanaChangedToAnyOfferedGlyphMixesOtherwise) {
     const bool hiragana = static_cast<unsigned char>(was[0]) == 0x82 && static_cast<unsigned char>(was[1]) >= 0x9F;
     if (!offered.count(was) || !hiragana) continue;
     ++kana;
-    for (const std::string& glyph : offered)
-      if (glyph != was) EXPECT_NE(mixed(glyph), mixed(was)) << was << " became " << glyph;
+    for (const std::string& glyph : offered) {
+      if (glyph != was) {
+        EXPECT_NE(mixed(glyph), mixed(was)) << was << " became " << glyph;
+      }
+    }
   }
   EXPECT_EQ(kana, 80);
 }

@@ -78,7 +78,7 @@ class DuelSelectTest : public menutest::MenuScreenTest {
     return sounds;
   }
   int Press(int pad, short Inputconvert::*button, short value = 1) {
-    return Select([=] { Pad(pad).*button = value; });
+    return Select([=, this] { Pad(pad).*button = value; });
   }
 
   int Choice(int slot) const { return screen->duelCharaChoice[static_cast<std::size_t>(slot)]; }
