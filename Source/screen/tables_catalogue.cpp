@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -77,8 +78,7 @@ class StageFileBuffer {
 
 // The CONNECT row as SectionFile::SingleRow finds it in the text-mode lines (the line
 // after the last start marker, or the second line without one), no other line kept: the
-// lines are those of SectionFile::ForEachTextLine, and runs of empty lines that can
-// change nothing are passed at once.
+// lines are those of SectionFile::ForEachTextLine.
 std::optional<std::string> ConnectRow(std::string_view bytes) {
   constexpr std::string_view kStart = "#CONNECTSTART#";
   std::optional<std::string> second;
@@ -89,18 +89,17 @@ std::optional<std::string> ConnectRow(std::string_view bytes) {
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
   while (p < end) {
+    // Past the second line, and not right after a start marker, only a line that starts
+    // with '#' or is too long for the reading changes anything: the lines that end within
+    // the next 513 bytes are short, and are passed at once when none of them holds a '#'.
     if (index >= 2 && !takeNext) {
-      while (end - p >= 8 && (std::memcmp(p, "\r\n\r\n\r\n\r\n", 8) == 0 || std::memcmp(p, "\n\n\n\n\n\n\n\n", 8) == 0))
-        p += 8;
-      for (;;) {
-        if (p < end && *p == '\n')
-          ++p;
-        else if (end - p >= 2 && p[0] == '\r' && p[1] == '\n')
-          p += 2;
-        else
-          break;
+      const std::size_t window = std::min(static_cast<std::size_t>(end - p), SectionFile::kMaxLineLength + 2);
+      const auto* lastLf = static_cast<const char*>(::memrchr(p, '\n', window));
+      if (lastLf && lastLf - p <= static_cast<std::ptrdiff_t>(SectionFile::kMaxLineLength) &&
+          !std::memchr(p, '#', static_cast<std::size_t>(lastLf - p))) {
+        p = lastLf + 1;
+        continue;
       }
-      if (p == end) break;
     }
     // A line longer than the reading keeps ends it, so no line end is sought past that.
     const std::size_t rest = static_cast<std::size_t>(end - p);
@@ -162,6 +161,34 @@ class TextSectionScan {
   bool ended_ = false;
 };
 
+// The flag (0x80) of every byte of the word `w` that equals `c`.
+std::uint64_t bytesEqual(std::uint64_t w, char c) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t t = w ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+  return ~(((t & kLow7) + kLow7) | t) & ~kLow7;
+}
+
+// From the line start `p` of a file without zero bytes, past the rows made of commas alone
+// (empty ones too): their field 0 is empty and none is a marker. Whole words of eight such
+// bytes are passed; gives the start of the first line not passed.
+const char* passCommaRows(const char* begin, const char* p, const char* end) {
+  if constexpr (std::endian::native != std::endian::little) return p;
+  const char* lineStart = p;
+  while (end - p > 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t cr = bytesEqual(w, '\r'), lf = bytesEqual(w, '\n');
+    // A CR is part of a line end only before an LF, and an LF only after a CR.
+    const std::uint64_t crBefore = cr << 8 | (p > begin && p[-1] == '\r' ? 0x80u : 0u);
+    const std::uint64_t lfAfter = lf >> 8 | (p[8] == '\n' ? std::uint64_t{0x80} << 56 : 0u);
+    if ((bytesEqual(w, ',') | (cr & lfAfter) | (lf & crBefore)) != ~(std::uint64_t{0x7F7F7F7F7F7F7F7F})) break;
+    const std::uint64_t ends = lf & crBefore;
+    if (ends) lineStart = p + (63 - std::countl_zero(ends)) / 8 + 1;
+    p += 8;
+  }
+  return lineStart;
+}
+
 // The name and introduction of one stage file in one pass over its byte-wise lines
 // (those of SectionFile::ForEachCrLfLine).
 struct NameScan {
@@ -191,12 +218,9 @@ struct NameScan {
     const char* p = begin;
     bool first = true;
     while (p < end) {
-      // Empty rows add nothing; once both texts are full only a marker line (one that
-      // starts with '#') changes anything.
-      const char* const before = p;
-      while (end - p >= 8 && std::memcmp(p, "\r\n\r\n\r\n\r\n", 8) == 0) p += 8;
-      while (end - p >= 2 && p[0] == '\r' && p[1] == '\n') p += 2;
-      if (p != before) first = false;
+      // Rows of commas alone add nothing; once both texts are full only a marker line
+      // (one that starts with '#') changes anything.
+      if (!first && !Full()) p = passCommaRows(begin, p, end);
       if (!first && Full()) {
         for (;;) {
           const auto* hash = static_cast<const char*>(std::memchr(p, '#', static_cast<std::size_t>(end - p)));

@@ -191,7 +191,8 @@ TEST_F(CatalogueLimits, ManyFilesOfLongTextsKeepLittle) {
 }
 
 // Files whose markers, line ends and rows are odd, made at random from the pieces that
-// matter to the reading (markers, line ends alone and in runs, zero bytes, commas, rows
+// matter to the reading (markers, line ends alone and in runs, zero bytes, commas and
+// rows of commas alone, rows
 // long enough to fill a text, lines too long for the text-mode reading), each against the
 // whole file's lines.
 TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
@@ -209,7 +210,8 @@ TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
                                            "\r",
                                            "\r\n\r\n\r\n\r\n\r\n",
                                            "\n\n\n\n\n\n\n\n\n",
-                                           std::string(1, '\0'),
+                                           ",\r\n,\r\n,,\r\n,\r\n\r\n,\r\n",
+                                           ",,,,,,,,,,,",
                                            ",",
                                            "a,",
                                            "c,1,-1,2,3,",
@@ -224,6 +226,8 @@ TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
     std::string bytes;
     const int count = static_cast<int>(random() % 40);
     for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    // One file in four holds a zero byte, which the reading drops.
+    if (n % 4 == 0) bytes.insert(random() % (bytes.size() + 1), 1, '\0');
     Write("Stages/Stage0-0.txt", bytes);
     Tables::LoadStageCatalogue(s());
     const Entry want = ReadWhole(bytes);
