@@ -12,8 +12,13 @@ class CScreenStage;
 namespace Tables {
 
 // "Stages/Stage%d-%d.txt" and "Stages/DuelStage%d.txt": areas per stage, the map graph,
-// and the name and introduction of every stage area and duel stage.
+// and the name and introduction of every stage area and duel stage. A file larger than
+// any stage ends its stage, named in the stage loader's words.
 void LoadStageCatalogue(CScreenStage& s);
+// The most of a stage's name or introduction the catalogue keeps: all that a text drawn
+// from the screen's left edge can show (a two-byte glyph every 16 of the 640 pixels).
+// A longer text is cut there, so a stage file of millions of rows lists what it shows.
+constexpr std::size_t CatalogueTextMaxBytes = 80;
 // "Datas/storycharadata.txt": story characters and bystanders.
 void LoadStoryCharaTables(CScreenStage& s);
 // "Datas/familydata.txt" and "Datas/comstyledata.txt".

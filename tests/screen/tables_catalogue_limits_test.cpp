@@ -1,7 +1,8 @@
 // The stage catalogue and large stage files: a file past the stage size limit ends its
-// stage as an unreadable one does, named once in the log; a file at the limit made of
-// millions of lines is read in a child held to a small memory cap, with the links, name
-// and introduction that the line-by-line reading of the whole file gives.
+// stage as an unreadable one does, named once in the log across start-up and the stage's
+// load; files at the limit made of millions of lines are read in a child held to a small
+// memory cap; and every file, odd ones too, gives the links, name and introduction that
+// the line-by-line reading of the whole file gives, the texts cut where a screen ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,19 +68,30 @@ class CatalogueLimits : public ::testing::Test {
 
 CScreenStage* CatalogueLimits::screen_ = nullptr;
 
-TEST_F(CatalogueLimits, AStageFilePastTheLimitEndsItsStage) {
+TEST_F(CatalogueLimits, AStageFilePastTheLimitEndsItsStageAndIsNamedOnce) {
+  const std::string path = "Stages/Stage0-1.txt";
   Write("Stages/Stage0-0.txt", Shipped("Stage0-0.txt"));
-  Write("Stages/Stage0-1.txt", StageBloat::Padded(Shipped("Stage0-1.txt"), StageFileMaxBytes + 1));
+  Write(path, StageBloat::Padded(Shipped("Stage0-1.txt"), StageFileMaxBytes + 1));
   Write("Stages/Stage0-2.txt", Shipped("Stage0-2.txt"));
   Write("Stages/Stage1-0.txt", Shipped("Stage1-0.txt"));
   Write("Stages/DuelStage0.txt", StageBloat::Padded(Shipped("DuelStage0.txt"), StageFileMaxBytes));
-  testing::internal::CaptureStderr();
-  Tables::LoadStageCatalogue(s());
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(s().areaCounts, (Ints{1, 1}));
-  ASSERT_EQ(s().countryNames.size(), 3u);
-  EXPECT_NE(said.find("Stages/Stage0-1.txt is too large"), std::string::npos) << said;
-  EXPECT_EQ(said.find("Stages/DuelStage0.txt"), std::string::npos) << said;
+  // In a process of its own, so that nothing this one has logged hides the message: start-up
+  // and a load of the stage name the file once, in the loader's words.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto startUpAndLoad = [&] {
+    testing::internal::CaptureStderr();
+    Tables::LoadStageCatalogue(s());
+    const bool listed = s().areaCounts == Ints{1, 1} && s().countryNames.size() == 3;
+    delete new Stage(0, 1, false, false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    int named = 0;
+    for (std::size_t at = said.find(path); at != std::string::npos; at = said.find(path, at + 1)) ++named;
+    const bool worded = said.find(StageFileTooLargeMessage(path)) != std::string::npos;
+    return listed && worded ? named : 100;
+  };
+  EXPECT_EXIT(std::_Exit(startUpAndLoad()), testing::ExitedWithCode(1), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 // What the catalogue gives one file, as the whole file's lines give it.
@@ -87,14 +100,20 @@ struct Entry {
   std::string name, introduction;
 };
 
-Entry ReadWhole(const std::string& bytes) {
+std::string Cut(std::string text) {
+  if (text.size() > Tables::CatalogueTextMaxBytes) text.resize(Tables::CatalogueTextMaxBytes);
+  return text;
+}
+
+// `area` numbers the name as the catalogue does for a story stage's area.
+Entry ReadWhole(const std::string& bytes, const char* area = "00") {
   Entry e;
   const std::optional<std::string> row = SectionFile::SingleRow(SectionFile::SplitTextLines(bytes), "CONNECT");
   const std::vector<std::string> fields = row ? SectionFile::SplitRow(*row) : std::vector<std::string>{};
   for (std::size_t k = 0; k < 4; ++k) e.links.push_back(k < fields.size() ? plat::ParseDecimal(fields[k]) : -1);
   const std::vector<std::string> lines = SectionFile::SplitCrLfLines(bytes);
-  e.name = Tables::TextSection(lines, "COUNTRYNAME") + "00";
-  e.introduction = Tables::TextSection(lines, "INTRODUCE");
+  e.name = Cut(Tables::TextSection(lines, "COUNTRYNAME") + area);
+  e.introduction = Cut(Tables::TextSection(lines, "INTRODUCE"));
   return e;
 }
 
@@ -133,6 +152,88 @@ TEST_F(CatalogueLimits, FilesAtTheLimitAreReadLineByLine) {
         },
         testing::ExitedWithCode(0), "")
         << c.what;
+  }
+}
+
+// Stage files of half a million name rows and as many introduction rows, none with a
+// comma (each row is all field 0): the catalogue keeps what its lists show of each, and
+// reads them all in one buffer.
+TEST_F(CatalogueLimits, ManyFilesOfLongTextsKeepLittle) {
+  constexpr std::size_t kRows = 500000;
+  std::string bytes = "#COUNTRYNAMESTART#\r\n";
+  bytes.reserve(StageFileMaxBytes);
+  for (std::size_t i = 0; i < kRows; ++i) bytes += "ab\r\n";
+  bytes += "#COUNTRYNAMEEND#\r\n#INTRODUCESTART#\r\n";
+  for (std::size_t i = 0; i < kRows; ++i) bytes += "cd\r\n";
+  bytes += "#INTRODUCEEND#\r\n";
+  ASSERT_LE(bytes.size(), StageFileMaxBytes);
+  Write("Stages/Stage0-0.txt", bytes);
+  const std::vector<std::string> copies = {"Stage0-1", "Stage0-2", "Stage0-3",   "Stage0-4",
+                                           "Stage1-0", "Stage1-1", "DuelStage0", "DuelStage1"};
+  for (const std::string& name : copies) fs::copy_file("Stages/Stage0-0.txt", "Stages/" + name + ".txt");
+  bytes = std::string();
+  std::string name, introduction;
+  for (std::size_t i = 0; i < Tables::CatalogueTextMaxBytes / 2; ++i) name += "ab", introduction += "cd";
+  // The full texts of nine files take 18 MB; the catalogue's lists take little beside the
+  // one file it reads at a time.
+  const auto held = [&] {
+    return s().areaCounts == Ints{5, 2} && s().countryNames == Lines(9, name) &&
+           s().introductions == Lines(9, introduction);
+  };
+  EXPECT_EXIT(
+      {
+        StageBloat::CapFurtherMemory(std::uint64_t{16} << 20);
+        StageBloat::CapCpuSeconds(60);
+        Tables::LoadStageCatalogue(s());
+        std::_Exit(held() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Files whose markers, line ends and rows are odd, made at random from the pieces that
+// matter to the reading (markers, line ends alone and in runs, zero bytes, commas and
+// rows of commas alone, rows
+// long enough to fill a text, lines too long for the text-mode reading), each against the
+// whole file's lines.
+TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
+  const std::string longRow(48, 'n');
+  const std::string tooLong(600, 'z');
+  const std::vector<std::string> pieces = {"#CONNECTSTART#",
+                                           "#COUNTRYNAMESTART#",
+                                           "#COUNTRYNAMEEND#",
+                                           "#INTRODUCESTART#",
+                                           "#INTRODUCEEND#",
+                                           "\r\n",
+                                           "\r\n",
+                                           "\r\n",
+                                           "\n",
+                                           "\r",
+                                           "\r\n\r\n\r\n\r\n\r\n",
+                                           "\n\n\n\n\n\n\n\n\n",
+                                           ",\r\n,\r\n,,\r\n,\r\n\r\n,\r\n",
+                                           ",,,,,,,,,,,",
+                                           ",",
+                                           "a,",
+                                           "c,1,-1,2,3,",
+                                           "na,かわ,",
+                                           "#",
+                                           " ",
+                                           longRow,
+                                           "x" + longRow,
+                                           tooLong};
+  std::mt19937 random(53);
+  for (int n = 0; n < 400; ++n) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    // One file in four holds a zero byte, which the reading drops.
+    if (n % 4 == 0) bytes.insert(random() % (bytes.size() + 1), 1, '\0');
+    Write("Stages/Stage0-0.txt", bytes);
+    Tables::LoadStageCatalogue(s());
+    const Entry want = ReadWhole(bytes);
+    ASSERT_TRUE(Holds(s(), want)) << "file " << n << ": " << ::testing::PrintToString(bytes) << "\nname "
+                                  << ::testing::PrintToString(s().countryNames) << " want "
+                                  << ::testing::PrintToString(want.name);
   }
 }
 
