@@ -60,8 +60,8 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   ASSERT_EQ(s.countryNames.size(), 15u + 3u);
   EXPECT_EQ(s.introductions.size(), s.countryNames.size());
   EXPECT_EQ(s.countryNames[1], "えどばし10");
-  EXPECT_EQ(s.countryNames[15], "かわらの　はたしあい");
-  EXPECT_EQ(s.countryNames[17], "よろずの　しれんじょう");
+  EXPECT_EQ(s.countryNames[15], "かわらの　しあい");
+  EXPECT_EQ(s.countryNames[17], "よろずの　しれん");
   EXPECT_EQ(s.mapUp[0], 1);
   EXPECT_EQ(s.mapLeft[0], 5);
   EXPECT_EQ(s.mapRight[4], 1);
@@ -108,6 +108,23 @@ TEST_F(TablesDataSet, LoadsEveryTableWithoutARepair) {
   EXPECT_EQ(s.eyeColors.size(), 4u);
   EXPECT_EQ(s.totalSwitches, (std::vector<int>{0}));
   EXPECT_TRUE(fs::exists("Datas/TotalSave.txt"));
+}
+
+// The stage page lists every name of the catalogue at x 32 and its introduction at x 176, in
+// 16-pixel glyph cells of 8 pixels a byte (a story area's number, "%d0", is one cell too):
+// every name ends at least one cell before the introduction, so that neither is drawn over
+// the other nor runs into it.
+TEST_F(TablesDataSet, EveryStageNameFitsItsColumnOnTheStagePage) {
+  constexpr std::size_t kNameX = 32, kIntroductionX = 176, kCell = 16, kPixelsPerByte = 8;
+  auto screen = std::make_unique<CScreenStage>();
+  const CScreenStage& s = *screen;
+  ASSERT_EQ(s.countryNames.size(), 15u + 3u);
+  for (std::size_t i = 0; i < s.countryNames.size(); ++i) {
+    const std::string& name = s.countryNames[i];
+    EXPECT_FALSE(name.empty()) << "stage " << i;
+    EXPECT_EQ(name.size() % 2, 0u) << "stage " << i;
+    EXPECT_LE(kNameX + kPixelsPerByte * name.size(), kIntroductionX - kCell) << "stage " << i;
+  }
 }
 
 // Every learnable technique is known by some character of the cast or the versus rosters,

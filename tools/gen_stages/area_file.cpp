@@ -180,19 +180,27 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   // Stand points: 0 the start, 1 entering from the left, 2 entering from the right; the party
   // members apart from each other and clear of the follower areas below, so that nobody is
   // put down on a party member (the passers-by of an area's first frame among them).
-  Section(s, "STANDPOINT",
-          Row("start", {7, 10, 0, 10, 14, 0, 6, last, 0, 9, 7, 0}) +
-              Row("fromLeft", {7, 10, 0, 10, 14, 0, 6, last, 0, 9, 7, 0}) +
-              Row("fromRight", {W - 10, 10, 0, W - 13, 12, 0, W - 11, last, 0, W - 15, 7, 0}));
+  const std::vector<int> fromLeft{7, 10, 0, 10, 14, 0, 6, last, 0, 9, 7, 0};
+  const std::vector<int> fromRight{W - 10, 10, 0, W - 13, 12, 0, W - 11, last, 0, W - 15, 7, 0};
+  Section(s, "STANDPOINT", Row("start", fromLeft) + Row("fromLeft", fromLeft) + Row("fromRight", fromRight));
   Section(s, "BOSSPOINT", Row("boss", {W - 8, 12, 0, W - 7, 9, 0, W - 7, 15, 0, W - 6, 12, 0}));
   Section(s, "WEAPONTYPE", Row("w0", {0}) + Row("w1", {1}) + Row("w2", {2}));
   Section(s, "WEAPONPOINT", Row("w0", {6, 16, 0}) + Row("w1", {16, 11, 0}) + Row("w2", {12 + YardShift(a), 3, 8}));
   // Newcomers enter at either end of a story area, off the screen where the area is wider
-  // than it; the versus stages use the whole ground.
-  if (a.stage >= 0)
-    Section(s, "FOLLOWERAREA", Row("left", {2, 6, 0, 7, last}) + Row("right", {W - 8, 6, 0, W - 3, last}));
-  else
-    Section(s, "FOLLOWERAREA", Row("all", {0, 0, 0, W - 1, last}));
+  // than it; the versus stages use the whole ground. Either way only on ground the fighters
+  // can reach from where they stand: the boxes are cut around pits and walls.
+  const std::vector<int> duelPoints = DuelPoints(a, t);
+  std::vector<CellBox> starts;
+  for (const std::vector<int>* points : {&fromLeft, &fromRight, &duelPoints})
+    for (size_t k = 0; k + 1 < points->size(); k += 3)
+      starts.push_back({(*points)[k], (*points)[k + 1], (*points)[k], (*points)[k + 1]});
+  const std::vector<bool> reach = ReachableGround(t, starts);
+  const std::vector<CellBox> wanted = a.stage >= 0 ? std::vector<CellBox>{{2, 6, 7, last}, {W - 8, 6, W - 3, last}}
+                                                   : std::vector<CellBox>{{0, 0, W - 1, last}};
+  std::string followers;
+  for (const CellBox& want : wanted)
+    for (const CellBox& b : ReachableBoxes(t, reach, want)) followers += Row("ground", {b.c0, b.r0, 0, b.c1, b.r1});
+  Section(s, "FOLLOWERAREA", followers);
   Section(s, "DELETEAREA", a.pit ? Row("pit", PitBox(t)) : std::string());
   // A doorway in the back wall, entered by walking into it (a box zone); the party comes out
   // in front of it, on the open street, each member on a spot of its own two columns apart:
@@ -206,7 +214,7 @@ std::string AreaText(const AreaDesc& a, const Terrain& t) {
   }
   Section(s, "SHOP", shops);
   Section(s, "WARP", a.warp ? Row("warp", {36, last - 1, 0, 37, last, 8, 0, 4, 14, 0}) : std::string());
-  Section(s, "DUELSTANDPOINT", Row("duel", DuelPoints(a, t)));
+  Section(s, "DUELSTANDPOINT", Row("duel", duelPoints));
   MoverSections(s, a);
   return s;
 }

@@ -1,6 +1,7 @@
 #include "gen_stages/terrain.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gen {
 
@@ -75,7 +76,85 @@ void LayComputerCourse(Terrain& t, int last) {
   t.air.emplace_back(51, 5, 50, 3, 3);
 }
 
+// A body standing at level 0 reaches 64 world units up (32 height units of body): an air object
+// whose underside lies below that is ground to it. The weakest fighter's standing jump rises
+// 8 world units in its first frame, 0.5 less each frame after: 68 in all.
+constexpr int kBodyTop = 64;
+constexpr int kClimb = 68;
+
+// The lowest and highest standing height (world z) of the ground a body at level 0 feels on
+// cell (c, r).
+std::pair<int, int> StandingRange(const Terrain& t, int c, int r) {
+  int h = t.height.get(c, r), s = t.slope.get(c, r);
+  for (const AirSlab& a : t.air) {
+    const int ac = c - a.col, ar = r - a.row;
+    if (2 * a.base >= kBodyTop || ac < 0 || ar < 0 || ac >= a.height.w || ar >= a.height.d) continue;
+    if (a.height.get(ac, ar) + a.base > h) {
+      h = a.height.get(ac, ar) + a.base;
+      s = a.slope.get(ac, ar);
+    }
+  }
+  return {2 * h, 2 * h + Rise(s)};
+}
+
 }  // namespace
+
+std::vector<bool> ReachableGround(const Terrain& t, const std::vector<CellBox>& from) {
+  const int W = t.height.w, D = t.height.d;
+  std::vector<bool> reach(size_t(W) * D, false);
+  std::vector<std::pair<int, int>> todo;
+  for (const CellBox& b : from)
+    for (int r = std::max(0, b.r0); r <= std::min(D - 1, b.r1); ++r)
+      for (int c = std::max(0, b.c0); c <= std::min(W - 1, b.c1); ++c)
+        if (t.height.get(c, r) < kClosedHeight && !reach[size_t(r) * W + c]) {
+          reach[size_t(r) * W + c] = true;
+          todo.emplace_back(c, r);
+        }
+  while (!todo.empty()) {
+    const auto [c, r] = todo.back();
+    todo.pop_back();
+    const auto here = StandingRange(t, c, r);
+    const int dc[4] = {1, -1, 0, 0}, dr[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      const int nc = c + dc[k], nr = r + dr[k];
+      if (nc < 0 || nr < 0 || nc >= W || nr >= D || reach[size_t(nr) * W + nc]) continue;
+      const auto there = StandingRange(t, nc, nr);
+      if (there.second - here.first > kClimb || here.second - there.first > kClimb) continue;
+      reach[size_t(nr) * W + nc] = true;
+      todo.emplace_back(nc, nr);
+    }
+  }
+  return reach;
+}
+
+std::vector<CellBox> ReachableBoxes(const Terrain& t, const std::vector<bool>& reach, const CellBox& box) {
+  const int W = t.height.w;
+  // Columns side by side that are reachable on the same rows make one run; each run of
+  // reachable rows in such a column run is one box.
+  auto rowsOf = [&](int c) {
+    std::vector<bool> rows;
+    for (int r = box.r0; r <= box.r1; ++r) rows.push_back(reach[size_t(r) * W + c]);
+    return rows;
+  };
+  std::vector<CellBox> out;
+  for (int c = box.c0; c <= box.c1;) {
+    const std::vector<bool> rows = rowsOf(c);
+    int c1 = c;
+    while (c1 + 1 <= box.c1 && rowsOf(c1 + 1) == rows) ++c1;
+    for (int r = 0; r < int(rows.size());) {
+      if (!rows[size_t(r)]) {
+        ++r;
+        continue;
+      }
+      int r1 = r;
+      while (r1 + 1 < int(rows.size()) && rows[size_t(r1 + 1)]) ++r1;
+      if (c1 - c >= 3 && r1 - r >= 3) out.push_back({c, box.r0 + r, c1, box.r0 + r1});
+      r = r1 + 1;
+    }
+    c = c1 + 1;
+  }
+  return out;
+}
 
 void Grid::box(int c0, int r0, int c1, int r1, int val) {
   for (int r = std::max(0, r0); r <= std::min(d - 1, r1); ++r)

@@ -44,6 +44,21 @@ struct Terrain {
 int YardShift(const AreaDesc& a);
 Terrain BuildTerrain(const AreaDesc& a);
 
+// A box of cells: first and last column, first and last row, all inclusive.
+struct CellBox {
+  int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+};
+
+// The cells a fighter standing at level 0 can get to from the cells `from` and back: the ground
+// it feels there (the main grid, or an air object whose underside its body reaches) climbs or
+// drops no more than a standing jump between neighbouring cells. Pits, walls and the closed rows
+// stay out. Indexed row * width + column.
+std::vector<bool> ReachableGround(const Terrain& t, const std::vector<CellBox>& from);
+// The parts of `box` that hold only reachable cells, as few boxes as its columns allow, each at
+// least four columns wide (a newcomer is put on the first to the last but three) and four rows
+// deep.
+std::vector<CellBox> ReachableBoxes(const Terrain& t, const std::vector<bool>& reach, const CellBox& box);
+
 // Standing height (world z) of cell (c, r) at x offset u (0..16) and depth offset d (0 near, 4 far).
 double Surface(const Terrain& t, int c, int r, double u, double d);
 

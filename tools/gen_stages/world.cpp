@@ -9,6 +9,9 @@ namespace gen {
 
 namespace {
 
+// The versus stage page lists every area by its name (a story area's with its number after it)
+// in a column of nine glyphs: a name takes at most eight, so that a glyph's room stays
+// between it and its introduction.
 const char* const kNames[10] = {"えどばし",   "あさくさ",   "うえの",   "おうじ",   "かんだ",
                                 "にほんばし", "いけぶくろ", "いたばし", "しながわ", "しんじゅく"};
 const char* const kIntros[10] = {"まちの　まんなかの　にぎやかな　はし",
@@ -66,7 +69,7 @@ AreaDesc Sampler() {
   AreaDesc x;
   x.stage = -1;
   x.area = 2;
-  x.name = "よろずの　しれんじょう";
+  x.name = "よろずの　しれん";
   x.intro = "あらゆる　しかけで　ちからを　ためせ";
   x.width = 64;
   x.theme = 1;
@@ -131,7 +134,7 @@ std::vector<AreaDesc> World() {
     AreaDesc x;
     x.stage = -1;
     x.area = d;
-    x.name = d == 0 ? "かわらの　はたしあい" : "やしろの　けいだい";
+    x.name = d == 0 ? "かわらの　しあい" : "やしろの　にわ";
     x.intro = d == 0 ? "かわらで　いざ　しょうぶ" : "しずかな　やしろで　たたかえ";
     x.width = 40;
     x.theme = d == 0 ? 0 : 2;
