@@ -61,8 +61,8 @@ constexpr std::uint64_t kChildMemoryCap = std::uint64_t{2} << 30;
 constexpr unsigned kChildCpuCap = 120;
 
 // The stage file's text made by `make` from the shipped one.
-Case textKind(const char* name, std::function<std::string(const std::string&)> make) {
-  return {name, 3, false, [make](const fs::path& game, const std::string& shipped) {
+Case textKind(const char* name, std::function<std::string(const std::string&)> make, double ratio = 3) {
+  return {name, ratio, false, [make](const fs::path& game, const std::string& shipped) {
             HostileStage::WriteFile(game / HostileStage::kStageFile, make(shipped));
           }};
 }
@@ -73,8 +73,11 @@ Case textKind(const char* name, std::function<std::string(const std::string&)> m
 std::vector<Case> kinds() {
   std::vector<Case> all = {
       textKind("shipped DuelStage2", [](const std::string& t) { return t; }),
-      textKind("sections sharing 2 M rows", [](const std::string& t) { return StageBloat::SharedRows(t); }),
-      textKind("2 M OBJECTDATA rows", [](const std::string& t) { return StageBloat::ManyObjects(t); }),
+      // These two fill the scenery and air object rows to their raised limits.
+      textKind(
+          "sections sharing 2 M rows", [](const std::string& t) { return StageBloat::SharedRows(t); }, 16),
+      textKind(
+          "2 M OBJECTDATA rows", [](const std::string& t) { return StageBloat::ManyObjects(t); }, 16),
       textKind("MOVESOUND rows naming one sound", [](const std::string& t) { return StageBloat::RepeatedSound(t); }),
       textKind("TIME 32767 and 160 k MOVE rows",
                [](const std::string& t) { return StageBloat::TimerTimesMoveRows(t); }),
