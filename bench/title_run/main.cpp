@@ -14,10 +14,15 @@
 //                                        ordinary ones; R runs of each, each in its own
 //                                        process and game folder
 //   vantorile_title_run hostile-stages [R]  stage files within the size limit that
-//                                        multiply at load or crowd every frame, each
+//                                        multiply at load or crowd every frame, or move
+//                                        terrain, fill the raised object limits, hold
+//                                        pictures at the size limit, spell one large
+//                                        sound apart or crowd the stage folder, each
 //                                        beside the shipped stage: load time, peak
 //                                        memory and frames of a match of eight computer
-//                                        fighters, R runs of each in its own process
+//                                        fighters (and the start-up catalogue against
+//                                        reading its files), R runs of each in its own
+//                                        process, the best of them
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -429,6 +434,7 @@ int main(int argc, char** argv) {
   if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
   if (mode == "hostile-stages") return titlerun::HostileStages("/proc/self/exe", n > 0 ? n : 3);
   if (mode == "hostile-stage-run") return argc > 2 ? titlerun::HostileStageRun(argv[2]) : 1;
+  if (mode == "catalogue-run") return argc > 2 ? titlerun::CatalogueRun(argv[2]) : 1;
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

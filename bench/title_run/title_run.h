@@ -36,5 +36,8 @@ std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name);
 int HostileStages(const char* self, int runs);
 // One of them in this process, in the game folder `dir`; prints its figures.
 int HostileStageRun(const char* dir);
+// The start-up catalogue read in the game folder `dir`, then the same files read whole;
+// prints both times.
+int CatalogueRun(const char* dir);
 
 }  // namespace titlerun

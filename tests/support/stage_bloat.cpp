@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -69,11 +72,63 @@ std::vector<std::string> withSection(std::vector<std::string> lines, const std::
   return lines;
 }
 
+// The fields of a row, split at every comma (a row ending in a comma ends in an empty one).
+std::vector<std::string> fieldsOf(const std::string& row) {
+  std::vector<std::string> fields;
+  std::size_t pos = 0;
+  for (std::size_t comma; (comma = row.find(',', pos)) != std::string::npos; pos = comma + 1)
+    fields.push_back(row.substr(pos, comma - pos));
+  fields.push_back(row.substr(pos));
+  return fields;
+}
+
+std::string rowOf(const std::vector<std::string>& fields) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + fields[i];
+  return row;
+}
+
+std::string hex(int v) {
+  char text[16];
+  std::snprintf(text, sizeof text, v < 0 ? "-%X" : "%X", v < 0 ? -v : v);
+  return text;
+}
+
+// The grid's shape: the values of its first row (the one after the last comma is dropped)
+// and its rows.
+int gridWidth(const std::vector<std::string>& rows) {
+  return rows.empty() ? 0 : static_cast<int>(std::count(rows[0].begin(), rows[0].end(), ',')) - 1;
+}
+
+// A timer of its own added after the stage's (its index), looping through the counts 0
+// and 1, and `script` added after the stage's own MOVE rows.
+std::vector<std::string> withTwoCountTimer(std::vector<std::string> lines,
+                                           const std::function<std::vector<std::string>(int timer)>& script) {
+  std::vector<std::string> timers = rowsOf(lines, "TIME");
+  const int timer = static_cast<int>(timers.size());
+  timers.push_back("t,2,0,1,");
+  lines = withSection(std::move(lines), "TIME", timers);
+  std::vector<std::string> moves = rowsOf(lines, "MOVE");
+  for (std::string& row : script(timer)) moves.push_back(std::move(row));
+  return withSection(std::move(lines), "MOVE", moves);
+}
+
+// A block of `depth` rows of `width` values `value`.
+std::vector<std::string> block(int width, int depth, const char* value) {
+  std::string row = "b,";
+  for (int c = 0; c < width; ++c) row.append(value).append(",");
+  return std::vector<std::string>(static_cast<std::size_t>(depth), row);
+}
+
 }  // namespace
 
 std::string ReadStageText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int SectionRows(const std::string& stage, const std::string& name) {
+  return static_cast<int>(rowsOf(linesOf(stage), name).size());
 }
 
 std::string SharedRows(const std::string& stage, std::size_t emptyRows) {
@@ -139,6 +194,131 @@ std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, 
   for (std::size_t k = 0; k < rows; ++k)
     script.push_back("m,0,0,ffff,4,0,0,32767,32767," + std::to_string(k % 9) + ",-1,-1,");
   return textOf(withSection(std::move(lines), "MOVE", script));
+}
+
+std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
+  std::vector<std::string> lines = linesOf(stage);
+  const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
+  const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
+  std::vector<std::string> coords = rowsOf(lines, "AIROBJECTCOORDINATE");
+  const int first = static_cast<int>(coords.size());
+  for (int i = 0; i < air.count; ++i) {
+    int col = 0, row = 0, base = 0;
+    if (air.width >= columns) {
+      // Centred over the grid, a few columns and rows apart, roofs from level 40 up.
+      col = (columns - air.width) / 2 + i % 7 - 3;
+      row = (depth - air.depth) / 2 + i % 5 - 2;
+      base = 40 + 4 * (i % 16);
+    } else {
+      col = (i * 37) % std::max(columns - air.width + 1, 1);
+      row = (i * 11) % std::max(depth - air.depth + 1, 1);
+      base = 12 + 3 * (i % 12);
+    }
+    coords.push_back("air," + hex(col) + "," + hex(row) + "," + hex(base) + ",");
+  }
+  lines = withSection(std::move(lines), "AIROBJECTCOORDINATE", coords);
+  if (air.shifted || air.cellRewritten) {
+    lines = withTwoCountTimer(std::move(lines), [&](int timer) {
+      std::vector<std::string> script;
+      const std::string head = "m," + hex(timer) + ",";
+      if (air.cellRewritten) {
+        // Cell (5, 5) of the first added object rises and falls.
+        script.push_back(head + "0," + hex(first) + ",4,5,5,5,5,2,-1,-1,");
+        script.push_back(head + "1," + hex(first) + ",4,5,5,5,5,0,-1,-1,");
+        return script;
+      }
+      for (int i = 0; i < air.count; ++i) {
+        script.push_back(head + "0," + hex(first + i) + ",5,1,0,1,0,0,0,0,");
+        script.push_back(head + "1," + hex(first + i) + ",5,-1,0,-1,0,0,0,0,");
+      }
+      return script;
+    });
+  }
+  // The blocks last: every added object takes a copy of the last block of each kind.
+  for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"}) {
+    const std::string name = kind;
+    lines.push_back("#" + name + "START#");
+    for (std::string& row : block(air.width, air.depth, "0")) lines.push_back(std::move(row));
+    lines.push_back("#" + name + "END#");
+  }
+  return textOf(lines);
+}
+
+std::string ManyScenery(const std::string& stage, int count) {
+  std::vector<std::string> lines = linesOf(stage);
+  const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
+  const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
+  std::vector<std::string> objects = rowsOf(lines, "OBJECTDATA");
+  const std::size_t own = objects.size();
+  for (int i = static_cast<int>(own); own > 0 && i < count; ++i) {
+    std::vector<std::string> fields = fieldsOf(objects[static_cast<std::size_t>(i) % own]);
+    if (fields.size() < 8) continue;
+    // Draw types 1, 3, 5 and 7 are solid; 3 is not drawn at all.
+    const long type = std::strtol(fields[5].c_str(), nullptr, 16);
+    fields[5] = hex(type == 3 ? 0 : static_cast<int>(type & ~1L));
+    fields[6] = hex(i % columns);
+    fields[7] = hex((i / columns * 5 + i) % depth);
+    objects.push_back(rowOf(fields));
+  }
+  return textOf(withSection(std::move(lines), "OBJECTDATA", objects));
+}
+
+std::string WholeGridRows(const std::string& stage, int columns, int depth, int wholeRows) {
+  std::vector<std::string> lines = linesOf(stage);
+  for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) {
+    std::vector<std::string> grid = rowsOf(lines, kind);
+    if (grid.empty()) continue;
+    std::vector<std::string> grown;
+    for (int r = 0; r < depth; ++r) {
+      std::vector<std::string> fields =
+          fieldsOf(grid[std::min<std::size_t>(static_cast<std::size_t>(r), grid.size() - 1)]);
+      // Label, values, and the empty field after the last comma.
+      if (fields.size() < 3) fields = {"h", "0", ""};
+      fields.pop_back();
+      const std::string last = fields.back();
+      fields.resize(static_cast<std::size_t>(columns) + 1, last);
+      fields.emplace_back();
+      grown.push_back(rowOf(fields));
+    }
+    lines = withSection(std::move(lines), kind, grown);
+  }
+  lines = withTwoCountTimer(std::move(lines), [&](int timer) {
+    std::vector<std::string> script;
+    for (int count = 0; count < 2; ++count) {
+      const std::string head = "m," + hex(timer) + "," + std::to_string(count) + ",ffff,4,";
+      for (int k = 0; k < wholeRows; ++k)
+        script.push_back(head + "0,0," + std::to_string(columns - 1) + "," + std::to_string(depth - 1) + ",0,-1,-1,");
+      script.push_back(head + "3,3,3,3," + std::to_string(count) + ",-1,-1,");
+    }
+    return script;
+  });
+  return textOf(lines);
+}
+
+std::string SpelledSound(const std::string& stage, const std::string& path, int spellings) {
+  std::vector<std::string> rows;
+  std::string prefix;
+  for (int k = 0; k < spellings; ++k, prefix += "./") rows.push_back("s," + prefix + path + ",");
+  return textOf(withSection(linesOf(stage), "MOVESOUND", rows));
+}
+
+std::string NamesAndIntroductions(std::size_t bytes) {
+  const std::string head = "#CONNECTSTART#\r\nconnect,-1,-1,-1,-1,\r\n#CONNECTEND#\r\n";
+  const std::string name = "n,\x82\xa0,\r\n";  // one hiragana glyph
+  std::string tail[2] = {"#COUNTRYNAMESTART#\r\n", "#INTRODUCESTART#\r\n"};
+  const std::string ends[2] = {"#COUNTRYNAMEEND#\r\n", "#INTRODUCEEND#\r\n"};
+  const std::size_t frame = head.size() + tail[0].size() + tail[1].size() + ends[0].size() + ends[1].size() + 2;
+  const std::size_t rows = bytes > frame ? (bytes - frame) / name.size() : 0;
+  std::string text;
+  text.reserve(bytes);
+  // A first line of blanks makes the file exactly `bytes` long.
+  text.append(bytes > frame ? (bytes - frame) % name.size() : 0, ' ').append("\r\n").append(head);
+  for (int section = 0; section < 2; ++section) {
+    text += tail[section];
+    for (std::size_t k = 0; k < (section == 0 ? rows / 2 : rows - rows / 2); ++k) text += name;
+    text += ends[section];
+  }
+  return text;
 }
 
 void CapFurtherMemory(std::uint64_t bytes) {

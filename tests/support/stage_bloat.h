@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <string>
 
+#include "stage/stage.h"
+
 namespace StageBloat {
 
 // The bytes of a file (a stage of the game folder, say); empty when it cannot be read.
 std::string ReadStageText(const std::string& path);
+
+// The rows of section `name` (by its last markers) in the stage's text.
+int SectionRows(const std::string& stage, const std::string& name);
 
 // Every section's START marker where it stands and every END marker moved, in file order,
 // after `emptyRows` empty rows at the end: each section then holds all the rows after its
@@ -37,6 +42,42 @@ std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows = 1600
 // 0), TIME the one timer "t,0,0,1," (it fires every frame), and MOVE `rows` rows on it,
 // each setting the heights of the whole grid: every frame asks for rows x cells.
 std::string TerrainEveryFrame(const std::string& stage, int columns = 2048, int depth = 2048, std::size_t rows = 4096);
+
+// Air objects added after the stage's own (which keep their blocks), `count` of them,
+// each `width` x `depth` cells of height 0, sharing one block of each kind written last.
+// Objects wider than the grid lie over all of it, their undersides high above the ground
+// (roofs the fighters jump into); smaller ones are spread over the grid as low platforms.
+// With `shifted` a timer of its own (counts 0 and 1 in turn) moves every added object one
+// column and one height level there and back each frame (two MOVE rows per object); with
+// `cellRewritten` it rewrites one cell of the first added object each frame instead.
+struct AirObjects {
+  int count = 64;
+  int width = 128;
+  int depth = 128;
+  bool shifted = false;
+  bool cellRewritten = false;
+};
+std::string WithAirObjects(const std::string& stage, const AirObjects& air);
+
+// The stage's own scenery rows, then copies of them up to `count` rows in all, spread over
+// every column and grid row of the stage; the copies are never solid (a solid object in
+// every cell would wall the fighters in).
+std::string ManyScenery(const std::string& stage, int count);
+
+// The main grids (HEIGHT, SLOPE, FLOOR) grown to `columns` x `depth` cells, each row
+// continued with its last value and the last row repeated, and a timer of its own (counts
+// 0 and 1 in turn) whose MOVE rows set the height of every cell of the main grid to 0,
+// `wholeRows` of them each frame, then one row setting one cell (a door that opens).
+std::string WholeGridRows(const std::string& stage, int columns, int depth, int wholeRows);
+
+// MOVESOUND holding `spellings` rows that name one file `path` ("Sounds/x.wav"), each
+// spelled apart: "Sounds/x.wav", "./Sounds/x.wav", "././Sounds/x.wav" and so on.
+std::string SpelledSound(const std::string& stage, const std::string& path, int spellings);
+
+// A stage file of `bytes` bytes that the catalogue reads: one CONNECT row, then about as
+// many COUNTRYNAME as INTRODUCE rows, each of one glyph (hundreds of thousands of rows at
+// the stage size limit).
+std::string NamesAndIntroductions(std::size_t bytes = StageFileMaxBytes);
 
 // The stage followed by empty rows up to `bytes` bytes in all (past the stage size limit
 // with the default).

@@ -1,0 +1,191 @@
+// The hostile versus stages, their files and the game folders they are written into.
+#include "support/stage_hostile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/wave_file.h"
+#include "platform/bmp_reader.h"
+#include "stage/stage.h"
+#include "support/stage_bloat.h"
+
+namespace fs = std::filesystem;
+
+namespace HostileStage {
+
+namespace {
+
+void put(std::string& s, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// The stage file's text made by `make` from the shipped one.
+Case textCase(const char* name, double ratio, std::function<std::string(const std::string&)> make) {
+  return {name, ratio, false,
+          [make](const fs::path& game, const std::string& shipped) { WriteFile(game / kStageFile, make(shipped)); }};
+}
+
+// `count` stage files of `bytes` bytes, each an area more of the last story stage, past
+// its own areas: the catalogue reads them all at start-up, and nothing else does.
+void writeCatalogue(const fs::path& game, int count, std::size_t bytes) {
+  const fs::path stages = game / "Stages";
+  auto area = [&](int stage, int a) {
+    return stages / ("Stage" + std::to_string(stage) + "-" + std::to_string(a) + ".txt");
+  };
+  int last = 0;
+  while (fs::exists(area(last + 1, 0))) ++last;
+  int first = 0;
+  while (fs::exists(area(last, first))) ++first;
+  const std::string text = StageBloat::NamesAndIntroductions(bytes);
+  for (int k = 0; k < count; ++k) WriteFile(area(last, first + k), text);
+}
+
+// The back picture and the object picture of the stage, tiled to `side` x `side`.
+void writePictures(const fs::path& game, int side) {
+  for (const char* picture : {"Stages/DuelStage2.bmp", "Stages/DuelStage2_Object.bmp"})
+    WriteTiledPicture(game / picture, game / picture, side, side);
+}
+
+}  // namespace
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  // A link to the build's own file is replaced, never written through.
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+bool WriteTiledPicture(const fs::path& path, const fs::path& source, int width, int height) {
+  const std::optional<plat::BmpImage> tile = plat::ReadBmpFile(source.string());
+  if (!tile || tile->width <= 0 || tile->height <= 0) return false;
+  const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+  const std::uint32_t size = stride * static_cast<std::uint32_t>(height);
+  std::string file = "BM";
+  put(file, 54 + size, 4);
+  put(file, 0, 4);
+  put(file, 54, 4);
+  put(file, 40, 4);
+  put(file, static_cast<std::uint32_t>(width), 4);
+  put(file, static_cast<std::uint32_t>(height), 4);
+  put(file, 1, 2);
+  put(file, 24, 2);
+  put(file, 0, 4);
+  put(file, size, 4);
+  put(file, 2835, 4);
+  put(file, 2835, 4);
+  put(file, 0, 4);
+  put(file, 0, 4);
+  file.reserve(file.size() + size);
+  std::string row(stride, '\0');
+  for (int y = height - 1; y >= 0; --y) {  // bottom-up
+    const std::uint32_t* from = tile->pixels.data() + static_cast<std::size_t>(y % tile->height) * tile->width;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = from[x % tile->width];
+      row[3 * x] = static_cast<char>(p & 0xFF);
+      row[3 * x + 1] = static_cast<char>((p >> 8) & 0xFF);
+      row[3 * x + 2] = static_cast<char>((p >> 16) & 0xFF);
+    }
+    file += row;
+  }
+  WriteFile(path, file);
+  return true;
+}
+
+void WriteWave(const fs::path& path, std::size_t bytes) {
+  const std::uint32_t rate = 22050;
+  const std::uint32_t data = static_cast<std::uint32_t>(bytes - 44) & ~1u;
+  std::string w = "RIFF";
+  put(w, static_cast<std::uint32_t>(bytes - 8), 4);
+  w += "WAVEfmt ";
+  put(w, 16, 4);
+  put(w, 1, 2);  // PCM
+  put(w, 1, 2);  // mono
+  put(w, rate, 4);
+  put(w, rate * 2, 4);
+  put(w, 2, 2);
+  put(w, 16, 2);
+  w += "data";
+  put(w, data, 4);
+  // One second of a quiet 110 Hz hum, repeated (a 64 MiB file is some 25 minutes of it).
+  std::string second;
+  for (std::uint32_t i = 0; i < rate; ++i)
+    put(second, static_cast<std::uint32_t>(static_cast<std::int16_t>(1500 * std::sin(i * 110 * 6.2831853 / rate))), 2);
+  w.reserve(bytes);
+  while (w.size() + second.size() <= bytes) w += second;
+  w.append(bytes - w.size(), '\0');
+  WriteFile(path, w);
+}
+
+void OwnFolder(const fs::path& game, const fs::path& source, const std::string& entry) {
+  const fs::path own = game / entry;
+  std::error_code ignored;
+  fs::remove(own, ignored);  // the link to the build's folder
+  fs::create_directories(own);
+  if (!fs::is_directory(source / entry)) return;
+  for (const auto& e : fs::directory_iterator(source / entry)) fs::create_symlink(e.path(), own / e.path().filename());
+}
+
+void MakeGameFolder(const fs::path& game, const fs::path& source) {
+  fs::remove_all(game);
+  fs::create_directories(game);
+  for (const auto& e : fs::directory_iterator(source)) {
+    const std::string name = e.path().filename().string();
+    if (name == "Stages" || name == "Sounds") {
+      OwnFolder(game, source, name);
+    } else if (e.is_directory()) {
+      fs::create_directory_symlink(e.path(), game / name);
+    } else {
+      fs::create_symlink(e.path(), game / name);
+    }
+  }
+}
+
+std::vector<Case> Cases(const Scale& scale) {
+  using StageBloat::AirObjects;
+  auto air = [](const char* name, double ratio, AirObjects a) {
+    return textCase(name, ratio, [a](const std::string& t) { return StageBloat::WithAirObjects(t, a); });
+  };
+  std::vector<Case> cases = {
+      air("4 air objects 128 x 128, shifted", 3, {4, 128, 128, true, false}),
+      air("16 air objects 128 x 128, shifted", 3, {16, 128, 128, true, false}),
+      air("64 air objects 128 x 128, shifted", 3, {64, 128, 128, true, false}),
+      air("64 air objects 8 x 8, shifted", 3, {64, 8, 8, true, false}),
+      air("64 still 128 x 128, a cell rewritten", 3, {64, 128, 128, false, true}),
+      textCase("320 x 240 grid, a whole-grid row", 3,
+               [](const std::string& t) { return StageBloat::WholeGridRows(t, 320, 240, 1); }),
+      textCase("3200 x 24 grid, a whole-grid row", 3,
+               [](const std::string& t) { return StageBloat::WholeGridRows(t, 3200, 24, 1); }),
+      textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
+      textCase("1024 air objects 2 x 2", 16,
+               [](const std::string& t) {
+                 // As many added as bring the stage's own to the limit.
+                 const int own = StageBloat::SectionRows(t, "AIROBJECTCOORDINATE");
+                 return StageBloat::WithAirObjects(t, {StageMaxAirObjects - own, 2, 2, false, false});
+               }),
+  };
+  cases.push_back({"pictures at the limit (2048 x 2048)", 3, false, [](const fs::path& game, const std::string& t) {
+                     WriteFile(game / kStageFile, t);
+                     writePictures(game, 2048);
+                   }});
+  cases.push_back({"pictures past the limit (4096 x 4096)", 3, false, [](const fs::path& game, const std::string& t) {
+                     WriteFile(game / kStageFile, t);
+                     writePictures(game, 4096);
+                   }});
+  const int spellings = scale.soundSpellings;
+  cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false,
+                   [spellings](const fs::path& game, const std::string& t) {
+                     WriteWave(game / "Sounds/stage_large.wav", WaveFileMaxBytes);
+                     WriteFile(game / kStageFile, StageBloat::SpelledSound(t, "Sounds/stage_large.wav", spellings));
+                   }});
+  const int files = scale.catalogueFiles;
+  cases.push_back({std::to_string(files) + " stage files at the limit", 3, true,
+                   [files](const fs::path& game, const std::string& t) {
+                     WriteFile(game / kStageFile, t);
+                     writeCatalogue(game, files, StageFileMaxBytes);
+                   }});
+  return cases;
+}
+
+}  // namespace HostileStage
