@@ -3,7 +3,10 @@
 #include "com/com_route_terrain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "chara/chara.h"
 #include "chara/status.h"
@@ -89,22 +92,49 @@ bool Linked(const Stage& st, int j, int c, double boxHeight) {
   return !(bj >= bc + 2 * boxHeight) && !(bc >= bj + 2 * boxHeight);
 }
 
+// The platforms a link can join to c lie within a few columns of it: the search looks
+// only at those whose left column falls in that window (platforms in column order, the
+// widest ones always), and tests each with the link rule. The group is the same whatever
+// order its members are found in.
 void SearchGroup(COMAction& com, int s) {
   const Stage& st = *com.stage;
   const int n = AirCount(st);
   com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.platformQueue.clear();
   if (s < 0 || s >= n) return;
+  constexpr int kWide = 64;                             // columns; wider platforms are tried against every one
+  thread_local std::vector<std::pair<int, int>> byCol;  // (left column, platform)
+  thread_local std::vector<int> wide;
+  byCol.clear();
+  wide.clear();
+  int widest = 0;
+  for (int j = 0; j < n; ++j) {
+    const int w = AirWidth(st, j);
+    if (w > kWide) {
+      wide.push_back(j);
+    } else {
+      byCol.emplace_back(AirCol(st, j), j);
+      widest = std::max(widest, w);
+    }
+  }
+  std::sort(byCol.begin(), byCol.end());
   const double boxHeight = com.chara->status->boxHeight;
+  const auto visit = [&](int j, int c) {
+    if (com.visitedPlatforms[static_cast<std::size_t>(j)] || !Linked(st, j, c, boxHeight)) return;
+    com.visitedPlatforms[static_cast<std::size_t>(j)] = true;
+    com.platformQueue.push_back(static_cast<short>(j));
+  };
   com.visitedPlatforms[static_cast<std::size_t>(s)] = true;
   com.platformQueue.push_back(static_cast<short>(s));
   for (std::size_t head = 0; head < com.platformQueue.size(); ++head) {
     const int c = com.platformQueue[head];
-    for (int j = 0; j < n; ++j) {
-      if (com.visitedPlatforms[static_cast<std::size_t>(j)] || !Linked(st, j, c, boxHeight)) continue;
-      com.visitedPlatforms[static_cast<std::size_t>(j)] = true;
-      com.platformQueue.push_back(static_cast<short>(j));
-    }
+    // A link needs col(j) < col(c) + width(c) + 2 and col(j) + width(j) > col(c) - 2.
+    const long long from = static_cast<long long>(AirCol(st, c)) - 2 - widest;
+    const long long to = static_cast<long long>(AirCol(st, c)) + AirWidth(st, c) + 2;
+    auto it = std::lower_bound(byCol.begin(), byCol.end(),
+                               std::pair<int, int>(static_cast<int>(std::max<long long>(from, INT_MIN)), INT_MIN));
+    for (; it != byCol.end() && it->first < to; ++it) visit(it->second, c);
+    for (int j : wide) visit(j, c);
   }
   com.platformQueue.clear();
 }

@@ -1,6 +1,10 @@
 #include "platform/bmp_reader.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "platform/files.h"
 
@@ -216,6 +220,40 @@ std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error) {
   img.pixels.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height));
   if (!DecodeBmpPixels(file, img.pixels.data(), error)) return std::nullopt;
   return img;
+}
+
+bool ReadBmpFileSize(const std::string& path, int& width, int& height) {
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  // The file header and the first fields of the info header: through the height.
+  char head[26];
+  std::size_t used = 0;
+  while (used < sizeof head) {
+    const ssize_t n = ::read(fd, head + used, sizeof head - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  const std::string_view f(head, used);
+  if (f.size() < 22 || f[0] != 'B' || f[1] != 'M') return false;
+  const std::uint32_t infoSize = u32(f, 14);
+  std::int64_t w = 0, h = 0;
+  if (infoSize == 12) {
+    w = u16(f, 18);
+    h = u16(f, 20);
+  } else if (f.size() >= 26 &&
+             (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124)) {
+    w = s32(f, 18);
+    h = s32(f, 22);
+    if (h < 0) h = -h;  // top-down rows
+  } else {
+    return false;
+  }
+  if (w <= 0 || h <= 0 || w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max()) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error) {

@@ -33,6 +33,11 @@ std::optional<BmpImage> DecodeBmp(std::string_view file, std::string* error = nu
 bool ReadBmpSize(std::string_view file, int& width, int& height, std::string* error = nullptr);
 bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* error = nullptr);
 
+// A picture file's size from its headers alone, its pixels left unread: for a caller that
+// refuses a size before paying for the whole file. False when the file cannot be opened
+// or its headers give no size (the file is then refused by the decoder too).
+bool ReadBmpFileSize(const std::string& path, int& width, int& height);
+
 // A whole file's bytes, for the two steps above; nothing when it cannot be read or is
 // larger than kBmpMaxFileBytes.
 std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error = nullptr);

@@ -1,6 +1,7 @@
 // The pictures, loose weapons and scenery of a stage, for story areas and versus matches.
 #include "play/stage_world.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "chara/back.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
+#include "platform/bmp_reader.h"
+#include "platform/files.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
@@ -27,12 +30,42 @@ void FreePicture(HDC& dc, HBITMAP& bitmap) {
   bitmap = nullptr;
 }
 
+// Whether a picture of w x h pixels, doubled, stays within the stage picture limits.
+bool FitsDoubled(std::int64_t w, std::int64_t h) {
+  return w > 0 && h > 0 && 2 * w <= g_stagePictureMaxSide && 2 * h <= g_stagePictureMaxSide &&
+         4 * w * h <= g_stagePictureMaxPixels;
+}
+
+// The picture file, unless its doubled copy would pass the limits: such a file is named
+// once and left unread (its size comes from its headers), as if it were missing.
+HBITMAP LoadWithinLimits(const std::string& path) {
+  int w = 0, h = 0;
+  bool tooLarge = plat::ReadBmpFileSize(path, w, h) && !FitsDoubled(w, h);
+  HBITMAP loaded = nullptr;
+  if (!tooLarge) {
+    loaded = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    BITMAP info{};
+    if (loaded && GetObjectA(Obj(loaded), sizeof info, &info) && !FitsDoubled(info.bmWidth, info.bmHeight)) {
+      DeleteObject(Obj(loaded));
+      loaded = nullptr;
+      w = info.bmWidth;
+      h = info.bmHeight;
+      tooLarge = true;
+    }
+  }
+  if (tooLarge)
+    plat::LogOnce("stage picture not shown: " + path + " (" + std::to_string(w) + " x " + std::to_string(h) +
+                  " pixels, shown at twice that, passes the picture limit of " + std::to_string(g_stagePictureMaxSide) +
+                  " pixels a side and " + std::to_string(g_stagePictureMaxPixels) + " in all)");
+  return loaded;
+}
+
 // A picture file at twice its size in a DC of its own, with what went wrong on the way.
-// Nothing is made when the file cannot be read: that layer then shows nothing, and the
-// doubling counts as failed.
+// Nothing is made when the file cannot be read or is too large: that layer then shows
+// nothing, and the doubling counts as failed. The file's own copy goes once doubled.
 StageBackFaults LoadDoubled(CScreenStage& s, const std::string& path, HDC& dc, HBITMAP& bitmap, BITMAP& info) {
   StageBackFaults faults;
-  s.loadBitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  s.loadBitmap = LoadWithinLimits(path);
   if (s.loadBitmap) GetObjectA(Obj(s.loadBitmap), sizeof s.loadInfo, &s.loadInfo);
   faults.emptyLoad = s.loadInfo.bmHeight == 0;
   if (!s.loadBitmap) {
@@ -49,27 +82,39 @@ StageBackFaults LoadDoubled(CScreenStage& s, const std::string& path, HDC& dc, H
   SelectObject(dc, Obj(bitmap));
   faults.emptyRecord = info.bmHeight == 0;
   faults.stretchFailed = !StretchBlt(dc, 0, 0, 2 * w, 2 * h, s.loadDC, 0, 0, w, h, SRCCOPY);
+  FreePicture(s.loadDC, s.loadBitmap);
   return faults;
 }
 
 // The object layer's mask: black on the key colour, white on the picture; the layer's
 // key pixels turn white, so that the mask and the layer together let the stage show.
+// The mask holds a bit a pixel, its two colours in its own table, so it draws the same
+// black and white into any picture.
 void MakeObjectMask(CScreenStage& s) {
   const int w = s.stageObjectInfo.bmWidth;
   const int h = s.stageObjectInfo.bmHeight;
   if (!s.stageObjectDC || w <= 0 || h <= 0) return;
-  s.maskScratchBitmap = CreateBitmap(w, h, 1, 1, nullptr);
-  s.maskScratchDC = CreateCompatibleDC(g_hDC);
-  SelectObject(s.maskScratchDC, Obj(s.maskScratchBitmap));
-  s.savedBkColor = SetBkColor(s.stageObjectDC, kObjectKey);
-  BitBlt(s.maskScratchDC, 0, 0, w, h, s.stageObjectDC, 0, 0, SRCCOPY);
-  SetBkColor(s.stageObjectDC, s.savedBkColor);
-  s.stageObjectMaskBitmap = CreateCompatibleBitmap(g_hDC, w, h);
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } format{};
+  format.header.biSize = sizeof format.header;
+  format.header.biWidth = w;
+  format.header.biHeight = h;
+  format.header.biPlanes = 1;
+  format.header.biBitCount = 1;
+  format.header.biCompression = BI_RGB;
+  format.colors[1] = {255, 255, 255, 0};
+  void* bits = nullptr;
+  s.stageObjectMaskBitmap =
+      CreateDIBSection(g_hDC, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, &bits, nullptr, 0);
   s.stageObjectMaskDC = CreateCompatibleDC(g_hDC);
   SelectObject(s.stageObjectMaskDC, Obj(s.stageObjectMaskBitmap));
-  BitBlt(s.stageObjectMaskDC, 0, 0, w, h, s.maskScratchDC, 0, 0, NOTSRCCOPY);
+  // Key pixels read 1 in a copy to one bit; the mask is the inverse.
+  s.savedBkColor = SetBkColor(s.stageObjectDC, kObjectKey);
+  BitBlt(s.stageObjectMaskDC, 0, 0, w, h, s.stageObjectDC, 0, 0, NOTSRCCOPY);
+  SetBkColor(s.stageObjectDC, s.savedBkColor);
   BitBlt(s.stageObjectDC, 0, 0, w, h, s.stageObjectMaskDC, 0, 0, MERGEPAINT);
-  FreePicture(s.maskScratchDC, s.maskScratchBitmap);
 }
 
 // "Stages/Stage1-0" for "Stages/Stage1-0.txt": the pictures share the stage file's name.
@@ -128,6 +173,9 @@ Back* MakeMovingObject(CScreenStage& s, const Stage& stage, std::size_t k) {
 
 }  // namespace
 
+int g_stagePictureMaxSide = plat::kBmpMaxSide;
+std::int64_t g_stagePictureMaxPixels = plat::kBmpMaxPixels;
+
 void FreeStagePictures(CScreenStage& s) {
   FreePicture(s.stageBackDC, s.stageBackBitmap);
   FreePicture(s.stageObjectDC, s.stageObjectBitmap);
@@ -171,8 +219,8 @@ StageBackFaults CScreenStage::LoadStagePictures() {
   const StageBackFaults faults = LoadDoubled(*this, base + ".bmp", stageBackDC, stageBackBitmap, stageBackInfo);
   FreePicture(loadDC, loadBitmap);
   LoadDoubled(*this, base + "_Object.bmp", stageObjectDC, stageObjectBitmap, stageObjectInfo);
-  MakeObjectMask(*this);
   FreePicture(loadDC, loadBitmap);
+  MakeObjectMask(*this);
   loadInfo = {};
   return faults;
 }

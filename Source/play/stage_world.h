@@ -3,7 +3,15 @@
 // alike.
 #pragma once
 
+#include <cstdint>
+
 class CScreenStage;
+
+// The largest stage picture shown, as it is drawn: at twice the file's size (and, for the
+// object picture, with its mask beside it). The platform's picture limits; a stage picture
+// whose doubled copy passes them is named once in the log and the stage plays without it.
+extern int g_stagePictureMaxSide;
+extern std::int64_t g_stagePictureMaxPixels;
 
 // The scenery pieces and moving objects of the stage, appended to `charas`; a moving
 // object starts where the stage's first timer has brought it.

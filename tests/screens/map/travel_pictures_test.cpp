@@ -95,10 +95,9 @@ TEST_F(TravelPictures, EachFaultOfTheBackgroundShowsItsBoxOnce) {
   const auto u = [](const char* text) { return plat::Cp932ToUtf8(text); };
   // No file: nothing is loaded and nothing can be doubled.
   EXPECT_EQ(TravelBoxes(), (std::vector<std::string>{u("デフォ失敗　75"), u("ストレッチ失敗　75")}));
-  // A picture too wide to double: the doubled bitmap cannot be made, so its record
-  // neither reads nor holds a height.
+  // A picture too wide to double within the picture limits is left out as a missing one.
   WriteBmp(dir_ / "Stages" / kBack, 8193, 1);
-  EXPECT_EQ(TravelBoxes(), (std::vector<std::string>{u("ゲットオブジェ失敗　75"), u("バック失敗　75")}));
+  EXPECT_EQ(TravelBoxes(), (std::vector<std::string>{u("デフォ失敗　75"), u("ストレッチ失敗　75")}));
   // A good picture: no box.
   WriteBmp(dir_ / "Stages" / kBack, 64, 48);
   EXPECT_TRUE(TravelBoxes().empty());
