@@ -1,5 +1,6 @@
 // Reading the air objects safely: how many there are, whether one covers a cell, the
-// surface of one over a cell, and the objects over a run of cells of one row.
+// surface of one over a cell, the objects over one cell (through the terrain index) and
+// over a run of cells of one row.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +52,21 @@ inline Axis AxisOf(std::int32_t first, std::size_t size) {
 inline std::int32_t Surface(const Stage& st, std::size_t i, std::int32_t col, std::int32_t row) {
   return st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) + st.airObjectBase[i];
 }
+
+}  // namespace StageAir
+
+// The objects listed in the cell's square that cover it with a cell of their own, their
+// height read from their own grid.
+template <class F>
+void StageGroundIndex::ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const {
+  for (const std::int32_t object : ObjectsNear(col, row)) {
+    const auto i = static_cast<std::size_t>(object);
+    if (!own_[i].Covers(col, row)) continue;
+    f(Cover{object, st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i])});
+  }
+}
+
+namespace StageAir {
 
 // The air objects over cells (first..last, row), as the tests that walk every object over
 // them in object order find them: those with an own cell among them (sorted, once each),

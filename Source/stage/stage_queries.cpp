@@ -6,6 +6,7 @@
 
 #include "chara/status.h"
 #include "stage/stage.h"
+#include "stage/stage_air.h"
 
 namespace {
 
@@ -32,8 +33,12 @@ BeyondBest beyondBelow(const StageGroundIndex& index, std::int32_t col, std::int
 }  // namespace
 
 void Stage::IndexGround() const {
-  ground_.Build(*this);
-  groundStale_ = false;
+  if (groundStale_) {
+    ground_.Build(*this);
+    groundStale_ = false;
+    return;
+  }
+  ground_.Refresh(*this);
 }
 
 // The main grid's cell (the outside height beyond it), then the air objects over their own
