@@ -55,14 +55,12 @@ inline std::int32_t Surface(const Stage& st, std::size_t i, std::int32_t col, st
 
 }  // namespace StageAir
 
-// The objects listed in the cell's square that cover it with a cell of their own, their
-// height read from their own grid.
+// The objects listed in the cell's square that cover it with a cell of their own.
 template <class F>
 void StageGroundIndex::ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const {
   for (const std::int32_t object : ObjectsNear(col, row)) {
-    const auto i = static_cast<std::size_t>(object);
-    if (!own_[i].Covers(col, row)) continue;
-    f(Cover{object, st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i])});
+    if (!own_[static_cast<std::size_t>(object)].Covers(col, row)) continue;
+    f(object);
   }
 }
 
@@ -115,7 +113,7 @@ inline Over OverCells(const Stage& st, std::int32_t first, std::int32_t last, st
   Over over;
   const StageGroundIndex& index = st.Ground();
   for (std::int32_t c = first; c <= last; ++c) {
-    index.ForEachCover(st, c, row, [&](const StageGroundIndex::Cover& k) { over.own.push_back(k.object); });
+    index.ForEachCover(st, c, row, [&](std::int32_t object) { over.own.push_back(object); });
     index.ForEachRun(c, row, [&](const StageGroundIndex::Run& run) {
       for (const StageGroundIndex::Run& seen : over.runs)
         if (seen.begin == run.begin && seen.end == run.end) return;

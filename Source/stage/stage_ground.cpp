@@ -220,8 +220,8 @@ bool StageGroundIndex::PasserRowWalkable(const Stage& st, std::int32_t row) cons
     if (heights[c] > 255) return false;
     if (st.floorMap.At(row, col) == 0) continue;
     bool plain = false;
-    ForEachCover(st, col, row, [&](const Cover& k) {
-      const auto i = static_cast<std::size_t>(k.object);
+    ForEachCover(st, col, row, [&](std::int32_t object) {
+      const auto i = static_cast<std::size_t>(object);
       if (i < st.airObjectFloorMaps.size() &&
           st.airObjectFloorMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) == 0)
         plain = true;

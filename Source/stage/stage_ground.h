@@ -36,12 +36,6 @@ class Stage;
 
 class StageGroundIndex {
  public:
-  // An air object over a cell of its own grid: its number and its height there (without
-  // the base, which is read at the query).
-  struct Cover {
-    std::int32_t object;
-    std::int16_t height;
-  };
   // An air object over a cell beyond its own grid.
   struct Beyond {
     std::int16_t base;
@@ -69,8 +63,9 @@ class StageGroundIndex {
   StageGround GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
   std::int32_t CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
 
-  // Calls f(const Cover&) for each air object whose own grid lies on the cell, in object
-  // order (defined with the air-object readers, stage_air.h).
+  // Calls f(object number) for each air object whose own grid lies on the cell, in object
+  // order; the caller reads the object's grids as it needs them (defined with the
+  // air-object readers, stage_air.h).
   template <class F>
   void ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const;
   // Calls f(const Run&) for each run of the air objects that cover the cell beyond their
