@@ -11,6 +11,7 @@
 
 #include "stage/stage_grid.h"
 #include "stage/stage_ground.h"
+#include "stage/stage_terrain_carry.h"
 
 class EffectSound;
 class Inputconvert;
@@ -57,14 +58,16 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 // cells, not bodies, and a long street may hold a lantern every column or two, so they
 // read up to 1024. The rows past a limit are not read, and the log names the file and
 // section once.
-constexpr int StageMaxSectionRows = 64;  // a list section not named below
+constexpr int StageMaxSectionRows = 64;   // a list section not named below
 constexpr int StageMaxAirObjects = 1024;  // AIROBJECTCOORDINATE
 constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
-constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
-constexpr int StageMaxMoveRows = 4096;   // MOVE
-constexpr int StageMaxSounds = 64;       // MOVESOUND
-// The most terrain cells the MOVE rows change in one frame: ten times what four rows over
-// our largest grid change. The terrain rows past it in a frame are passed over then.
+constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
+constexpr int StageMaxMoveRows = 4096;    // MOVE
+constexpr int StageMaxSounds = 64;        // MOVESOUND
+// The most terrain cells the MOVE rows write in one frame: ten times what four rows over
+// our largest grid change, so a script within it acts in its own frame. Past it the rest of
+// the rows wait, in order, for the next frames (a larger row is written over several), so
+// no row's effect is lost and a frame's writing stays bounded.
 constexpr std::int64_t StageMaxTerrainCellsPerFrame = std::int64_t{1} << 16;
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
@@ -122,6 +125,7 @@ class Stage {
   void AddMoveObject(Status* s);
   // One frame of the MOVE rows (in row order, each on what the earlier ones left), then
   // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing.
+  // Terrain rows write up to StageMaxTerrainCellsPerFrame cells a frame; the rest wait.
   void RunMoveScripts();
 
   // --- terrain queries: heights in height units; cells may lie outside the grid ---
@@ -145,12 +149,25 @@ class Stage {
     return Ground().GroundAt(*this, col, row, z + 2.0 * bodyHeight + verticalSlack);
   }
   StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  // Code that changes the terrain grids or the air objects' grids, places or bases calls
-  // this before the next query.
+  // What changed in the terrain, said before the next query. The move script says it
+  // exactly: air object i moved (column, row or base), or cells of grid rows first..last
+  // changed, in the main grid or in air object i's own grid (its own rows).
+  void AirObjectMoved(std::size_t i) {
+    if (!groundStale_) ground_.AirObjectMoved(i);
+  }
+  void MainCellsChanged(std::int32_t firstRow, std::int32_t lastRow) {
+    if (!groundStale_) ground_.RowsChanged(firstRow, lastRow);
+  }
+  void AirCellsChanged(std::size_t i, std::int32_t firstRow, std::int32_t lastRow) {
+    if (groundStale_ || i >= airObjectRow.size()) return;
+    ground_.RowsChanged(airObjectRow[i] + firstRow, airObjectRow[i] + lastRow);
+  }
+  // Code that changes the grids or the air objects in any other way (adds or drops one,
+  // reshapes a grid) calls this: the index is made afresh at the next query.
   void TerrainChanged() { groundStale_ = true; }
-  // The index of the terrain the queries read, made afresh when the terrain has changed.
+  // The index of the terrain the queries read, up to date with the changes said.
   const StageGroundIndex& Ground() const {
-    if (groundStale_) IndexGround();
+    if (groundStale_ || ground_.Behind()) IndexGround();
     return ground_;
   }
 
@@ -302,6 +319,11 @@ class Stage {
   void IndexGround() const;
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
+  // The terrain rows fired and not yet written, and the writing of a frame's share of them.
+  StageTerrainCarry terrainCarry_;
+  void MoveRowParams(std::size_t i, std::int16_t* p) const;
+  Grid16* TerrainGrids(int target, Grid16** slopes, Grid16** floors);
+  void WriteCarriedTerrain();
 
   // What the loader's lines view: the file's bytes, and the lines that held a zero byte
   // without it. Emptied with the lines.

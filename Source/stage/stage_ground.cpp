@@ -1,10 +1,11 @@
-// Making the terrain index: the covers of the air objects' own cells, the objects that
+// Keeping the terrain index: the squares of the air objects' own cells, the objects that
 // reach beyond their grids, and the rows a passer-by can walk.
 #include "stage/stage_ground.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -14,33 +15,15 @@
 
 namespace {
 
-// A sparse table of cells is kept when the box of the covered cells holds more than this
-// many cells for each cover (and this many more).
-constexpr std::uint64_t kBoxCellsPerCover = 4;
-constexpr std::uint64_t kBoxCellsAlways = std::uint64_t{1} << 16;
-
-std::uint64_t cellKey(std::int32_t col, std::int32_t row) {
-  return (std::uint64_t{static_cast<std::uint32_t>(row)} << 32) | static_cast<std::uint32_t>(col);
-}
-
 bool byBase(const StageGroundIndex::Beyond& a, const StageGroundIndex::Beyond& b) {
   return std::tie(a.base, a.object) < std::tie(b.base, b.object);
 }
 
-// Air object i's own cells, or an empty box when it has none.
-struct OwnCells {
-  StageAir::Axis cols, rows;
-  bool Empty() const { return cols.from >= cols.to || rows.from >= rows.to; }
-  std::uint64_t Count() const {
-    return Empty() ? 0 : std::uint64_t(cols.to - cols.from) * std::uint64_t(rows.to - rows.from);
-  }
+// The squares a box of cells [col0, col1) x [row0, row1) overlaps, both ends inclusive.
+struct Squares {
+  std::int32_t x0, x1, y0, y1;
+  bool Has(std::int32_t sx, std::int32_t sy) const { return sx >= x0 && sx <= x1 && sy >= y0 && sy <= y1; }
 };
-
-OwnCells ownCells(const Stage& st, std::size_t i) {
-  const Grid16& g = st.airObjectHeightMaps[i];
-  if (g.empty()) return {{0, 0, false}, {0, 0, false}};
-  return {StageAir::AxisOf(st.airObjectCol[i], g.Width()), StageAir::AxisOf(st.airObjectRow[i], g.size())};
-}
 
 }  // namespace
 
@@ -56,172 +39,227 @@ void StageGroundIndex::Bands::Build(const std::vector<Interval>& intervals) {
   leaves_ = 1;
   while (leaves_ < slots) leaves_ <<= 1;
   // Each interval goes to the few nodes whose slots make it up.
-  std::vector<std::pair<std::uint32_t, Beyond>> placed;
+  placed_.clear();
   const auto slotOf = [&](std::int32_t x) {
     return static_cast<std::size_t>(std::lower_bound(ends_.begin(), ends_.end(), x) - ends_.begin());
   };
   for (const Interval& k : intervals) {
     for (std::size_t l = slotOf(k.from) + leaves_, r = slotOf(k.to) + leaves_; l < r; l >>= 1, r >>= 1) {
-      if (l & 1) placed.emplace_back(static_cast<std::uint32_t>(l++), k.object);
-      if (r & 1) placed.emplace_back(static_cast<std::uint32_t>(--r), k.object);
+      if (l & 1) placed_.emplace_back(static_cast<std::uint32_t>(l++), k.object);
+      if (r & 1) placed_.emplace_back(static_cast<std::uint32_t>(--r), k.object);
     }
   }
-  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+  std::sort(placed_.begin(), placed_.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first < b.first : byBase(a.second, b.second);
   });
   first_.assign(2 * leaves_ + 1, 0);
   objects_.clear();
-  objects_.reserve(placed.size());
-  for (const auto& [node, object] : placed) {
+  for (const auto& [node, object] : placed_) {
     ++first_[node + 1];
     objects_.push_back(object);
   }
   for (std::size_t k = 1; k < first_.size(); ++k) first_[k] += first_[k - 1];
 }
 
+StageGroundIndex::Own StageGroundIndex::OwnOf(const Stage& st, std::size_t i) {
+  const Grid16& g = st.airObjectHeightMaps[i];
+  if (g.empty()) return {};
+  const StageAir::Axis cols = StageAir::AxisOf(st.airObjectCol[i], g.Width());
+  const StageAir::Axis rows = StageAir::AxisOf(st.airObjectRow[i], g.size());
+  return {cols.from, cols.to, rows.from, rows.to, cols.beyond, rows.beyond};
+}
+
 void StageGroundIndex::Build(const Stage& st) {
   width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
   depth_ = width_ > 0 ? st.mapDepth : 0;
-  passerRowsFound_ = false;
-  passerRows_.clear();
-  BuildCovers(st);
-  both_.clear();
-  std::vector<Bands::Interval> overRows, overCols;
+  // 1. Empty squares: over the main grid a table of them, the rest kept for later use.
+  tableWidth_ = (width_ + (1 << kSquareShift) - 1) >> kSquareShift;
+  tableDepth_ = (depth_ + (1 << kSquareShift) - 1) >> kSquareShift;
+  table_.resize(static_cast<std::size_t>(tableWidth_) * static_cast<std::size_t>(tableDepth_));
+  for (std::vector<std::int32_t>& square : table_) square.clear();
+  for (auto it = far_.begin(); it != far_.end();) {
+    const auto next = std::next(it);
+    spare_.push_back(far_.extract(it));
+    spare_.back().mapped().clear();
+    it = next;
+  }
+  entries_ = 0;
+  // 2. Every object in its squares, in object order, and those beyond.
   const std::size_t n = StageAir::Count(st);
+  own_.assign(n, Own{});
+  movedFlag_.assign(n, 0);
+  moved_.clear();
   for (std::size_t i = 0; i < n; ++i) {
-    const OwnCells own = ownCells(st, i);
+    own_[i] = OwnOf(st, i);
+    Place(static_cast<std::int32_t>(i), Own{}, own_[i]);
+  }
+  BuildBeyond(st);
+  passerRowsFound_ = false;
+}
+
+void StageGroundIndex::AirObjectMoved(std::size_t i) {
+  if (i >= own_.size() || movedFlag_[i]) return;
+  movedFlag_[i] = 1;
+  moved_.push_back(static_cast<std::int32_t>(i));
+}
+
+// Each moved object leaves the squares it no longer overlaps and enters the new ones; the
+// rows it left and reached are walked again for passers-by. The objects beyond are listed
+// again when one of them moved (or took a new base).
+void StageGroundIndex::Refresh(const Stage& st) {
+  const std::size_t n = StageAir::Count(st);
+  bool beyondMoved = false;
+  for (const std::int32_t object : moved_) {
+    const auto i = static_cast<std::size_t>(object);
+    movedFlag_[i] = 0;
+    if (i >= n) continue;
+    const Own now = OwnOf(st, i);
+    Own& was = own_[i];
+    beyondMoved = beyondMoved || was.colsBeyond || was.rowsBeyond || now.colsBeyond || now.rowsBeyond;
+    if (std::tie(was.col0, was.col1, was.row0, was.row1) != std::tie(now.col0, now.col1, now.row0, now.row1)) {
+      Place(object, was, now);
+      if (!was.Empty()) RowsChanged(was.row0, was.row1 - 1);
+      if (!now.Empty()) RowsChanged(now.row0, now.row1 - 1);
+    }
+    was = now;
+  }
+  moved_.clear();
+  if (beyondMoved) BuildBeyond(st);
+}
+
+void StageGroundIndex::Enter(std::int32_t sx, std::int32_t sy, std::int32_t object) {
+  std::vector<std::int32_t>* square = nullptr;
+  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) {
+    square =
+        &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)];
+  } else {
+    const std::uint64_t key = SquareKey(sx, sy);
+    auto it = far_.find(key);
+    if (it == far_.end() && !spare_.empty()) {
+      Far::node_type node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = key;
+      it = far_.insert(std::move(node)).position;
+    } else if (it == far_.end()) {
+      it = far_.emplace(key, std::vector<std::int32_t>{}).first;
+    }
+    square = &it->second;
+  }
+  const auto at = std::lower_bound(square->begin(), square->end(), object);
+  if (at != square->end() && *at == object) return;
+  square->insert(at, object);
+  ++entries_;
+}
+
+void StageGroundIndex::Leave(std::int32_t sx, std::int32_t sy, std::int32_t object) {
+  const auto take = [&](std::vector<std::int32_t>& square) {
+    const auto at = std::lower_bound(square.begin(), square.end(), object);
+    if (at == square.end() || *at != object) return;
+    square.erase(at);
+    --entries_;
+  };
+  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) {
+    take(table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)]);
+    return;
+  }
+  const auto it = far_.find(SquareKey(sx, sy));
+  if (it == far_.end()) return;
+  take(it->second);
+  if (it->second.empty()) spare_.push_back(far_.extract(it));
+}
+
+void StageGroundIndex::Place(std::int32_t object, const Own& was, const Own& now) {
+  const auto squaresOf = [](const Own& o) {
+    return Squares{o.col0 >> kSquareShift, (o.col1 - 1) >> kSquareShift, o.row0 >> kSquareShift,
+                   (o.row1 - 1) >> kSquareShift};
+  };
+  const Squares from = squaresOf(was), to = squaresOf(now);
+  if (!was.Empty())
+    for (std::int32_t sy = from.y0; sy <= from.y1; ++sy)
+      for (std::int32_t sx = from.x0; sx <= from.x1; ++sx)
+        if (now.Empty() || !to.Has(sx, sy)) Leave(sx, sy, object);
+  if (!now.Empty())
+    for (std::int32_t sy = to.y0; sy <= to.y1; ++sy)
+      for (std::int32_t sx = to.x0; sx <= to.x1; ++sx)
+        if (was.Empty() || !from.Has(sx, sy)) Enter(sx, sy, object);
+}
+
+void StageGroundIndex::BuildBeyond(const Stage& st) {
+  both_.clear();
+  overRowsScratch_.clear();
+  overColsScratch_.clear();
+  for (std::size_t i = 0; i < own_.size(); ++i) {
+    const Own& o = own_[i];
+    if (!o.colsBeyond && !o.rowsBeyond) continue;
     const Beyond object{st.airObjectBase[i], static_cast<std::int32_t>(i)};
-    if (own.cols.beyond && own.rows.beyond) both_.push_back(object);
-    if (own.cols.beyond && own.rows.from < own.rows.to) overRows.push_back({own.rows.from, own.rows.to, object});
-    if (own.rows.beyond && own.cols.from < own.cols.to) overCols.push_back({own.cols.from, own.cols.to, object});
+    if (o.colsBeyond && o.rowsBeyond) both_.push_back(object);
+    if (o.colsBeyond && o.row0 < o.row1) overRowsScratch_.push_back({o.row0, o.row1, object});
+    if (o.rowsBeyond && o.col0 < o.col1) overColsScratch_.push_back({o.col0, o.col1, object});
   }
   std::sort(both_.begin(), both_.end(), byBase);
-  overRows_.Build(overRows);
-  overCols_.Build(overCols);
+  overRows_.Build(overRowsScratch_);
+  overCols_.Build(overColsScratch_);
 }
 
-// The covers in object order: each object's cells are counted, placed and filled in turn,
-// through the table over the box of the covered cells, or sorted by cell when that box is
-// large for the covers it holds.
-void StageGroundIndex::BuildCovers(const Stage& st) {
-  walks_ = false;
-  std::vector<Cover>().swap(covers_);
-  std::vector<std::uint32_t>().swap(boxFirst_);
-  std::vector<std::uint64_t>().swap(cellKeys_);
-  std::vector<std::uint32_t>().swap(cellFirst_);
-  boxCol_ = boxRow_ = boxWidth_ = boxDepth_ = 0;
-  const std::size_t n = StageAir::Count(st);
-  std::uint64_t total = 0;
-  std::int64_t c0 = INT64_MAX, r0 = INT64_MAX, c1 = INT64_MIN, r1 = INT64_MIN;
-  for (std::size_t i = 0; i < n; ++i) {
-    const OwnCells own = ownCells(st, i);
-    if (own.Empty()) continue;
-    total += own.Count();
-    c0 = std::min<std::int64_t>(c0, own.cols.from);
-    c1 = std::max<std::int64_t>(c1, own.cols.to);
-    r0 = std::min<std::int64_t>(r0, own.rows.from);
-    r1 = std::max<std::int64_t>(r1, own.rows.to);
+void StageGroundIndex::RowsChanged(std::int32_t first, std::int32_t last) {
+  if (!passerRowsFound_) return;
+  first = std::max(first, 0);
+  last = std::min(last, static_cast<std::int32_t>(passerMarked_.size()) - 1);
+  for (std::int32_t row = first; row <= last; ++row) {
+    std::uint8_t& marked = passerMarked_[static_cast<std::size_t>(row)];
+    if (marked) continue;
+    marked = 1;
+    passerMarkedRows_.push_back(row);
   }
-  if (total == 0) return;
-  if (total > kMaxCovers) {
-    walks_ = true;
-    return;
-  }
-  // Every own cell of every object, in object order, row by row.
-  const auto eachCell = [&](auto&& take) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const OwnCells own = ownCells(st, i);
-      if (own.Empty()) continue;
-      const Grid16& g = st.airObjectHeightMaps[i];
-      const std::int32_t col0 = st.airObjectCol[i], row0 = st.airObjectRow[i];
-      for (std::int32_t r = own.rows.from; r < own.rows.to; ++r) {
-        const std::span<const std::int16_t> cells = g[static_cast<std::size_t>(r - row0)];
-        for (std::int32_t c = own.cols.from; c < own.cols.to; ++c)
-          take(c, r, Cover{static_cast<std::int32_t>(i), cells[static_cast<std::size_t>(c - col0)]});
-      }
-    }
-  };
-  const auto area = static_cast<std::uint64_t>(c1 - c0) * static_cast<std::uint64_t>(r1 - r0);
-  if (area <= total * kBoxCellsPerCover + kBoxCellsAlways) {
-    boxCol_ = static_cast<std::int32_t>(c0);
-    boxRow_ = static_cast<std::int32_t>(r0);
-    boxWidth_ = static_cast<std::int32_t>(c1 - c0);
-    boxDepth_ = static_cast<std::int32_t>(r1 - r0);
-    const auto place = [&](std::int32_t c, std::int32_t r) {
-      return static_cast<std::size_t>(r - boxRow_) * static_cast<std::size_t>(boxWidth_) +
-             static_cast<std::size_t>(c - boxCol_);
-    };
-    boxFirst_.assign(static_cast<std::size_t>(area) + 1, 0);
-    eachCell([&](std::int32_t c, std::int32_t r, const Cover&) { ++boxFirst_[place(c, r) + 1]; });
-    for (std::size_t k = 1; k < boxFirst_.size(); ++k) boxFirst_[k] += boxFirst_[k - 1];
-    covers_.resize(static_cast<std::size_t>(total));
-    // Each cell's place moves on as it is filled, to where the next cell's starts; then
-    // they are moved back by one.
-    eachCell([&](std::int32_t c, std::int32_t r, const Cover& k) { covers_[boxFirst_[place(c, r)]++] = k; });
-    for (std::size_t k = boxFirst_.size() - 1; k > 0; --k) boxFirst_[k] = boxFirst_[k - 1];
-    boxFirst_[0] = 0;
-    return;
-  }
-  std::vector<std::pair<std::uint64_t, Cover>> cells;
-  cells.reserve(static_cast<std::size_t>(total));
-  eachCell([&](std::int32_t c, std::int32_t r, const Cover& k) { cells.emplace_back(cellKey(c, r), k); });
-  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  covers_.reserve(cells.size());
-  for (const auto& [key, cover] : cells) {
-    if (cellKeys_.empty() || cellKeys_.back() != key) {
-      cellKeys_.push_back(key);
-      cellFirst_.push_back(static_cast<std::uint32_t>(covers_.size()));
-    }
-    covers_.push_back(cover);
-  }
-  cellFirst_.push_back(static_cast<std::uint32_t>(covers_.size()));
 }
 
-const std::uint32_t* StageGroundIndex::CoverRange(std::int32_t col, std::int32_t row) const {
-  if (!boxFirst_.empty()) {
-    const std::int64_t c = std::int64_t{col} - boxCol_, r = std::int64_t{row} - boxRow_;
-    if (c < 0 || r < 0 || c >= boxWidth_ || r >= boxDepth_) return nullptr;
-    const std::uint32_t* at = &boxFirst_[static_cast<std::size_t>(r * boxWidth_ + c)];
-    return at[0] == at[1] ? nullptr : at;
+bool StageGroundIndex::PasserRowWalkable(const Stage& st, std::int32_t row) const {
+  const std::span<const std::int16_t> heights = st.heightMap[static_cast<std::size_t>(row)];
+  for (std::size_t c = 0; c < heights.size(); ++c) {
+    const auto col = static_cast<std::int32_t>(c);
+    if (heights[c] > 255) return false;
+    if (st.floorMap.At(row, col) == 0) continue;
+    bool plain = false;
+    ForEachCover(st, col, row, [&](std::int32_t object) {
+      const auto i = static_cast<std::size_t>(object);
+      if (i < st.airObjectFloorMaps.size() &&
+          st.airObjectFloorMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) == 0)
+        plain = true;
+    });
+    if (!plain) return false;
   }
-  const auto it = std::lower_bound(cellKeys_.begin(), cellKeys_.end(), cellKey(col, row));
-  if (it == cellKeys_.end() || *it != cellKey(col, row)) return nullptr;
-  return &cellFirst_[static_cast<std::size_t>(it - cellKeys_.begin())];
-}
-
-void StageGroundIndex::WalkCovers(const Stage& st, std::int32_t col, std::int32_t row, void (*f)(void*, const Cover&),
-                                  void* k) const {
-  const std::size_t n = StageAir::Count(st);
-  for (std::size_t i = 0; i < n; ++i) {
-    const OwnCells own = ownCells(st, i);
-    if (col < own.cols.from || col >= own.cols.to || row < own.rows.from || row >= own.rows.to) continue;
-    f(k, Cover{static_cast<std::int32_t>(i),
-               st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i])});
-  }
+  return true;
 }
 
 const std::vector<int>& StageGroundIndex::PasserRows(const Stage& st) const {
-  if (passerRowsFound_) return passerRows_;
-  passerRowsFound_ = true;
-  passerRows_.clear();
-  for (std::int32_t row = 0; row < st.mapDepth; ++row) {
-    if (static_cast<std::size_t>(row) >= st.heightMap.size()) break;
-    const std::span<const std::int16_t> heights = st.heightMap[static_cast<std::size_t>(row)];
-    bool walkable = true;
-    for (std::size_t c = 0; c < heights.size() && walkable; ++c) {
-      const auto col = static_cast<std::int32_t>(c);
-      if (heights[c] > 255) walkable = false;
-      if (!walkable || st.floorMap.At(row, col) == 0) continue;
-      bool plain = false;
-      ForEachCover(st, col, row, [&](const Cover& k) {
-        const auto i = static_cast<std::size_t>(k.object);
-        if (i < st.airObjectFloorMaps.size() &&
-            st.airObjectFloorMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) == 0)
-          plain = true;
-      });
-      walkable = plain;
+  if (!passerRowsFound_) {
+    passerRowsFound_ = true;
+    const auto rows = static_cast<std::int32_t>(
+        std::max<std::int64_t>(0, std::min<std::int64_t>(st.mapDepth, static_cast<std::int64_t>(st.heightMap.size()))));
+    passerWalkable_.assign(static_cast<std::size_t>(rows), 0);
+    passerMarked_.assign(static_cast<std::size_t>(rows), 0);
+    passerMarkedRows_.clear();
+    passerRows_.clear();
+    for (std::int32_t row = 0; row < rows; ++row) {
+      if (!PasserRowWalkable(st, row)) continue;
+      passerWalkable_[static_cast<std::size_t>(row)] = 1;
+      passerRows_.push_back(row);
     }
-    if (walkable) passerRows_.push_back(row);
+    return passerRows_;
   }
+  // Only the rows whose cells or air objects changed are walked again.
+  for (const std::int32_t row : passerMarkedRows_) {
+    const auto r = static_cast<std::size_t>(row);
+    passerMarked_[r] = 0;
+    const std::uint8_t walkable = PasserRowWalkable(st, row) ? 1 : 0;
+    if (walkable == passerWalkable_[r]) continue;
+    passerWalkable_[r] = walkable;
+    const auto at = std::lower_bound(passerRows_.begin(), passerRows_.end(), row);
+    if (walkable)
+      passerRows_.insert(at, row);
+    else
+      passerRows_.erase(at);
+  }
+  passerMarkedRows_.clear();
   return passerRows_;
 }

@@ -1,8 +1,10 @@
-// The terrain as the run-time ground queries read it. The main grid is read where it lies;
-// the air objects are indexed in two parts, made from the stage's grids whenever they
-// change (Stage::TerrainChanged), on the first query after:
-//  - covers: for each cell that lies in an air object's own grid, that object's number and
-//    its height there, in object order, found through a table of those cells;
+// The terrain as the run-time ground queries read it. The main grid and the air objects'
+// own grids are read where they lie; the index says only which air objects lie where, in
+// two parts:
+//  - buckets: the cells in squares of 16 x 16, each square listing, in object order, the
+//    air objects whose own grid overlaps it. The squares over the main grid sit in a table,
+//    the rest (objects off the grid, at any 16-bit place) in a hash. A cell tests the few
+//    objects of its square and reads the height from the object's grid;
 //  - beyond: the cover test's upper bounds compare unsigned, so an air object lying wholly
 //    at negative columns covers every column from 0 up as well, and one lying wholly at
 //    negative rows every row from 0 up. There it reads 0 (its surface at its base, slope and
@@ -10,15 +12,18 @@
 //    both half-lines, and in a tree over the rows (over the columns) for those that reach
 //    every column over their own rows (every row over their own columns). A cell finds its
 //    objects beyond as a few runs ordered by base, whatever their number.
-// So a cell anywhere, in the grid or far from it, is answered in a few steps, and the index
-// takes memory in proportion to the air objects' own cells and their number, never to the
-// product of the objects and the cells they reach.
+// Rewriting cells changes nothing here; a shifted object moves its own entries only, in the
+// squares it leaves and enters, and the objects beyond (a few) are listed again when one of
+// them moves. So the index takes memory in proportion to the objects' own cells at most, a
+// change costs in proportion to what changed, and the storage serves from frame to frame.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
+#include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct StageGround {
@@ -31,12 +36,6 @@ class Stage;
 
 class StageGroundIndex {
  public:
-  // An air object over a cell of its own grid: its number and its height there (without
-  // the base, which is read at the query).
-  struct Cover {
-    std::int32_t object;
-    std::int16_t height;
-  };
   // An air object over a cell beyond its own grid.
   struct Beyond {
     std::int16_t base;
@@ -48,25 +47,27 @@ class StageGroundIndex {
     const Beyond* end;
   };
 
+  // Indexes the stage's terrain afresh.
   void Build(const Stage& st);
+  // Air object i has a new column, row or base; the index follows at the next Refresh.
+  void AirObjectMoved(std::size_t i);
+  // Cells of grid rows first..last changed (the main grid's, or an air object's over those
+  // rows): only the passer rows read cells ahead of the query.
+  void RowsChanged(std::int32_t first, std::int32_t last);
+  // Whether objects have moved since the last Refresh, and bringing the index up to them.
+  bool Behind() const { return !moved_.empty(); }
+  void Refresh(const Stage& st);
 
   // The ground and the ceiling of a cell for a body whose top lies at `top` (world z), as
   // the rule walks the main grid and then every air object.
   StageGround GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
   std::int32_t CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
 
-  // Calls f(const Cover&) for each air object whose own grid lies on the cell, in object order.
+  // Calls f(object number) for each air object whose own grid lies on the cell, in object
+  // order; the caller reads the object's grids as it needs them (defined with the
+  // air-object readers, stage_air.h).
   template <class F>
-  void ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const {
-    if (walks_) {
-      WalkCovers(
-          st, col, row, [](void* k, const Cover& c) { (*static_cast<std::remove_reference_t<F>*>(k))(c); }, &f);
-      return;
-    }
-    const std::uint32_t* at = CoverRange(col, row);
-    if (!at) return;
-    for (std::uint32_t k = at[0]; k != at[1]; ++k) f(covers_[k]);
-  }
+  void ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const;
   // Calls f(const Run&) for each run of the air objects that cover the cell beyond their
   // own grids; no object lies in two runs of one cell.
   template <class F>
@@ -78,13 +79,11 @@ class StageGroundIndex {
 
   // The grid rows a passer-by can walk from end to end: every cell at most 255 high, and
   // each cell with a floor covered by an air object with plain floor there. Found on the
-  // first call after the index is made.
+  // first call after the index is made, then again for the rows changed since.
   const std::vector<int>& PasserRows(const Stage& st) const;
 
-  // Most covers kept: past it the covers are found by testing every air object in turn.
-  static constexpr std::uint64_t kMaxCovers = std::uint64_t{1} << 21;
-  bool Walks() const { return walks_; }
-  std::size_t CoverCount() const { return covers_.size(); }
+  // Entries of the squares (one per object and square it overlaps) and of the objects beyond.
+  std::size_t EntryCount() const { return entries_; }
   std::size_t BeyondCount() const { return both_.size() + overRows_.Count() + overCols_.Count(); }
 
  private:
@@ -112,24 +111,58 @@ class StageGroundIndex {
     std::size_t leaves_ = 0;
     std::vector<std::uint32_t> first_;  // node k holds objects_[first_[k]] to objects_[first_[k + 1]]
     std::vector<Beyond> objects_;
+    std::vector<std::pair<std::uint32_t, Beyond>> placed_;  // scratch of Build
   };
 
-  // The two places of the cell's covers in covers_, or null when it has none.
-  const std::uint32_t* CoverRange(std::int32_t col, std::int32_t row) const;
-  void WalkCovers(const Stage& st, std::int32_t col, std::int32_t row, void (*f)(void*, const Cover&), void* k) const;
-  void BuildCovers(const Stage& st);
+  // An air object's own cells, columns [col0, col1) by rows [row0, row1), and whether it
+  // reaches every column (row) from 0 up beyond them.
+  struct Own {
+    std::int32_t col0 = 0, col1 = 0, row0 = 0, row1 = 0;
+    bool colsBeyond = false, rowsBeyond = false;
+    bool Empty() const { return col0 >= col1 || row0 >= row1; }
+    bool Covers(std::int32_t col, std::int32_t row) const {
+      return col >= col0 && col < col1 && row >= row0 && row < row1;
+    }
+  };
+  static Own OwnOf(const Stage& st, std::size_t i);
+
+  static constexpr int kSquareShift = 4;  // squares of 16 x 16 cells
+  static std::uint64_t SquareKey(std::int32_t sx, std::int32_t sy) {
+    return (std::uint64_t{static_cast<std::uint32_t>(sy)} << 32) | static_cast<std::uint32_t>(sx);
+  }
+  // The objects listed in the cell's square, in object order.
+  std::span<const std::int32_t> ObjectsNear(std::int32_t col, std::int32_t row) const {
+    const std::int32_t sx = col >> kSquareShift, sy = row >> kSquareShift;
+    if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_)
+      return table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) +
+                    static_cast<std::size_t>(sx)];
+    if (far_.empty()) return {};
+    const auto it = far_.find(SquareKey(sx, sy));
+    return it == far_.end() ? std::span<const std::int32_t>{} : std::span<const std::int32_t>{it->second};
+  }
+  void Enter(std::int32_t sx, std::int32_t sy, std::int32_t object);
+  void Leave(std::int32_t sx, std::int32_t sy, std::int32_t object);
+  // Moves object i's entries from the squares of `was` to those of `now`.
+  void Place(std::int32_t object, const Own& was, const Own& now);
+  void BuildBeyond(const Stage& st);
+  bool PasserRowWalkable(const Stage& st, std::int32_t row) const;
 
   std::int32_t width_ = 0, depth_ = 0;
-  bool walks_ = false;
-  // The covers, cell after cell, each cell's in object order. The cells that have covers
-  // are found by a table over their bounding box when it is small, else by a sorted list.
-  std::vector<Cover> covers_;
-  std::int32_t boxCol_ = 0, boxRow_ = 0, boxWidth_ = 0, boxDepth_ = 0;
-  std::vector<std::uint32_t> boxFirst_;   // (boxWidth_ * boxDepth_ + 1) places, when the table is used
-  std::vector<std::uint64_t> cellKeys_;   // otherwise the cells, sorted,
-  std::vector<std::uint32_t> cellFirst_;  // and their places (one more than the cells)
+  std::vector<Own> own_;  // as indexed, one per air object
+  std::int32_t tableWidth_ = 0, tableDepth_ = 0;
+  std::vector<std::vector<std::int32_t>> table_;  // the squares over the main grid
+  using Far = std::unordered_map<std::uint64_t, std::vector<std::int32_t>>;
+  Far far_;                            // the other squares with objects
+  std::vector<Far::node_type> spare_;  // emptied squares, kept to serve again
+  std::size_t entries_ = 0;
+  std::vector<std::int32_t> moved_;  // objects moved since the last Refresh, once each
+  std::vector<std::uint8_t> movedFlag_;
   std::vector<Beyond> both_;
   Bands overRows_, overCols_;
+  std::vector<Bands::Interval> overRowsScratch_, overColsScratch_;
+  // The passer rows: found once, then again only for the rows marked since.
   mutable bool passerRowsFound_ = false;
   mutable std::vector<int> passerRows_;
+  mutable std::vector<std::uint8_t> passerWalkable_, passerMarked_;
+  mutable std::vector<std::int32_t> passerMarkedRows_;
 };

@@ -6,6 +6,7 @@
 
 #include "chara/status.h"
 #include "stage/stage.h"
+#include "stage/stage_air.h"
 
 namespace {
 
@@ -32,8 +33,12 @@ BeyondBest beyondBelow(const StageGroundIndex& index, std::int32_t col, std::int
 }  // namespace
 
 void Stage::IndexGround() const {
-  ground_.Build(*this);
-  groundStale_ = false;
+  if (groundStale_) {
+    ground_.Build(*this);
+    groundStale_ = false;
+    return;
+  }
+  ground_.Refresh(*this);
 }
 
 // The main grid's cell (the outside height beyond it), then the air objects over their own
@@ -44,11 +49,13 @@ StageGround StageGroundIndex::GroundAt(const Stage& st, std::int32_t col, std::i
   StageGround best{OutsideHeight, 0, 0};
   if (inside) best = {st.heightMap.At(row, col), st.slopeMap.At(row, col), st.floorMap.At(row, col)};
   std::int32_t winner = -1;
-  ForEachCover(st, col, row, [&](const Cover& c) {
-    const std::int32_t base = st.airObjectBase[static_cast<std::size_t>(c.object)];
-    if (!(2.0 * base < top) || c.height + base <= best.height) return;
-    best.height = c.height + base;
-    winner = c.object;
+  ForEachCover(st, col, row, [&](std::int32_t object) {
+    const std::int32_t base = st.airObjectBase[static_cast<std::size_t>(object)];
+    if (!(2.0 * base < top)) return;  // a ceiling: its grid is not read
+    const std::int32_t surface = StageAir::Surface(st, static_cast<std::size_t>(object), col, row);
+    if (surface <= best.height) return;
+    best.height = surface;
+    winner = object;
   });
   if (winner >= 0) {
     const auto i = static_cast<std::size_t>(winner);
@@ -66,8 +73,8 @@ StageGround StageGroundIndex::GroundAt(const Stage& st, std::int32_t col, std::i
 // of those beyond; the main grid has no ceiling.
 std::int32_t StageGroundIndex::CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const {
   std::int32_t result = CeilingNone;
-  ForEachCover(st, col, row, [&](const Cover& c) {
-    const std::int32_t base = st.airObjectBase[static_cast<std::size_t>(c.object)];
+  ForEachCover(st, col, row, [&](std::int32_t object) {
+    const std::int32_t base = st.airObjectBase[static_cast<std::size_t>(object)];
     if (2.0 * base >= top && base < result) result = base;
   });
   ForEachRun(col, row, [&](const Run& run) {

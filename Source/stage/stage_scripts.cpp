@@ -1,5 +1,6 @@
 // The stage script: MOVE rows acting on moving objects, the terrain and the air objects
 // when their timer reaches their time, then the timers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -34,20 +35,26 @@ TerrainRect terrainRect(const Grid16& heights, const std::int16_t* p) {
   return {p[1] < 0 ? 0 : p[1], p[3] < rows ? p[3] : rows - 1, p[0] < 0 ? 0 : p[0], p[2] < cols ? p[2] : cols - 1};
 }
 
-// Writes the rectangle of a terrain row, clipped to the height grid, into one set of
-// grids, each cell within its own grid.
-void setTerrain(const TerrainRect& at, Grid16& heights, Grid16& slopes, Grid16& floors, const std::int16_t* p) {
+// Writes cells [from, from + count) of a terrain row's rectangle, counted row after row,
+// into one set of grids, each cell within its own grid.
+void setTerrain(const TerrainRect& at, std::int64_t from, std::int64_t count, Grid16& heights, Grid16& slopes,
+                Grid16& floors, const std::int16_t* p) {
   const auto put = [](Grid16& g, std::int32_t j, std::int32_t k, std::int16_t v) {
     if (j < 0 || k < 0 || static_cast<std::size_t>(j) >= g.size()) return;
     const auto line = g[static_cast<std::size_t>(j)];
     if (static_cast<std::size_t>(k) < line.size()) line[static_cast<std::size_t>(k)] = v;
   };
-  for (std::int32_t j = at.j0; j <= at.j1; ++j) {
-    for (std::int32_t k = at.k0; k <= at.k1; ++k) {
+  const std::int64_t across = at.k1 - at.k0 + 1;
+  for (std::int64_t n = from; n < from + count;) {
+    const auto j = static_cast<std::int32_t>(at.j0 + n / across);
+    const auto first = static_cast<std::int32_t>(at.k0 + n % across);
+    const auto last = static_cast<std::int32_t>(std::min<std::int64_t>(at.k1, first + (from + count - n) - 1));
+    for (std::int32_t k = first; k <= last; ++k) {
       put(heights, j, k, p[4]);
       if (p[5] >= 0) put(slopes, j, k, p[5]);
       if (p[6] >= 0) put(floors, j, k, p[6]);
     }
+    n += last - first + 1;
   }
 }
 
@@ -55,19 +62,38 @@ void setTerrain(const TerrainRect& at, Grid16& heights, Grid16& slopes, Grid16& 
 
 void Stage::AddMoveObject(Status* s) { moveObjects.push_back(s); }
 
+// The parameters p1 to p7 of MOVE row i.
+void Stage::MoveRowParams(std::size_t i, std::int16_t* p) const {
+  for (std::size_t k = 0; k < 7; ++k) p[k] = moveParams.size() > k && moveParams[k].size() > i ? moveParams[k][i] : 0;
+}
+
+// The grids a terrain row writes: the main grids for a negative target, else those of its
+// air object; null when the stage has no such air object.
+Grid16* Stage::TerrainGrids(int target, Grid16** slopes, Grid16** floors) {
+  if (target < 0) {
+    *slopes = &slopeMap;
+    *floors = &floorMap;
+    return &heightMap;
+  }
+  const auto a = static_cast<std::size_t>(target);
+  if (a >= airObjectHeightMaps.size() || a >= airObjectSlopeMaps.size() || a >= airObjectFloorMaps.size())
+    return nullptr;
+  *slopes = &airObjectSlopeMaps[a];
+  *floors = &airObjectFloorMaps[a];
+  return &airObjectHeightMaps[a];
+}
+
 void Stage::RunMoveScripts() {
   // 1. Rows in order, each on what the earlier ones left. A row that names a timer,
-  // object, air object or sound that the stage lacks is skipped, and so is a terrain row
-  // that would take the frame past StageMaxTerrainCellsPerFrame.
+  // object, air object or sound that the stage lacks is skipped. A terrain row joins the
+  // rows waiting to be written, which step 2 writes in the order they fired.
   const std::size_t rows = moveAction.size();
-  std::int64_t terrainBudget = StageMaxTerrainCellsPerFrame;
-  bool passedOver = false;
   for (std::size_t i = 0; i < rows; ++i) {
     const int timer = moveTimer[i];
     if (timer < 0 || static_cast<std::size_t>(timer) >= timerCount.size()) continue;
     if (moveTime[i] != timerCount[static_cast<std::size_t>(timer)]) continue;
     std::int16_t p[7];
-    for (std::size_t k = 0; k < 7; ++k) p[k] = moveParams.size() > k && moveParams[k].size() > i ? moveParams[k][i] : 0;
+    MoveRowParams(i, p);
     const int target = moveTarget[i];
     const std::uint8_t action = moveAction[i];
     if (action <= MoveActionReset) {
@@ -96,39 +122,64 @@ void Stage::RunMoveScripts() {
         s->boxHeight = wholeSize(start.boxHeight);
       }
     } else if (action == MoveActionSetTerrain) {
-      const auto a = static_cast<std::size_t>(target);
-      if (target >= 0 &&
-          (a >= airObjectHeightMaps.size() || a >= airObjectSlopeMaps.size() || a >= airObjectFloorMaps.size()))
-        continue;
-      Grid16& heights = target < 0 ? heightMap : airObjectHeightMaps[a];
-      const TerrainRect at = terrainRect(heights, p);
-      if (at.Cells() > terrainBudget) {
-        passedOver = true;
-        continue;
-      }
-      terrainBudget -= at.Cells();
-      TerrainChanged();
-      if (target < 0)
-        setTerrain(at, heightMap, slopeMap, floorMap, p);
-      else
-        setTerrain(at, heights, airObjectSlopeMaps[a], airObjectFloorMaps[a], p);
+      Grid16 *slopes = nullptr, *floors = nullptr;
+      const Grid16* heights = TerrainGrids(target, &slopes, &floors);
+      if (heights != nullptr && terrainRect(*heights, p).Cells() > 0) terrainCarry_.Push(i);
     } else if (action == MoveActionShiftAirObject) {
       if (target < 0 || static_cast<std::size_t>(target) >= airObjectCol.size()) continue;
       const auto a = static_cast<std::size_t>(target);
       if (a >= airObjectRow.size() || a >= airObjectBase.size()) continue;
-      if (p[0] != 0 || p[1] != 0 || p[2] != 0) TerrainChanged();
       airObjectCol[a] = static_cast<std::int16_t>(airObjectCol[a] + p[0]);
       airObjectRow[a] = static_cast<std::int16_t>(airObjectRow[a] + p[1]);
       airObjectBase[a] = static_cast<std::int16_t>(airObjectBase[a] + p[2]);
+      if (p[0] != 0 || p[1] != 0 || p[2] != 0) AirObjectMoved(a);
     }
   }
-  if (passedOver)
-    plat::LogOnce(fileName + ": MOVE rows change more than " + std::to_string(StageMaxTerrainCellsPerFrame) +
-                  " terrain cells in one frame; the rows past that are passed over in such a frame");
-  // 2. Timers: count up to the period; a looping timer then starts again at 0.
+  WriteCarriedTerrain();
+  // 3. Timers: count up to the period; a looping timer then starts again at 0.
   for (std::size_t t = 0; t < timerCount.size(); ++t) {
     const std::int16_t period = t < timerPeriod.size() ? timerPeriod[t] : 0;
     if (timerCount[t] < period) timerCount[t] = static_cast<std::int16_t>(timerCount[t] + 1);
     if (timerCount[t] >= period && t < timerLoop.size() && timerLoop[t]) timerCount[t] = 0;
   }
+}
+
+// 2. The waiting terrain rows, first fired first, up to the frame's allowance of cells: a
+// row that does not fit is written as far as the allowance goes and finished later. A
+// script within the allowance is thus written whole, in its own frame.
+void Stage::WriteCarriedTerrain() {
+  std::int64_t allowance = StageMaxTerrainCellsPerFrame;
+  while (!terrainCarry_.Empty() && allowance > 0) {
+    const auto i = static_cast<std::size_t>(terrainCarry_.Front());
+    std::int16_t p[7];
+    MoveRowParams(i, p);
+    const int target = i < moveTarget.size() ? moveTarget[i] : 0;
+    Grid16 *slopes = nullptr, *floors = nullptr;
+    Grid16* heights = TerrainGrids(target, &slopes, &floors);
+    if (heights == nullptr) {
+      terrainCarry_.PopFront();
+      continue;
+    }
+    const TerrainRect at = terrainRect(*heights, p);
+    const std::int64_t from = terrainCarry_.Written();
+    const std::int64_t count = std::min(allowance, at.Cells() - from);
+    if (count > 0) {
+      setTerrain(at, from, count, *heights, *slopes, *floors, p);
+      const std::int64_t across = at.k1 - at.k0 + 1;
+      const auto first = static_cast<std::int32_t>(at.j0 + from / across);
+      const auto last = static_cast<std::int32_t>(at.j0 + (from + count - 1) / across);
+      if (target < 0)
+        MainCellsChanged(first, last);
+      else
+        AirCellsChanged(static_cast<std::size_t>(target), first, last);
+      allowance -= count;
+    }
+    if (from + std::max<std::int64_t>(count, 0) >= at.Cells())
+      terrainCarry_.PopFront();
+    else
+      terrainCarry_.Advance(count);
+  }
+  if (!terrainCarry_.Empty())
+    plat::LogOnce(fileName + ": MOVE rows change more than " + std::to_string(StageMaxTerrainCellsPerFrame) +
+                  " terrain cells in one frame; the rest are written in the frames after");
 }

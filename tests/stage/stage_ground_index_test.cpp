@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "chara/status.h"
@@ -69,10 +70,10 @@ TEST_F(StageGroundIndexTest, RandomStagesAnswerAsTheWalk) {
   }
 }
 
-TEST_F(StageGroundIndexTest, ObjectsFarApartAndMoreCellsThanTheIndexKeeps) {
+TEST_F(StageGroundIndexTest, ObjectsFarApartAndManyLargeOnes) {
   std::mt19937 rng(7);
   std::unique_ptr<Stage> st = MakeStage(10, 6);
-  // Far apart, the own cells are found by a list of cells rather than a table of their box.
+  // Far from the grid, at both ends of the 16-bit places.
   AddRandomAir(*st, rng, 30000, 2, 3, 3, 3);
   AddRandomAir(*st, rng, -30000, 1, 5, 4, 2);  // also over every column from 0 in rows 1-2
   AddRandomAir(*st, rng, 2, 2, 1, 2, 2);
@@ -81,14 +82,111 @@ TEST_F(StageGroundIndexTest, ObjectsFarApartAndMoreCellsThanTheIndexKeeps) {
   for (std::int32_t k = -2; k < 6; ++k) cols.insert(cols.end(), {30000 + k, -30000 + k});
   for (std::int32_t k = -2; k < 6; ++k) rows.push_back(-20000 + k);
   EXPECT_EQ(WalkDifferences(*st, cols, rows, {-10, 0, 4, 9, 30}), 0);
-  EXPECT_FALSE(st->Ground().Walks());
 
-  // Past the covers the index keeps, the own cells are found by testing every object.
-  const int big = 256;
-  const int count = static_cast<int>(StageGroundIndex::kMaxCovers / (big * big)) + 1;
+  // Two million cells of large objects stacked over the grid: each is listed in the few
+  // squares of 16 x 16 cells it overlaps, not once a cell.
+  const int big = 256, count = 33;
   for (int i = 0; i < count; ++i) AddAirObject(*st, i % 3, i % 2, i % 12, big, big, i % 5, i % 19, i % 7);
   EXPECT_EQ(WalkDifferences(*st, cols, rows, {-10, 0, 4, 9, 30}), 0);
-  EXPECT_TRUE(st->Ground().Walks());
+  EXPECT_LE(st->Ground().EntryCount(), static_cast<std::size_t>(count * 17 * 17 + 8));
+}
+
+// The passer rows as the rule finds them: every cell at most 255 high, and each cell with
+// a floor under an air object with a cell of its own of plain floor.
+std::vector<int> PasserRowsByTheRule(const Stage& st) {
+  std::vector<int> rows;
+  for (int row = 0; row < st.mapDepth; ++row) {
+    bool walkable = true;
+    for (int col = 0; col < st.mapWidth && walkable; ++col) {
+      if (st.heightMap.At(row, col) > 255) walkable = false;
+      if (!walkable || st.floorMap.At(row, col) == 0) continue;
+      bool plain = false;
+      for (std::size_t i = 0; i < st.airObjectCol.size(); ++i) {
+        const Grid16& g = st.airObjectFloorMaps[i];
+        const int c = col - st.airObjectCol[i], r = row - st.airObjectRow[i];
+        if (c >= 0 && r >= 0 && c < static_cast<int>(g.Width()) && r < static_cast<int>(g.size()) && g.At(r, c) == 0)
+          plain = true;
+      }
+      walkable = plain;
+    }
+    if (walkable) rows.push_back(row);
+  }
+  return rows;
+}
+
+// A random script on timers of several periods shifts air objects (across the grid's
+// edges, to negative places and back, up and down) and rewrites cells of the main grid and
+// of the objects, every frame: after each frame every query answers as the walk, and the
+// passer rows are the rule's.
+TEST_F(StageGroundIndexTest, MovingAndRewrittenTerrainAnswersAsTheWalkEveryFrame) {
+  std::mt19937 rng(53);
+  const int width = 40, depth = 24, objects = 14;
+  std::unique_ptr<Stage> st = MakeStage(width, depth);
+  // Rows of three kinds: plain, with a little water that air objects may bridge, and with
+  // the odd cell too high to walk.
+  for (int r = 0; r < depth; ++r) {
+    for (int c = 0; c < width; ++c) {
+      const bool water = r % 3 == 1 && rng() % 20 == 0, high = r % 3 == 2 && rng() % 30 == 0;
+      SetCell(*st, c, r, high ? 300 : static_cast<int>(rng() % 21), static_cast<int>(rng() % 19),
+              water ? static_cast<int>(rng() % 20) + 1 : 0);
+    }
+  }
+  for (int i = 0; i < objects; ++i) {
+    // Most over the grid, a few wholly at negative columns or rows.
+    const int w = static_cast<int>(rng() % 30) + 1, d = static_cast<int>(rng() % 12) + 1;
+    const int col = i % 5 == 4 ? -w - 2 : static_cast<int>(rng() % 60) - 20;
+    const int row = i % 7 == 6 ? -d - 1 : static_cast<int>(rng() % 30) - 6;
+    AddRandomAir(*st, rng, col, row, static_cast<int>(rng() % 30), w, d);
+    for (std::int16_t& f : st->airObjectFloorMaps.back().Cells()) f = static_cast<std::int16_t>(rng() % 8 ? 0 : 3);
+  }
+  const std::vector<int> periods = {1, 2, 3, 5, 7};
+  for (int period : periods) {
+    st->timerPeriod.push_back(static_cast<std::int16_t>(period));
+    st->timerStart.push_back(0);
+    st->timerLoop.push_back(true);
+    st->timerCount.push_back(0);
+  }
+  const int rows = 60;
+  st->moveParams.Assign(7, rows);
+  for (int k = 0; k < rows; ++k) {
+    const int timer = static_cast<int>(rng() % periods.size()), kind = static_cast<int>(rng() % 5);
+    st->moveTimer.push_back(static_cast<std::int16_t>(timer));
+    st->moveTime.push_back(static_cast<std::int16_t>(rng() % static_cast<unsigned>(periods[timer])));
+    std::vector<int> p;
+    if (kind < 2) {
+      st->moveTarget.push_back(static_cast<std::int16_t>(rng() % objects));
+      st->moveAction.push_back(MoveActionShiftAirObject);
+      p = {static_cast<int>(rng() % 9) - 4, static_cast<int>(rng() % 7) - 3, static_cast<int>(rng() % 5) - 2};
+    } else {
+      const bool main = kind == 4;
+      const int c0 = static_cast<int>(rng() % 44) - 2, r0 = static_cast<int>(rng() % 26) - 2;
+      st->moveTarget.push_back(static_cast<std::int16_t>(main ? -1 : static_cast<int>(rng() % objects)));
+      st->moveAction.push_back(MoveActionSetTerrain);
+      p = {c0,
+           r0,
+           c0 + static_cast<int>(rng() % 6),
+           r0 + static_cast<int>(rng() % 4),
+           static_cast<int>(rng() % 16) - 3,
+           rng() % 3 == 0 ? -1 : static_cast<int>(rng() % 19),
+           rng() % 2 ? -1 : (main || rng() % 2 ? 0 : 3)};
+    }
+    for (std::size_t j = 0; j < p.size(); ++j)
+      st->moveParams[j][static_cast<std::size_t>(k)] = static_cast<std::int16_t>(p[j]);
+  }
+  ASSERT_EQ(st->Ground().PasserRows(*st), PasserRowsByTheRule(*st));
+  std::set<std::vector<int>> passerAnswers;
+  int differ = 0, passersDiffer = 0;
+  for (int frame = 1; frame <= 200 && differ == 0 && passersDiffer == 0; ++frame) {
+    st->RunMoveScripts();
+    differ = WalkDifferences(*st, Span(-12, width + 12), Span(-12, depth + 12), {-5, 7.5, 19, 40});
+    EXPECT_EQ(differ, 0) << "frame " << frame;
+    // The passer rows now and then, so the changes of several frames meet.
+    if (frame % 3 != 0) continue;
+    passersDiffer = st->Ground().PasserRows(*st) != PasserRowsByTheRule(*st);
+    EXPECT_FALSE(passersDiffer) << "frame " << frame;
+    passerAnswers.insert(PasserRowsByTheRule(*st));
+  }
+  EXPECT_GE(passerAnswers.size(), 4u);  // the script bridges and opens rows now and then
 }
 
 // A move script lifting an object that reaches the grid only beyond its own cells: the

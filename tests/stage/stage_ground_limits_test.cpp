@@ -60,7 +60,7 @@ class StageGroundLimits : public StageFolderTest {
 
 // Stage `stageNo` (a versus stage when `duel`), loaded and queried: 0 when it was loaded
 // and every query in the grid and round it answers as the walk, with the index kept to
-// the air objects' own cells and to a few entries for each object beyond its grid.
+// a few entries for each object, in the squares of its own cells and beyond its grid.
 int QueryAsTheWalk(int stageNo, bool duel) {
   Stage st(stageNo, 0, duel, false);
   if (st.loadError != 0) return 2;
@@ -70,9 +70,9 @@ int QueryAsTheWalk(int stageNo, bool duel) {
   const int differ = WalkDifferences(st, cols, rows, {-100.0, 0.0, 30.0, 61.0, 200.0});
   const StageGroundIndex& index = st.Ground();
   const std::size_t objects = st.airObjectCol.size();
-  std::fprintf(stderr, "%dx%d, %zu air objects: %d differ, %zu covers, %zu beyond%s\n", st.mapWidth, st.mapDepth,
-               objects, differ, index.CoverCount(), index.BeyondCount(), index.Walks() ? ", walks" : "");
-  const bool small = !index.Walks() && index.CoverCount() <= 2 * objects + 1024 && index.BeyondCount() <= 3 * objects;
+  std::fprintf(stderr, "%dx%d, %zu air objects: %d differ, %zu entries, %zu beyond\n", st.mapWidth, st.mapDepth,
+               objects, differ, index.EntryCount(), index.BeyondCount());
+  const bool small = index.EntryCount() <= 2 * objects + 1024 && index.BeyondCount() <= 3 * objects;
   return differ == 0 && small ? 0 : 1;
 }
 

@@ -1,0 +1,148 @@
+// Speed of play on the busiest versus stage when its script moves the terrain: a frame of
+// play (eight computer fighters, the move script, the bodies against the terrain) on the
+// shipped stage, and on the same stage with 64 air objects of 128 x 128 cells added that
+//  - stand still (the reference for the two below),
+//  - are shifted a column and back every frame,
+//  - stand still while one cell of the first is rewritten every frame;
+// and the terrain rows of a frame writing the whole grid of a large stage. A change costs
+// in proportion to what changed, so the moving and rewritten stages take about the frame
+// of the still one (target 3 times the shipped stage's or less); worst_ms is the slowest
+// frame timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "bench_harness.h"
+#include "bench_ratios.h"
+#include "stage/stage.h"
+#include "support/body_harness.h"
+
+namespace {
+
+const RatioRegistration kMovingRatio({"64 air objects shifted every frame / shipped stage frame",
+                                      "BM_TerrainFrame/moving", "BM_TerrainFrame/shipped", 3.0});
+const RatioRegistration kRewrittenRatio({"a cell rewritten every frame beside 64 air objects / shipped stage frame",
+                                         "BM_TerrainFrame/rewritten", "BM_TerrainFrame/shipped", 3.0});
+const RatioRegistration kStillRatio({"64 still air objects / shipped stage frame", "BM_TerrainFrame/still",
+                                     "BM_TerrainFrame/shipped", 3.0});
+
+enum Variant { kShipped, kStill, kMoving, kRewritten };
+
+constexpr int kObjects = 64, kSize = 128;
+
+// Eight computer fighters on the second versus stage, kept alive.
+harness::BodyHarness* makeDuel() {
+  auto* made = bench::EightFighters(2, "Stages/DuelStage2", [](harness::FighterSetup& s) { s.life = s.spirit = 999; });
+  made->beforeAction = [](harness::BodyHarness& b, int) { bench::KeepUp(b); };
+  made->Step(30);
+  return made;
+}
+
+bench::Scene& duelScene() {
+  static bench::Scene scene(makeDuel, bench::NotEightFighting);
+  return scene;
+}
+
+void addRow(Stage& st, int timer, int time, int target, int action, std::initializer_list<int> p) {
+  const std::size_t row = st.moveAction.size();
+  st.moveTimer.push_back(static_cast<std::int16_t>(timer));
+  st.moveTime.push_back(static_cast<std::int16_t>(time));
+  st.moveTarget.push_back(static_cast<std::int16_t>(target));
+  st.moveAction.push_back(static_cast<std::uint8_t>(action));
+  st.moveParams.Reshape(7, row + 1);
+  std::size_t k = 0;
+  for (int v : p) st.moveParams[k++][row] = static_cast<std::int16_t>(v);
+}
+
+// The stage as shipped, then the variant's air objects and rows (on a timer of its own
+// counting 0, 1, 0, 1...).
+void apply(Stage& st, Variant v) {
+  static const Stage* shipped = new Stage(2, 0, true, false);
+  st.airObjectCol = shipped->airObjectCol, st.airObjectRow = shipped->airObjectRow;
+  st.airObjectBase = shipped->airObjectBase;
+  st.airObjectHeightMaps = shipped->airObjectHeightMaps, st.airObjectSlopeMaps = shipped->airObjectSlopeMaps;
+  st.airObjectFloorMaps = shipped->airObjectFloorMaps;
+  st.moveTimer = shipped->moveTimer, st.moveTime = shipped->moveTime, st.moveTarget = shipped->moveTarget;
+  st.moveAction = shipped->moveAction, st.moveParams = shipped->moveParams;
+  st.timerPeriod = shipped->timerPeriod, st.timerStart = shipped->timerStart, st.timerLoop = shipped->timerLoop;
+  st.timerCount = shipped->timerCount;
+  if (v != kShipped) {
+    const int timer = static_cast<int>(st.timerCount.size());
+    st.timerPeriod.push_back(2), st.timerStart.push_back(0), st.timerLoop.push_back(true), st.timerCount.push_back(0);
+    for (int i = 0; i < kObjects; ++i) {
+      const auto object = static_cast<int>(st.airObjectCol.size());
+      // Over the grid and round it, their undersides above the fighters' heads.
+      st.airObjectCol.push_back(static_cast<std::int16_t>((i * 7) % std::max(st.mapWidth, 1) - kSize / 2));
+      st.airObjectRow.push_back(static_cast<std::int16_t>((i * 5) % std::max(st.mapDepth, 1) - kSize / 2));
+      st.airObjectBase.push_back(static_cast<std::int16_t>(200 + i));
+      st.airObjectHeightMaps.emplace_back(kSize, kSize, static_cast<std::int16_t>(i % 5));
+      st.airObjectSlopeMaps.emplace_back(kSize, kSize, 0);
+      st.airObjectFloorMaps.emplace_back(kSize, kSize, 0);
+      if (v == kMoving) {
+        addRow(st, timer, 0, object, MoveActionShiftAirObject, {1, 0, 0});
+        addRow(st, timer, 1, object, MoveActionShiftAirObject, {-1, 0, 0});
+      }
+      if (v == kRewritten && i == 0) {
+        addRow(st, timer, 0, object, MoveActionSetTerrain, {40, 40, 40, 40, 3, -1, -1});
+        addRow(st, timer, 1, object, MoveActionSetTerrain, {40, 40, 40, 40, 4, -1, -1});
+      }
+    }
+  }
+  st.TerrainChanged();
+  st.Ground();
+}
+
+harness::BodyHarness& duel(Variant v) {
+  static harness::BodyHarness* made = nullptr;
+  static Variant applied = kShipped;
+  harness::BodyHarness& h = duelScene()();
+  if (&h != made || applied != v) {
+    apply(*h.stage, v);
+    made = &h;
+    applied = v;
+  }
+  return h;
+}
+
+void BM_TerrainFrame(benchmark::State& state, Variant v) {
+  double worst = 0;
+  for (auto _ : state) {
+    harness::BodyHarness& h = duel(v);
+    const double start = harness::ThreadSeconds();
+    h.Step(1);
+    const double frame = harness::ThreadSeconds() - start;
+    worst = std::max(worst, frame);
+    state.SetIterationTime(frame);
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+}
+BENCHMARK_CAPTURE(BM_TerrainFrame, shipped, kShipped)->UseManualTime();
+BENCHMARK_CAPTURE(BM_TerrainFrame, still, kStill)->UseManualTime();
+BENCHMARK_CAPTURE(BM_TerrainFrame, moving, kMoving)->UseManualTime();
+BENCHMARK_CAPTURE(BM_TerrainFrame, rewritten, kRewritten)->UseManualTime();
+
+// Four whole-grid terrain rows every frame on a stage of 2048 x 2048 cells, in memory: the
+// frame writes its allowance of cells and carries the rest.
+void BM_TerrainRowsPastTheAllowance(benchmark::State& state) {
+  static Stage* st = [] {
+    duelScene()();  // the game folder
+    auto* made = new Stage(2, 0, true, false);
+    made->heightMap.Assign(2048, 2048), made->slopeMap.Assign(2048, 2048), made->floorMap.Assign(2048, 2048);
+    made->mapWidth = made->mapDepth = 2048;
+    made->timerPeriod = {0}, made->timerStart = {0}, made->timerLoop = {true}, made->timerCount = {0};
+    made->moveTimer.clear(), made->moveTime.clear(), made->moveTarget.clear(), made->moveAction.clear();
+    made->moveParams.Assign(7, 0);
+    for (int k = 0; k < 4; ++k) addRow(*made, 0, 0, -1, MoveActionSetTerrain, {0, 0, 32767, 32767, k, -1, -1});
+    made->TerrainChanged();
+    made->Ground();
+    return made;
+  }();
+  for (auto _ : state) {
+    st->RunMoveScripts();
+    benchmark::DoNotOptimize(st->GroundHeight(5, 5, 0, 10));
+  }
+}
+BENCHMARK(BM_TerrainRowsPastTheAllowance);
+
+}  // namespace
