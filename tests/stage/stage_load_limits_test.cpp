@@ -377,14 +377,16 @@ TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
         for (int frame = 0; frame < 3; ++frame) huge.RunMoveScripts();
         Stage small(1, 0, true, false);
         small.RunMoveScripts();
-        // 60 x 16 cells a row: the first 68 rows fit, and the last of them leaves 67 % 9.
-        const bool ok = huge.loadError == 0 && huge.heightMap[0][0] == 1 && huge.heightMap[2047][2047] == 0 &&
-                        small.loadError == 0 && small.heightMap[15][59] == 67 % 9 && small.heightMap[0][0] == 67 % 9;
+        // 60 x 16 cells a row: the first 68 rows are written whole in the frame, and row 68
+        // begins over the first cells; on the huge grid row 0 begins, each frame anew, as every
+        // row fires again behind the others.
+        const bool ok = huge.loadError == 0 && huge.heightMap[0][0] == 0 && huge.heightMap[2047][2047] == 0 &&
+                        small.loadError == 0 && small.heightMap[15][59] == 67 % 9 && small.heightMap[0][0] == 68 % 9;
         std::_Exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(0),
-      "DuelStage0.txt: MOVE rows change more than 65536 terrain cells in one frame; the rows past that are passed "
-      "over in such a frame");
+      "DuelStage0.txt: MOVE rows change more than 65536 terrain cells in one frame; the rest are written in the "
+      "frames after");
 }
 
 }  // namespace
