@@ -42,7 +42,9 @@ TEST_F(HitSphereTest, ThrownObjectRecoilsByWhatItStruck) {
     EXPECT_EQ(t.hitDirection, 0) << c.what;
     EXPECT_EQ(o.hitType, c.hitType) << c.what;
     EXPECT_EQ(o.count, c.count) << c.what;
-    if (c.hitType == WeaponShattered) EXPECT_EQ(o.reactionCount, 49);
+    if (c.hitType == WeaponShattered) {
+      EXPECT_EQ(o.reactionCount, 49);
+    }
   }
 }
 

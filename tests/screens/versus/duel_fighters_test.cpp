@@ -193,7 +193,9 @@ TEST_F(DuelFightersTest, TheDifficultyMovesComputerVersusFightersOnly) {
     EXPECT_EQ(com.spirit, com.spiritMax);
     EXPECT_EQ(com.life, com.lifeMax);
     EXPECT_EQ(com.statLevel[0], punch);
-    if (c.difficulty == 0) EXPECT_EQ(Fighter(1).toughness, 0);
+    if (c.difficulty == 0) {
+      EXPECT_EQ(Fighter(1).toughness, 0);
+    }
     EXPECT_EQ(Fighter(2).punch, punch);
     EXPECT_EQ(Fighter(3).punch, 40);
   }
