@@ -96,7 +96,8 @@ int OpenRegularFile(const std::string& path, FileFault* fault) {
   return fd;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes, FileFault* fault) {
+std::optional<std::string_view> ReadFileBytesInto(const std::string& path, std::size_t maxBytes, std::string& buffer,
+                                                  FileFault* fault) {
   FileFault ignored;
   FileFault& why = fault ? *fault : ignored;
   int fd = OpenRegularFile(path, &why);
@@ -107,14 +108,14 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
     why = FileFault::kTooLarge;
     return std::nullopt;
   }
-  // Straight into the string, sized to the file and one byte more, so the end of a file
-  // that keeps its size is read without growing it; one that grows meanwhile grows it.
-  std::string bytes;
+  // Straight into the buffer, at least the file's size and one byte more, so the end of a
+  // file that keeps its size is read without growing it; one that grows meanwhile grows it.
   std::size_t used = 0;
-  if (info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  if (info.st_size > 0 && buffer.size() <= static_cast<std::size_t>(info.st_size))
+    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
-    if (used == bytes.size()) bytes.resize(used + 65536);
-    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (used == buffer.size()) buffer.resize(used + 65536);
+    ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       why = FileFault::kUnreadable;
@@ -127,9 +128,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
     }
     used += static_cast<std::size_t>(n);
   }
-  bytes.resize(used);
   ::close(fd);
   if (why != FileFault::kNone) return std::nullopt;
+  return std::string_view(buffer.data(), used);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes, FileFault* fault) {
+  std::string bytes;
+  const std::optional<std::string_view> read = ReadFileBytesInto(path, maxBytes, bytes, fault);
+  if (!read) return std::nullopt;
+  bytes.resize(read->size());
   return bytes;
 }
 

@@ -35,6 +35,11 @@ int OpenRegularFile(const std::string& path, FileFault* fault = nullptr);
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = kNoSizeLimit,
                                          FileFault* fault = nullptr);
 
+// The same reading into `buffer`, which keeps its storage from call to call (a reader of
+// many files reuses one): the file's bytes are its first bytes, as the view says.
+std::optional<std::string_view> ReadFileBytesInto(const std::string& path, std::size_t maxBytes, std::string& buffer,
+                                                  FileFault* fault = nullptr);
+
 // Whether the file would open for reading (the title's test for a saved game).
 bool CanReadFile(const std::string& path);
 

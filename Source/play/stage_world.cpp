@@ -217,9 +217,7 @@ StageBackFaults CScreenStage::LoadStagePictures() {
   if (!stage) return {};
   const std::string base = PictureBase(*stage);
   const StageBackFaults faults = LoadDoubled(*this, base + ".bmp", stageBackDC, stageBackBitmap, stageBackInfo);
-  FreePicture(loadDC, loadBitmap);
   LoadDoubled(*this, base + "_Object.bmp", stageObjectDC, stageObjectBitmap, stageObjectInfo);
-  FreePicture(loadDC, loadBitmap);
   MakeObjectMask(*this);
   loadInfo = {};
   return faults;

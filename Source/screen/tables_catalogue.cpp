@@ -1,11 +1,8 @@
 // The stage catalogue: which stage files exist, the map graph from the first area of
 // every stage, and the name and introduction of every stage area and duel stage.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +32,7 @@ class StageFileBuffer {
   // stage in the loader's words, so that it is named once.
   std::optional<std::string_view> Read(const std::string& path) {
     plat::FileFault fault = plat::FileFault::kNone;
-    std::optional<std::string_view> bytes = readBytes(path, fault);
+    std::optional<std::string_view> bytes = plat::ReadFileBytesInto(path, StageFileMaxBytes, bytes_, &fault);
     if (fault == plat::FileFault::kTooLarge)
       plat::LogOnce(StageFileTooLargeMessage(path));
     else if (fault != plat::FileFault::kNone && fault != plat::FileFault::kMissing)
@@ -44,36 +41,7 @@ class StageFileBuffer {
   }
 
  private:
-  std::optional<std::string_view> readBytes(const std::string& path, plat::FileFault& fault) {
-    const int fd = plat::OpenRegularFile(path, &fault);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > StageFileMaxBytes)
-      fault = plat::FileFault::kTooLarge;
-    // Up to one byte past the limit, so that a file grown since its size was taken is
-    // seen to be too large.
-    std::size_t used = 0;
-    while (fault == plat::FileFault::kNone) {
-      if (used == bytes_.size()) {
-        if (used > StageFileMaxBytes) {
-          fault = plat::FileFault::kTooLarge;
-          break;
-        }
-        const std::size_t want = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 0;
-        bytes_.resize(std::min(StageFileMaxBytes + 1, std::max(want, used + 65536)));
-      }
-      const ssize_t n = ::read(fd, bytes_.data() + used, bytes_.size() - used);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fault = plat::FileFault::kUnreadable;
-      if (n <= 0) break;
-      used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (fault != plat::FileFault::kNone) return std::nullopt;
-    return std::string_view(bytes_.data(), used);
-  }
-
-  std::vector<char> bytes_;
+  std::string bytes_;
 };
 
 // The CONNECT row as SectionFile::SingleRow finds it in the text-mode lines (the line
