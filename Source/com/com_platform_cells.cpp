@@ -43,7 +43,7 @@ void PlatformCells::Build(const Stage& st, int n, const std::vector<bool>* only,
   for (size_ = 1;; size_ *= 2) {
     across_ = (maxCol - minCol_) / size_ + 1;
     down_ = (maxRow - minRow_) / size_ + 1;
-    if (across_ * down_ > most) continue;
+    if (across_ > most || down_ > most || across_ * down_ > most) continue;  // spans may reach 2^32
     long long entries = 0;
     for (int j = 0; j < n && entries <= most; ++j)
       if (listed(j) && !isLarge(j))  // at most this many buckets hold it
