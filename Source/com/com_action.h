@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "com/com_platform_cells.h"
+
 class Chara;
 class Stage;
 class StringChara;
@@ -188,4 +190,5 @@ class COMAction {
   std::vector<bool> visitedPlatforms;
   std::vector<short> platformQueue;
   std::vector<bool> queuedPlatforms;
+  PlatformCells groupCells;  // the group last searched, by the cells beside its members
 };

@@ -10,6 +10,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "com/com_platform_cells.h"
 #include "stage/stage.h"
 #include "stage/stage_air.h"
 #include "stage/stage_cells.h"
@@ -92,32 +93,19 @@ bool Linked(const Stage& st, int j, int c, double boxHeight) {
   return !(bj >= bc + 2 * boxHeight) && !(bc >= bj + 2 * boxHeight);
 }
 
-// The platforms a link can join to c lie within a few columns of it: the search looks
-// only at those whose left column falls in that window (platforms in column order, the
-// widest ones always), and tests each with the link rule. The group is the same whatever
-// order its members are found in.
+// A link joins c only to platforms whose rows meet c's and whose columns come within two
+// of c's: the search looks only at the small platforms over the cells around c (the large
+// ones always), and tests each with the link rule. The group is the same whatever order its
+// members are found in.
 void SearchGroup(COMAction& com, int s) {
   const Stage& st = *com.stage;
   const int n = AirCount(st);
   com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.platformQueue.clear();
+  com.groupCells.Clear();
   if (s < 0 || s >= n) return;
-  constexpr int kWide = 64;                             // columns; wider platforms are tried against every one
-  thread_local std::vector<std::pair<int, int>> byCol;  // (left column, platform)
-  thread_local std::vector<int> wide;
-  byCol.clear();
-  wide.clear();
-  int widest = 0;
-  for (int j = 0; j < n; ++j) {
-    const int w = AirWidth(st, j);
-    if (w > kWide) {
-      wide.push_back(j);
-    } else {
-      byCol.emplace_back(AirCol(st, j), j);
-      widest = std::max(widest, w);
-    }
-  }
-  std::sort(byCol.begin(), byCol.end());
+  thread_local PlatformCells buckets;
+  buckets.Build(st, n, nullptr, 0);
   const double boxHeight = com.chara->status->boxHeight;
   const auto visit = [&](int j, int c) {
     if (com.visitedPlatforms[static_cast<std::size_t>(j)] || !Linked(st, j, c, boxHeight)) return;
@@ -128,15 +116,17 @@ void SearchGroup(COMAction& com, int s) {
   com.platformQueue.push_back(static_cast<short>(s));
   for (std::size_t head = 0; head < com.platformQueue.size(); ++head) {
     const int c = com.platformQueue[head];
-    // A link needs col(j) < col(c) + width(c) + 2 and col(j) + width(j) > col(c) - 2.
-    const long long from = static_cast<long long>(AirCol(st, c)) - 2 - widest;
-    const long long to = static_cast<long long>(AirCol(st, c)) + AirWidth(st, c) + 2;
-    auto it = std::lower_bound(byCol.begin(), byCol.end(),
-                               std::pair<int, int>(static_cast<int>(std::max<long long>(from, INT_MIN)), INT_MIN));
-    for (; it != byCol.end() && it->first < to; ++it) visit(it->second, c);
-    for (int j : wide) visit(j, c);
+    // A link needs col(j) < col(c) + width(c) + 2 and col(j) + width(j) > col(c) - 2, and
+    // row(j) < row(c) + depth(c) and row(c) < row(j) + depth(j): j then lies over a cell of
+    // these columns and c's rows (an empty platform over its own cell).
+    const long long col = AirCol(st, c), row = AirRow(st, c);
+    buckets.ForEachNear(col - 2, col + AirWidth(st, c) + 1, row, row + std::max(AirDepth(st, c), 1) - 1,
+                        [&](int j) { visit(j, c); });
+    for (int j : buckets.large) visit(j, c);
   }
   com.platformQueue.clear();
+  // The group by the cells beside its members, for the walks that follow.
+  com.groupCells.Build(st, n, &com.visitedPlatforms, 1);
 }
 
 void ResetQueue(COMAction& com, int f) {
@@ -157,16 +147,23 @@ int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, do
   const Status& s = *com.chara->status;
   int found = -1;
   const int n = std::min(AirCount(st), static_cast<int>(com.visitedPlatforms.size()));
-  for (int j = 0; j < n; ++j) {
-    if (j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) continue;
+  // The last marked platform other than f beside the cell (columns widened by one).
+  const auto test = [&](int j) {
+    if (j <= found || j >= n || j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) return;
     const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j), d = AirDepth(st, j);
-    if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) continue;
+    if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) return;
     if (jumpFilter) {
       const int c = std::clamp(col, c0, c0 + w - 1) - c0;
       const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(row - r0, c) + AirBase(st, j));
-      if (!(top < s.topographyZ + stepLimit)) continue;
+      if (!(top < s.topographyZ + stepLimit)) return;
     }
     found = j;
+  };
+  if (com.groupCells.For(st, n)) {
+    com.groupCells.ForEachNear(col, col, row, row, test);
+    for (int j : com.groupCells.large) test(j);
+  } else {
+    for (int j = 0; j < n; ++j) test(j);
   }
   if (found >= 0 && static_cast<std::size_t>(found) < com.queuedPlatforms.size() &&
       !com.queuedPlatforms[static_cast<std::size_t>(found)]) {
