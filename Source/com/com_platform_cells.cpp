@@ -20,7 +20,9 @@ void PlatformCells::Build(const Stage& st, int n, const std::vector<bool>* only,
   const auto isLarge = [&](int j) { return AirWidth(st, j) > kLarge || AirDepth(st, j) > kLarge; };
   const auto firstCol = [&](int j) { return static_cast<long long>(AirCol(st, j)) - widen; };
   const auto lastRow = [&](int j) { return static_cast<long long>(AirRow(st, j)) + std::max(AirDepth(st, j), 1) - 1; };
-  const auto lastCol = [&](int j) { return static_cast<long long>(AirCol(st, j)) + std::max(AirWidth(st, j), 1) - 1 + widen; };
+  const auto lastCol = [&](int j) {
+    return static_cast<long long>(AirCol(st, j)) + std::max(AirWidth(st, j), 1) - 1 + widen;
+  };
   long long maxCol = LLONG_MIN, maxRow = LLONG_MIN;
   minCol_ = minRow_ = LLONG_MAX;
   long long small = 0;

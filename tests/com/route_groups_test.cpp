@@ -60,11 +60,11 @@ TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
     int count, maxSide, spread, levels;
     bool farOff;  // a few objects thousands of columns away
   } crowds[] = {
-      {1, 3, 10, 1, false},     // one platform
-      {300, 3, 40, 1, false},   // small platforms packed on one level
-      {300, 3, 40, 3, false},   // ... on three levels
-      {200, 12, 80, 2, true},   // larger ones, some far off
-      {120, 90, 120, 2, false}, // some larger than the lists hold
+      {1, 3, 10, 1, false},      // one platform
+      {300, 3, 40, 1, false},    // small platforms packed on one level
+      {300, 3, 40, 3, false},    // ... on three levels
+      {200, 12, 80, 2, true},    // larger ones, some far off
+      {120, 90, 120, 2, false},  // some larger than the lists hold
   };
   for (const Crowd& k : crowds) {
     const auto n = static_cast<std::size_t>(k.count);
