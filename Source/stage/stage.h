@@ -151,16 +151,17 @@ class Stage {
   StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
   // What changed in the terrain, said before the next query. The move script says it
   // exactly: air object i moved (column, row or base), or cells of grid rows first..last
-  // changed, in the main grid or in air object i's own grid (its own rows).
+  // changed, in the main grid or in air object i's own grid (its own rows, now `height`).
   void AirObjectMoved(std::size_t i) {
     if (!groundStale_) ground_.AirObjectMoved(i);
   }
   void MainCellsChanged(std::int32_t firstRow, std::int32_t lastRow) {
     if (!groundStale_) ground_.RowsChanged(firstRow, lastRow);
   }
-  void AirCellsChanged(std::size_t i, std::int32_t firstRow, std::int32_t lastRow) {
+  void AirCellsChanged(std::size_t i, std::int32_t firstRow, std::int32_t lastRow, std::int16_t height) {
     if (groundStale_ || i >= airObjectRow.size()) return;
     ground_.RowsChanged(airObjectRow[i] + firstRow, airObjectRow[i] + lastRow);
+    ground_.AirHeightWritten(i, height);
   }
   // Code that changes the grids or the air objects in any other way (adds or drops one,
   // reshapes a grid) calls this: the index is made afresh at the next query.

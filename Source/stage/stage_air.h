@@ -58,7 +58,9 @@ inline std::int32_t Surface(const Stage& st, std::size_t i, std::int32_t col, st
 // The objects listed in the cell's square that cover it with a cell of their own.
 template <class F>
 void StageGroundIndex::ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const {
-  for (const std::int32_t object : ObjectsNear(col, row)) {
+  const Square* square = SquareOf(col, row);
+  if (square == nullptr) return;
+  for (const std::int32_t object : square->objects) {
     if (!own_[static_cast<std::size_t>(object)].Covers(col, row)) continue;
     f(object);
   }

@@ -66,7 +66,7 @@ StageGroundIndex::Own StageGroundIndex::OwnOf(const Stage& st, std::size_t i) {
   if (g.empty()) return {};
   const StageAir::Axis cols = StageAir::AxisOf(st.airObjectCol[i], g.Width());
   const StageAir::Axis rows = StageAir::AxisOf(st.airObjectRow[i], g.size());
-  return {cols.from, cols.to, rows.from, rows.to, cols.beyond, rows.beyond};
+  return {cols.from, cols.to, rows.from, rows.to, st.airObjectBase[i], 0, cols.beyond, rows.beyond};
 }
 
 void StageGroundIndex::Build(const Stage& st) {
@@ -76,11 +76,15 @@ void StageGroundIndex::Build(const Stage& st) {
   tableWidth_ = (width_ + (1 << kSquareShift) - 1) >> kSquareShift;
   tableDepth_ = (depth_ + (1 << kSquareShift) - 1) >> kSquareShift;
   table_.resize(static_cast<std::size_t>(tableWidth_) * static_cast<std::size_t>(tableDepth_));
-  for (std::vector<std::int32_t>& square : table_) square.clear();
+  for (Square& square : table_) {
+    square.objects.clear();
+    square.lowestBase = INT32_MAX;
+  }
   for (auto it = far_.begin(); it != far_.end();) {
     const auto next = std::next(it);
     spare_.push_back(far_.extract(it));
-    spare_.back().mapped().clear();
+    spare_.back().mapped().objects.clear();
+    spare_.back().mapped().lowestBase = INT32_MAX;
     it = next;
   }
   entries_ = 0;
@@ -91,6 +95,8 @@ void StageGroundIndex::Build(const Stage& st) {
   moved_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     own_[i] = OwnOf(st, i);
+    const std::span<const std::int16_t> cells = st.airObjectHeightMaps[i].Cells();
+    if (!cells.empty()) own_[i].heightBound = *std::max_element(cells.begin(), cells.end());
     Place(static_cast<std::int32_t>(i), Own{}, own_[i]);
   }
   BuildBeyond(st);
@@ -113,59 +119,63 @@ void StageGroundIndex::Refresh(const Stage& st) {
     const auto i = static_cast<std::size_t>(object);
     movedFlag_[i] = 0;
     if (i >= n) continue;
-    const Own now = OwnOf(st, i);
-    Own& was = own_[i];
+    const Own was = own_[i];
+    Own& now = own_[i];
+    now = OwnOf(st, i);
+    now.heightBound = was.heightBound;  // the cells move with the object
     beyondMoved = beyondMoved || was.colsBeyond || was.rowsBeyond || now.colsBeyond || now.rowsBeyond;
     if (std::tie(was.col0, was.col1, was.row0, was.row1) != std::tie(now.col0, now.col1, now.row0, now.row1)) {
       Place(object, was, now);
       if (!was.Empty()) RowsChanged(was.row0, was.row1 - 1);
       if (!now.Empty()) RowsChanged(now.row0, now.row1 - 1);
     }
-    was = now;
+    // The squares it entered took its new base; those it stayed in may need it too.
+    if (now.base < was.base) Lowered(now);
   }
   moved_.clear();
   if (beyondMoved) BuildBeyond(st);
 }
 
+StageGroundIndex::Square* StageGroundIndex::SquareAt(std::int32_t sx, std::int32_t sy) {
+  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_)
+    return &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)];
+  const auto it = far_.find(SquareKey(sx, sy));
+  return it == far_.end() ? nullptr : &it->second;
+}
+
 void StageGroundIndex::Enter(std::int32_t sx, std::int32_t sy, std::int32_t object) {
-  std::vector<std::int32_t>* square = nullptr;
-  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) {
-    square =
-        &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)];
-  } else {
+  Square* square = SquareAt(sx, sy);
+  if (square == nullptr) {
     const std::uint64_t key = SquareKey(sx, sy);
-    auto it = far_.find(key);
-    if (it == far_.end() && !spare_.empty()) {
+    if (!spare_.empty()) {
       Far::node_type node = std::move(spare_.back());
       spare_.pop_back();
       node.key() = key;
-      it = far_.insert(std::move(node)).position;
-    } else if (it == far_.end()) {
-      it = far_.emplace(key, std::vector<std::int32_t>{}).first;
+      square = &far_.insert(std::move(node)).position->second;
+    } else {
+      square = &far_.emplace(key, Square{}).first->second;
     }
-    square = &it->second;
   }
-  const auto at = std::lower_bound(square->begin(), square->end(), object);
-  if (at != square->end() && *at == object) return;
-  square->insert(at, object);
+  square->lowestBase = std::min(square->lowestBase, own_[static_cast<std::size_t>(object)].base);
+  std::vector<std::int32_t>& objects = square->objects;
+  const auto at = std::lower_bound(objects.begin(), objects.end(), object);
+  if (at != objects.end() && *at == object) return;
+  objects.insert(at, object);
   ++entries_;
 }
 
 void StageGroundIndex::Leave(std::int32_t sx, std::int32_t sy, std::int32_t object) {
-  const auto take = [&](std::vector<std::int32_t>& square) {
-    const auto at = std::lower_bound(square.begin(), square.end(), object);
-    if (at == square.end() || *at != object) return;
-    square.erase(at);
-    --entries_;
-  };
-  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) {
-    take(table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)]);
-    return;
-  }
-  const auto it = far_.find(SquareKey(sx, sy));
-  if (it == far_.end()) return;
-  take(it->second);
-  if (it->second.empty()) spare_.push_back(far_.extract(it));
+  Square* square = SquareAt(sx, sy);
+  if (square == nullptr) return;
+  std::vector<std::int32_t>& objects = square->objects;
+  const auto at = std::lower_bound(objects.begin(), objects.end(), object);
+  if (at == objects.end() || *at != object) return;
+  objects.erase(at);
+  --entries_;
+  if (!objects.empty()) return;
+  square->lowestBase = INT32_MAX;
+  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) return;
+  spare_.push_back(far_.extract(SquareKey(sx, sy)));
 }
 
 void StageGroundIndex::Place(std::int32_t object, const Own& was, const Own& now) {
@@ -182,6 +192,13 @@ void StageGroundIndex::Place(std::int32_t object, const Own& was, const Own& now
     for (std::int32_t sy = to.y0; sy <= to.y1; ++sy)
       for (std::int32_t sx = to.x0; sx <= to.x1; ++sx)
         if (was.Empty() || !from.Has(sx, sy)) Enter(sx, sy, object);
+}
+
+void StageGroundIndex::Lowered(const Own& now) {
+  if (now.Empty()) return;
+  for (std::int32_t sy = now.row0 >> kSquareShift; sy <= (now.row1 - 1) >> kSquareShift; ++sy)
+    for (std::int32_t sx = now.col0 >> kSquareShift; sx <= (now.col1 - 1) >> kSquareShift; ++sx)
+      if (Square* square = SquareAt(sx, sy)) square->lowestBase = std::min(square->lowestBase, now.base);
 }
 
 void StageGroundIndex::BuildBeyond(const Stage& st) {

@@ -2,7 +2,8 @@
 // own grids are read where they lie; the index says only which air objects lie where, in
 // two parts:
 //  - buckets: the cells in squares of 16 x 16, each square listing, in object order, the
-//    air objects whose own grid overlaps it. The squares over the main grid sit in a table,
+//    air objects whose own grid overlaps it, and a base no lower than theirs (so a body
+//    below every underside of a square passes it by). The squares over the main grid sit in a table,
 //    the rest (objects off the grid, at any 16-bit place) in a hash. A cell tests the few
 //    objects of its square and reads the height from the object's grid;
 //  - beyond: the cover test's upper bounds compare unsigned, so an air object lying wholly
@@ -12,13 +13,17 @@
 //    both half-lines, and in a tree over the rows (over the columns) for those that reach
 //    every column over their own rows (every row over their own columns). A cell finds its
 //    objects beyond as a few runs ordered by base, whatever their number.
-// Rewriting cells changes nothing here; a shifted object moves its own entries only, in the
+// Each object also keeps a bound of its heights (its highest cell, or higher once a cell
+// was lowered), so a query reads the grid of the object that can reach highest first and
+// then only those that could still beat it. Rewriting cells only raises that bound; a
+// shifted object moves its own entries only, in the
 // squares it leaves and enters, and the objects beyond (a few) are listed again when one of
 // them moves. So the index takes memory in proportion to the objects' own cells at most, a
 // change costs in proportion to what changed, and the storage serves from frame to frame.
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -54,6 +59,10 @@ class StageGroundIndex {
   // Cells of grid rows first..last changed (the main grid's, or an air object's over those
   // rows): only the passer rows read cells ahead of the query.
   void RowsChanged(std::int32_t first, std::int32_t last);
+  // Cells of air object i now hold `height`.
+  void AirHeightWritten(std::size_t i, std::int32_t height) {
+    if (i < own_.size()) own_[i].heightBound = std::max(own_[i].heightBound, height);
+  }
   // Whether objects have moved since the last Refresh, and bringing the index up to them.
   bool Behind() const { return !moved_.empty(); }
   void Refresh(const Stage& st);
@@ -114,10 +123,13 @@ class StageGroundIndex {
     std::vector<std::pair<std::uint32_t, Beyond>> placed_;  // scratch of Build
   };
 
-  // An air object's own cells, columns [col0, col1) by rows [row0, row1), and whether it
-  // reaches every column (row) from 0 up beyond them.
+  // An air object's own cells, columns [col0, col1) by rows [row0, row1), whether it
+  // reaches every column (row) from 0 up beyond them, and no cell of its grid higher than
+  // heightBound.
   struct Own {
     std::int32_t col0 = 0, col1 = 0, row0 = 0, row1 = 0;
+    std::int32_t base = 0;
+    std::int32_t heightBound = 0;
     bool colsBeyond = false, rowsBeyond = false;
     bool Empty() const { return col0 >= col1 || row0 >= row1; }
     bool Covers(std::int32_t col, std::int32_t row) const {
@@ -130,28 +142,37 @@ class StageGroundIndex {
   static std::uint64_t SquareKey(std::int32_t sx, std::int32_t sy) {
     return (std::uint64_t{static_cast<std::uint32_t>(sy)} << 32) | static_cast<std::uint32_t>(sx);
   }
-  // The objects listed in the cell's square, in object order.
-  std::span<const std::int32_t> ObjectsNear(std::int32_t col, std::int32_t row) const {
+  // The objects overlapping a square, in object order, and a base at or below each of
+  // theirs (below every one since the square was last empty).
+  struct Square {
+    std::vector<std::int32_t> objects;
+    std::int32_t lowestBase = INT32_MAX;
+  };
+  // The cell's square; null when no object lies there.
+  const Square* SquareOf(std::int32_t col, std::int32_t row) const {
     const std::int32_t sx = col >> kSquareShift, sy = row >> kSquareShift;
     if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_)
-      return table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) +
-                    static_cast<std::size_t>(sx)];
-    if (far_.empty()) return {};
+      return &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) +
+                     static_cast<std::size_t>(sx)];
+    if (far_.empty()) return nullptr;
     const auto it = far_.find(SquareKey(sx, sy));
-    return it == far_.end() ? std::span<const std::int32_t>{} : std::span<const std::int32_t>{it->second};
+    return it == far_.end() ? nullptr : &it->second;
   }
+  Square* SquareAt(std::int32_t sx, std::int32_t sy);
   void Enter(std::int32_t sx, std::int32_t sy, std::int32_t object);
   void Leave(std::int32_t sx, std::int32_t sy, std::int32_t object);
   // Moves object i's entries from the squares of `was` to those of `now`.
   void Place(std::int32_t object, const Own& was, const Own& now);
+  // Lowers the squares' base where object i now lies lower than they say.
+  void Lowered(const Own& now);
   void BuildBeyond(const Stage& st);
   bool PasserRowWalkable(const Stage& st, std::int32_t row) const;
 
   std::int32_t width_ = 0, depth_ = 0;
   std::vector<Own> own_;  // as indexed, one per air object
   std::int32_t tableWidth_ = 0, tableDepth_ = 0;
-  std::vector<std::vector<std::int32_t>> table_;  // the squares over the main grid
-  using Far = std::unordered_map<std::uint64_t, std::vector<std::int32_t>>;
+  std::vector<Square> table_;  // the squares over the main grid
+  using Far = std::unordered_map<std::uint64_t, Square>;
   Far far_;                            // the other squares with objects
   std::vector<Far::node_type> spare_;  // emptied squares, kept to serve again
   std::size_t entries_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -79,12 +80,24 @@ bool catchBody(Status* s) {
 // the body changed.
 bool meetObject(const Stage& st, Status* s, std::size_t i, std::int32_t nL, std::int32_t nR, std::int32_t r) {
   bool changed = false;
+  // The floor under the body's own cell for a body at the object's underside: it matters
+  // only while the body touches that underside, and it is the same for every column unless
+  // the body has moved to another cell or changed its height.
+  struct Asked {
+    std::int32_t col, row, bodyHeight, floor;
+  };
+  std::optional<Asked> asked;
   for (std::int32_t c = nL; c <= nR; ++c) {
     if (!StageAir::Covers(st, i, c, r)) continue;
     const double b = 2.0 * st.airObjectBase[i];
     const double h = 2.0 * s->boxHeight;
-    const std::int32_t t = st.GroundFloor(s->areaXOA, s->areaYA, b, s->boxHeight);
     const bool touches = b <= s->z + h + 2.0002 && s->z <= b;
+    std::int32_t t = 0;
+    if (touches) {
+      if (!asked || asked->col != s->areaXOA || asked->row != s->areaYA || asked->bodyHeight != s->boxHeight)
+        asked = Asked{s->areaXOA, s->areaYA, s->boxHeight, st.GroundFloor(s->areaXOA, s->areaYA, b, s->boxHeight)};
+      t = asked->floor;
+    }
     if (t == 36 && touches) {
       hurtHead(s, b, h);
       changed = true;

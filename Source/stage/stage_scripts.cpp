@@ -171,7 +171,7 @@ void Stage::WriteCarriedTerrain() {
       if (target < 0)
         MainCellsChanged(first, last);
       else
-        AirCellsChanged(static_cast<std::size_t>(target), first, last);
+        AirCellsChanged(static_cast<std::size_t>(target), first, last, p[4]);
       allowance -= count;
     }
     if (from + std::max<std::int64_t>(count, 0) >= at.Cells())

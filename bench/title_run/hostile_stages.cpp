@@ -259,7 +259,7 @@ int CatalogueRun(const char* dir) {
   std::_Exit(0);  // the screen's teardown is not what is measured
 }
 
-int HostileStages(const char* self, int runs) {
+int HostileStages(const char* self, int runs, const std::string& only) {
   const std::string shipped =
       StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/" + HostileStage::kStageFile);
   if (shipped.empty()) {
@@ -268,6 +268,11 @@ int HostileStages(const char* self, int runs) {
   }
   const fs::path game(VANTORILE_GAME_DIR);
   std::vector<Case> all = kinds();
+  // The shipped stage stays first: it is what the others are measured against.
+  if (!only.empty())
+    all.erase(std::remove_if(all.begin() + 1, all.end(),
+                             [&](const Case& c) { return c.name.find(only) == std::string::npos; }),
+              all.end());
   std::vector<Figures> figures(all.size());
   for (std::size_t k = 0; k < all.size(); ++k) {
     const Case& c = all[k];

@@ -13,7 +13,7 @@
 //                                        saves just under the size limit beside eight
 //                                        ordinary ones; R runs of each, each in its own
 //                                        process and game folder
-//   vantorile_title_run hostile-stages [R]  stage files within the size limit that
+//   vantorile_title_run hostile-stages [R [NAME]]  stage files within the size limit that
 //                                        multiply at load or crowd every frame, or move
 //                                        terrain, fill the raised object limits, hold
 //                                        pictures at the size limit, spell one large
@@ -22,7 +22,8 @@
 //                                        memory and frames of a match of eight computer
 //                                        fighters (and the start-up catalogue against
 //                                        reading its files), R runs of each in its own
-//                                        process, the best of them
+//                                        process, the best of them; only the cases
+//                                        whose name holds NAME, if given
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
 #include <spawn.h>
@@ -432,7 +433,8 @@ int main(int argc, char** argv) {
   if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
   if (mode == "slot-list") return slotList("/proc/self/exe", n > 0 ? n : 5);
   if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
-  if (mode == "hostile-stages") return titlerun::HostileStages("/proc/self/exe", n > 0 ? n : 3);
+  if (mode == "hostile-stages")
+    return titlerun::HostileStages("/proc/self/exe", n > 0 ? n : 3, argc > 3 ? argv[3] : "");
   if (mode == "hostile-stage-run") return argc > 2 ? titlerun::HostileStageRun(argv[2]) : 1;
   if (mode == "catalogue-run") return argc > 2 ? titlerun::CatalogueRun(argv[2]) : 1;
   if (mode == "memory") {

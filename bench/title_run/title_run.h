@@ -33,7 +33,7 @@ const char* LastLine(const std::string& out);
 std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name);
 
 // The hostile stage files beside a shipped stage: load, peak memory and play frames.
-int HostileStages(const char* self, int runs);
+int HostileStages(const char* self, int runs, const std::string& only = "");
 // One of them in this process, in the game folder `dir`; prints its figures.
 int HostileStageRun(const char* dir);
 // The start-up catalogue read in the game folder `dir`, then the same files read whole;
