@@ -26,6 +26,7 @@
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
+#include "support/stage_bloat.h"
 #include "support/versus_match.h"
 
 namespace {
@@ -38,25 +39,10 @@ const RatioRegistration kSceneryRatio({"1024 scenery + 1024 air objects frame / 
 constexpr int kDuelStage = 2;
 constexpr const char* kStageFile = "DuelStage2.txt";
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    pos = end + 1;
-  }
-  return lines;
-}
-
+// The fields of a row up to its last comma.
 std::vector<std::string> fieldsOf(const std::string& row) {
-  std::vector<std::string> fields;
-  std::size_t pos = 0;
-  for (std::size_t comma; (comma = row.find(',', pos)) != std::string::npos; pos = comma + 1)
-    fields.push_back(row.substr(pos, comma - pos));
+  std::vector<std::string> fields = StageBloat::FieldsOf(row);
+  fields.pop_back();
   return fields;
 }
 
@@ -74,7 +60,7 @@ std::size_t findLine(const std::vector<std::string>& lines, const std::string& m
 // each: the stage's own scenery rows again in turn, a column or two apart along the
 // whole grid, and its own air objects' last block again, spread over the grid.
 std::string AtLimits(const std::string& shipped, int count) {
-  std::vector<std::string> lines = linesOf(shipped);
+  std::vector<std::string> lines = StageBloat::LinesOf(shipped);
   const std::size_t height = findLine(lines, "#HEIGHTSTART#");
   const int columns = height + 1 < lines.size() ? static_cast<int>(fieldsOf(lines[height + 1]).size()) - 1 : 64;
   const int rows = static_cast<int>(findLine(lines, "#HEIGHTEND#") - height) - 1;
@@ -110,9 +96,7 @@ std::string AtLimits(const std::string& shipped, int count) {
   } else {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(airEnd), air.begin(), air.end());
   }
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  return text;
+  return StageBloat::TextOf(lines);
 }
 
 // A game folder of its own beside the build's, its stage folder holding the build's

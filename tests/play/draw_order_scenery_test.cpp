@@ -16,23 +16,12 @@
 #include "chara/back.h"
 #include "chara/status.h"
 #include "screen/screen_stage.h"
+#include "screens/overlay/draw_boxes.h"
 #include "sphere/hold_sphere.h"
 
 namespace {
 
-double leftEdge(const Status& s) { return s.x - 2.0 * s.boxX; }
-double rightEdge(const Status& s) { return leftEdge(s) + 2.0 * s.boxWidth; }
-double topOf(const Status& s) { return s.z + 2.0 * s.boxHeight; }
-double backOf(const Status& s) { return s.y - 2.0 * s.boxDepth; }
-bool overlapAcross(const Status& a, const Status& b) {
-  return leftEdge(a) < rightEdge(b) && rightEdge(a) > leftEdge(b);
-}
-bool touches(const Status& p, const Status& e) { return p.y <= e.y && backOf(e) < p.y && overlapAcross(p, e); }
-bool screenedBy(const Status& p, const Status& e) { return backOf(e) >= p.y && overlapAcross(p, e); }
-bool behind(const Status* a, const Status* b) {
-  return a && b && a->y < b->y && overlapAcross(*a, *b) && topOf(*b) > a->z;
-}
-const Status* heldBy(const Chara* c) { return c->holdSphere ? c->holdSphere->taker : nullptr; }
+using namespace DrawBoxes;
 
 // Steps 1 to 4 of the order, every character against every other (held ones aside).
 std::vector<int> WalkedOrder(const std::vector<Chara*>& charas) {

@@ -18,6 +18,7 @@
 #include "play/stage_world.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
+#include "support/bmp_file.h"
 
 namespace {
 
@@ -30,40 +31,8 @@ constexpr std::uint32_t kFill = 0x050505;  // the layer's fill where it has no p
 // (0x00RRGGBB). With `pixelBytes` false only the headers are written, the pixels missing.
 void WriteBmp(const fs::path& path, int width, int height, const std::function<std::uint32_t(int, int)>& colour,
               bool pixelBytes = true) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t data = static_cast<std::uint32_t>(stride) * static_cast<std::uint32_t>(height);
-  std::vector<std::uint8_t> f;
-  auto u16 = [&](std::uint32_t v) {
-    f.push_back(static_cast<std::uint8_t>(v));
-    f.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto u32 = [&](std::uint32_t v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16);
-  };
-  f.push_back('B');
-  f.push_back('M');
-  u32(54 + data);
-  u32(0);
-  u32(54);
-  for (std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) u32(v);
-  u16(1);
-  u16(24);
-  for (std::uint32_t v : {0u, data, 0u, 0u, 0u, 0u}) u32(v);
-  if (pixelBytes) {
-    for (int y = height - 1; y >= 0; --y) {
-      const std::size_t start = f.size();
-      for (int x = 0; x < width; ++x) {
-        const std::uint32_t c = colour(x, y);
-        f.push_back(static_cast<std::uint8_t>(c));
-        f.push_back(static_cast<std::uint8_t>(c >> 8));
-        f.push_back(static_cast<std::uint8_t>(c >> 16));
-      }
-      f.resize(start + static_cast<std::size_t>(stride), 0);
-    }
-  }
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+  TestBmp::Write(path, pixelBytes ? TestBmp::File(width, height, 24, 0, {}, TestBmp::Rows24(width, height, colour))
+                                  : TestBmp::Headers24(width, height));
 }
 
 std::uint32_t BackColour(int x, int y) { return static_cast<std::uint32_t>(0x400000 + x * 0x0800 + y * 4); }

@@ -17,10 +17,8 @@
 
 namespace StageBloat {
 
-namespace {
-
 // The CR LF lines of a stage file (bytes after the last CR LF are not a line).
-std::vector<std::string> linesOf(const std::string& text) {
+std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t pos = 0;
   for (std::size_t end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2)
@@ -28,7 +26,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::string textOf(const std::vector<std::string>& lines) {
+std::string TextOf(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& l : lines) size += l.size() + 2;
   std::string text;
@@ -36,6 +34,18 @@ std::string textOf(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) text.append(l).append("\r\n");
   return text;
 }
+
+// The fields of a row, split at every comma (a row ending in a comma ends in an empty one).
+std::vector<std::string> FieldsOf(const std::string& row) {
+  std::vector<std::string> fields;
+  std::size_t pos = 0;
+  for (std::size_t comma; (comma = row.find(',', pos)) != std::string::npos; pos = comma + 1)
+    fields.push_back(row.substr(pos, comma - pos));
+  fields.push_back(row.substr(pos));
+  return fields;
+}
+
+namespace {
 
 bool isEndMarker(std::string_view line) {
   return line.size() > 5 && line.front() == '#' && line.substr(line.size() - 4) == "END#";
@@ -70,16 +80,6 @@ std::vector<std::string> withSection(std::vector<std::string> lines, const std::
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(start) + 1, lines.begin() + static_cast<std::ptrdiff_t>(end));
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(start) + 1, rows.begin(), rows.end());
   return lines;
-}
-
-// The fields of a row, split at every comma (a row ending in a comma ends in an empty one).
-std::vector<std::string> fieldsOf(const std::string& row) {
-  std::vector<std::string> fields;
-  std::size_t pos = 0;
-  for (std::size_t comma; (comma = row.find(',', pos)) != std::string::npos; pos = comma + 1)
-    fields.push_back(row.substr(pos, comma - pos));
-  fields.push_back(row.substr(pos));
-  return fields;
 }
 
 std::string rowOf(const std::vector<std::string>& fields) {
@@ -128,27 +128,27 @@ std::string ReadStageText(const std::string& path) {
 }
 
 int SectionRows(const std::string& stage, const std::string& name) {
-  return static_cast<int>(rowsOf(linesOf(stage), name).size());
+  return static_cast<int>(rowsOf(LinesOf(stage), name).size());
 }
 
 std::string SharedRows(const std::string& stage, std::size_t emptyRows) {
   std::vector<std::string> kept, ends;
-  for (std::string& line : linesOf(stage)) (isEndMarker(line) ? ends : kept).push_back(std::move(line));
-  std::string text = textOf(kept);
-  text.reserve(text.size() + emptyRows * 2 + textOf(ends).size());
+  for (std::string& line : LinesOf(stage)) (isEndMarker(line) ? ends : kept).push_back(std::move(line));
+  std::string text = TextOf(kept);
+  text.reserve(text.size() + emptyRows * 2 + TextOf(ends).size());
   for (std::size_t i = 0; i < emptyRows; ++i) text += "\r\n";
-  return text + textOf(ends);
+  return text + TextOf(ends);
 }
 
 std::string ManyObjects(const std::string& stage, std::size_t rows) {
-  std::vector<std::string> lines = linesOf(stage);
+  std::vector<std::string> lines = LinesOf(stage);
   std::vector<std::string> objects = rowsOf(lines, "OBJECTDATA");
   objects.resize(objects.size() + rows);
-  return textOf(withSection(std::move(lines), "OBJECTDATA", objects));
+  return TextOf(withSection(std::move(lines), "OBJECTDATA", objects));
 }
 
 std::string RepeatedSound(const std::string& stage, std::size_t rows, const std::string& soundPath) {
-  std::vector<std::string> lines = linesOf(stage);
+  std::vector<std::string> lines = LinesOf(stage);
   std::string path = soundPath;
   if (path.empty()) {
     const std::vector<std::string> sounds = rowsOf(lines, "MOVESOUND");
@@ -163,14 +163,14 @@ std::string RepeatedSound(const std::string& stage, std::size_t rows, const std:
   }
   const std::string row = "," + path;
   if (rows == 0) {
-    const std::size_t room = StageFileMaxBytes - 1 - textOf(withSection(lines, "MOVESOUND", {})).size();
+    const std::size_t room = StageFileMaxBytes - 1 - TextOf(withSection(lines, "MOVESOUND", {})).size();
     rows = room / (row.size() + 2);
   }
-  return textOf(withSection(std::move(lines), "MOVESOUND", std::vector<std::string>(rows, row)));
+  return TextOf(withSection(std::move(lines), "MOVESOUND", std::vector<std::string>(rows, row)));
 }
 
 std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows) {
-  std::vector<std::string> lines = withSection(linesOf(stage), "TIME", {"t,32767,32767,1,"});
+  std::vector<std::string> lines = withSection(LinesOf(stage), "TIME", {"t,32767,32767,1,"});
   std::vector<std::string> objects = rowsOf(lines, "MOVEOBJECT");
   objects.resize(1, "o,1,0,4,4,0,2,1,8,0,0,0,0,0,0,0,0,");
   lines = withSection(std::move(lines), "MOVEOBJECT", objects);
@@ -178,7 +178,7 @@ std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows) {
   std::vector<std::string> script;
   script.reserve(rows);
   for (std::size_t k = 0; k < rows; ++k) script.push_back("m,0," + std::to_string(k % 32767) + ",0,0,1,");
-  return textOf(withSection(std::move(lines), "MOVE", script));
+  return TextOf(withSection(std::move(lines), "MOVE", script));
 }
 
 std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, std::size_t rows) {
@@ -186,18 +186,18 @@ std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, 
   for (int c = 0; c < columns; ++c) first += "1,";
   std::vector<std::string> grid(static_cast<std::size_t>(std::max(depth, 1)), "h,");
   grid[0] = first;
-  std::vector<std::string> lines = withSection(linesOf(stage), "HEIGHT", grid);
+  std::vector<std::string> lines = withSection(LinesOf(stage), "HEIGHT", grid);
   lines = withSection(std::move(lines), "TIME", {"t,0,0,1,"});
   // Timer 0, time 0, the main grid (ffff reads -1), set terrain over every cell.
   std::vector<std::string> script;
   script.reserve(rows);
   for (std::size_t k = 0; k < rows; ++k)
     script.push_back("m,0,0,ffff,4,0,0,32767,32767," + std::to_string(k % 9) + ",-1,-1,");
-  return textOf(withSection(std::move(lines), "MOVE", script));
+  return TextOf(withSection(std::move(lines), "MOVE", script));
 }
 
 std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
-  std::vector<std::string> lines = linesOf(stage);
+  std::vector<std::string> lines = LinesOf(stage);
   const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
   const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
   std::vector<std::string> coords = rowsOf(lines, "AIROBJECTCOORDINATE");
@@ -241,17 +241,17 @@ std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
     for (std::string& row : block(air.width, air.depth, "0")) lines.push_back(std::move(row));
     lines.push_back("#" + name + "END#");
   }
-  return textOf(lines);
+  return TextOf(lines);
 }
 
 std::string ManyScenery(const std::string& stage, int count) {
-  std::vector<std::string> lines = linesOf(stage);
+  std::vector<std::string> lines = LinesOf(stage);
   const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
   const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
   std::vector<std::string> objects = rowsOf(lines, "OBJECTDATA");
   const std::size_t own = objects.size();
   for (int i = static_cast<int>(own); own > 0 && i < count; ++i) {
-    std::vector<std::string> fields = fieldsOf(objects[static_cast<std::size_t>(i) % own]);
+    std::vector<std::string> fields = FieldsOf(objects[static_cast<std::size_t>(i) % own]);
     if (fields.size() < 8) continue;
     // Draw types 1, 3, 5 and 7 are solid; 3 is not drawn at all.
     const long type = std::strtol(fields[5].c_str(), nullptr, 16);
@@ -260,18 +260,18 @@ std::string ManyScenery(const std::string& stage, int count) {
     fields[7] = hex((i / columns * 5 + i) % depth);
     objects.push_back(rowOf(fields));
   }
-  return textOf(withSection(std::move(lines), "OBJECTDATA", objects));
+  return TextOf(withSection(std::move(lines), "OBJECTDATA", objects));
 }
 
 std::string WholeGridRows(const std::string& stage, int columns, int depth, int wholeRows) {
-  std::vector<std::string> lines = linesOf(stage);
+  std::vector<std::string> lines = LinesOf(stage);
   for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) {
     std::vector<std::string> grid = rowsOf(lines, kind);
     if (grid.empty()) continue;
     std::vector<std::string> grown;
     for (int r = 0; r < depth; ++r) {
       std::vector<std::string> fields =
-          fieldsOf(grid[std::min<std::size_t>(static_cast<std::size_t>(r), grid.size() - 1)]);
+          FieldsOf(grid[std::min<std::size_t>(static_cast<std::size_t>(r), grid.size() - 1)]);
       // Label, values, and the empty field after the last comma.
       if (fields.size() < 3) fields = {"h", "0", ""};
       fields.pop_back();
@@ -292,14 +292,14 @@ std::string WholeGridRows(const std::string& stage, int columns, int depth, int 
     }
     return script;
   });
-  return textOf(lines);
+  return TextOf(lines);
 }
 
 std::string SpelledSound(const std::string& stage, const std::string& path, int spellings) {
   std::vector<std::string> rows;
   std::string prefix;
   for (int k = 0; k < spellings; ++k, prefix += "./") rows.push_back("s," + prefix + path + ",");
-  return textOf(withSection(linesOf(stage), "MOVESOUND", rows));
+  return TextOf(withSection(LinesOf(stage), "MOVESOUND", rows));
 }
 
 std::string NamesAndIntroductions(std::size_t bytes) {

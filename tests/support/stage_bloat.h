@@ -8,10 +8,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/stage.h"
 
 namespace StageBloat {
+
+// The CR LF lines of a stage file's text (bytes after the last CR LF are not a line), and
+// the text of lines, each ended with CR LF.
+std::vector<std::string> LinesOf(const std::string& text);
+std::string TextOf(const std::vector<std::string>& lines);
+// The fields of a row, split at every comma (a row ending in a comma ends in an empty one).
+std::vector<std::string> FieldsOf(const std::string& row);
 
 // The bytes of a file (a stage of the game folder, say); empty when it cannot be read.
 std::string ReadStageText(const std::string& path);

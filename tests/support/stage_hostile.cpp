@@ -9,6 +9,7 @@
 #include "engine/wave_file.h"
 #include "platform/bmp_reader.h"
 #include "stage/stage.h"
+#include "support/bmp_file.h"
 #include "support/stage_bloat.h"
 
 namespace fs = std::filesystem;
@@ -60,36 +61,13 @@ void WriteFile(const fs::path& path, const std::string& text) {
 bool WriteTiledPicture(const fs::path& path, const fs::path& source, int width, int height) {
   const std::optional<plat::BmpImage> tile = plat::ReadBmpFile(source.string());
   if (!tile || tile->width <= 0 || tile->height <= 0) return false;
-  const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-  const std::uint32_t size = stride * static_cast<std::uint32_t>(height);
-  std::string file = "BM";
-  put(file, 54 + size, 4);
-  put(file, 0, 4);
-  put(file, 54, 4);
-  put(file, 40, 4);
-  put(file, static_cast<std::uint32_t>(width), 4);
-  put(file, static_cast<std::uint32_t>(height), 4);
-  put(file, 1, 2);
-  put(file, 24, 2);
-  put(file, 0, 4);
-  put(file, size, 4);
-  put(file, 2835, 4);
-  put(file, 2835, 4);
-  put(file, 0, 4);
-  put(file, 0, 4);
-  file.reserve(file.size() + size);
-  std::string row(stride, '\0');
-  for (int y = height - 1; y >= 0; --y) {  // bottom-up
-    const std::uint32_t* from = tile->pixels.data() + static_cast<std::size_t>(y % tile->height) * tile->width;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = from[x % tile->width];
-      row[3 * x] = static_cast<char>(p & 0xFF);
-      row[3 * x + 1] = static_cast<char>((p >> 8) & 0xFF);
-      row[3 * x + 2] = static_cast<char>((p >> 16) & 0xFF);
-    }
-    file += row;
-  }
-  WriteFile(path, file);
+  const std::string rows = TestBmp::Rows24(width, height, [&](int x, int y) {
+    return tile->pixels[static_cast<std::size_t>(y % tile->height) * tile->width + x % tile->width];
+  });
+  // A link to the build's own file is replaced, never written through.
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  TestBmp::Write(path, TestBmp::File(width, height, 24, 0, {}, rows));
   return true;
 }
 

@@ -15,31 +15,12 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "screen/screen_stage.h"
+#include "screens/overlay/draw_boxes.h"
 #include "sphere/hold_sphere.h"
 
 namespace {
 
-double leftEdge(const Status& s) { return s.x - 2.0 * s.boxX; }
-double rightEdge(const Status& s) { return leftEdge(s) + 2.0 * s.boxWidth; }
-double topOf(const Status& s) { return s.z + 2.0 * s.boxHeight; }
-double backOf(const Status& s) { return s.y - 2.0 * s.boxDepth; }
-
-bool overlapAcross(const Status& a, const Status& b) {
-  return leftEdge(a) < rightEdge(b) && rightEdge(a) > leftEdge(b);
-}
-
-const Status* heldBy(const Chara* c) { return c->holdSphere ? c->holdSphere->taker : nullptr; }
-
-// Stands within the solid object's depth range and overlaps it across.
-bool touches(const Status& p, const Status& e) { return p.y <= e.y && backOf(e) < p.y && overlapAcross(p, e); }
-
-// The solid object lies wholly in front and overlaps across.
-bool screenedBy(const Status& p, const Status& e) { return backOf(e) >= p.y && overlapAcross(p, e); }
-
-// A stands behind B: nearer the back, overlapping across, and B reaches above A's feet.
-bool behind(const Status* a, const Status* b) {
-  return a && b && a->y < b->y && overlapAcross(*a, *b) && topOf(*b) > a->z;
-}
+using namespace DrawBoxes;
 
 // Held people drawn behind their holder by their hold type; objects by the longer list.
 bool drawnBehindHolder(const Status& h) {

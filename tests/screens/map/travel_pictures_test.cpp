@@ -12,6 +12,7 @@
 #include "platform/user32.h"
 #include "play/stage_start_fixture.h"
 #include "screen/screen_stage.h"
+#include "support/bmp_file.h"
 
 namespace {
 
@@ -19,31 +20,11 @@ namespace fs = std::filesystem;
 
 // An 8-bit grey picture of width x height.
 void WriteBmp(const fs::path& path, int width, int height) {
-  const int stride = (width + 3) / 4 * 4;
-  const std::uint32_t palette = 256 * 4, data = static_cast<std::uint32_t>(stride * height);
-  const std::uint32_t offset = 14 + 40 + palette;
-  std::vector<std::uint8_t> f;
-  auto u16 = [&](std::uint32_t v) {
-    f.push_back(static_cast<std::uint8_t>(v));
-    f.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto u32 = [&](std::uint32_t v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16);
-  };
-  f.push_back('B');
-  f.push_back('M');
-  u32(offset + data);
-  u32(0);
-  u32(offset);
-  for (std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) u32(v);
-  u16(1);
-  u16(8);
-  for (std::uint32_t v : {0u, data, 0u, 0u, 256u, 0u}) u32(v);
-  for (int i = 0; i < 256; ++i) u32(static_cast<std::uint32_t>(i * 0x010101));
-  f.resize(f.size() + data, 128);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+  std::vector<std::uint32_t> greys(256);
+  for (std::uint32_t i = 0; i < 256; ++i) greys[i] = i * 0x010101;
+  const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+  TestBmp::Write(path, TestBmp::File(width, height, 8, 0, greys,
+                                     std::string(stride * static_cast<std::size_t>(height), static_cast<char>(128))));
 }
 
 // The game's folders seen from a scratch folder whose Stages folder lacks stage 1's
