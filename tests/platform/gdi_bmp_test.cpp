@@ -11,6 +11,7 @@
 #include "platform/bmp_reader.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
+#include "support/bmp_file.h"
 
 namespace {
 
@@ -27,32 +28,6 @@ void put32(std::string& s, std::size_t at, std::uint32_t v) {
   put16(s, at + 2, v >> 16);
 }
 
-// A BMP file: 40-byte header, `palette` (0x00RRGGBB each), then `data` as given.
-std::string makeBmp(int width, int height, int bpp, std::uint32_t compression,
-                    const std::vector<std::uint32_t>& palette, const std::string& data) {
-  std::string f(54, '\0');
-  f[0] = 'B';
-  f[1] = 'M';
-  for (std::uint32_t c : palette) {
-    f.push_back(static_cast<char>(c & 0xFF));
-    f.push_back(static_cast<char>((c >> 8) & 0xFF));
-    f.push_back(static_cast<char>((c >> 16) & 0xFF));
-    f.push_back('\0');
-  }
-  const std::size_t offset = f.size();
-  f += data;
-  put32(f, 2, static_cast<std::uint32_t>(f.size()));
-  put32(f, 10, static_cast<std::uint32_t>(offset));
-  put32(f, 14, 40);
-  put32(f, 18, static_cast<std::uint32_t>(width));
-  put32(f, 22, static_cast<std::uint32_t>(height));
-  put16(f, 26, 1);
-  put16(f, 28, static_cast<std::uint32_t>(bpp));
-  put32(f, 30, compression);
-  put32(f, 46, static_cast<std::uint32_t>(bpp <= 8 && palette.size() == (1u << bpp) ? 0 : palette.size()));
-  return f;
-}
-
 std::string bytes(std::initializer_list<int> v) {
   std::string s;
   for (int b : v) s.push_back(static_cast<char>(b));
@@ -62,7 +37,7 @@ std::string bytes(std::initializer_list<int> v) {
 const std::vector<std::uint32_t> kPalette4 = {px(0, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)};
 
 // 3 x 2, 8 bits, bottom-up: rows of 3 indices padded to 4 bytes.
-std::string good8() { return makeBmp(3, 2, 8, BI_RGB, kPalette4, bytes({1, 2, 3, 0, 0, 1, 2, 0})); }
+std::string good8() { return TestBmp::File(3, 2, 8, BI_RGB, kPalette4, bytes({1, 2, 3, 0, 0, 1, 2, 0})); }
 
 std::string writeTemp(const std::string& name, const std::string& content) {
   std::filesystem::create_directories(VANTORILE_TEST_TMP_DIR);
@@ -111,27 +86,27 @@ TEST(GdiBmp, DecodesEveryDepthAndRowOrder) {
     std::vector<std::uint32_t> want;  // top-down
   } cases[] = {
       {"24-bit top-down",
-       makeBmp(2, -2, 24, BI_RGB, {}, bytes({3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 0, 0, 0, 0, 0})),
+       TestBmp::File(2, -2, 24, BI_RGB, {}, bytes({3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 0, 0, 0, 0, 0})),
        {px(1, 2, 3), px(4, 5, 6), px(7, 8, 9), px(0, 0, 0)}},
-      {"32-bit", makeBmp(1, 2, 32, BI_RGB, {}, bytes({1, 2, 3, 0, 4, 5, 6, 0})), {px(6, 5, 4), px(3, 2, 1)}},
+      {"32-bit", TestBmp::File(1, 2, 32, BI_RGB, {}, bytes({1, 2, 3, 0, 4, 5, 6, 0})), {px(6, 5, 4), px(3, 2, 1)}},
       {"1-bit",
-       makeBmp(10, 1, 1, BI_RGB, {px(0, 0, 0), px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
+       TestBmp::File(10, 1, 1, BI_RGB, {px(0, 0, 0), px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
        {px(255, 255, 255), 0, px(255, 255, 255), 0, 0, 0, 0, 0, 0, px(255, 255, 255)}},
       {"4-bit",
-       makeBmp(3, 1, 4, BI_RGB, kPalette4, bytes({0x12, 0x30, 0, 0})),
+       TestBmp::File(3, 1, 4, BI_RGB, kPalette4, bytes({0x12, 0x30, 0, 0})),
        {px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)}},
       {"index past a short table reads black",
-       makeBmp(2, 1, 8, BI_RGB, {px(9, 9, 9)}, bytes({0, 7, 0, 0})),
+       TestBmp::File(2, 1, 8, BI_RGB, {px(9, 9, 9)}, bytes({0, 7, 0, 0})),
        {px(9, 9, 9), 0}},
       // RLE8: a run of 2, a literal of 3 (padded), end of line; then a move right by 1 and
       // up by 0, a run of 1, end of picture. The bottom row is the file's first.
       {"RLE8",
-       makeBmp(5, 2, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1})),
+       TestBmp::File(5, 2, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1})),
        {px(0, 0, 0), px(0, 255, 0), px(0, 0, 0), px(0, 0, 0), px(0, 0, 0),  //
         px(255, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255), px(255, 0, 0)}},
       // RLE4: a run of 3 alternating 1 and 2, a literal of 3 (3, 1, 2), end of picture.
       {"RLE4",
-       makeBmp(6, 1, 4, BI_RLE4, kPalette4, bytes({3, 0x12, 0, 3, 0x31, 0x20, 0, 1})),
+       TestBmp::File(6, 1, 4, BI_RLE4, kPalette4, bytes({3, 0x12, 0, 3, 0x31, 0x20, 0, 1})),
        {px(255, 0, 0), px(0, 255, 0), px(255, 0, 0), px(0, 0, 255), px(255, 0, 0), px(0, 255, 0)}},
   };
   for (const Case& c : cases) {
@@ -168,20 +143,20 @@ TEST(GdiBmp, RefusesTruncatedAndCorruptFiles) {
       {"huge", with(18, 4, 100000)},
       {"two planes", with(26, 2, 2)},
       {"depth 7", with(28, 2, 7)},
-      {"RLE8 at 24 bits", makeBmp(1, 1, 24, BI_RLE8, {}, bytes({0, 1}))},
-      {"top-down RLE", makeBmp(1, -1, 8, BI_RLE8, kPalette4, bytes({0, 1}))},
+      {"RLE8 at 24 bits", TestBmp::File(1, 1, 24, BI_RLE8, {}, bytes({0, 1}))},
+      {"top-down RLE", TestBmp::File(1, -1, 8, BI_RLE8, kPalette4, bytes({0, 1}))},
       {"unknown compression", with(30, 4, 9)},
       {"table larger than depth", with(46, 4, 300)},
       {"table past the end", with(46, 4, 200)},
       {"data offset past the end", with(10, 4, 5000)},
       {"data offset inside headers", with(10, 4, 20)},
-      {"RLE without end", makeBmp(4, 4, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 0}))},
-      {"RLE literal cut short", makeBmp(4, 1, 8, BI_RLE8, kPalette4, bytes({0, 4, 1, 2}))},
+      {"RLE without end", TestBmp::File(4, 4, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 0}))},
+      {"RLE literal cut short", TestBmp::File(4, 1, 8, BI_RLE8, kPalette4, bytes({0, 4, 1, 2}))},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(plat::DecodeBmp(c.file)) << c.name;
   }
-  EXPECT_FALSE(plat::DecodeBmp(makeBmp(8000, 8000, 8, BI_RGB, kPalette4, ""))) << "over the pixel cap";
+  EXPECT_FALSE(plat::DecodeBmp(TestBmp::File(8000, 8000, 8, BI_RGB, kPalette4, ""))) << "over the pixel cap";
 
   // Through LoadImageA a bad file is simply no bitmap.
   const std::string path = writeTemp("gdi_truncated.bmp", good.substr(0, good.size() - 3));
@@ -190,7 +165,7 @@ TEST(GdiBmp, RefusesTruncatedAndCorruptFiles) {
 
 TEST(GdiBmp, RunsPastThePictureAreDroppedNotWritten) {
   // A run of 200 on a 2-wide picture, a move far outside, then pixels after it.
-  const std::string f = makeBmp(2, 2, 8, BI_RLE8, kPalette4, bytes({200, 1, 0, 2, 250, 250, 3, 2, 0, 1}));
+  const std::string f = TestBmp::File(2, 2, 8, BI_RLE8, kPalette4, bytes({200, 1, 0, 2, 250, 250, 3, 2, 0, 1}));
   auto img = plat::DecodeBmp(f);
   ASSERT_TRUE(img);
   EXPECT_EQ(img->pixels[2], px(255, 0, 0));  // bottom row, left
@@ -200,8 +175,8 @@ TEST(GdiBmp, RunsPastThePictureAreDroppedNotWritten) {
 TEST(GdiBmp, DamagedBytesNeverReadOutOfBounds) {
   // Deterministic damage to every header byte and a few data bytes of good files;
   // each must decode or be refused, nothing else (the sanitizers watch the reads).
-  const std::string files[] = {
-      good8(), makeBmp(5, 2, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}))};
+  const std::string files[] = {good8(), TestBmp::File(5, 2, 8, BI_RLE8, kPalette4,
+                                                      bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1}))};
   const std::uint8_t values[] = {0x00, 0x01, 0x02, 0x7F, 0x80, 0xFF};
   for (const std::string& good : files)
     for (std::size_t at = 0; at < good.size(); ++at)
