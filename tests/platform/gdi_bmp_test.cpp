@@ -19,15 +19,6 @@ constexpr std::uint32_t px(int r, int g, int b) {
   return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
 
-void put16(std::string& s, std::size_t at, std::uint32_t v) {
-  s[at] = static_cast<char>(v & 0xFF);
-  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, std::size_t at, std::uint32_t v) {
-  put16(s, at, v & 0xFFFF);
-  put16(s, at + 2, v >> 16);
-}
-
 std::string bytes(std::initializer_list<int> v) {
   std::string s;
   for (int b : v) s.push_back(static_cast<char>(b));
@@ -122,9 +113,9 @@ TEST(GdiBmp, RefusesTruncatedAndCorruptFiles) {
   auto with = [&](std::size_t at, int size, std::uint32_t v) {
     std::string f = good;
     if (size == 2) {
-      put16(f, at, v);
+      TestBmp::Put16(f, at, v);
     } else {
-      put32(f, at, v);
+      TestBmp::Put32(f, at, v);
     }
     return f;
   };

@@ -5,19 +5,15 @@
 
 namespace TestBmp {
 
-namespace {
-
-void put16(std::string& s, std::size_t at, std::uint32_t v) {
+void Put16(std::string& s, std::size_t at, std::uint32_t v) {
   s[at] = static_cast<char>(v & 0xFF);
   s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-void put32(std::string& s, std::size_t at, std::uint32_t v) {
-  put16(s, at, v & 0xFFFF);
-  put16(s, at + 2, v >> 16);
+void Put32(std::string& s, std::size_t at, std::uint32_t v) {
+  Put16(s, at, v & 0xFFFF);
+  Put16(s, at + 2, v >> 16);
 }
-
-}  // namespace
 
 std::string File(int width, int height, int bitsPerPixel, std::uint32_t compression,
                  const std::vector<std::uint32_t>& palette, const std::string& pixels) {
@@ -32,16 +28,16 @@ std::string File(int width, int height, int bitsPerPixel, std::uint32_t compress
   }
   const std::size_t offset = f.size();
   f += pixels;
-  put32(f, 2, static_cast<std::uint32_t>(f.size()));
-  put32(f, 10, static_cast<std::uint32_t>(offset));
-  put32(f, 14, 40);
-  put32(f, 18, static_cast<std::uint32_t>(width));
-  put32(f, 22, static_cast<std::uint32_t>(height));
-  put16(f, 26, 1);
-  put16(f, 28, static_cast<std::uint32_t>(bitsPerPixel));
-  put32(f, 30, compression);
+  Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+  Put32(f, 10, static_cast<std::uint32_t>(offset));
+  Put32(f, 14, 40);
+  Put32(f, 18, static_cast<std::uint32_t>(width));
+  Put32(f, 22, static_cast<std::uint32_t>(height));
+  Put16(f, 26, 1);
+  Put16(f, 28, static_cast<std::uint32_t>(bitsPerPixel));
+  Put32(f, 30, compression);
   const bool fullPalette = bitsPerPixel <= 8 && palette.size() == (std::size_t{1} << bitsPerPixel);
-  put32(f, 46, static_cast<std::uint32_t>(fullPalette ? 0 : palette.size()));
+  Put32(f, 46, static_cast<std::uint32_t>(fullPalette ? 0 : palette.size()));
   return f;
 }
 

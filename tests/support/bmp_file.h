@@ -2,6 +2,7 @@
 // reader takes them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,10 @@ std::string Rows24(int width, int height, const std::function<std::uint32_t(int 
 // The rows of a 24-bit picture of width x height, all of them missing: the headers alone,
 // as a file cut short after them.
 inline std::string Headers24(int width, int height) { return File(width, height, 24, 0, {}, ""); }
+
+// Writes a little-endian field of 2 or 4 bytes at `at` of a file's bytes.
+void Put16(std::string& s, std::size_t at, std::uint32_t v);
+void Put32(std::string& s, std::size_t at, std::uint32_t v);
 
 // Writes `bytes` to `path`, replacing what is there.
 void Write(const std::filesystem::path& path, const std::string& bytes);
