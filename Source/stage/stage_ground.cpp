@@ -19,9 +19,12 @@ bool byBase(const StageGroundIndex::Beyond& a, const StageGroundIndex::Beyond& b
   return std::tie(a.base, a.object) < std::tie(b.base, b.object);
 }
 
-// The squares a box of cells [col0, col1) x [row0, row1) overlaps, both ends inclusive.
+// The squares of `shift` bits a box of cells [col0, col1) x [row0, row1) overlaps, both
+// ends inclusive.
 struct Squares {
   std::int32_t x0, x1, y0, y1;
+  Squares(std::int32_t col0, std::int32_t col1, std::int32_t row0, std::int32_t row1, int shift)
+      : x0(col0 >> shift), x1((col1 - 1) >> shift), y0(row0 >> shift), y1((row1 - 1) >> shift) {}
   bool Has(std::int32_t sx, std::int32_t sy) const { return sx >= x0 && sx <= x1 && sy >= y0 && sy <= y1; }
 };
 
@@ -136,13 +139,6 @@ void StageGroundIndex::Refresh(const Stage& st) {
   if (beyondMoved) BuildBeyond(st);
 }
 
-StageGroundIndex::Square* StageGroundIndex::SquareAt(std::int32_t sx, std::int32_t sy) {
-  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_)
-    return &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) + static_cast<std::size_t>(sx)];
-  const auto it = far_.find(SquareKey(sx, sy));
-  return it == far_.end() ? nullptr : &it->second;
-}
-
 void StageGroundIndex::Enter(std::int32_t sx, std::int32_t sy, std::int32_t object) {
   Square* square = SquareAt(sx, sy);
   if (square == nullptr) {
@@ -174,16 +170,13 @@ void StageGroundIndex::Leave(std::int32_t sx, std::int32_t sy, std::int32_t obje
   --entries_;
   if (!objects.empty()) return;
   square->lowestBase = INT32_MAX;
-  if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_) return;
+  if (InTable(sx, sy)) return;
   spare_.push_back(far_.extract(SquareKey(sx, sy)));
 }
 
 void StageGroundIndex::Place(std::int32_t object, const Own& was, const Own& now) {
-  const auto squaresOf = [](const Own& o) {
-    return Squares{o.col0 >> kSquareShift, (o.col1 - 1) >> kSquareShift, o.row0 >> kSquareShift,
-                   (o.row1 - 1) >> kSquareShift};
-  };
-  const Squares from = squaresOf(was), to = squaresOf(now);
+  const Squares from(was.col0, was.col1, was.row0, was.row1, kSquareShift);
+  const Squares to(now.col0, now.col1, now.row0, now.row1, kSquareShift);
   if (!was.Empty())
     for (std::int32_t sy = from.y0; sy <= from.y1; ++sy)
       for (std::int32_t sx = from.x0; sx <= from.x1; ++sx)
@@ -196,8 +189,9 @@ void StageGroundIndex::Place(std::int32_t object, const Own& was, const Own& now
 
 void StageGroundIndex::Lowered(const Own& now) {
   if (now.Empty()) return;
-  for (std::int32_t sy = now.row0 >> kSquareShift; sy <= (now.row1 - 1) >> kSquareShift; ++sy)
-    for (std::int32_t sx = now.col0 >> kSquareShift; sx <= (now.col1 - 1) >> kSquareShift; ++sx)
+  const Squares squares(now.col0, now.col1, now.row0, now.row1, kSquareShift);
+  for (std::int32_t sy = squares.y0; sy <= squares.y1; ++sy)
+    for (std::int32_t sx = squares.x0; sx <= squares.x1; ++sx)
       if (Square* square = SquareAt(sx, sy)) square->lowestBase = std::min(square->lowestBase, now.base);
 }
 

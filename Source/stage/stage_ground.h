@@ -2,10 +2,10 @@
 // own grids are read where they lie; the index says only which air objects lie where, in
 // two parts:
 //  - buckets: the cells in squares of 16 x 16, each square listing, in object order, the
-//    air objects whose own grid overlaps it, and a base no lower than theirs (so a body
-//    below every underside of a square passes it by). The squares over the main grid sit in a table,
-//    the rest (objects off the grid, at any 16-bit place) in a hash. A cell tests the few
-//    objects of its square and reads the height from the object's grid;
+//    air objects whose own grid overlaps it, and a base at or below each of theirs (so a
+//    body below every underside of a square passes it by). The squares over the main grid
+//    sit in a table, the rest (objects off the grid, at any 16-bit place) in a hash. A cell
+//    tests the few objects of its square and reads the height from the object's grid;
 //  - beyond: the cover test's upper bounds compare unsigned, so an air object lying wholly
 //    at negative columns covers every column from 0 up as well, and one lying wholly at
 //    negative rows every row from 0 up. There it reads 0 (its surface at its base, slope and
@@ -16,10 +16,10 @@
 // Each object also keeps a bound of its heights (its highest cell, or higher once a cell
 // was lowered), so a query reads the grid of the object that can reach highest first and
 // then only those that could still beat it. Rewriting cells only raises that bound; a
-// shifted object moves its own entries only, in the
-// squares it leaves and enters, and the objects beyond (a few) are listed again when one of
-// them moves. So the index takes memory in proportion to the objects' own cells at most, a
-// change costs in proportion to what changed, and the storage serves from frame to frame.
+// shifted object moves its own entries only, in the squares it leaves and enters, and the
+// objects beyond (a few) are listed again when one of them moves. So the index takes memory
+// in proportion to the objects' own cells at most, a change costs in proportion to what
+// changed, and the storage serves from frame to frame.
 #pragma once
 
 #include <algorithm>
@@ -148,17 +148,25 @@ class StageGroundIndex {
     std::vector<std::int32_t> objects;
     std::int32_t lowestBase = INT32_MAX;
   };
-  // The cell's square; null when no object lies there.
-  const Square* SquareOf(std::int32_t col, std::int32_t row) const {
-    const std::int32_t sx = col >> kSquareShift, sy = row >> kSquareShift;
-    if (sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_)
+  // Square (sx, sy), one of the table's or not, and the cell's square; null when no object
+  // lies there.
+  bool InTable(std::int32_t sx, std::int32_t sy) const {
+    return sx >= 0 && sy >= 0 && sx < tableWidth_ && sy < tableDepth_;
+  }
+  const Square* SquareAt(std::int32_t sx, std::int32_t sy) const {
+    if (InTable(sx, sy))
       return &table_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(tableWidth_) +
                      static_cast<std::size_t>(sx)];
     if (far_.empty()) return nullptr;
     const auto it = far_.find(SquareKey(sx, sy));
     return it == far_.end() ? nullptr : &it->second;
   }
-  Square* SquareAt(std::int32_t sx, std::int32_t sy);
+  Square* SquareAt(std::int32_t sx, std::int32_t sy) {
+    return const_cast<Square*>(std::as_const(*this).SquareAt(sx, sy));
+  }
+  const Square* SquareOf(std::int32_t col, std::int32_t row) const {
+    return SquareAt(col >> kSquareShift, row >> kSquareShift);
+  }
   void Enter(std::int32_t sx, std::int32_t sy, std::int32_t object);
   void Leave(std::int32_t sx, std::int32_t sy, std::int32_t object);
   // Moves object i's entries from the squares of `was` to those of `now`.
