@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -20,19 +19,6 @@ DWORD Le32(const unsigned char* b) {
          static_cast<DWORD>(b[3]) << 24;
 }
 WORD Le16(const unsigned char* b) { return static_cast<WORD>(b[0] | b[1] << 8); }
-
-// Up to `n` bytes at `at` of the file; how many it held (fewer at its end or on a fault).
-std::size_t PreadAll(int fd, std::size_t at, void* out, std::size_t n) {
-  auto* p = static_cast<char*>(out);
-  std::size_t done = 0;
-  while (done < n) {
-    const ssize_t got = ::pread(fd, p + done, n - done, static_cast<off_t>(at + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
-}
 
 }  // namespace
 
@@ -78,10 +64,10 @@ std::size_t CWaveFile::ReadAt(std::size_t at, void* out, std::size_t n) {
     std::memcpy(out, bytes_.data() + at, n);
     return n;
   }
-  if (n > kWindowBytes / 2) return PreadAll(fd_, at, out, n);
+  if (n > kWindowBytes / 2) return plat::ReadFileAt(fd_, at, out, n);
   if (at < windowAt_ || at + n > windowAt_ + window_.size()) {
     window_.resize(kWindowBytes);
-    window_.resize(PreadAll(fd_, at, window_.data(), kWindowBytes));
+    window_.resize(plat::ReadFileAt(fd_, at, window_.data(), kWindowBytes));
     windowAt_ = at;
   }
   const std::size_t from = at - windowAt_;

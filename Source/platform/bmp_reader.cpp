@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -227,13 +226,7 @@ bool ReadBmpFileSize(const std::string& path, int& width, int& height) {
   if (fd < 0) return false;
   // The file header and the first fields of the info header: through the height.
   char head[26];
-  std::size_t used = 0;
-  while (used < sizeof head) {
-    const ssize_t n = ::read(fd, head + used, sizeof head - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    used += static_cast<std::size_t>(n);
-  }
+  const std::size_t used = ReadFileAt(fd, 0, head, sizeof head);
   ::close(fd);
   const std::string_view f(head, used);
   if (f.size() < 22 || f[0] != 'B' || f[1] != 'M') return false;

@@ -96,6 +96,18 @@ int OpenRegularFile(const std::string& path, FileFault* fault) {
   return fd;
 }
 
+std::size_t ReadFileAt(int fd, std::size_t at, void* out, std::size_t n) {
+  auto* p = static_cast<char*>(out);
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd, p + done, n - done, static_cast<off_t>(at + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
 std::optional<std::string_view> ReadFileBytesInto(const std::string& path, std::size_t maxBytes, std::string& buffer,
                                                   FileFault* fault) {
   FileFault ignored;

@@ -30,6 +30,10 @@ constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 // place: the descriptor, or -1 with the reason in `fault`.
 int OpenRegularFile(const std::string& path, FileFault* fault = nullptr);
 
+// Up to `n` bytes at offset `at` of the open file `fd` into `out`: how many it held there
+// (fewer at its end, or on a fault).
+std::size_t ReadFileAt(int fd, std::size_t at, void* out, std::size_t n);
+
 // The whole file, or nothing when it is not a regular file that can be read, or is larger
 // than `maxBytes`; the reason goes to `fault` when given.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = kNoSizeLimit,
