@@ -117,6 +117,7 @@ struct OrderWork {
   std::vector<int> rankOf;               // a solid's place among the solids, by chara index
   std::vector<std::vector<int>> before;  // the free characters put before each solid
   std::vector<int> after;                // and after them all
+  std::vector<int> solidOrder;           // the solids in their order, while the rest join them
   std::vector<int> found;
   // The order as a list with labels that grow along it (step 4's insertions).
   std::vector<int> next, prev;
@@ -251,11 +252,11 @@ void CScreenStage::BuildDrawOrder() {
       if (drawState == 1) w.after.push_back(index);
       if (drawState == 0) unplacedList.push_back(index);
     }
-    std::vector<int> solidOrder(drawOrder.begin(), drawOrder.begin() + static_cast<std::ptrdiff_t>(solids));
+    w.solidOrder.assign(drawOrder.begin(), drawOrder.begin() + static_cast<std::ptrdiff_t>(solids));
     drawOrder.clear();
     for (std::size_t r = 0; r < solids; ++r) {
       drawOrder.insert(drawOrder.end(), w.before[r].begin(), w.before[r].end());
-      drawOrder.push_back(solidOrder[r]);
+      drawOrder.push_back(w.solidOrder[r]);
     }
     drawOrder.insert(drawOrder.end(), w.after.begin(), w.after.end());
   }
