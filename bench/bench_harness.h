@@ -11,10 +11,12 @@
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "engine/inputconvert.h"
+#include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
+#include "support/versus_match.h"
 
 namespace bench {
 
@@ -62,6 +64,23 @@ class Scene {
   // Never freed at exit (the sound and picture systems go first); freed on a restart.
   harness::BodyHarness* h_ = nullptr;
 };
+
+// Eight computer fighters of the versus characters on duel stage `duelStage` of the game
+// folder `folder`, built by the match build, the countdown over and `ticks` ticks fought.
+inline harness::BodyHarness* VersusMatch(const std::filesystem::path& folder, int duelStage, int ticks) {
+  setenv("VANTORILE_BACKEND", "headless", 0);
+  std::filesystem::current_path(folder);
+  auto* made = new harness::BodyHarness();
+  plat::SeedRand(3);
+  g_duelWeaponMax = 8;
+  harness::StartVersusBattle(*made->screen, duelStage, {0, 1, 2, 3, 4, 5, 6, 7}, 0);
+  made->screen->duelCountdown = 0;
+  made->Step(ticks);
+  return made;
+}
+
+// The match has its result.
+inline bool MatchDecided(const harness::BodyHarness& h) { return h.screen->screenMode == ScreenModeDuelResult; }
 
 // Fewer than eight fighters left, or the fight decided.
 inline bool NotEightFighting(const harness::BodyHarness& h) {

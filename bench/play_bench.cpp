@@ -66,31 +66,19 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->UseManualTime();
 
-// Eight computer fighters of the versus characters on a duel stage, built by the match
-// build, the countdown over and six hundred ticks fought; built again once the match has
-// its result, so every timed frame is a frame of the fight.
-harness::BodyHarness* MakeBuiltMatch(int duelStage) {
-  setenv("VANTORILE_BACKEND", "headless", 0);
-  std::filesystem::current_path(VANTORILE_GAME_DIR);
-  auto* made = new harness::BodyHarness();
-  plat::SeedRand(3);
-  g_duelWeaponMax = 8;
-  harness::StartVersusBattle(*made->screen, duelStage, {0, 1, 2, 3, 4, 5, 6, 7}, 0);
-  made->screen->duelCountdown = 0;
-  made->Step(600);
-  return made;
-}
-
-bool MatchDecided(const harness::BodyHarness& h) { return h.screen->screenMode == ScreenModeDuelResult; }
+// Eight computer fighters of the versus characters on a duel stage, six hundred ticks
+// fought; built again once the match has its result, so every timed frame is a frame of
+// the fight.
+constexpr int kMatchTicks = 600;
 
 harness::BodyHarness& BuiltMatch() {
-  static bench::Scene scene([] { return MakeBuiltMatch(0); }, MatchDecided);
+  static bench::Scene scene([] { return bench::VersusMatch(VANTORILE_GAME_DIR, 0, kMatchTicks); }, bench::MatchDecided);
   return scene();
 }
 
 // The same on the busiest duel stage (the third: air objects and water).
 harness::BodyHarness& BusiestMatch() {
-  static bench::Scene scene([] { return MakeBuiltMatch(2); }, MatchDecided);
+  static bench::Scene scene([] { return bench::VersusMatch(VANTORILE_GAME_DIR, 2, kMatchTicks); }, bench::MatchDecided);
   return scene();
 }
 

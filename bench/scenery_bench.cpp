@@ -25,8 +25,10 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
+#include "support/bmp_file.h"
 #include "support/body_harness.h"
 #include "support/stage_bloat.h"
+#include "support/stage_hostile.h"
 #include "support/versus_match.h"
 
 namespace {
@@ -36,8 +38,7 @@ namespace fs = std::filesystem;
 const RatioRegistration kSceneryRatio({"1024 scenery + 1024 air objects frame / shipped stage frame",
                                        "BM_SceneryAtLimitsFrame", "BM_SceneryShippedFrame", 16.0});
 
-constexpr int kDuelStage = 2;
-constexpr const char* kStageFile = "DuelStage2.txt";
+constexpr int kDuelStage = HostileStage::kDuelStage;
 
 // The fields of a row up to its last comma.
 std::vector<std::string> fieldsOf(const std::string& row) {
@@ -102,47 +103,28 @@ std::string AtLimits(const std::string& shipped, int count) {
 // A game folder of its own beside the build's, its stage folder holding the build's
 // stages with `text` as the match's stage file; the path.
 fs::path StageFolder(const std::string& name, const std::string& text) {
-  const fs::path game(VANTORILE_GAME_DIR);
   const fs::path dir = fs::temp_directory_path() / ("vantorile_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Stages");
-  for (const auto& e : fs::directory_iterator(game))
-    if (e.path().filename() != "Stages") fs::create_symlink(e.path(), dir / e.path().filename());
-  for (const auto& e : fs::directory_iterator(game / "Stages"))
-    if (e.path().filename() != kStageFile) fs::create_symlink(e.path(), dir / "Stages" / e.path().filename());
-  std::ofstream(dir / "Stages" / kStageFile, std::ios::binary) << text;
+  HostileStage::MakeGameFolder(dir, VANTORILE_GAME_DIR);
+  HostileStage::WriteFile(dir / HostileStage::kStageFile, text);
   return dir;
 }
 
 std::string ShippedText() {
-  std::ifstream in(fs::path(VANTORILE_GAME_DIR) / "Stages" / kStageFile, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return StageBloat::ReadStageText((fs::path(VANTORILE_GAME_DIR) / HostileStage::kStageFile).string());
 }
 
 // Eight computer fighters on the stage in `dir`, the countdown over and sixty ticks fought.
-harness::BodyHarness* MakeMatch(const fs::path& dir) {
-  setenv("VANTORILE_BACKEND", "headless", 0);
-  fs::current_path(dir);
-  auto* made = new harness::BodyHarness();
-  plat::SeedRand(3);
-  g_duelWeaponMax = 8;
-  harness::StartVersusBattle(*made->screen, kDuelStage, {0, 1, 2, 3, 4, 5, 6, 7}, 0);
-  made->screen->duelCountdown = 0;
-  made->Step(60);
-  return made;
-}
-
-bool Decided(const harness::BodyHarness& h) { return h.screen->screenMode == ScreenModeDuelResult; }
+harness::BodyHarness* MakeMatch(const fs::path& dir) { return bench::VersusMatch(dir, kDuelStage, 60); }
 
 harness::BodyHarness& ShippedMatch() {
   static const fs::path dir = StageFolder("scenery_shipped", ShippedText());
-  static bench::Scene scene([] { return MakeMatch(dir); }, Decided);
+  static bench::Scene scene([] { return MakeMatch(dir); }, bench::MatchDecided);
   return scene();
 }
 
 harness::BodyHarness& AtLimitsMatch() {
   static const fs::path dir = StageFolder("scenery_limits", AtLimits(ShippedText(), 1024));
-  static bench::Scene scene([] { return MakeMatch(dir); }, Decided);
+  static bench::Scene scene([] { return MakeMatch(dir); }, bench::MatchDecided);
   return scene();
 }
 
@@ -163,39 +145,14 @@ void TimeFrames(benchmark::State& state, harness::BodyHarness& (*match)()) {
   state.counters["objects"] = static_cast<double>(match().screen->charas.size());
 }
 
-// A field of /proc/self/status in kB.
-long StatusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
-  return -1;
-}
-
 // A 24-bit picture file of `side` x `side`: bands of colour, the object picture's key
 // colour on every seventh column.
 void WritePicture(const fs::path& path, int side) {
-  const std::size_t stride = (static_cast<std::size_t>(side) * 3 + 3) / 4 * 4;
-  const std::size_t data = stride * static_cast<std::size_t>(side);
-  std::string f(54 + data, '\0');
-  auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
-    for (int k = 0; k < bytes; ++k) f[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k));
+  const auto colour = [side](int x, int y) {
+    y = side - 1 - y;  // the rows as the file holds them, bottom-up
+    return x % 7 == 0 ? 0x00C8C8u : static_cast<std::uint32_t>((y * 97) ^ (x * 31)) & 0xFFFFFFu;
   };
-  f[0] = 'B';
-  f[1] = 'M';
-  put(2, static_cast<std::uint32_t>(f.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, static_cast<std::uint32_t>(side), 4);
-  put(22, static_cast<std::uint32_t>(side), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  put(34, static_cast<std::uint32_t>(data), 4);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x)
-      put(54 + stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x),
-          x % 7 == 0 ? 0x00C8C8u : static_cast<std::uint32_t>((y * 97) ^ (x * 31)) & 0xFFFFFFu, 3);
-  std::ofstream(path, std::ios::binary) << f;
+  TestBmp::Write(path, TestBmp::File(side, side, 24, 0, {}, TestBmp::Rows24(side, side, colour)));
 }
 
 // Back and object pictures of 2048 x 2048, the largest whose doubled copies stay within
@@ -223,15 +180,15 @@ void BM_StagePicturesAtLimit(benchmark::State& state) {
   for (auto _ : state) {
     FreeStagePictures(s);
     s.stage->fileName = (dir / "Limit.txt").string();
-    const long rss = StatusKb("VmRSS:");
+    const long rss = StageBloat::StatusKb("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
     const double start = harness::ThreadSeconds();
     s.LoadStagePictures();
     const double spentNow = harness::ThreadSeconds() - start;
     spent += spentNow;
     state.SetIterationTime(spentNow);
-    peakAdded = std::max(peakAdded, (StatusKb("VmHWM:") - rss) / 1024.0);
-    kept = (StatusKb("VmRSS:") - rss) / 1024.0;
+    peakAdded = std::max(peakAdded, (StageBloat::StatusKb("VmHWM:") - rss) / 1024.0);
+    kept = (StageBloat::StatusKb("VmRSS:") - rss) / 1024.0;
     before = rss / 1024.0;
     if (!s.stageBackDC || !s.stageObjectDC || !s.stageObjectMaskDC) state.SkipWithError("pictures not loaded");
   }

@@ -221,8 +221,8 @@ int HostileStageRun(const char* dir) {
   RunGame(&clock);
   const bool played = g_run.frames.size() >= 30 || (g_run.cutShort && g_run.worstMs > 0);
   const double median = Median(g_run.frames.empty() ? std::vector<double>{g_run.worstMs} : g_run.frames);
-  std::printf("%.3f %.4f %.3f %ld %d %d\n", g_run.loadMs, median, g_run.worstMs, StatusKb("VmHWM:"), played ? 1 : 0,
-              g_run.cutShort ? 1 : 0);
+  std::printf("%.3f %.4f %.3f %ld %d %d\n", g_run.loadMs, median, g_run.worstMs, StageBloat::StatusKb("VmHWM:"),
+              played ? 1 : 0, g_run.cutShort ? 1 : 0);
   return played ? 0 : 1;
 }
 

@@ -49,6 +49,7 @@
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
+#include "support/stage_bloat.h"
 #include "title_run/title_run.h"
 
 extern char** environ;
@@ -145,8 +146,8 @@ int cpuUse(int seconds) {
 }
 
 void reportMemory() {
-  std::printf("after %d frames: VmRSS %ld kB, VmHWM %ld kB\n", g_frames, titlerun::StatusKb("VmRSS"),
-              titlerun::StatusKb("VmHWM"));
+  std::printf("after %d frames: VmRSS %ld kB, VmHWM %ld kB\n", g_frames, StageBloat::StatusKb("VmRSS"),
+              StageBloat::StatusKb("VmHWM"));
 }
 
 int startup(const char* self, int runs) {

@@ -31,15 +31,6 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-long StatusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::size_t n = std::strlen(field);
-  while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
-  return -1;
-}
-
 int RunGame(plat::Clock* clock) {
   ::setenv("VANTORILE_BACKEND", "headless", 1);
   plat::SetClock(clock);

@@ -19,8 +19,6 @@ namespace titlerun {
 
 double NowMs(clockid_t id);
 double Median(std::vector<double> v);
-// A field of /proc/self/status in kB ("VmHWM:", say); -1 when it is missing.
-long StatusKb(const char* field);
 // The game from WinMain to its end, headless, on `clock` (the real one when null).
 int RunGame(plat::Clock* clock);
 // Runs this program again with `args` and gives what it printed; false when it could not

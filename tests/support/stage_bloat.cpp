@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -339,6 +340,19 @@ void CapCpuSeconds(unsigned seconds) {
   ::getrusage(RUSAGE_SELF, &used);
   limit.rlim_cur = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 1) + seconds;
   ::setrlimit(RLIMIT_CPU, &limit);
+}
+
+long StatusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::size_t n = std::strlen(field);
+  while (std::getline(in, line)) {
+    if (line.compare(0, n, field) != 0) continue;
+    const char* rest = line.c_str() + n;
+    if (*rest == ':') ++rest;
+    return std::strtol(rest, nullptr, 10);
+  }
+  return -1;
 }
 
 std::string Padded(const std::string& stage, std::size_t bytes) {

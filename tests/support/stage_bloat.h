@@ -97,4 +97,8 @@ std::string Padded(const std::string& stage, std::size_t bytes = std::size_t{64}
 void CapFurtherMemory(std::uint64_t bytes);
 void CapCpuSeconds(unsigned seconds);
 
+// A field of /proc/self/status in kB ("VmHWM", with or without its colon): what such a
+// process holds; -1 when it is missing.
+long StatusKb(const char* field);
+
 }  // namespace StageBloat
