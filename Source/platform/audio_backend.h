@@ -54,7 +54,8 @@ class AudioBackend {
   // backend cannot take the format or the memory.
   virtual int createSample(const AudioFormat& format, std::size_t bytes) = 0;
   // The sample's bytes, to read and write until unmapSample; null for an unknown sample or
-  // one already mapped. Voices go on playing meanwhile, and play what is written.
+  // one already mapped. Voices go on playing meanwhile and play what is written (except on
+  // an OpenAL without buffer mapping, where unmapSample stops the voices playing it).
   virtual std::uint8_t* mapSample(int sample) = 0;
   virtual void unmapSample(int sample) = 0;
   virtual void destroySample(int sample) = 0;

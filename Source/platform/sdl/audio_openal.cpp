@@ -4,7 +4,8 @@
 // Logical voices take an OpenAL source only while they play, since the game keeps
 // more voices (eight per effect) than a device has sources. A sample's bytes live in its
 // OpenAL buffer alone, written in place through OpenAL Soft's buffer mapping; only an
-// OpenAL without it gets a copy of our own, handed to the buffer after each writing.
+// OpenAL without it gets a copy of our own, handed to the buffer after each writing (which
+// stops the voices playing it, as a buffer that sources hold takes no new data).
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>
