@@ -33,12 +33,18 @@ D3DVECTOR SoundSpacePoint(double x, double y, double z) {
 EffectSound::EffectSound(const char* wavePath) : lastResult(S_OK), voices{}, voices3D{} {
   path = wavePath ? wavePath : "";
   lastResult = waveFile.Open(path.c_str(), nullptr, WAVEFILE_READ);
-  if (SUCCEEDED(lastResult) && g_pDirectSound) MakeVoices();
+  if (SUCCEEDED(lastResult) && g_pDirectSound) MakeVoices(nullptr);
   // The samples went straight from the file into voice 0 (or nowhere): the file is let go.
   waveFile.DropSamples();
 }
 
-void EffectSound::MakeVoices() {
+EffectSound::EffectSound(const char* wavePath, const EffectSound& sameFile) : lastResult(S_OK), voices{}, voices3D{} {
+  path = wavePath ? wavePath : "";
+  lastResult = waveFile.OpenShapeOf(sameFile.waveFile);
+  if (SUCCEEDED(lastResult) && g_pDirectSound && sameFile.voices[0]) MakeVoices(sameFile.voices[0]);
+}
+
+void EffectSound::MakeVoices(IDirectSoundBuffer* source) {
   DSBUFFERDESC desc{};
   desc.dwSize = 36;
   desc.dwFlags =
@@ -51,10 +57,19 @@ void EffectSound::MakeVoices() {
   desc.guid3DAlgorithm = DS3DALG_DEFAULT;
 
   IDirectSoundBuffer* first = nullptr;
-  lastResult = g_pDirectSound->CreateSoundBuffer(&desc, &first, nullptr);
-  if (FAILED(lastResult)) {
-    ReportSoundFailure(path + "\nのバッファの作成に失敗\n\n３Ｄサウンドはモノラル音声しか使えません");
-    return;
+  if (source) {
+    // The other sound's buffer was made with this description: its duplicate shares its data.
+    lastResult = g_pDirectSound->DuplicateSoundBuffer(source, &first);
+    if (FAILED(lastResult)) {
+      ReportSoundFailure("複数バッファに失敗");
+      return;
+    }
+  } else {
+    lastResult = g_pDirectSound->CreateSoundBuffer(&desc, &first, nullptr);
+    if (FAILED(lastResult)) {
+      ReportSoundFailure(path + "\nのバッファの作成に失敗\n\n３Ｄサウンドはモノラル音声しか使えません");
+      return;
+    }
   }
   lastResult = first->QueryInterface(IID_IDirectSoundBuffer8, reinterpret_cast<void**>(&voices[0]));
   if (FAILED(lastResult)) {
@@ -93,6 +108,7 @@ void EffectSound::MakeVoices() {
     if (FAILED(last)) ReportSoundFailure("3Dバッファの作成に失敗");
   }
 
+  if (source) return;  // the samples are there already
   void* part1 = nullptr;
   void* part2 = nullptr;
   DWORD bytes1 = 0, bytes2 = 0;

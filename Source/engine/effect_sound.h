@@ -14,6 +14,10 @@ constexpr int EffectSoundVoices = 8;
 class EffectSound {
  public:
   explicit EffectSound(const char* path);
+  // A sound on `path` that plays the samples of `sameFile`, a sound made from the same
+  // file: eight voices of its own, duplicates of its voice 0, and the samples held once.
+  // Silent when `sameFile` is.
+  EffectSound(const char* path, const EffectSound& sameFile);
   ~EffectSound();
   EffectSound(const EffectSound&) = delete;
   EffectSound& operator=(const EffectSound&) = delete;
@@ -30,8 +34,9 @@ class EffectSound {
   std::string path;
 
  private:
-  // Voice 0 from the open wave file, its duplicates and their 3D buffers.
-  void MakeVoices();
+  // Voice 0 (a new buffer filled from the open wave file, or a duplicate of `source`),
+  // its duplicates and their 3D buffers.
+  void MakeVoices(IDirectSoundBuffer* source);
   int FreeVoice();
   void Start(int voice, bool priority, bool reportFailure);
 };

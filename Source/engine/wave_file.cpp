@@ -57,6 +57,16 @@ HRESULT CWaveFile::OpenFromMemory(std::string bytes) {
   return result;
 }
 
+HRESULT CWaveFile::OpenShapeOf(const CWaveFile& opened) {
+  Close();
+  if (!opened.open_) return E_FAIL;
+  format_ = opened.format_;
+  size_ = opened.size_;
+  readPos_ = size_;
+  open_ = true;
+  return S_OK;
+}
+
 std::size_t CWaveFile::ReadAt(std::size_t at, void* out, std::size_t n) {
   if (fd_ < 0) {
     if (at >= bytes_.size()) return 0;

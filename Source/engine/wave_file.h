@@ -30,6 +30,10 @@ class CWaveFile {
   HRESULT Open(const char* path, WAVEFORMATEX* unused, DWORD flags);
   // Parses a file already in memory (tests).
   HRESULT OpenFromMemory(std::string bytes);
+  // Takes the format and the size of a file that `opened` read, without its samples: for a
+  // sound that plays the samples another sound holds. S_OK, or E_FAIL when `opened` is not
+  // open.
+  HRESULT OpenShapeOf(const CWaveFile& opened);
   HRESULT Close();
 
   // Reads up to `size` bytes of sound data from the current place on.

@@ -2,8 +2,9 @@
 // sound: OpenAL Soft (sdl/audio_openal.cpp) and a virtual mixer that keeps only time
 // (headless/audio_virtual.cpp). Only the backend files include OpenAL.
 //
-// A sample is one block of PCM data; a voice plays one sample from a byte offset to
-// its end and stops (no looping). 3D voices follow the DirectSound model: inverse
+// A sample is one block of PCM data, held by the backend alone (the DirectSound stand-in
+// reads and writes it through mapSample and keeps no copy); a voice plays one sample from a
+// byte offset to its end and stops (no looping). 3D voices follow the DirectSound model: inverse
 // distance, clamped at the minimum distance, with the listener's rolloff factor and
 // Doppler factor; positions are DirectSound coordinates (left-handed, +z ahead).
 #pragma once
@@ -49,11 +50,17 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual const char* name() const = 0;
 
-  // Returns a sample id (> 0), or 0 when the backend cannot take the format.
-  virtual int createSample(const AudioFormat& format, const void* data, std::size_t bytes) = 0;
-  // Replaces the sample's data (same size); voices playing it are stopped.
-  virtual void updateSample(int sample, const void* data, std::size_t bytes) = 0;
+  // A sample of `bytes` bytes whose contents are not yet set: its id (> 0), or 0 when the
+  // backend cannot take the format or the memory.
+  virtual int createSample(const AudioFormat& format, std::size_t bytes) = 0;
+  // The sample's bytes, to read and write until unmapSample; null for an unknown sample or
+  // one already mapped. Voices go on playing meanwhile and play what is written (except on
+  // an OpenAL without buffer mapping, where unmapSample stops the voices playing it).
+  virtual std::uint8_t* mapSample(int sample) = 0;
+  virtual void unmapSample(int sample) = 0;
   virtual void destroySample(int sample) = 0;
+  // The bytes of sample data this backend holds for all its samples, every copy counted.
+  virtual std::size_t sampleBytesHeld() const = 0;
 
   // Returns a voice id (> 0) playing `sample`, or 0 on failure.
   virtual int createVoice(int sample, bool spatial) = 0;
@@ -78,8 +85,9 @@ AudioBackend& audioBackend();
 // Only while no DirectSound object is alive.
 void SetAudioBackendForTests(std::unique_ptr<AudioBackend> backend);
 
-// Null when no OpenAL device can be opened.
-std::unique_ptr<AudioBackend> MakeOpenALBackend();
+// Null when no OpenAL device can be opened. Without `mapBuffers` (tests) the samples are
+// made as on an OpenAL that cannot map its buffers.
+std::unique_ptr<AudioBackend> MakeOpenALBackend(bool mapBuffers = true);
 std::unique_ptr<AudioBackend> MakeVirtualAudioBackend();
 
 }  // namespace plat

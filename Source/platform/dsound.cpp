@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "platform/audio_backend.h"
 #include "platform/input_backend.h"
@@ -14,13 +13,29 @@ namespace {
 int g_liveSoundObjects = 0;
 std::unique_ptr<plat::AudioBackend> g_backend;
 
-// The sound data of a buffer and its duplicates.
+// The sound data of a buffer and its duplicates. The bytes themselves are the backend's
+// sample: held there once, reached through a mapping while any of the buffers is locked.
 struct SampleData {
   WAVEFORMATEX format{};
-  std::vector<BYTE> bytes;
+  DWORD size = 0;
   int sample = 0;
+  BYTE* mapped = nullptr;
+  int locks = 0;  // of this buffer and its duplicates together
   ~SampleData() {
-    if (sample) plat::audioBackend().destroySample(sample);
+    if (!sample) return;
+    if (mapped) plat::audioBackend().unmapSample(sample);
+    plat::audioBackend().destroySample(sample);
+  }
+  BYTE* Lock() {
+    if (!mapped) mapped = plat::audioBackend().mapSample(sample);
+    if (mapped) ++locks;
+    return mapped;
+  }
+  void Unlock() {
+    if (locks > 0 && --locks == 0) {
+      plat::audioBackend().unmapSample(sample);
+      mapped = nullptr;
+    }
   }
 };
 
@@ -74,7 +89,7 @@ class DsBufferObject {
     return ReleaseReference(refs, [this] { delete this; });
   }
 
-  DWORD Size() const { return data ? static_cast<DWORD>(data->bytes.size()) : 0; }
+  DWORD Size() const { return data ? data->size : 0; }
   DWORD Align(DWORD p) const {
     DWORD block = data && data->format.nBlockAlign ? data->format.nBlockAlign : 1;
     return p - p % block;
@@ -100,7 +115,7 @@ class DsBufferObject {
   int voice = 0;
   DWORD position = 0;  // while stopped
   bool started = false;
-  bool locked = false;
+  int locks = 0;  // Locks not yet unlocked
   LONG volume = 0;
   plat::Spatial spatial;
   plat::Listener listenerState;
@@ -180,7 +195,7 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD position) {
 HRESULT IDirectSoundBuffer::Play(DWORD reserved, DWORD, DWORD) {
   if (reserved != 0) return DSERR_INVALIDPARAM;
   if (object_->primary) return DS_OK;
-  if (object_->locked) return DSERR_INVALIDCALL;
+  if (object_->locks) return DSERR_INVALIDCALL;
   if (!object_->voice) return DSERR_GENERIC;
   if (object_->Playing()) return DS_OK;
   if (object_->position >= object_->Size()) {
@@ -214,22 +229,22 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, void** part1, DWORD*
   }
   if (flags & DSBLOCK_ENTIREBUFFER) bytes = size;
   if (offset >= size || bytes == 0 || bytes > size) return DSERR_INVALIDPARAM;
-  BYTE* base = object_->data->bytes.data();
   DWORD first = std::min(bytes, size - offset);
+  if (bytes > first && !part2) return DSERR_INVALIDPARAM;
+  BYTE* base = object_->data->Lock();
+  if (!base) return DSERR_GENERIC;
   *part1 = base + offset;
   *bytes1 = first;
   if (part2) *part2 = bytes > first ? base : nullptr;
   if (bytes2) *bytes2 = bytes - first;
-  if (bytes > first && !part2) return DSERR_INVALIDPARAM;
-  object_->locked = true;
+  ++object_->locks;
   return DS_OK;
 }
 
 HRESULT IDirectSoundBuffer::Unlock(void*, DWORD, void*, DWORD) {
-  if (!object_->locked) return DSERR_INVALIDCALL;
-  object_->locked = false;
-  SampleData& d = *object_->data;
-  plat::audioBackend().updateSample(d.sample, d.bytes.data(), d.bytes.size());
+  if (!object_->locks) return DSERR_INVALIDCALL;
+  --object_->locks;
+  object_->data->Unlock();
   return DS_OK;
 }
 
@@ -420,10 +435,15 @@ HRESULT IDirectSound8::CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundB
   data->format.cbSize = 0;
   DWORD size = desc->dwBufferBytes - desc->dwBufferBytes % data->format.nBlockAlign;
   if (size == 0) return DSERR_INVALIDPARAM;
-  data->bytes.assign(size, data->format.wBitsPerSample == 8 ? 0x80 : 0);
+  data->size = size;
   plat::AudioBackend& backend = plat::audioBackend();
-  data->sample = backend.createSample(FormatOf(data->format), data->bytes.data(), data->bytes.size());
+  data->sample = backend.createSample(FormatOf(data->format), size);
   if (!data->sample) return DSERR_OUTOFMEMORY;
+  // A new buffer holds silence.
+  BYTE* bytes = data->Lock();
+  if (!bytes) return DSERR_OUTOFMEMORY;
+  std::memset(bytes, data->format.wBitsPerSample == 8 ? 0x80 : 0, size);
+  data->Unlock();
   int voice = backend.createVoice(data->sample, is3D);
   if (!voice) return DSERR_OUTOFMEMORY;
 

@@ -1,9 +1,10 @@
 // Our stand-in for DirectSound 8 in the shape the game uses it: one device object, a
 // primary buffer with its 3D listener, and secondary buffers (with duplicates that
-// share their sound data, and per-buffer 3D interfaces). The sound data of a buffer
-// lives here; playing, stopping, the play cursor and 3D placement go to the audio
-// backend (audio_backend.h): OpenAL Soft under SDL, a virtual mixer that only keeps
-// time in the headless backend (or when no device opens).
+// share their sound data, and per-buffer 3D interfaces). The sound data of a buffer and
+// its duplicates is held once, by the audio backend (audio_backend.h), and Lock reaches
+// it there; playing, stopping, the play cursor and 3D placement go to the backend too:
+// OpenAL Soft under SDL, a virtual mixer that only keeps time in the headless backend (or
+// when no device opens).
 //
 // A buffer never loops (the game never asks for it): it plays from its current
 // position to the end and stops. Positions are bytes; they are kept aligned to the

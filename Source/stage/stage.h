@@ -311,9 +311,9 @@ class Stage {
 
   std::vector<Status*> moveObjects;  // not owned; refilled every frame
 
-  // The sounds of this stage, one per MOVESOUND row; rows that name one file share one
-  // sound. The stage owns them; they are also in g_stageSounds while it lives, and its
-  // destructor takes out only these.
+  // The sounds of this stage, one per MOVESOUND row; rows that name one file share its
+  // samples, each with voices of its own. The stage owns them; they are also in
+  // g_stageSounds while it lives, and its destructor takes out only these.
   std::vector<EffectSound*> ownSounds;
 
  private:

@@ -28,17 +28,13 @@ constexpr std::int64_t kMaxAirCells = 1 << 20;
 // larger is refused by the sound reader itself).
 constexpr std::uint64_t kMaxStageSoundBytes = WaveFileMaxBytes;
 
-// A sound the loader made, and the file its rows name: rows share it when they open the
-// same file however they spell it, or, when there is no such file, by the same text.
-struct MadeSound {
-  std::optional<StageSoundFile> file;
-  std::string path;
-  EffectSound* sound;
+// The first sound the loader made on a file: later rows that open the same file, however
+// they spell it, play its samples instead of reading the file again.
+struct FileSound {
+  StageSoundFile file;
+  const EffectSound* sound;
 
-  bool Names(const std::optional<StageSoundFile>& other, const std::string& otherPath) const {
-    if (file && other) return file->device == other->device && file->inode == other->inode;
-    return !file && !other && path == otherPath;
-  }
+  bool Opens(const StageSoundFile& other) const { return file.device == other.device && file.inode == other.inode; }
 };
 
 // Cuts one row into values. Each value starts after the first comma at or after the
@@ -610,28 +606,35 @@ void Stage::ReadMoveGraphic() {
 void Stage::ReadMoveSound() {
   ResetLocator();
   const int n = LocateRows("MOVESOUND", StageMaxSounds);
-  std::vector<MadeSound> made;
+  std::vector<FileSound> read;
   std::uint64_t total = 0;
+  bool cut = false;
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     std::string path(scan.Next());
     // A refused path gives a silent sound: one made on an empty name opens no file.
     if (!IsSafeStageSoundPath(path)) path.clear();
     const std::optional<StageSoundFile> file = path.empty() ? std::nullopt : FindStageSoundFile(path);
-    auto same = std::find_if(made.begin(), made.end(), [&](const MadeSound& m) { return m.Names(file, path); });
-    if (same == made.end()) {
+    // Every row has a sound of its own, with its own voices; a file is read once.
+    auto same = std::find_if(read.begin(), read.end(), [&](const FileSound& f) { return file && f.Opens(*file); });
+    EffectSound* sound = nullptr;
+    if (same != read.end()) {
+      sound = CreateStageSound(path, *same->sound);
+    } else {
       // A file the sound reader takes counts toward the stage's total; one past it is silent.
       const bool counted = file && file->bytes <= WaveFileMaxBytes;
       const bool fits = !counted || file->bytes <= kMaxStageSoundBytes - total;
       if (counted && fits) total += file->bytes;
-      if (!fits)
+      if (!fits && !cut)
         plat::LogOnce(fileName + ": MOVESOUND names sound files of more than " +
                       std::to_string(kMaxStageSoundBytes >> 20) + " MiB together; " + path +
                       " and any other file past that play nothing");
-      same = made.insert(made.end(), MadeSound{file, path, CreateStageSound(fits ? path : std::string())});
+      cut = cut || !fits;
+      sound = CreateStageSound(fits ? path : std::string());
+      if (file) read.push_back(FileSound{*file, sound});
     }
-    ownSounds.push_back(same->sound);
-    AppendGlobalStageSound(same->sound);
+    ownSounds.push_back(sound);
+    AppendGlobalStageSound(sound);
   }
 }
 

@@ -23,6 +23,10 @@ std::optional<StageSoundFile> FindStageSoundFile(const std::string& path) {
 
 EffectSound* CreateStageSound(const std::string& path) { return new EffectSound(path.c_str()); }
 
+EffectSound* CreateStageSound(const std::string& path, const EffectSound& sameFile) {
+  return new EffectSound(path.c_str(), sameFile);
+}
+
 void AppendGlobalStageSound(EffectSound* sound) { g_stageSounds.push_back(sound); }
 
 void ReleaseStageSounds(std::vector<EffectSound*>& sounds) {
@@ -32,8 +36,7 @@ void ReleaseStageSounds(std::vector<EffectSound*>& sounds) {
     // Each sound is its own object, so its entry is found by its pointer.
     auto it = std::find(g_stageSounds.rbegin(), g_stageSounds.rend(), sound);
     if (it != g_stageSounds.rend()) g_stageSounds.erase(std::next(it).base());
-    // Rows that name one file share its sound: it goes with the last of its entries.
-    if (std::find(sounds.begin(), sounds.end(), sound) == sounds.end()) delete sound;
+    delete sound;
   }
 }
 

@@ -20,10 +20,12 @@ std::optional<StageSoundFile> FindStageSoundFile(const std::string& path);
 
 // A stage sound on `path` (second argument 0); an empty path gives a silent sound.
 EffectSound* CreateStageSound(const std::string& path);
+// A stage sound on `path` that plays the samples of `sameFile`, made earlier on the same file.
+EffectSound* CreateStageSound(const std::string& path, const EffectSound& sameFile);
 // Appends one entry to g_stageSounds.
 void AppendGlobalStageSound(EffectSound* sound);
-// Takes the given sounds out of g_stageSounds, last first, and deletes each once (one
-// sound may stand in several entries). Entries that other stages added stay where they are.
+// Takes the given sounds out of g_stageSounds, last first, and deletes each. Entries that
+// other stages added stay where they are.
 void ReleaseStageSounds(std::vector<EffectSound*>& sounds);
 // The message box of a stage file that cannot be opened.
 void ShowStageMessageBox(const char* text, const char* caption);

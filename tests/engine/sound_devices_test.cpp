@@ -4,9 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
@@ -99,9 +102,12 @@ TEST(SoundDevices, OpenALPlaysOnTheNullDevice) {
   format.bitsPerSample = 16;
   format.sampleRate = 22050;
   format.blockAlign = 2;
-  std::string silence(44100, '\0');  // one second
-  int sample = al->createSample(format, silence.data(), silence.size());
+  int sample = al->createSample(format, 44100);  // one second
   ASSERT_GT(sample, 0);
+  std::uint8_t* bytes = al->mapSample(sample);
+  ASSERT_NE(bytes, nullptr);
+  std::fill(bytes, bytes + 44100, std::uint8_t{0});
+  al->unmapSample(sample);
   int voice = al->createVoice(sample, true);
   ASSERT_GT(voice, 0);
   plat::Spatial spatial;
@@ -127,6 +133,83 @@ TEST(SoundDevices, OpenALPlaysOnTheNullDevice) {
   for (int v : voices) al->destroyVoice(v);
   al->destroyVoice(voice);
   al->destroySample(sample);
+}
+
+// A sound's bytes are held once on OpenAL: in its buffer, written in place, also while a
+// voice plays it; the backend's count of bytes held says so. An OpenAL that cannot map its
+// buffers keeps a copy of its own too, and the count says that as well.
+TEST(SoundDevices, OpenALHoldsASoundOnce) {
+  for (const bool mapBuffers : {true, false}) {
+    SCOPED_TRACE(mapBuffers ? "buffers mapped" : "a copy of our own");
+    std::unique_ptr<plat::AudioBackend> al = plat::MakeOpenALBackend(mapBuffers);
+    if (!al) GTEST_SKIP() << "no OpenAL device, not even the null one";
+    plat::AudioFormat format;
+    format.bitsPerSample = 8;
+    format.blockAlign = 1;
+    const std::size_t size = std::size_t{1} << 20;
+    const int sample = al->createSample(format, size);
+    ASSERT_GT(sample, 0);
+    const std::size_t copies = mapBuffers ? 1 : 2;
+    EXPECT_EQ(al->sampleBytesHeld(), copies * size);
+    std::uint8_t* bytes = al->mapSample(sample);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(al->mapSample(sample), nullptr);  // one mapping at a time
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    al->unmapSample(sample);
+    const int voice = al->createVoice(sample, false);
+    al->play(voice, 0);
+    ASSERT_TRUE(al->playing(voice));
+    bytes = al->mapSample(sample);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[size - 1], static_cast<std::uint8_t>((size - 1) * 7 + 1));
+    bytes[0] = 0x80;
+    al->unmapSample(sample);
+    // Mapped buffers play on while written; a copy of our own is handed over once the
+    // voices let the buffer go.
+    EXPECT_EQ(al->playing(voice), mapBuffers);
+    EXPECT_EQ(al->sampleBytesHeld(), copies * size);
+    const int second = al->createSample(format, size / 2);
+    EXPECT_EQ(al->sampleBytesHeld(), copies * (size + size / 2));
+    al->destroyVoice(voice);
+    al->destroySample(sample);
+    al->destroySample(second);
+    EXPECT_EQ(al->sampleBytesHeld(), 0u);
+  }
+}
+
+// The game's sounds on OpenAL: an effect sound's eight voices and a second sound on the
+// same file hold its samples once, and Lock reads them there.
+TEST(SoundDevices, EffectSoundsOnOpenALHoldTheirSamplesOnce) {
+  std::unique_ptr<plat::AudioBackend> al = plat::MakeOpenALBackend();
+  if (!al) GTEST_SKIP() << "no OpenAL device, not even the null one";
+  plat::AudioBackend& backend = *al;
+  plat::SetAudioBackendForTests(std::move(al));
+  const std::string path = wavetest::WriteFile("openal.wav", wavetest::Wave(1, 16, 22050, 88200));
+  ASSERT_EQ(DirectSoundCreate8(nullptr, &g_pDirectSound, nullptr), DS_OK);
+  ASSERT_EQ(g_pDirectSound->SetCooperativeLevel(nullptr, DSSCL_PRIORITY), DS_OK);
+  {
+    EffectSound first(path.c_str());
+    EffectSound second(path.c_str(), first);
+    EXPECT_EQ(backend.sampleBytesHeld(), 88200u);
+    for (const EffectSound* s : {&first, &second})
+      for (IDirectSoundBuffer8* voice : s->voices) ASSERT_NE(voice, nullptr);
+    void* part1 = nullptr;
+    DWORD bytes1 = 0;
+    ASSERT_EQ(second.voices[7]->Lock(0, 88200, &part1, &bytes1, nullptr, nullptr, 0), DS_OK);
+    const auto* data = static_cast<const unsigned char*>(part1);
+    EXPECT_EQ(data[10], static_cast<unsigned char>(10 * 7 + 1));
+    EXPECT_EQ(data[88199], static_cast<unsigned char>(88199 * 7 + 1));
+    second.voices[7]->Unlock(part1, bytes1, nullptr, 0);
+    first.Play(false);
+    second.Play(false);
+    EXPECT_TRUE(first.IsBusy(0));
+    EXPECT_TRUE(second.IsBusy(0));
+  }
+  EXPECT_EQ(backend.sampleBytesHeld(), 0u);
+  g_pDirectSound->Release();
+  g_pDirectSound = nullptr;
+  plat::SetAudioBackendForTests(nullptr);
 }
 
 }  // namespace

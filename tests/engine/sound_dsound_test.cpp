@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/audio_backend.h"
 #include "platform/dsound.h"
 #include "platform/headless/script.h"
 
@@ -108,6 +111,42 @@ TEST_F(DirectSoundBuffers, DuplicatesShareDataButNotPosition) {
   EXPECT_EQ(original->SetVolume(-600), DS_OK);
   original->Release();
   copy->Release();
+}
+
+// A buffer's data is held once, by the backend, however many duplicates play it; a new
+// buffer is silent; the original and a duplicate can be locked at once.
+TEST_F(DirectSoundBuffers, DuplicatesHoldNoDataOfTheirOwn) {
+  device->SetCooperativeLevel(nullptr, DSSCL_PRIORITY);
+  plat::AudioBackend& backend = plat::audioBackend();
+  const std::size_t before = backend.sampleBytesHeld();
+  format = WAVEFORMATEX{WAVE_FORMAT_PCM, 1, 8000, 8000, 1, 8, 0};
+  IDirectSoundBuffer* original = nullptr;
+  ASSERT_EQ(Create(DSBCAPS_CTRLVOLUME, 4000, &original), DS_OK);
+  std::vector<IDirectSoundBuffer*> copies(7);
+  for (IDirectSoundBuffer*& copy : copies) ASSERT_EQ(device->DuplicateSoundBuffer(original, &copy), DS_OK);
+  EXPECT_EQ(backend.sampleBytesHeld() - before, 4000u);
+
+  void* p1 = nullptr;
+  void* q1 = nullptr;
+  DWORD n1 = 0, m1 = 0;
+  ASSERT_EQ(original->Lock(0, 4000, &p1, &n1, nullptr, nullptr, 0), DS_OK);
+  EXPECT_EQ(static_cast<BYTE*>(p1)[3999], 0x80);  // 8-bit silence
+  static_cast<BYTE*>(p1)[100] = 0x11;
+  ASSERT_EQ(copies[6]->Lock(100, 1, &q1, &m1, nullptr, nullptr, 0), DS_OK);
+  EXPECT_EQ(static_cast<BYTE*>(q1)[0], 0x11);
+  EXPECT_EQ(copies[6]->Play(0, 0, 0), DSERR_INVALIDCALL);  // locked
+  EXPECT_EQ(copies[6]->Unlock(q1, m1, nullptr, 0), DS_OK);
+  EXPECT_EQ(copies[6]->Unlock(q1, m1, nullptr, 0), DSERR_INVALIDCALL);
+  EXPECT_EQ(original->Unlock(p1, n1, nullptr, 0), DS_OK);
+  EXPECT_EQ(copies[6]->Play(0, 0, 0), DS_OK);
+
+  original->Release();  // the duplicates keep the data
+  EXPECT_EQ(backend.sampleBytesHeld() - before, 4000u);
+  ASSERT_EQ(copies[0]->Lock(100, 1, &q1, &m1, nullptr, nullptr, 0), DS_OK);
+  EXPECT_EQ(static_cast<BYTE*>(q1)[0], 0x11);
+  copies[0]->Unlock(q1, m1, nullptr, 0);
+  for (IDirectSoundBuffer* copy : copies) copy->Release();
+  EXPECT_EQ(backend.sampleBytesHeld(), before);
 }
 
 TEST_F(DirectSoundBuffers, InterfacesShareOneReferenceCount) {

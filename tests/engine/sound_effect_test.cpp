@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/effect_sound.h"
 #include "engine/sound_globals.h"
+#include "platform/audio_backend.h"
 #include "platform/headless/script.h"
 #include "stage/stage_services.h"
 #include "wave_test_data.h"
@@ -145,6 +146,36 @@ TEST_F(EffectSounds, WithoutThreeDimensionsPlayAtIsAPlainPlay) {
   s.PlayAt(1e6, -1e6, 5, 100, 100, 100, false);
   EXPECT_EQ(plat::headless::VirtualSoundStarts() - before, 1);
   EXPECT_TRUE(s.IsBusy(0));
+}
+
+// A second sound on the same file plays the first one's samples on eight voices of its own,
+// 3D ones with 3D sound, and holds no samples of its own; the second sound of a silent
+// one is silent.
+TEST_F(EffectSounds, ASoundOnTheSameFileHasVoicesOfItsOwn) {
+  g_sound3D = true;
+  const std::size_t heldBefore = plat::audioBackend().sampleBytesHeld();
+  EffectSound first(path.c_str());
+  EffectSound second("another/spelling.wav", first);  // never opened
+  EXPECT_EQ(plat::audioBackend().sampleBytesHeld() - heldBefore, 800u);
+  EXPECT_EQ(second.waveFile.GetSize(), 800u);
+  EXPECT_EQ(second.path, "another/spelling.wav");
+  for (int v = 0; v < EffectSoundVoices; ++v) {
+    ASSERT_NE(second.voices3D[v], nullptr) << v;
+    EXPECT_NE(second.voices[v], first.voices[v]) << v;
+  }
+  for (int i = 0; i < 9; ++i) first.Play(false);
+  EXPECT_EQ(Busy(second), 0);
+  second.PlayAt(40, 80, 120, 0, 0, 0, false);
+  D3DVECTOR p{};
+  second.voices3D[0]->GetPosition(&p);
+  EXPECT_FLOAT_EQ(p.x, 1.0f);
+  EXPECT_EQ(Busy(first), 8);
+  EXPECT_EQ(Busy(second), 1);
+
+  EffectSound silent("no/such.wav");
+  EffectSound alsoSilent("no/such.wav", silent);
+  EXPECT_EQ(alsoSilent.voices[0], nullptr);
+  EXPECT_FALSE(SUCCEEDED(alsoSilent.lastResult));
 }
 
 TEST_F(EffectSounds, DataReachesTheBuffer) {

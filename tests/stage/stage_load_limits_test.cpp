@@ -1,6 +1,6 @@
 // How much of a stage file is read: each kind of row up to its limit (a file at the limit
 // loads whole and quietly, one past it loses the rows past the limit and the log names the
-// file and section), one sound per file however many rows name it, and the bringing
+// file and section), one sound for every sound row, and the bringing
 // forward of moving objects as the rule gives it. Then stage files made from a shipped
 // stage whose content multiplies (within the size limit): each loads into play in a child
 // process held to a memory and time cap, so that running out ends the child, not the suite.
@@ -144,19 +144,19 @@ TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
   }
 }
 
-// Rows naming one file share its sound; the row numbers stay as the file gives them, and
-// the stage takes every entry out of g_stageSounds and frees each sound once.
-TEST_F(StageLoadLimits, RowsNamingOneFileShareItsSound) {
+// Every row has a sound of its own, also rows naming one file; the row numbers stay as the
+// file gives them, and the stage takes every entry out of g_stageSounds and frees each sound.
+TEST_F(StageLoadLimits, EveryRowHasASoundOfItsOwn) {
   g_stageSounds.clear();
   WriteStage({"#MOVESOUNDSTART#", "a,Sounds/a.wav,", "b,Sounds/b.wav,", "a2,Sounds/a.wav,", "up,../a.wav,", "empty,,",
               "#MOVESOUNDEND#"});
   auto* stage = new Stage(1, 0, false, false);
   ASSERT_EQ(stage->ownSounds.size(), 5u);
-  EXPECT_EQ(stage->Sound(0), stage->Sound(2));
-  EXPECT_NE(stage->Sound(0), stage->Sound(1));
+  EXPECT_EQ(std::set<EffectSound*>(stage->ownSounds.begin(), stage->ownSounds.end()).size(), 5u);
   EXPECT_EQ(stage->Sound(1)->path, "Sounds/b.wav");
-  EXPECT_EQ(stage->Sound(3), stage->Sound(4));  // a refused path and an empty one: one silent sound
-  EXPECT_EQ(stage->Sound(3)->path, "");
+  EXPECT_EQ(stage->Sound(2)->path, "Sounds/a.wav");
+  EXPECT_EQ(stage->Sound(3)->path, "");  // a refused path is silent
+  EXPECT_EQ(stage->Sound(4)->path, "");
   EXPECT_EQ(g_stageSounds, stage->ownSounds);
   delete stage;
   EXPECT_TRUE(g_stageSounds.empty());
@@ -347,8 +347,13 @@ TEST_F(HostileStages, OneSoundNamedOnEveryRowIsReadOnce) {
   ExpectLoadsIntoPlay(
       StageBloat::RepeatedSound(Shipped(), 0, sound),
       [&](const Stage& s) {
+        // A sound for every row, each with the file's shape, the file read for the first.
         const std::set<EffectSound*> made(s.ownSounds.begin(), s.ownSounds.end());
-        return Is(s.ownSounds, StageMaxSounds) && made.size() == 1 && (*made.begin())->path == sound &&
+        const DWORD size = s.ownSounds.empty() ? 0 : s.ownSounds[0]->waveFile.GetSize();
+        const bool shaped = std::all_of(s.ownSounds.begin(), s.ownSounds.end(), [&](const EffectSound* e) {
+          return e->path == sound && e->waveFile.GetSize() == size;
+        });
+        return Is(s.ownSounds, StageMaxSounds) && made.size() == s.ownSounds.size() && size > 0 && shaped &&
                Is(g_stageSounds, StageMaxSounds);
       },
       "DuelStage0.txt: MOVESOUND has more rows");

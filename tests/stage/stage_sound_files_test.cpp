@@ -1,7 +1,8 @@
-// Stage sounds by file: the MOVESOUND rows that open one file share its sound however the
-// path is spelt, the sound files of one stage together stay within one sound's limit (a
-// file past it is silent and named once), and the shipped stages make the sounds their
-// rows name.
+// Stage sounds by file: every MOVESOUND row has a sound of its own with its eight voices,
+// and the rows that open one file, however the path is spelt, share its samples, read and
+// held once; the sound files of one stage together stay within one sound's limit (the files
+// past it are silent, and the stage's cut is named once), and the shipped stages make the
+// sounds their rows name.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 #include "engine/sound_globals.h"
 #include "engine/wave_file.h"
 #include "engine/wave_test_data.h"
+#include "platform/audio_backend.h"
 #include "platform/files.h"
+#include "platform/headless/script.h"
 #include "stage/stage.h"
 #include "stage_test_util.h"
 
@@ -59,53 +62,74 @@ class StageSoundFiles : public StageFolderTest {
   int liveBefore_ = 0;
 };
 
-TEST_F(StageSoundFiles, PathsSpeltApartShareOneSound) {
+TEST_F(StageSoundFiles, PathsSpeltApartShareTheSamplesButNotTheVoices) {
   WriteSound("Sounds/x.wav", 800);
   WriteSound("Sounds/z.wav", 400);
   std::filesystem::create_hard_link("Sounds/x.wav", "Sounds/y.wav");
   WriteSoundStage(21, {"Sounds/x.wav", "./Sounds/x.wav", "././Sounds/x.wav", "Sounds//x.wav", "Sounds/./x.wav",
                        "Sounds/y.wav", "Sounds/z.wav", "Sounds/none.wav", "./Sounds/none.wav", "../x.wav"});
+  const std::size_t heldBefore = plat::audioBackend().sampleBytesHeld();
   auto* stage = new Stage(21, 0, false, false);
   ASSERT_EQ(stage->ownSounds.size(), 10u);
-  // Six spellings (one a second name of the file): one sound, read once.
-  for (int k = 1; k < 6; ++k) EXPECT_EQ(stage->Sound(k), stage->Sound(0)) << k;
-  EXPECT_TRUE(Plays(stage->Sound(0)));
-  EXPECT_EQ(stage->Sound(0)->path, "Sounds/x.wav");
-  EXPECT_EQ(stage->Sound(0)->waveFile.GetSize(), 800u);
-  // Another file has its own sound; a missing one is silent, shared only by its text.
-  EXPECT_TRUE(Plays(stage->Sound(6)));
-  EXPECT_EQ(stage->Sound(6)->waveFile.GetSize(), 400u);
-  EXPECT_NE(stage->Sound(6), stage->Sound(0));
-  EXPECT_FALSE(Plays(stage->Sound(7)));
-  EXPECT_FALSE(Plays(stage->Sound(9)));
+  // One sound for each row.
   const std::set<EffectSound*> made(stage->ownSounds.begin(), stage->ownSounds.end());
-  EXPECT_EQ(made.size(), 5u);
+  EXPECT_EQ(made.size(), 10u);
   EXPECT_EQ(g_stageSounds, stage->ownSounds);
+  // Six spellings (one a second name of the file) and another file play; the file is read
+  // once: the two files' samples are all the backend took.
+  for (int k : {0, 1, 2, 3, 4, 5, 6}) EXPECT_TRUE(Plays(stage->Sound(k))) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(stage->Sound(k)->waveFile.GetSize(), 800u) << k;
+  EXPECT_EQ(stage->Sound(6)->waveFile.GetSize(), 400u);
+  EXPECT_EQ(plat::audioBackend().sampleBytesHeld() - heldBefore, 800u + 400u);
+  EXPECT_EQ(stage->Sound(1)->path, "./Sounds/x.wav");
+  // A missing file and a refused path are silent.
+  for (int k : {7, 8, 9}) EXPECT_FALSE(Plays(stage->Sound(k))) << k;
+
+  // Nine plays of two spellings at once: each row sounds its own eight voices.
+  plat::headless::SetManualAudioClock(true);
+  const int startsBefore = plat::headless::VirtualSoundStarts();
+  for (int play = 0; play < 9; ++play) {
+    stage->Sound(0)->PlayAt(0, 0, 0, 0, 0, 0, false);
+    stage->Sound(1)->PlayAt(0, 0, 0, 0, 0, 0, false);
+  }
+  EXPECT_EQ(plat::headless::VirtualSoundStarts() - startsBefore, 16);
+  for (int k : {0, 1})
+    for (int v = 0; v < EffectSoundVoices; ++v) EXPECT_TRUE(stage->Sound(k)->IsBusy(v)) << k << " " << v;
+  EXPECT_FALSE(stage->Sound(2)->IsBusy(0));
+  plat::headless::SetManualAudioClock(false);
+
   delete stage;
   EXPECT_TRUE(g_stageSounds.empty());
+  EXPECT_EQ(plat::audioBackend().sampleBytesHeld(), heldBefore);
 }
 
 // The files are counted by their size on disk: 40 MiB and 30 MiB pass 64 MiB together, so
-// the second is silent (every row naming it), named once; a small file after it still
-// fits. One file of exactly 64 MiB plays on its own.
+// the second is silent (every row naming it), and so are five more files of 30 MiB; the
+// stage's cut is named in one line, at the first file past it. A small file after them
+// still fits. One file of exactly 64 MiB plays on its own.
 TEST_F(StageSoundFiles, SoundFilesPastTheStageTotalAreSilent) {
   const std::uintmax_t mib = std::uintmax_t{1} << 20;
   WriteSound("Sounds/a.wav", 800, 40 * mib);
-  WriteSound("Sounds/b.wav", 800, 30 * mib);
+  std::vector<std::string> rows = {"Sounds/a.wav"};
+  for (const char* name : {"b", "d", "e", "f", "g", "h"}) {
+    WriteSound(std::string("Sounds/") + name + ".wav", 800, 30 * mib);
+    rows.push_back(std::string("Sounds/") + name + ".wav");
+  }
   WriteSound("Sounds/c.wav", 800);
   WriteSound("Sounds/full.wav", 800, WaveFileMaxBytes);
-  WriteSoundStage(22, {"Sounds/a.wav", "Sounds/b.wav", "./Sounds/b.wav", "Sounds/c.wav", "./Sounds/a.wav"});
+  rows.insert(rows.end(), {"./Sounds/b.wav", "Sounds/c.wav", "./Sounds/a.wav"});
+  WriteSoundStage(22, rows);
   WriteSoundStage(23, {"Sounds/full.wav", "Sounds/./full.wav"});
 
   testing::internal::CaptureStderr();
   auto* stage = new Stage(22, 0, false, false);
   const std::string said = testing::internal::GetCapturedStderr();
-  ASSERT_EQ(stage->ownSounds.size(), 5u);
+  ASSERT_EQ(stage->ownSounds.size(), 10u);
   EXPECT_TRUE(Plays(stage->Sound(0)));
-  EXPECT_EQ(stage->Sound(4), stage->Sound(0));
-  EXPECT_FALSE(Plays(stage->Sound(1)));
-  EXPECT_EQ(stage->Sound(2), stage->Sound(1));
-  EXPECT_TRUE(Plays(stage->Sound(3)));
+  for (int k = 1; k <= 7; ++k) EXPECT_FALSE(Plays(stage->Sound(k))) << k;
+  EXPECT_TRUE(Plays(stage->Sound(8)));
+  EXPECT_TRUE(Plays(stage->Sound(9)));
+  EXPECT_NE(stage->Sound(9), stage->Sound(0));
   EXPECT_EQ(said,
             "vantorile: Stages/Stage22-0.txt: MOVESOUND names sound files of more than 64 MiB together; "
             "Sounds/b.wav and any other file past that play nothing\n");
@@ -115,7 +139,7 @@ TEST_F(StageSoundFiles, SoundFilesPastTheStageTotalAreSilent) {
   stage = new Stage(23, 0, false, false);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(Plays(stage->Sound(0)));
-  EXPECT_EQ(stage->Sound(1), stage->Sound(0));
+  EXPECT_TRUE(Plays(stage->Sound(1)));
   delete stage;
   EXPECT_TRUE(g_stageSounds.empty());
 }

@@ -1,8 +1,10 @@
 // A mixer that makes no sound: voices only keep time, so that the game sees buffers
 // play, advance and stop as on a sound device.
 #include <time.h>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "platform/audio_backend.h"
 #include "platform/headless/script.h"
@@ -30,20 +32,35 @@ class VirtualAudio : public plat::AudioBackend {
  public:
   const char* name() const override { return "virtual"; }
 
-  int createSample(const plat::AudioFormat& format, const void*, std::size_t bytes) override {
-    if (format.blockAlign <= 0 || format.sampleRate <= 0) return 0;
+  int createSample(const plat::AudioFormat& format, std::size_t bytes) override {
+    if (format.blockAlign <= 0 || format.sampleRate <= 0 || bytes == 0) return 0;
+    Sample s;
+    s.format = format;
+    s.bytes = bytes;
+    s.data.reset(new (std::nothrow) std::uint8_t[bytes]);
+    if (!s.data) return 0;
     int id = ++nextId_;
-    samples_[id] = Sample{format, bytes};
+    held_ += bytes;
+    samples_[id] = std::move(s);
     return id;
   }
-  void updateSample(int sample, const void*, std::size_t bytes) override {
+  std::uint8_t* mapSample(int sample) override {
+    auto it = samples_.find(sample);
+    if (it == samples_.end() || it->second.mapped) return nullptr;
+    it->second.mapped = true;
+    return it->second.data.get();
+  }
+  void unmapSample(int sample) override {
+    auto it = samples_.find(sample);
+    if (it != samples_.end()) it->second.mapped = false;
+  }
+  void destroySample(int sample) override {
     auto it = samples_.find(sample);
     if (it == samples_.end()) return;
-    it->second.bytes = bytes;
-    for (auto& [id, v] : voices_)
-      if (v.sample == sample) v.playing = false;
+    held_ -= it->second.bytes;
+    samples_.erase(it);
   }
-  void destroySample(int sample) override { samples_.erase(sample); }
+  std::size_t sampleBytesHeld() const override { return held_; }
 
   int createVoice(int sample, bool) override {
     if (!samples_.count(sample)) return 0;
@@ -86,6 +103,9 @@ class VirtualAudio : public plat::AudioBackend {
   struct Sample {
     plat::AudioFormat format;
     std::size_t bytes = 0;
+    // Kept although nothing plays it, so that a locked buffer reads back what was written.
+    std::unique_ptr<std::uint8_t[]> data;
+    bool mapped = false;
   };
   struct Voice {
     int sample = 0;
@@ -107,6 +127,7 @@ class VirtualAudio : public plat::AudioBackend {
   }
 
   int nextId_ = 0;
+  std::size_t held_ = 0;
   std::map<int, Sample> samples_;
   std::map<int, Voice> voices_;
 };

@@ -2,12 +2,16 @@
 // reference distance as the minimum distance and the listener's rolloff is
 // DirectSound's 3D model; DirectSound's coordinates are left-handed, so z is mirrored.
 // Logical voices take an OpenAL source only while they play, since the game keeps
-// more voices (eight per effect) than a device has sources.
+// more voices (eight per effect) than a device has sources. A sample's bytes live in its
+// OpenAL buffer alone, written in place through OpenAL Soft's buffer mapping; only an
+// OpenAL without it gets a copy of our own, handed to the buffer after each writing (which
+// stops the voices playing it, as a buffer that sources hold takes no new data).
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -35,6 +39,29 @@ void quietSoundLibraries() {
   if (setHandler) setHandler(&quietAlsa);
 }
 
+// OpenAL Soft's buffer mapping (AL_SOFT_map_buffer), looked up when the device opens.
+constexpr unsigned kMapRead = 0x1;
+constexpr unsigned kMapWrite = 0x2;
+constexpr unsigned kMapPersistent = 0x4;  // mapped while sources play the buffer
+constexpr unsigned kMapFlags = kMapRead | kMapWrite | kMapPersistent;
+struct BufferMapping {
+  using Storage = void (*)(ALuint buffer, ALenum format, const ALvoid* data, ALsizei size, ALsizei rate,
+                           unsigned flags);
+  using Map = void* (*)(ALuint buffer, ALsizei offset, ALsizei length, unsigned access);
+  using Unmap = void (*)(ALuint buffer);
+  Storage storage = nullptr;
+  Map map = nullptr;
+  Unmap unmap = nullptr;
+
+  bool Find() {
+    if (!alIsExtensionPresent("AL_SOFT_map_buffer") && !alIsExtensionPresent("AL_SOFTX_map_buffer")) return false;
+    storage = reinterpret_cast<Storage>(alGetProcAddress("alBufferStorageSOFT"));
+    map = reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT"));
+    unmap = reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT"));
+    return storage && map && unmap;
+  }
+};
+
 ALenum AlFormat(const plat::AudioFormat& f) {
   if (f.channels == 1) return f.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
   if (f.channels == 2) return f.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
@@ -50,8 +77,10 @@ class OpenALAudio : public plat::AudioBackend {
     if (!context_ || !alcMakeContextCurrent(context_)) return false;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     alSpeedOfSound(343.3f);
+    if (!mapBuffers_ || !mapping_.Find()) mapping_ = BufferMapping{};
     return alGetError() == AL_NO_ERROR;
   }
+  explicit OpenALAudio(bool mapBuffers) : mapBuffers_(mapBuffers) {}
   ~OpenALAudio() override {
     if (context_) {
       for (auto& [id, v] : voices_)
@@ -66,32 +95,58 @@ class OpenALAudio : public plat::AudioBackend {
 
   const char* name() const override { return "openal"; }
 
-  int createSample(const plat::AudioFormat& format, const void* data, std::size_t bytes) override {
+  int createSample(const plat::AudioFormat& format, std::size_t bytes) override {
     ALenum alFormat = AlFormat(format);
-    if (!alFormat || bytes == 0) return 0;
-    ALuint buffer = 0;
+    if (!alFormat || bytes == 0 || bytes > static_cast<std::size_t>(INT32_MAX)) return 0;
+    Sample sample{format, 0, bytes, {}, false};
     alGetError();
-    alGenBuffers(1, &buffer);
+    alGenBuffers(1, &sample.buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(buffer, alFormat, data, static_cast<ALsizei>(bytes), format.sampleRate);
+    const auto size = static_cast<ALsizei>(bytes);
+    if (Mapped()) {
+      // Storage of its own, left unset: the caller maps it and writes every byte.
+      mapping_.storage(sample.buffer, alFormat, nullptr, size, format.sampleRate, kMapFlags);
+    } else {
+      sample.copy.assign(bytes, 0);
+      alBufferData(sample.buffer, alFormat, sample.copy.data(), size, format.sampleRate);
+    }
     if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
+      alDeleteBuffers(1, &sample.buffer);
       return 0;
     }
+    held_ += bytes + sample.copy.size();
     int id = ++nextId_;
-    samples_[id] = Sample{format, buffer, bytes};
+    samples_[id] = std::move(sample);
     return id;
   }
 
-  void updateSample(int sample, const void* data, std::size_t bytes) override {
+  std::uint8_t* mapSample(int sample) override {
     auto it = samples_.find(sample);
-    if (it == samples_.end()) return;
+    if (it == samples_.end() || it->second.mapped) return nullptr;
+    Sample& s = it->second;
+    std::uint8_t* bytes = s.copy.data();
+    if (Mapped()) {
+      alGetError();
+      bytes = static_cast<std::uint8_t*>(mapping_.map(s.buffer, 0, static_cast<ALsizei>(s.bytes), kMapFlags));
+      if (alGetError() != AL_NO_ERROR) bytes = nullptr;
+    }
+    s.mapped = bytes != nullptr;
+    return bytes;
+  }
+
+  void unmapSample(int sample) override {
+    auto it = samples_.find(sample);
+    if (it == samples_.end() || !it->second.mapped) return;
+    Sample& s = it->second;
+    s.mapped = false;
+    if (Mapped()) {
+      mapping_.unmap(s.buffer);
+      return;
+    }
     // A buffer attached to a source cannot take new data: free those sources first.
     for (auto& [id, v] : voices_)
       if (v.sample == sample && v.source) release(v);
-    alBufferData(it->second.buffer, AlFormat(it->second.format), data, static_cast<ALsizei>(bytes),
-                 it->second.format.sampleRate);
-    it->second.bytes = bytes;
+    alBufferData(s.buffer, AlFormat(s.format), s.copy.data(), static_cast<ALsizei>(s.bytes), s.format.sampleRate);
   }
 
   void destroySample(int sample) override {
@@ -99,9 +154,13 @@ class OpenALAudio : public plat::AudioBackend {
     if (it == samples_.end()) return;
     for (auto& [id, v] : voices_)
       if (v.sample == sample && v.source) release(v);
+    if (it->second.mapped && Mapped()) mapping_.unmap(it->second.buffer);
     alDeleteBuffers(1, &it->second.buffer);
+    held_ -= it->second.bytes + it->second.copy.size();
     samples_.erase(it);
   }
+
+  std::size_t sampleBytesHeld() const override { return held_; }
 
   int createVoice(int sample, bool spatial) override {
     if (!samples_.count(sample)) return 0;
@@ -185,6 +244,8 @@ class OpenALAudio : public plat::AudioBackend {
     plat::AudioFormat format;
     ALuint buffer = 0;
     std::size_t bytes = 0;
+    std::vector<std::uint8_t> copy;  // only without buffer mapping
+    bool mapped = false;
   };
   struct Voice {
     int sample = 0;
@@ -193,6 +254,8 @@ class OpenALAudio : public plat::AudioBackend {
     float gain = 1.0f;
     plat::Spatial spatial;
   };
+
+  bool Mapped() const { return mapping_.map != nullptr; }
 
   Voice* find(int voice) {
     auto it = voices_.find(voice);
@@ -263,7 +326,10 @@ class OpenALAudio : public plat::AudioBackend {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
+  bool mapBuffers_;
+  BufferMapping mapping_;
   int nextId_ = 0;
+  std::size_t held_ = 0;
   std::map<int, Sample> samples_;
   std::map<int, Voice> voices_;
   std::vector<ALuint> sources_;
@@ -275,9 +341,9 @@ class OpenALAudio : public plat::AudioBackend {
 
 namespace plat {
 
-std::unique_ptr<AudioBackend> MakeOpenALBackend() {
+std::unique_ptr<AudioBackend> MakeOpenALBackend(bool mapBuffers) {
   quietSoundLibraries();
-  auto backend = std::make_unique<OpenALAudio>();
+  auto backend = std::make_unique<OpenALAudio>(mapBuffers);
   if (!backend->open()) {
     LogOnce("no sound device could be opened: the game plays silent");
     return nullptr;
