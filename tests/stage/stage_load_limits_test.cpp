@@ -440,28 +440,41 @@ TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
 }
 
 TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
-  // Every frame, thousands of rows each ask for the heights of a grid of four million cells.
+  // Every frame, thousands of rows each ask for the heights of a grid of four million cells:
+  // the last one hides the others, so the grid is written once a frame.
   WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
-  // And a small grid, where the rows that fit in a frame's cells act, in order.
-  WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16));
+  // And a small grid with fewer rows.
+  WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16, 50));
   EXPECT_EXIT(
       {
         StageBloat::CapFurtherMemory(std::uint64_t{1} << 30);
         StageBloat::CapCpuSeconds(60);
+        // What the stages log goes to a file of its own, read below.
+        std::FILE* log = std::tmpfile();
+        const int saved = ::dup(2);
+        ::dup2(::fileno(log), 2);
         Stage huge(0, 0, true, false);
-        for (int frame = 0; frame < 3; ++frame) huge.RunMoveScripts();
+        const bool before = huge.heightMap[0][0] == 1;
+        huge.RunMoveScripts();
+        const auto cells = huge.heightMap.Cells();
+        bool ok = before && huge.loadError == 0 && huge.heightMap.size() == 2048 &&
+                  std::all_of(cells.begin(), cells.end(), [](std::int16_t v) { return v == 4095 % 9; });
+        for (int frame = 0; frame < 2; ++frame) huge.RunMoveScripts();
         Stage small(1, 0, true, false);
         small.RunMoveScripts();
-        // 60 x 16 cells a row: the first 68 rows are written whole in the frame, and row 68
-        // begins over the first cells; on the huge grid row 0 begins, each frame anew, as every
-        // row fires again behind the others.
-        const bool ok = huge.loadError == 0 && huge.heightMap[0][0] == 0 && huge.heightMap[2047][2047] == 0 &&
-                        small.loadError == 0 && small.heightMap[15][59] == 67 % 9 && small.heightMap[0][0] == 68 % 9;
-        std::_Exit(ok ? 0 : 1);
+        const auto few = small.heightMap.Cells();
+        ok = ok && small.loadError == 0 && huge.heightMap[2047][2047] == 4095 % 9 &&
+             std::all_of(few.begin(), few.end(), [](std::int16_t v) { return v == 49 % 9; });
+        // Each frame's rows were written in their frame.
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        std::string said(static_cast<std::size_t>(std::ftell(log)), '\0');
+        std::rewind(log);
+        said.resize(std::fread(said.data(), 1, said.size(), log));
+        std::fprintf(stderr, "%s\nframes played\n", said.c_str());
+        std::_Exit(ok && said.find("MOVE rows change more") == std::string::npos ? 0 : 1);
       },
-      testing::ExitedWithCode(0),
-      "DuelStage0.txt: MOVE rows change more than 65536 terrain cells in one frame; the rest are written in the "
-      "frames after");
+      testing::ExitedWithCode(0), "frames played");
 }
 
 }  // namespace
