@@ -128,6 +128,7 @@ class Stage {
   // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing.
   // Terrain rows write up to TerrainCellsPerFrame() cells a frame; the rest wait.
   void RunMoveScripts();
+  // The cells of the stage's largest grid and StageTerrainCellsPerFrameMargin more.
   std::int64_t TerrainCellsPerFrame() const;
 
   // --- terrain queries: heights in height units; cells may lie outside the grid ---
