@@ -64,11 +64,12 @@ constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
 constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
 constexpr int StageMaxMoveRows = 4096;    // MOVE
 constexpr int StageMaxSounds = 64;        // MOVESOUND
-// The most terrain cells the MOVE rows write in one frame: ten times what four rows over
-// our largest grid change, so a script within it acts in its own frame. Past it the rest of
-// the rows wait, in order, for the next frames (a larger row is written over several), so
-// no row's effect is lost and a frame's writing stays bounded.
-constexpr std::int64_t StageMaxTerrainCellsPerFrame = std::int64_t{1} << 16;
+// The MOVE rows write at most the cells of the stage's largest grid and this many more in
+// one frame (Stage::TerrainCellsPerFrame), so a script that rewrites up to a whole grid a
+// frame acts in its own frame. Past it the rest of the rows wait, in order, for the next
+// frames (a larger row is written over several), so no row's effect is lost and a frame's
+// writing stays bounded.
+constexpr std::int64_t StageTerrainCellsPerFrameMargin = std::int64_t{1} << 16;
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.
@@ -125,8 +126,10 @@ class Stage {
   void AddMoveObject(Status* s);
   // One frame of the MOVE rows (in row order, each on what the earlier ones left), then
   // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing.
-  // Terrain rows write up to StageMaxTerrainCellsPerFrame cells a frame; the rest wait.
+  // Terrain rows write up to TerrainCellsPerFrame() cells a frame; the rest wait.
   void RunMoveScripts();
+  // The cells of the stage's largest grid and StageTerrainCellsPerFrameMargin more.
+  std::int64_t TerrainCellsPerFrame() const;
 
   // --- terrain queries: heights in height units; cells may lie outside the grid ---
   std::int32_t GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const;
@@ -165,7 +168,10 @@ class Stage {
   }
   // Code that changes the grids or the air objects in any other way (adds or drops one,
   // reshapes a grid) calls this: the index is made afresh at the next query.
-  void TerrainChanged() { groundStale_ = true; }
+  void TerrainChanged() {
+    groundStale_ = true;
+    terrainCarry_.ChangedElsewhere();
+  }
   // The index of the terrain the queries read, up to date with the changes said.
   const StageGroundIndex& Ground() const {
     if (groundStale_ || ground_.Behind()) IndexGround();
@@ -324,6 +330,7 @@ class Stage {
   StageTerrainCarry terrainCarry_;
   void MoveRowParams(std::size_t i, std::int16_t* p) const;
   Grid16* TerrainGrids(int target, Grid16** slopes, Grid16** floors);
+  void ThinTerrainBatch(std::vector<std::int32_t>& rows);
   void WriteCarriedTerrain();
 
   // What the loader's lines view: the file's bytes, and the lines that held a zero byte

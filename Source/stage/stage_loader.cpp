@@ -87,7 +87,7 @@ std::int32_t ValueScan::Dec() { return ParseDecimalClamped(Next()); }
 std::string Marker(const char* name, const char* suffix) { return std::string("#") + name + suffix + "#"; }
 
 // Scans one grid row: every value but the one after the row's final comma goes to
-// put(column, value). Returns how many values the row holds, that last one too.
+// put(column, value). Returns how many values the row holds: that last one is not a cell.
 template <class Put>
 std::int64_t ScanGridRow(std::string_view line, Put&& put) {
   ValueScan scan(line);
@@ -99,14 +99,14 @@ std::int64_t ScanGridRow(std::string_view line, Put&& put) {
     last = v;
     ++n;
   } while (!scan.ReachedEnd());
-  return n;
+  return n - 1;
 }
 
 // Whether a grid read to its section's own shape (the `rows` rows, as wide as `row0`)
 // lost cells to its cell limit: rows past it, or, with one row, values past it.
 bool GridWasCut(const Grid16& grid, int rows, std::string_view row0) {
   if (grid.size() < static_cast<std::size_t>(rows)) return true;
-  return rows == 1 && ScanGridRow(row0, [](std::size_t, std::int16_t) {}) - 1 > static_cast<std::int64_t>(grid.Width());
+  return rows == 1 && ScanGridRow(row0, [](std::size_t, std::int16_t) {}) > static_cast<std::int64_t>(grid.Width());
 }
 
 // The log names a file's grid section once when its cells pass what a stage holds.
@@ -296,7 +296,8 @@ std::string_view Stage::LineAfterStart() const {
 
 // The section's rows into a grid of `rows` x `cols`: row k of the grid takes the values of
 // row k of the section but the one after its final comma; values beyond the grid are
-// dropped and cells without a value read 0. Returns how many values the section held.
+// dropped and cells without a value read 0. Returns how many values the section's rows
+// hold, a row without any counting one (reading it costs as much).
 std::int64_t Stage::ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols) {
   grid.Assign(rows, cols, 0);
   const int n = RowCount();
@@ -304,9 +305,9 @@ std::int64_t Stage::ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols) {
   for (int k = 0; k < n; ++k) {
     const auto r = static_cast<std::size_t>(k);
     const std::span<std::int16_t> row = r < rows ? grid[r] : std::span<std::int16_t>();
-    values += ScanGridRow(RowLine(k), [&](std::size_t c, std::int16_t v) {
-      if (c < row.size()) row[c] = v;
-    });
+    values += std::max<std::int64_t>(1, ScanGridRow(RowLine(k), [&](std::size_t c, std::int16_t v) {
+                                       if (c < row.size()) row[c] = v;
+                                     }));
   }
   return values;
 }
@@ -315,7 +316,7 @@ std::int64_t Stage::ReadGrid(Grid16& grid, std::size_t rows, std::size_t cols) {
 // `maxCells` keeps only the rows that fit (and a row 0 beyond it, its first cells).
 std::int64_t Stage::ReadGrid(Grid16& grid, std::int64_t maxCells) {
   const int n = RowCount();
-  std::int64_t cols = n > 0 ? ScanGridRow(RowLine(0), [](std::size_t, std::int16_t) {}) - 1 : 0;
+  std::int64_t cols = n > 0 ? ScanGridRow(RowLine(0), [](std::size_t, std::int16_t) {}) : 0;
   std::int64_t rows = n;
   if (cols > 0 && cols * rows > maxCells) {
     cols = std::min<std::int64_t>(cols, maxCells);

@@ -1,9 +1,12 @@
-// The terrain rows of the move script waiting to be written, in the order they fired. A
-// frame writes a bounded number of cells; the rows past that wait for the next frames, a
-// row larger than the allowance written over several. Each MOVE row waits at most once:
-// one that fires again while it waits goes to the back, its whole rectangle to write anew,
-// for the rows then ahead of it may write over its cells; when it waits alone, what it has
-// written stands (so a large row that fires every frame is still written to its end).
+// The terrain rows of the move script waiting to be written, in batches. A row that fires
+// joins the next batch, at its back; one that fires again while it waits there moves to
+// the back, for its later firing writes the same cells over whatever fired in between.
+// The batch being written is fixed when it starts: the rows that fire meanwhile wait for
+// the next one, even those of the batch itself, so every batch is written to its end
+// however often its rows fire. Written in order, batch after batch, the cells end as the
+// rows' firings in order leave them.
+// A row whose rectangle was written to its end and whose grids nothing changed since holds
+// its values still: it is Intact, and need not be written again.
 #pragma once
 
 #include <cstddef>
@@ -12,25 +15,17 @@
 
 class StageTerrainCarry {
  public:
-  bool Empty() const { return head_ < 0; }
-  // The first waiting row, and how many cells of its rectangle are written.
-  std::int32_t Front() const { return head_; }
-  std::int64_t Written() const { return written_[static_cast<std::size_t>(head_)]; }
-  std::size_t Count() const { return count_; }
-
-  // MOVE row `row` fired: it goes to the back, nothing of it written (unless it waits alone).
-  void Push(std::size_t row) {
+  // MOVE row `row` fired: it joins the next batch.
+  void Fire(std::size_t row) {
     if (row >= queued_.size()) {
       next_.resize(row + 1, -1);
       prev_.resize(row + 1, -1);
-      written_.resize(row + 1, 0);
       queued_.resize(row + 1, 0);
+      settled_.resize(row + 1, 0);
     }
     const auto r = static_cast<std::int32_t>(row);
-    if (queued_[row] && head_ == r && tail_ == r) return;
     if (queued_[row]) Unlink(r);
     queued_[row] = 1;
-    written_[row] = 0;
     next_[row] = -1;
     prev_[row] = tail_;
     if (tail_ >= 0)
@@ -38,11 +33,44 @@ class StageTerrainCarry {
     else
       head_ = r;
     tail_ = r;
-    ++count_;
   }
-  void Advance(std::int64_t cells) { written_[static_cast<std::size_t>(head_)] += cells; }
-  void PopFront() {
-    if (head_ >= 0) Unlink(head_);
+
+  bool Idle() const { return BatchDone() && head_ < 0; }
+  bool BatchDone() const { return at_ >= batch_.size(); }
+  // The row of the batch now being written, and how many cells of its rectangle are written.
+  std::int32_t Current() const { return batch_[at_]; }
+  std::int64_t Written() const { return written_; }
+  void Advance(std::int64_t cells) { written_ += cells; }
+  void Finish() {
+    ++at_;
+    written_ = 0;
+  }
+
+  // Cells of the grids of `target` (below 0 the main grids, else that air object's) took
+  // new values; or any grid may have changed in another way.
+  void Changed(int target) {
+    const std::size_t t = Slot(target);
+    if (t >= changes_.size()) changes_.resize(t + 1, 0);
+    ++changes_[t];
+  }
+  void ChangedElsewhere() { ++elsewhere_; }
+  // Row `row` (one that fired) wrote the whole of its rectangle in the grids of `target`.
+  void Settled(std::size_t row, int target) { settled_[row] = Version(target); }
+  bool Intact(std::size_t row, int target) const { return settled_[row] == Version(target); }
+
+  // Starts the next batch (the one before must be done): the rows fired since the last
+  // began, in the order they fired. The caller may drop rows from the list it is given,
+  // keeping the order of the rest.
+  std::vector<std::int32_t>& StartBatch() {
+    batch_.clear();
+    at_ = 0;
+    written_ = 0;
+    for (std::int32_t r = head_; r >= 0; r = next_[static_cast<std::size_t>(r)]) {
+      batch_.push_back(r);
+      queued_[static_cast<std::size_t>(r)] = 0;
+    }
+    head_ = tail_ = -1;
+    return batch_;
   }
 
  private:
@@ -58,12 +86,25 @@ class StageTerrainCarry {
     else
       tail_ = before;
     queued_[i] = 0;
-    --count_;
   }
 
-  std::vector<std::int32_t> next_, prev_;  // the waiting rows, linked through the MOVE rows
-  std::vector<std::int64_t> written_;
+  static std::size_t Slot(int target) { return target < 0 ? 0 : static_cast<std::size_t>(target) + 1; }
+  // Counts of the changes to a target's grids, never 0 (a row not yet settled holds 0).
+  std::uint64_t Version(int target) const {
+    const std::size_t t = Slot(target);
+    return 1 + elsewhere_ + (t < changes_.size() ? changes_[t] : 0);
+  }
+
+  // The next batch, linked through the MOVE rows.
+  std::vector<std::int32_t> next_, prev_;
   std::vector<std::uint8_t> queued_;
   std::int32_t head_ = -1, tail_ = -1;
-  std::size_t count_ = 0;
+  // The batch being written, from batch_[at_] on.
+  std::vector<std::int32_t> batch_;
+  std::size_t at_ = 0;
+  std::int64_t written_ = 0;
+  // Each target's changes, and for each row the version of its grids when it settled.
+  std::vector<std::uint64_t> changes_;
+  std::uint64_t elsewhere_ = 0;
+  std::vector<std::uint64_t> settled_;
 };

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,80 @@ TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
     for (std::size_t i = 0; i < c.kept.size(); ++i) {
       EXPECT_EQ(stage.airObjectHeightMaps[i].size(), c.kept[i].first) << i;
       EXPECT_EQ(stage.airObjectHeightMaps[i].Width(), c.kept[i].second) << i;
+    }
+    EXPECT_EQ(Times(said, "has more cells than a stage holds"), c.cut ? 1u : 0u);
+    if (c.cut) {
+      EXPECT_EQ(Times(said, name + ": " + c.cut + " has more cells than a stage holds"), 1u);
+    }
+  }
+}
+
+// A block of `rows` rows each holding `cols` cells of height 1, every row ended by its comma.
+std::vector<std::string> FullRows(int cols, int rows) {
+  std::string row = "b,";
+  for (int c = 0; c < cols; ++c) row += "1,";
+  return std::vector<std::string>(static_cast<std::size_t>(rows), row);
+}
+
+// A row holds the cells between its commas: the empty value after its last comma is no
+// cell. Grids of rows written whole, exactly at each limit (4 M cells for the main grid, 1 M
+// for each kind of air-object block in all) load whole and quietly; one cell past it loses
+// the cells past it, and the log names the file and section once.
+TEST_F(StageLoadLimits, GridsCountTheCellsTheirRowsHold) {
+  struct Block {
+    int cols, rows;
+  };
+  struct Case {
+    const char* what;
+    int mainCols, mainRows;  // row 0 written whole, the others short
+    int objects;             // air objects, each with the next block, then the last one again
+    std::vector<Block> blocks;
+    const char* cut;  // the section named, or null
+    Block last;       // the last air object as kept
+  } cases[] = {
+      {"the main grid, 2048 x 2048", 2048, 2048, 0, {}, nullptr, {}},
+      {"the main grid, 2113 x 1985, one cell past", 2113, 1985, 0, {}, "HEIGHT", {}},
+      {"64 air objects of 128 x 128", 4, 4, 64, {{128, 128}}, nullptr, {128, 128}},
+      {"one of 1 x 1, then 64 of 128 x 128", 4, 4, 65, {{1, 1}, {128, 128}}, "AIROBJECTHEIGHT", {128, 127}},
+      {"1024 strips of 1 x 1024", 4, 4, 1024, {{1, 1024}}, nullptr, {1, 1024}},
+      {"one strip of 1 x 1025, then 1023 of 1 x 1024",
+       4,
+       4,
+       1024,
+       {{1, 1025}, {1, 1024}},
+       "AIROBJECTHEIGHT",
+       {1, 1023}},
+  };
+  int stageNo = 30;
+  for (const Case& c : cases) {
+    ++stageNo;
+    std::vector<std::string> lines;
+    AppendSection(lines, "HEIGHT", GridRows(c.mainCols, c.mainRows));
+    AppendSection(lines, "AIROBJECTCOORDINATE",
+                  std::vector<std::string>(static_cast<std::size_t>(c.objects), "a,0,0,0,"));
+    for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
+      for (const Block& b : c.blocks) AppendSection(lines, kind, FullRows(b.cols, b.rows));
+    const std::string name = "Stages/Stage" + std::to_string(stageNo) + "-0.txt";
+    WriteLines(name, lines);
+    testing::internal::CaptureStderr();
+    const Stage stage(stageNo, 0, false, false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    SCOPED_TRACE(std::string(c.what) + ": " + said);
+    const std::int64_t mainCells = std::int64_t{c.mainCols} * c.mainRows;
+    EXPECT_EQ(stage.mapWidth, c.mainCols);
+    EXPECT_EQ(stage.mapDepth, mainCells > (1 << 22) ? (1 << 22) / c.mainCols : c.mainRows);
+    ASSERT_EQ(stage.airObjectHeightMaps.size(), static_cast<std::size_t>(c.objects));
+    for (std::size_t i = 0; i < stage.airObjectHeightMaps.size(); ++i) {
+      const Block whole = i < c.blocks.size() ? c.blocks[i] : c.blocks.back();
+      const Block want = i + 1 == stage.airObjectHeightMaps.size() ? c.last : whole;
+      for (const std::vector<Grid16>* kind :
+           {&stage.airObjectHeightMaps, &stage.airObjectSlopeMaps, &stage.airObjectFloorMaps}) {
+        const Grid16& g = (*kind)[i];
+        ASSERT_EQ(g.Width(), static_cast<std::size_t>(want.cols)) << i;
+        ASSERT_EQ(g.size(), static_cast<std::size_t>(want.rows)) << i;
+        const std::span<const std::int16_t> cells = g.Cells();
+        EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](std::int16_t v) { return v == 1; })) << i;
+      }
     }
     EXPECT_EQ(Times(said, "has more cells than a stage holds"), c.cut ? 1u : 0u);
     if (c.cut) {
@@ -370,28 +445,41 @@ TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
 }
 
 TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
-  // Every frame, thousands of rows each ask for the heights of a grid of four million cells.
+  // Every frame, thousands of rows each ask for the heights of a grid of four million cells:
+  // the last one hides the others, so the grid is written once a frame.
   WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
-  // And a small grid, where the rows that fit in a frame's cells act, in order.
-  WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16));
+  // And a small grid with fewer rows.
+  WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16, 50));
   EXPECT_EXIT(
       {
         StageBloat::CapFurtherMemory(std::uint64_t{1} << 30);
         StageBloat::CapCpuSeconds(60);
+        // What the stages log goes to a file of its own, read below.
+        std::FILE* log = std::tmpfile();
+        const int saved = ::dup(2);
+        ::dup2(::fileno(log), 2);
         Stage huge(0, 0, true, false);
-        for (int frame = 0; frame < 3; ++frame) huge.RunMoveScripts();
+        const bool before = huge.heightMap[0][0] == 1;
+        huge.RunMoveScripts();
+        const auto cells = huge.heightMap.Cells();
+        bool ok = before && huge.loadError == 0 && huge.heightMap.size() == 2048 &&
+                  std::all_of(cells.begin(), cells.end(), [](std::int16_t v) { return v == 4095 % 9; });
+        for (int frame = 0; frame < 2; ++frame) huge.RunMoveScripts();
         Stage small(1, 0, true, false);
         small.RunMoveScripts();
-        // 60 x 16 cells a row: the first 68 rows are written whole in the frame, and row 68
-        // begins over the first cells; on the huge grid row 0 begins, each frame anew, as every
-        // row fires again behind the others.
-        const bool ok = huge.loadError == 0 && huge.heightMap[0][0] == 0 && huge.heightMap[2047][2047] == 0 &&
-                        small.loadError == 0 && small.heightMap[15][59] == 67 % 9 && small.heightMap[0][0] == 68 % 9;
-        std::_Exit(ok ? 0 : 1);
+        const auto few = small.heightMap.Cells();
+        ok = ok && small.loadError == 0 && huge.heightMap[2047][2047] == 4095 % 9 &&
+             std::all_of(few.begin(), few.end(), [](std::int16_t v) { return v == 49 % 9; });
+        // Each frame's rows were written in their frame.
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        std::string said(static_cast<std::size_t>(std::ftell(log)), '\0');
+        std::rewind(log);
+        said.resize(std::fread(said.data(), 1, said.size(), log));
+        std::fprintf(stderr, "%s\nframes played\n", said.c_str());
+        std::_Exit(ok && said.find("MOVE rows change more") == std::string::npos ? 0 : 1);
       },
-      testing::ExitedWithCode(0),
-      "DuelStage0.txt: MOVE rows change more than 65536 terrain cells in one frame; the rest are written in the "
-      "frames after");
+      testing::ExitedWithCode(0), "frames played");
 }
 
 }  // namespace

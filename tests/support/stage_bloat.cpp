@@ -296,6 +296,40 @@ std::string WholeGridRows(const std::string& stage, int columns, int depth, int 
   return TextOf(lines);
 }
 
+std::string WithTerrainScript(const std::string& stage, const TerrainScript& script) {
+  std::vector<std::string> lines = LinesOf(stage);
+  std::string first = "h,";
+  for (int c = 0; c < script.columns; ++c) first += "0,";
+  std::vector<std::string> grid(static_cast<std::size_t>(std::max(script.depth, 1)), "h,");
+  grid[0] = first;
+  for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) lines = withSection(std::move(lines), kind, grid);
+  std::vector<std::string> timers = rowsOf(lines, "TIME");
+  const int own = static_cast<int>(timers.size());
+  for (const int period : script.periods) timers.push_back("t," + std::to_string(period) + ",0,1,");
+  lines = withSection(std::move(lines), "TIME", timers);
+  std::vector<std::string> moves = rowsOf(lines, "MOVE");
+  // Timer and target hexadecimal (ffff, -1, is the main grid), the rest decimal.
+  for (const TerrainRow& r : script.rows)
+    moves.push_back("m," + hex(own + r.timer) + "," + std::to_string(r.time) + ",ffff,4," + std::to_string(r.col1) +
+                    "," + std::to_string(r.row1) + "," + std::to_string(r.col2) + "," + std::to_string(r.row2) + "," +
+                    std::to_string(r.height) + "," + std::to_string(r.slope) + "," + std::to_string(r.floor) + ",");
+  return TextOf(withSection(std::move(lines), "MOVE", moves));
+}
+
+TerrainScript HalfGridRows() { return {320, 240, {1}, {{0, 0, 0, 0, 159, 239, 5}, {0, 0, 160, 0, 319, 239, 7}}}; }
+
+TerrainScript TwoFrameGrid() { return {320, 240, {2}, {{0, 0, 0, 0, 319, 239, 1}, {0, 1, 0, 0, 319, 239, 2}}}; }
+
+TerrainScript ColumnRows() {
+  TerrainScript script{2048, 2048, {1}, {}};
+  for (int k = 1; k <= 33; ++k) script.rows.push_back({0, 0, 4 * k, 0, 4 * k, 2047, 3});
+  return script;
+}
+
+TerrainScript WholeGridAndOneCell() {
+  return {2048, 2048, {1, 60}, {{0, 0, 0, 0, 2047, 2047, 4}, {1, 0, 1000, 1000, 1000, 1000, 9}}};
+}
+
 std::string SpelledSound(const std::string& stage, const std::string& path, int spellings) {
   std::vector<std::string> rows;
   std::string prefix;
