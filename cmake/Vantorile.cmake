@@ -6,6 +6,11 @@ function(vantorile_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
+# The game's own code: in the sanitizer Debug build it is optimised a little (see the root list).
+function(vantorile_game_code target)
+  target_compile_options(${target} PRIVATE ${VANTORILE_GAME_OPTIMIZE})
+endfunction()
+
 # Adds source files below the current folder to one of the project libraries.
 #   vantorile_sources(<target> file...)
 function(vantorile_sources target)
