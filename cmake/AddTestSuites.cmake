@@ -1,8 +1,12 @@
-# Read by ctest, not by cmake: registers one test per GoogleTest suite of one executable,
-# from the list cmake/ListTestSuites.cmake wrote after it linked. A suite that another
-# test executable also has is named "<executable>:<suite>", so that the two stay apart.
+# Read by ctest, not by cmake: registers the GoogleTest suites of one executable, from the
+# list cmake/ListTestSuites.cmake wrote after it linked. Under the sanitizers a process costs
+# more to start than most suites take to run, so a few suites share one process: the test
+# is named after them ("SuiteA+SuiteB+SuiteC", so ctest -R still finds each), and a failure
+# names its suite in the output. A suite that another test executable also has is named
+# "<executable>:<suite>", so that the two stay apart.
 #   vantorile_add_suites(NAME n BINARY path SUITES_DIR dir EXECUTABLES names...
-#                        WORKING_DIRECTORY dir [TIMEOUT s] [ENVIRONMENT vars...])
+#                        WORKING_DIRECTORY dir [SUITES_PER_PROCESS n] [TIMEOUT s]
+#                        [ENVIRONMENT vars...])
 
 function(vantorile_read_suites file out_names out_counts)
   set(_names)
@@ -18,8 +22,14 @@ function(vantorile_read_suites file out_names out_counts)
   set(${out_counts} "${_counts}" PARENT_SCOPE)
 endfunction()
 
+function(vantorile_test_environment test environment)
+  if(environment)
+    set_tests_properties("${test}" PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
 function(vantorile_add_suites)
-  cmake_parse_arguments(A "" "NAME;BINARY;SUITES_DIR;WORKING_DIRECTORY;TIMEOUT" "EXECUTABLES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;BINARY;SUITES_DIR;WORKING_DIRECTORY;TIMEOUT;SUITES_PER_PROCESS" "EXECUTABLES;ENVIRONMENT" ${ARGN})
   set(_own "${A_SUITES_DIR}/${A_NAME}.suites")
   if(NOT EXISTS "${_own}")
     # Not built yet: one entry that fails and says so.
@@ -41,6 +51,17 @@ function(vantorile_add_suites)
   if(_n EQUAL 0)
     return()
   endif()
+  set(_per ${A_SUITES_PER_PROCESS})
+  if(NOT _per)
+    set(_per 1)
+  endif()
+  set(_props WORKING_DIRECTORY "${A_WORKING_DIRECTORY}")
+  if(A_TIMEOUT)
+    list(APPEND _props TIMEOUT "${A_TIMEOUT}")
+  endif()
+
+  set(_batch)
+  set(_filter)
   math(EXPR _last "${_n} - 1")
   foreach(_i RANGE ${_last})
     list(GET _names ${_i} _suite)
@@ -50,18 +71,24 @@ function(vantorile_add_suites)
     if(_clash GREATER -1)
       set(_test "${A_NAME}:${_suite}")
     endif()
-    add_test("${_test}" "${A_BINARY}" "--gtest_filter=${_suite}.*")
-    set(_props WORKING_DIRECTORY "${A_WORKING_DIRECTORY}")
-    if(A_ENVIRONMENT)
-      set_tests_properties("${_test}" PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
-    endif()
-    if(A_TIMEOUT)
-      list(APPEND _props TIMEOUT "${A_TIMEOUT}")
-    endif()
-    # A suite with only disabled tests shows as such, as a disabled test did before.
     if(_count EQUAL 0)
-      list(APPEND _props DISABLED TRUE)
+      # A suite with only disabled tests shows as such, as a disabled test did before.
+      add_test("${_test}" "${A_BINARY}" "--gtest_filter=${_suite}.*")
+      set_tests_properties("${_test}" PROPERTIES ${_props} DISABLED TRUE)
+      vantorile_test_environment("${_test}" "${A_ENVIRONMENT}")
+    else()
+      list(APPEND _batch "${_test}")
+      list(APPEND _filter "${_suite}.*")
     endif()
-    set_tests_properties("${_test}" PROPERTIES ${_props})
+    list(LENGTH _batch _size)
+    if(_size GREATER_EQUAL _per OR (_i EQUAL _last AND _size GREATER 0))
+      list(JOIN _batch "+" _test)
+      list(JOIN _filter ":" _filter)
+      add_test("${_test}" "${A_BINARY}" "--gtest_filter=${_filter}")
+      set_tests_properties("${_test}" PROPERTIES ${_props})
+      vantorile_test_environment("${_test}" "${A_ENVIRONMENT}")
+      set(_batch)
+      set(_filter)
+    endif()
   endforeach()
 endfunction()

@@ -6,6 +6,11 @@ function(vantorile_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
+# The game's own code: in the sanitizer Debug build it is optimised a little (see the root list).
+function(vantorile_game_code target)
+  target_compile_options(${target} PRIVATE ${VANTORILE_GAME_OPTIMIZE})
+endfunction()
+
 # Adds source files below the current folder to one of the project libraries.
 #   vantorile_sources(<target> file...)
 function(vantorile_sources target)
@@ -28,15 +33,17 @@ function(vantorile_test_settings target)
     VANTORILE_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
 
-# One GoogleTest executable registered with CTest, one test per suite: a process per test
-# costs more than most tests do under the sanitizers.
-#   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds] [PCH header...])
+# One GoogleTest executable registered with CTest, a few suites to a test: a process per
+# test costs more than most tests do under the sanitizers, and ctest still runs the tests
+# side by side. An executable whose suites are long keeps one suite to a process.
+#   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds] [PCH header...]
+#                  [SUITES_PER_PROCESS n])
 # Tests run from the game folder, so relative data paths resolve as in the game, with
 # the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
 # The suites are listed after each link (cmake/ListTestSuites.cmake) and registered when
 # ctest reads the build folder (cmake/AddTestSuites.cmake).
 function(vantorile_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;SUITES_PER_PROCESS" "SOURCES;LIBS;PCH" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   vantorile_test_settings(${name})
@@ -69,12 +76,17 @@ function(vantorile_test name)
   if(T_TIMEOUT)
     set(_timeout TIMEOUT ${T_TIMEOUT})
   endif()
+  set(_per ${VANTORILE_SUITES_PER_PROCESS})
+  if(T_SUITES_PER_PROCESS)
+    set(_per ${T_SUITES_PER_PROCESS})
+  endif()
   set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${_include} CONTENT
 "include([[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]])
 include([[${_suites_dir}/executables.cmake]])
 vantorile_add_suites(NAME ${name} BINARY [[$<TARGET_FILE:${name}>]] SUITES_DIR [[${_suites_dir}]]
   EXECUTABLES \${vantorile_test_executables} WORKING_DIRECTORY [[${VANTORILE_GAME_DIR}]] ${_timeout}
+  SUITES_PER_PROCESS ${_per}
   ENVIRONMENT VANTORILE_BACKEND=headless)
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
