@@ -1,13 +1,16 @@
 // Speed of the start-up stage catalogue over a folder of 100 stage files at the stage
 // size limit (ten stages of ten areas), against reading the same files' bytes into one
-// buffer: a stage padded with empty rows, and files of half a million name rows and as
-// many introduction rows, in an optimised build.
+// buffer: a stage padded with empty rows, files of half a million name rows and as many
+// introduction rows (or rows of a comma alone), files of short comment lines and files of
+// odd lines of every kind, in an optimised build.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,15 +29,47 @@ const RatioRegistration kPaddedRatio({"catalogue of 100 padded stage files / rea
                                       "BM_ReadStageFiles/0", 3});
 const RatioRegistration kRowsRatio({"catalogue of 100 files of name rows / reading them", "BM_CatalogueOfStages/1",
                                     "BM_ReadStageFiles/1", 3});
+const RatioRegistration kCommaRowsRatio({"catalogue of 100 files of comma rows / reading them",
+                                         "BM_CatalogueOfStages/2", "BM_ReadStageFiles/2", 3});
+const RatioRegistration kCommentsRatio({"catalogue of 100 files of comment lines / reading them",
+                                        "BM_CatalogueOfStages/3", "BM_ReadStageFiles/3", 3});
 
 constexpr int kStages = 10;
 constexpr int kAreas = 10;
 
 // 0: the game's first stage padded with empty rows to the limit; 1: name rows and
 // introduction rows up to the limit, no comma in any, so each row is a text of its own;
-// 2: the same with rows of a comma alone, which add nothing to the texts (a hostile file
-// whose every row is looked at: timed, with no target).
+// 2: the same with rows of a comma alone, which add nothing to the texts; 3: lines of a '#' alone, 1.4 million of them;
+// 4: a random run of markers, lines that begin as markers do, lone CRs and LFs, zero bytes, commas and short rows,
+// where much of what is read can change the texts (timed, with no target).
 std::string stageAtTheLimit(int kind) {
+  if (kind == 3) {
+    std::string bytes;
+    for (std::size_t i = 0; i < StageFileMaxBytes / 3; ++i) bytes += "#\r\n";
+    return bytes;
+  }
+  if (kind == 4) {
+    const std::string pieces[] = {"#CONNECTSTART#",
+                                  "#COUNTRYNAMESTART#",
+                                  "#COUNTRYNAMEEND#",
+                                  "#INTRODUCESTART#",
+                                  "#INTRODUCEEND#",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  std::string(1, '\0'),
+                                  "#",
+                                  "#C",
+                                  ",",
+                                  "a,",
+                                  "ab",
+                                  std::string(40, 'x')};
+    std::mt19937 random(58);
+    std::string bytes;
+    while (bytes.size() < StageFileMaxBytes) bytes += pieces[random() % std::size(pieces)];
+    bytes.resize(StageFileMaxBytes);
+    return bytes;
+  }
   if (kind == 0)
     return StageBloat::Padded(StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/Stages/Stage0-0.txt"),
                               StageFileMaxBytes);
@@ -92,7 +127,7 @@ void BM_CatalogueOfStages(benchmark::State& state) {
   if (s.areaCounts != std::vector<int>(kStages, kAreas)) state.SkipWithError("the catalogue missed files");
   fs::current_path(old);
 }
-BENCHMARK(BM_CatalogueOfStages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueOfStages)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The same files read whole, one after the other, into one buffer.
 void BM_ReadStageFiles(benchmark::State& state) {
@@ -113,6 +148,6 @@ void BM_ReadStageFiles(benchmark::State& state) {
   if (total != paths.size() * fs::file_size(paths.front())) state.SkipWithError("a file was not read whole");
   fs::current_path(old);
 }
-BENCHMARK(BM_ReadStageFiles)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStageFiles)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,11 +35,27 @@ struct Header {
   std::size_t dataAt = 0;
 };
 
-bool parseHeader(std::string_view f, Header& h, std::string* error) {
-  if (f.size() < 14 + 12) return fail(error, "file too short for its headers");
+// The rows of uncompressed pixels, each padded to four bytes.
+std::size_t rawStride(const Header& h) { return static_cast<std::size_t>(((h.width * h.bpp + 31) / 32) * 4); }
+std::size_t rawBytes(const Header& h) { return rawStride(h) * static_cast<std::size_t>(h.height); }
+
+// The most of a file's first bytes that its headers take: the largest info header, or
+// the 40-byte one with the three colour masks after it.
+constexpr std::size_t kHeadBytes = 14 + 124;
+
+bool knownInfoSize(std::uint32_t infoSize) {
+  return infoSize == 12 || infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124;
+}
+
+// The headers of a file of `fileSize` bytes whose first bytes (at least kHeadBytes of them
+// when it is that long) are `f`: every size, count and offset is checked against the
+// file's size, so a file refused here is refused before its pixels are read.
+bool parseHeader(std::string_view f, std::size_t fileSize, Header& h, std::string* error) {
+  if (fileSize < 14 + 12 || f.size() < 14 + 12) return fail(error, "file too short for its headers");
   if (f[0] != 'B' || f[1] != 'M') return fail(error, "not a BMP file");
   const std::uint32_t dataOffset = u32(f, 10);
   const std::uint32_t infoSize = u32(f, 14);
+  if (!knownInfoSize(infoSize)) return fail(error, "unknown header size");
   std::size_t afterHeader = 14 + static_cast<std::size_t>(infoSize);
   if (infoSize == 12) {
     h.width = u16(f, 18);
@@ -48,8 +64,8 @@ bool parseHeader(std::string_view f, Header& h, std::string* error) {
     h.bpp = static_cast<int>(u16(f, 24));
     h.paletteEntrySize = 3;
     h.paletteEntries = h.bpp <= 8 ? 1 << h.bpp : 0;
-  } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-    if (f.size() < afterHeader) return fail(error, "file too short for its headers");
+  } else {
+    if (fileSize < afterHeader || f.size() < 14 + 40) return fail(error, "file too short for its headers");
     h.width = s32(f, 18);
     h.height = s32(f, 22);
     if (u16(f, 26) != 1) return fail(error, "planes is not 1");
@@ -63,12 +79,10 @@ bool parseHeader(std::string_view f, Header& h, std::string* error) {
     if (h.compression == kBitfields) {
       // The three masks follow a 40-byte header; larger headers hold them inside.
       if (infoSize == 40) afterHeader += 12;
-      if (f.size() < 14 + 40 + 12) return fail(error, "file too short for its masks");
+      if (fileSize < 14 + 40 + 12 || f.size() < 14 + 40 + 12) return fail(error, "file too short for its masks");
       if (h.bpp != 32 || u32(f, 54) != 0x00FF0000u || u32(f, 58) != 0x0000FF00u || u32(f, 62) != 0x000000FFu)
         return fail(error, "unsupported bit fields");
     }
-  } else {
-    return fail(error, "unknown header size");
   }
   if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24 && h.bpp != 32) return fail(error, "unsupported depth");
   switch (h.compression) {
@@ -92,9 +106,11 @@ bool parseHeader(std::string_view f, Header& h, std::string* error) {
     return fail(error, "picture too large");
   h.paletteAt = afterHeader;
   const std::size_t paletteEnd = h.paletteAt + static_cast<std::size_t>(h.paletteEntries) * h.paletteEntrySize;
-  if (paletteEnd > f.size()) return fail(error, "colour table runs past the end of the file");
-  if (dataOffset < afterHeader || dataOffset >= f.size()) return fail(error, "pixel data offset out of range");
+  if (paletteEnd > fileSize) return fail(error, "colour table runs past the end of the file");
+  if (dataOffset < afterHeader || dataOffset >= fileSize) return fail(error, "pixel data offset out of range");
   h.dataAt = dataOffset;
+  if (h.compression != kRle8 && h.compression != kRle4 && h.dataAt + rawBytes(h) > fileSize)
+    return fail(error, "pixel data truncated");
   return true;
 }
 
@@ -110,9 +126,8 @@ void readPalette(std::string_view f, const Header& h, std::uint32_t palette[256]
 
 bool decodeRaw(std::string_view f, const Header& h, const std::uint32_t palette[256], std::uint32_t* pixels,
                std::string* error) {
-  const std::size_t stride = static_cast<std::size_t>(((h.width * h.bpp + 31) / 32) * 4);
-  const std::size_t need = stride * static_cast<std::size_t>(h.height);
-  if (h.dataAt + need > f.size()) return fail(error, "pixel data truncated");
+  const std::size_t stride = rawStride(h);
+  if (h.dataAt + rawBytes(h) > f.size()) return fail(error, "pixel data truncated");
   const auto* data = reinterpret_cast<const std::uint8_t*>(f.data() + h.dataAt);
   for (std::int64_t y = 0; y < h.height; ++y) {
     const std::uint8_t* row = data + stride * static_cast<std::size_t>(h.topDown ? y : h.height - 1 - y);
@@ -198,7 +213,7 @@ bool decodeRle(std::string_view f, const Header& h, const std::uint32_t palette[
 
 bool ReadBmpSize(std::string_view file, int& width, int& height, std::string* error) {
   Header h;
-  if (!parseHeader(file, h, error)) return false;
+  if (!parseHeader(file, file.size(), h, error)) return false;
   width = static_cast<int>(h.width);
   height = static_cast<int>(h.height);
   return true;
@@ -206,7 +221,7 @@ bool ReadBmpSize(std::string_view file, int& width, int& height, std::string* er
 
 bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* error) {
   Header h;
-  if (!parseHeader(file, h, error)) return false;
+  if (!parseHeader(file, file.size(), h, error)) return false;
   std::uint32_t palette[256];
   readPalette(file, h, palette);
   return (h.compression == kRle8 || h.compression == kRle4) ? decodeRle(file, h, palette, out, error)
@@ -231,18 +246,10 @@ bool ReadBmpFileSize(const std::string& path, int& width, int& height) {
   const std::string_view f(head, used);
   if (f.size() < 22 || f[0] != 'B' || f[1] != 'M') return false;
   const std::uint32_t infoSize = u32(f, 14);
-  std::int64_t w = 0, h = 0;
-  if (infoSize == 12) {
-    w = u16(f, 18);
-    h = u16(f, 20);
-  } else if (f.size() >= 26 &&
-             (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124)) {
-    w = s32(f, 18);
-    h = s32(f, 22);
-    if (h < 0) h = -h;  // top-down rows
-  } else {
-    return false;
-  }
+  if (!knownInfoSize(infoSize) || (infoSize != 12 && f.size() < 26)) return false;
+  std::int64_t w = infoSize == 12 ? u16(f, 18) : s32(f, 18);
+  std::int64_t h = infoSize == 12 ? u16(f, 20) : s32(f, 22);
+  if (h < 0) h = -h;  // top-down rows
   if (w <= 0 || h <= 0 || w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max()) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
@@ -251,8 +258,24 @@ bool ReadBmpFileSize(const std::string& path, int& width, int& height) {
 
 std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error) {
   FileFault fault = FileFault::kNone;
-  std::optional<std::string> bytes = ReadFileBytes(path, static_cast<std::size_t>(kBmpMaxFileBytes), &fault);
-  if (!bytes && error) {
+  std::size_t size = 0;
+  const int fd = OpenRegularFile(path, &fault, &size);
+  if (fd >= 0 && size > static_cast<std::size_t>(kBmpMaxFileBytes)) fault = FileFault::kTooLarge;
+  // The headers first: a file they refuse is not read any further.
+  char head[kHeadBytes];
+  Header h;
+  const bool headersRead = fault == FileFault::kNone &&
+                           parseHeader(std::string_view(head, ReadFileAt(fd, 0, head, sizeof head)), size, h, error);
+  std::optional<std::string> bytes;
+  if (headersRead) {
+    bytes.emplace(size, '\0');
+    if (ReadFileAt(fd, 0, bytes->data(), size) != size) {
+      fault = FileFault::kUnreadable;
+      bytes.reset();
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  if (fault != FileFault::kNone && error) {
     switch (fault) {
       case FileFault::kTooLarge: *error = "file too large"; break;
       case FileFault::kUnreadable: *error = "cannot read file"; break;

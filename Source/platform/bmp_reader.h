@@ -38,8 +38,10 @@ bool DecodeBmpPixels(std::string_view file, std::uint32_t* out, std::string* err
 // or its headers give no size (the file is then refused by the decoder too).
 bool ReadBmpFileSize(const std::string& path, int& width, int& height);
 
-// A whole file's bytes, for the two steps above; nothing when it cannot be read or is
-// larger than kBmpMaxFileBytes.
+// A whole file's bytes, for the two steps above; nothing when it cannot be read, is
+// larger than kBmpMaxFileBytes, or its headers refuse it (a header kind the reader does
+// not take, a size past the limits, pixels the file cannot hold): the headers are read
+// first, and the rest of a file they refuse is never read.
 std::optional<std::string> ReadBmpBytes(const std::string& path, std::string* error = nullptr);
 
 // Reads and decodes a BMP file.

@@ -26,6 +26,15 @@ struct Chosen {
   bool headless = false;
 };
 
+// What a player is told when no window can open: where the game looks for a desktop, and
+// how to run it without one (as the tests do).
+std::string NoDisplayMessage(const char* display) {
+  const std::string where = display && *display ? std::string(" (") + display + "), which cannot be reached"
+                                                : std::string(", which is not set");
+  return "No display to open a window on: the game opens its window on the desktop named by DISPLAY" + where +
+         "; start it from a desktop session (VANTORILE_BACKEND=headless runs it without a window, for tests)";
+}
+
 Chosen choose() {
   Chosen c;
   const char* env = std::getenv("VANTORILE_BACKEND");
@@ -39,7 +48,7 @@ Chosen choose() {
   c.display = detail::MakeSdlDisplay();
   if (c.display) return c;
   // No window can be made: the start-up fails as it does for any window it cannot open.
-  LogOnce("No display to open a window on (set VANTORILE_BACKEND=headless to run without one)");
+  LogOnce(NoDisplayMessage(std::getenv("DISPLAY")));
   c.display = detail::MakeNoDisplay();
   return c;
 }

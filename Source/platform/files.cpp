@@ -74,7 +74,7 @@ std::string FileFaultText(FileFault fault, std::size_t maxBytes) {
   return "is larger than " + size;
 }
 
-int OpenRegularFile(const std::string& path, FileFault* fault) {
+int OpenRegularFile(const std::string& path, FileFault* fault, std::size_t* size) {
   FileFault ignored;
   FileFault& why = fault ? *fault : ignored;
   why = FileFault::kNone;
@@ -90,6 +90,7 @@ int OpenRegularFile(const std::string& path, FileFault* fault) {
     ::close(fd);
     return -1;
   }
+  if (size) *size = static_cast<std::size_t>(info.st_size);
   // A regular file never blocks; reads go on in the ordinary mode.
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -112,10 +113,10 @@ std::optional<std::string_view> ReadFileBytesInto(const std::string& path, std::
                                                   FileFault* fault) {
   FileFault ignored;
   FileFault& why = fault ? *fault : ignored;
-  int fd = OpenRegularFile(path, &why);
+  std::size_t size = 0;
+  int fd = OpenRegularFile(path, &why, &size);
   if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+  if (size > maxBytes) {
     ::close(fd);
     why = FileFault::kTooLarge;
     return std::nullopt;
@@ -123,8 +124,7 @@ std::optional<std::string_view> ReadFileBytesInto(const std::string& path, std::
   // Straight into the buffer, at least the file's size and one byte more, so the end of a
   // file that keeps its size is read without growing it; one that grows meanwhile grows it.
   std::size_t used = 0;
-  if (info.st_size > 0 && buffer.size() <= static_cast<std::size_t>(info.st_size))
-    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
+  if (size > 0 && buffer.size() <= size) buffer.resize(size + 1);
   for (;;) {
     if (used == buffer.size()) buffer.resize(used + 65536);
     ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);

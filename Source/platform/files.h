@@ -27,8 +27,8 @@ std::string FileFaultText(FileFault fault, std::size_t maxBytes);
 constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 
 // Opens a regular file for reading, never waiting on a pipe or device that stands in its
-// place: the descriptor, or -1 with the reason in `fault`.
-int OpenRegularFile(const std::string& path, FileFault* fault = nullptr);
+// place: the descriptor, or -1 with the reason in `fault`; its size in bytes goes to `size`.
+int OpenRegularFile(const std::string& path, FileFault* fault = nullptr, std::size_t* size = nullptr);
 
 // Up to `n` bytes at offset `at` of the open file `fd` into `out`: how many it held there
 // (fewer at its end, or on a fault).

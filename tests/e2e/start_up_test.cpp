@@ -160,11 +160,27 @@ TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
     ++said;
   EXPECT_EQ(said, 1u) << run.output;
   // Nothing of the libraries comes before or after it.
+  // It says first where the window goes, then how the tests run without one.
   EXPECT_EQ(run.output,
-            "vantorile: No display to open a window on (set VANTORILE_BACKEND=headless to run without one)\n");
+            "vantorile: No display to open a window on: the game opens its window on the desktop named by DISPLAY, "
+            "which is not set; start it from a desktop session (VANTORILE_BACKEND=headless runs it without a "
+            "window, for tests)\n");
   EXPECT_EQ(run.output.find("cannot find system.txt"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(elsewhere / "vantorile.lock"));  // nothing written where it was started
+}
+
+// With DISPLAY naming a desktop that is not there, the message names it.
+TEST(StartUp, ADisplayThatCannotBeReachedIsNamed) {
+  fs::path elsewhere = EmptyFolder("start_up_unreachable");
+  CommandResult run =
+      RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("env DISPLAY=:9797 '" + kGame + "'"));
+  EXPECT_NE(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
+  EXPECT_NE(run.output.find("vantorile: No display to open a window on: the game opens its window on the desktop "
+                            "named by DISPLAY (:9797), which cannot be reached; start it from a desktop session"),
+            std::string::npos)
+      << run.output;
 }
 
 // A copy of the executable without its data beside it, started from an empty folder.

@@ -92,9 +92,10 @@ TEST(Files, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe) {
     EXPECT_EQ(bytes.has_value(), c.fault == plat::FileFault::kNone) << c.name;
     EXPECT_EQ(WithDeadline<bool>(fifo, [&] { return plat::CanReadFile(path); }), c.fault == plat::FileFault::kNone)
         << c.name;
+    // The picture reader opens a regular file and reads its headers, which refuse text.
     std::string error;
-    EXPECT_EQ(WithDeadline<bool>(fifo, [&] { return plat::ReadBmpBytes(path, &error).has_value(); }),
-              c.fault == plat::FileFault::kNone)
+    EXPECT_FALSE(WithDeadline<bool>(fifo, [&] { return plat::ReadBmpBytes(path, &error).has_value(); })) << c.name;
+    EXPECT_EQ(error, c.fault == plat::FileFault::kNone ? "file too short for its headers" : "cannot open file")
         << c.name;
   }
   // A size limit refuses a larger file and takes one of exactly its size.

@@ -1,10 +1,12 @@
-// Loading bitmap files: the depths and encodings a picture file may use, and files
-// that are missing, cut short or damaged.
+// Loading bitmap files: the depths, encodings and header kinds a picture file may use, and
+// files that are missing, cut short or damaged; a file its headers refuse is never read
+// whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,51 @@ std::vector<std::uint32_t> pixelsOf(HBITMAP bm) {
   for (int y = 0; y < bm->height; ++y)
     for (int x = 0; x < bm->width; ++x) out.push_back(reinterpret_cast<const std::uint32_t*>(bm->row(y))[x]);
   return out;
+}
+
+// The bytes this process has read from files so far, or nothing where the system does not
+// count them.
+std::optional<std::uint64_t> bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return std::nullopt;
+}
+
+// The same picture with an info header of `infoSize` bytes (52, 56, 108 or 124) in place
+// of the 40-byte one of `file`: the fields past the first 40 are left 0.
+std::string withInfoSize(const std::string& file, std::uint32_t infoSize) {
+  std::string f = file;
+  const std::uint32_t pixelsAt = static_cast<std::uint8_t>(f[10]) | static_cast<std::uint8_t>(f[11]) << 8;
+  f.insert(54, infoSize - 40, '\0');
+  TestBmp::Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+  TestBmp::Put32(f, 10, pixelsAt + infoSize - 40);
+  TestBmp::Put32(f, 14, infoSize);
+  return f;
+}
+
+// A picture of 2 x 2 in 8 bits with the 12-byte header, its colour table of 3-byte entries.
+std::string coreHeaderFile(const std::vector<std::uint32_t>& palette, const std::string& pixels) {
+  std::string f(26, '\0');
+  f[0] = 'B';
+  f[1] = 'M';
+  TestBmp::Put32(f, 14, 12);
+  TestBmp::Put16(f, 18, 2);
+  TestBmp::Put16(f, 20, 2);
+  TestBmp::Put16(f, 22, 1);
+  TestBmp::Put16(f, 24, 8);
+  for (std::size_t i = 0; i < 256; ++i) {
+    const std::uint32_t c = i < palette.size() ? palette[i] : 0;
+    f.push_back(static_cast<char>(c & 0xFF));
+    f.push_back(static_cast<char>((c >> 8) & 0xFF));
+    f.push_back(static_cast<char>((c >> 16) & 0xFF));
+  }
+  TestBmp::Put32(f, 10, static_cast<std::uint32_t>(f.size()));
+  f += pixels;
+  TestBmp::Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+  return f;
 }
 
 TEST(GdiBmp, LoadsAnEightBitFileAsAScreenFormatBitmap) {
@@ -179,6 +226,79 @@ TEST(GdiBmp, DamagedBytesNeverReadOutOfBounds) {
           EXPECT_EQ(img->pixels.size(), static_cast<std::size_t>(img->width) * img->height);
         }
       }
+}
+
+TEST(GdiBmp, EveryHeaderKindTheReaderTakesLoadsItsPixels) {
+  const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  // Bottom-up rows of two indices, each padded to four bytes: the top row is 3 0, the
+  // bottom 1 2.
+  const std::string rows8 = {1, 2, 0, 0, 3, 0, 0, 0};
+  const std::vector<std::uint32_t> want8 = {0x0000FF, 0x000000, 0xFF0000, 0x00FF00};
+  const std::string info40 = TestBmp::File(2, 2, 8, 0, palette, rows8);
+  // 32 bits with the three colour masks after a 40-byte header.
+  std::string masked = TestBmp::File(1, 1, 32, 3, {}, std::string(12, '\0') + std::string{3, 2, 1, 0});
+  TestBmp::Put32(masked, 10, 54 + 12);
+  TestBmp::Put32(masked, 54, 0x00FF0000u);
+  TestBmp::Put32(masked, 58, 0x0000FF00u);
+  TestBmp::Put32(masked, 62, 0x000000FFu);
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::uint32_t> want;
+  } cases[] = {
+      {"12-byte header", coreHeaderFile(palette, rows8), want8}, {"40-byte header", info40, want8},
+      {"52-byte header", withInfoSize(info40, 52), want8},       {"56-byte header", withInfoSize(info40, 56), want8},
+      {"108-byte header", withInfoSize(info40, 108), want8},     {"124-byte header", withInfoSize(info40, 124), want8},
+      {"40-byte header and colour masks", masked, {0x010203}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = writeTemp("gdi_header_kind.bmp", c.file);
+    std::string error;
+    const std::optional<plat::BmpImage> image = plat::ReadBmpFile(path, &error);
+    ASSERT_TRUE(image) << c.what << ": " << error;
+    EXPECT_EQ(image->pixels, c.want) << c.what;
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(bitmap, nullptr) << c.what;
+    EXPECT_EQ(pixelsOf(bitmap), c.want) << c.what;
+    DeleteObject(bitmap);
+  }
+}
+
+TEST(GdiBmp, APictureItsHeadersRefuseIsNeverReadWhole) {
+  if (!bytesRead()) GTEST_SKIP() << "the system does not count the bytes a process reads";
+  // 14 + 64 bytes of headers, then pixels that are a hole in the file: a 64-byte info header
+  // has the same first fields as a 40-byte one.
+  const auto headed = [](std::uint32_t infoSize, int width, int height, int depth, std::uint64_t fileSize) {
+    std::string head = TestBmp::File(width, height, depth, 0, {}, "");
+    head.insert(54, infoSize - 40, '\0');
+    TestBmp::Put32(head, 10, 14 + infoSize);
+    TestBmp::Put32(head, 14, infoSize);
+    TestBmp::Put32(head, 2, static_cast<std::uint32_t>(fileSize));
+    return std::pair<std::string, std::uint64_t>(head, fileSize);
+  };
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  struct Case {
+    const char* what;
+    std::pair<std::string, std::uint64_t> file;
+    const char* error;
+  } cases[] = {
+      {"an info header of 64 bytes", headed(64, 4096, 4096, 24, 78 + 48 * kMiB), "unknown header size"},
+      {"more pixels than the limit", headed(40, 4096, 4097, 24, 54 + 4096 * 4097 * 3), "picture too large"},
+      {"a side past the limit", headed(40, 16385, 1024, 24, 54 + 48 * kMiB + 3 * 1024 * 4), "picture too large"},
+      {"a file past the limit", headed(40, 4096, 4096, 32, 129 * kMiB), "file too large"},
+      {"pixels the file does not hold", headed(40, 4096, 4096, 32, 32 * kMiB), "pixel data truncated"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = writeTemp("gdi_refused.bmp", c.file.first);
+    std::filesystem::resize_file(path, c.file.second);
+    const std::uint64_t before = *bytesRead();
+    std::string error;
+    EXPECT_FALSE(plat::ReadBmpFile(path, &error)) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << c.what;
+    EXPECT_LT(*bytesRead() - before, 64 * 1024u) << c.what;
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

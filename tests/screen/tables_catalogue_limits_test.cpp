@@ -237,4 +237,100 @@ TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
   }
 }
 
+// Whether the catalogue of a story stage and a duel stage made of the same bytes holds
+// the whole file's entry for each: the duel stage's file is read for its texts alone.
+bool HoldsAsStageAndDuelStage(const CScreenStage& s, const std::string& bytes) {
+  const Entry stage = ReadWhole(bytes), duel = ReadWhole(bytes, "");
+  const Ints links = {s.mapUp.at(0), s.mapDown.at(0), s.mapLeft.at(0), s.mapRight.at(0)};
+  return s.areaCounts == Ints{1} && links == stage.links && s.countryNames == Lines{stage.name, duel.name} &&
+         s.introductions == Lines{stage.introduction, duel.introduction};
+}
+
+// Files of the line shapes that a reading a block of bytes at a time could pass wrongly:
+// runs of comment lines and of lines that begin as a marker does, lone CRs and LFs, zero
+// bytes (also inside a marker, which the byte-wise reading then still finds, and between
+// a CR and its LF), runs of empty rows and of rows without a field 0, and lines from one
+// byte to past the text-mode reading's longest, put at every offset within a block.
+TEST_F(CatalogueLimits, LineShapesReadAsTheirWholeLines) {
+  const auto times = [](const std::string& piece, int n) {
+    std::string run;
+    for (int k = 0; k < n; ++k) run += piece;
+    return run;
+  };
+  const std::string nul(1, '\0');
+  const std::vector<std::string> pieces = {"#CONNECTSTART#\r\n",
+                                           "#CONNECTSTART#\n",
+                                           "#CONNECTSTART#\r",
+                                           "#COUNTRYNAMESTART#\r\n",
+                                           "#COUNTRYNAMEEND#\r\n",
+                                           "#INTRODUCESTART#\r\n",
+                                           "#INTRODUCEEND#\r\n",
+                                           "#COUNTRYNAMEEND#\n",
+                                           "#COUNTRY" + nul + "NAMESTART#\r\n",
+                                           nul + "#INTRODUCEEND#\r\n",
+                                           "#INTRODUCEEND#\r" + nul + "\n",
+                                           "\r\n",
+                                           "\r\n",
+                                           "#\r\n",
+                                           times("#\r\n", 30),
+                                           times("#\r\n", 200),
+                                           times("#\n", 100),
+                                           "#C\r\n",
+                                           times("#C\r\n", 40),
+                                           times("#I\n", 40),
+                                           "#COUNTRYNAME\r\n",
+                                           "\r",
+                                           "\r\r\r",
+                                           "\n",
+                                           times("\n", 100),
+                                           times("\r", 100),
+                                           nul,
+                                           times(nul, 70),
+                                           "\r" + nul + "\n",
+                                           times(nul + "\r\n", 50),
+                                           times(",\r\n", 50),
+                                           times("\r\n", 60),
+                                           times("a,\r\n", 30),
+                                           times(",," + nul + ",\r\n", 20),
+                                           "c,1,-1,2,3,",
+                                           "na,かわ,",
+                                           "ab",
+                                           std::string(48, 'n'),
+                                           std::string(63, 'x'),
+                                           std::string(64, 'y'),
+                                           std::string(65, 'z'),
+                                           std::string(510, 'l'),
+                                           std::string(511, 'l'),
+                                           std::string(512, 'l'),
+                                           std::string(2000, 'L')};
+  std::mt19937 random(58);
+  for (int n = 0; n < 400; ++n) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 60);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % pieces.size()];
+    Write("Stages/Stage0-0.txt", bytes);
+    Write("Stages/DuelStage0.txt", bytes);
+    Tables::LoadStageCatalogue(s());
+    ASSERT_TRUE(HoldsAsStageAndDuelStage(s(), bytes))
+        << "file " << n << ": " << ::testing::PrintToString(bytes) << "\nnames "
+        << ::testing::PrintToString(s().countryNames) << " want " << ::testing::PrintToString(ReadWhole(bytes).name);
+  }
+  // A section and its CONNECT row after every count of bytes that shifts them across a
+  // block, of lines that keep the texts open (empty, commas alone) or fill them.
+  const std::string stage =
+      "#CONNECTSTART#\r\nc,1,2,3,4,\r\n#COUNTRYNAMESTART#\r\nna,me,\r\n#COUNTRYNAMEEND#\r\n#INTRODUCESTART#\r\n"
+      "in,tro,\r\n#INTRODUCEEND#\r\n";
+  for (const std::string& filler :
+       {std::string("\r\n"), std::string(",\r\n"), std::string("#\r\n"), std::string("\n"), std::string("x")}) {
+    for (int shift = 0; shift < 72; ++shift) {
+      std::string bytes = times(filler, 30) + std::string(static_cast<std::size_t>(shift), ',') + "\r\n" + stage;
+      bytes += times(filler, 50) + stage.substr(stage.find("#COUNTRYNAMESTART#")) + times(filler, 50);
+      Write("Stages/Stage0-0.txt", bytes);
+      Write("Stages/DuelStage0.txt", bytes);
+      Tables::LoadStageCatalogue(s());
+      ASSERT_TRUE(HoldsAsStageAndDuelStage(s(), bytes)) << ::testing::PrintToString(filler) << " shifted by " << shift;
+    }
+  }
+}
+
 }  // namespace
