@@ -44,7 +44,7 @@ struct Slot {
   int frames;
   int built;
   int ended;
-  char holding[1536];
+  char holding[2048];
 };
 
 double wallSeconds() {
@@ -148,8 +148,29 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
   std::memset(slots, 0, bytes);
   const double start = wallSeconds();
   std::map<pid_t, int> running;
-  std::vector<int> crashed;
-  int next = 0;
+  int next = 0, played = 0, failed = 0, longest = 0;
+  long long total = 0;
+  // A match is told as soon as its process is done; every hundredth played is counted on
+  // the error stream.
+  const auto report = [&](int k, bool crashed) {
+    if (++played % 100 == 0) std::fprintf(stderr, "%s: %d of %d played\n", stage.name.c_str(), played, o.matches);
+    const Slot& slot = slots[k];
+    const std::uint32_t seed = o.firstSeed + static_cast<std::uint32_t>(k);
+    if (crashed) {
+      std::printf("%s seed %u: the match's process failed\n", stage.name.c_str(), seed);
+    } else if (!slot.built) {
+      std::printf("%s seed %u: the match could not be built\n", stage.name.c_str(), seed);
+    } else if (!slot.ended) {
+      std::printf("%s seed %u: not over after %d frames (replay: vantorile_soak --replay %u --stage %s)\n%s",
+                  stage.name.c_str(), seed, slot.frames, seed, stage.name.c_str(), slot.holding);
+    } else {
+      longest = std::max(longest, slot.frames);
+      total += slot.frames;
+      return;
+    }
+    ++failed;
+    std::fflush(stdout);
+  };
   std::fflush(stdout);
   while (next < o.matches || !running.empty()) {
     while (next < o.matches && static_cast<int>(running.size()) < o.jobs) {
@@ -165,7 +186,7 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
       }
       if (child < 0) {
         std::perror("fork");
-        crashed.push_back(next++);
+        report(next++, true);
         continue;
       }
       running[child] = next++;
@@ -175,28 +196,8 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
     if (done < 0) break;
     const auto it = running.find(done);
     if (it == running.end()) continue;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) crashed.push_back(it->second);
+    report(it->second, !WIFEXITED(status) || WEXITSTATUS(status) != 0);
     running.erase(it);
-  }
-  int failed = 0, longest = 0;
-  long long total = 0;
-  for (int k = 0; k < o.matches; ++k) {
-    const Slot& slot = slots[k];
-    const std::uint32_t seed = o.firstSeed + static_cast<std::uint32_t>(k);
-    if (std::find(crashed.begin(), crashed.end(), k) != crashed.end()) {
-      std::printf("%s seed %u: the match's process failed\n", stage.name.c_str(), seed);
-      ++failed;
-    } else if (!slot.built) {
-      std::printf("%s seed %u: the match could not be built\n", stage.name.c_str(), seed);
-      ++failed;
-    } else if (!slot.ended) {
-      std::printf("%s seed %u: not over after %d frames (replay: vantorile_soak --replay %u --stage %s)\n%s",
-                  stage.name.c_str(), seed, slot.frames, seed, stage.name.c_str(), slot.holding);
-      ++failed;
-    } else {
-      longest = std::max(longest, slot.frames);
-      total += slot.frames;
-    }
   }
   const int ended = o.matches - failed;
   std::printf("%s: %d of %d matches over (seeds %u to %u), %.0f frames on average, the longest %d; %.1f s\n",

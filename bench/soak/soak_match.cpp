@@ -28,10 +28,11 @@ std::string describe(const CScreenStage& s, int slot, const Status& st) {
   char line[320];
   const int floor = s.stage ? s.stage->GroundFloorFor(st.areaXOA, st.areaYA, &st) : -1;
   std::snprintf(line, sizeof line,
-                "fighter %d (side %d): x %.1f y %.1f z %.2f (ground %.2f) cell %d,%d floor %d; life %d spirit %d; "
-                "hitType %d count %d movestate %d downCount %d%s",
-                slot, st.side, st.x, st.y, st.z, st.topographyZ + st.floatZ, st.areaXOA, st.areaYA, floor, st.life,
-                st.spirit, st.hitType, st.count, st.movestate, st.downCount, st.defeated ? " defeated" : "");
+                "fighter %d (side %d): x %.1f y %.1f z %.2f (ground %.2f, moveZ %.2f, height %d) cell %d,%d floor %d; "
+                "life %d spirit %d; hitType %d count %d movestate %d downCount %d%s",
+                slot, st.side, st.x, st.y, st.z, st.topographyZ + st.floatZ, st.moveZ, st.boxHeight, st.areaXOA,
+                st.areaYA, floor, st.life, st.spirit, st.hitType, st.count, st.movestate, st.downCount,
+                st.defeated ? " defeated" : "");
   return line;
 }
 
