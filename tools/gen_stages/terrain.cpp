@@ -181,7 +181,9 @@ Terrain BuildTerrain(const AreaDesc& a) {
     LayPatch(t, Patch::Sand, 30, 4, 4);
     LayPatch(t, Patch::DepthHill, 36, last - 8, 6);
     LayPatch(t, Patch::Conveyors, 43, last - 9, 6);
-    LayPatch(t, Patch::Hazards, 50, last - 8, 6);
+    // Two rows back from the near edge: the floor that throws a fighter toward the viewer
+    // has open ground in front of it to land on, not the closed rows.
+    LayPatch(t, Patch::Hazards, 50, last - 10, 6);
   } else {
     if (a.water) {
       t.floor.box(18, last - 6, 24, last, a.currentFloor);
@@ -203,7 +205,9 @@ Terrain BuildTerrain(const AreaDesc& a) {
   t.height.box(0, last + 1, a.width - 1, a.depth - 1, kClosedHeight);
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
-  if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
+  // On the trial ground the roof keeps clear of the computer course's platforms: a body
+  // under its hurting half meets no other air object in the columns ahead of it.
+  if (a.awning) t.air.push_back(a.sampler ? Awning(30, 3) : Awning(30, 1));
   if (a.sampler) LayComputerCourse(t, last);
   return t;
 }
