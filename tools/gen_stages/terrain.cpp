@@ -29,7 +29,10 @@ void LayDepthHill(Terrain& t, int c0, int r0, int w) {
   }
 }
 
-// Pillars whose sides are walls of every hazard kind, and a strip of hurting floor.
+// Pillars whose sides are walls of every hazard kind, and a strip of the floor that throws a
+// fighter toward the viewer. The strip lies in front of the pillars and three rows short of
+// the patch's near edge: the throw lands on open ground in front of it even where the patch
+// reaches the closed rows, instead of on the strip again.
 void LayHazards(Terrain& t, int c0, int r0) {
   const int walls[3] = {25, 26, 27};
   for (int k = 0; k < 3; ++k) {
@@ -38,7 +41,7 @@ void LayHazards(Terrain& t, int c0, int r0) {
   }
   t.height.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 6);
   t.floor.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 28);
-  t.floor.box(c0 + 3, r0 + 7, c0 + 5, r0 + 8, 33);
+  t.floor.box(c0 + 3, r0 + 5, c0 + 5, r0 + 5, 33);
 }
 
 void LayPatch(Terrain& t, Patch p, int c0, int r0, int w) {
@@ -181,9 +184,7 @@ Terrain BuildTerrain(const AreaDesc& a) {
     LayPatch(t, Patch::Sand, 30, 4, 4);
     LayPatch(t, Patch::DepthHill, 36, last - 8, 6);
     LayPatch(t, Patch::Conveyors, 43, last - 9, 6);
-    // Two rows back from the near edge: the floor that throws a fighter toward the viewer
-    // has open ground in front of it to land on, not the closed rows.
-    LayPatch(t, Patch::Hazards, 50, last - 10, 6);
+    LayPatch(t, Patch::Hazards, 50, last - 8, 6);
   } else {
     if (a.water) {
       t.floor.box(18, last - 6, 24, last, a.currentFloor);
