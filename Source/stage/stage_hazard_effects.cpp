@@ -51,6 +51,10 @@ void Release(Status* s) {
   s->inExitZone = 0;
 }
 
+bool KnockedOut(const Status* s) {
+  return s->charaType == CharaTypeHuman && s->life <= 0 && s->spirit <= 0 && !s->invulnerable;
+}
+
 void PlaySound(const Status* s, int slot) {
   EffectSound* sound = g_effectSounds[slot];
   if (sound != nullptr) sound->PlayAt(s->screenX + s->boxWidth, s->y, s->z, s->moveX, s->moveY, s->moveZ, false);

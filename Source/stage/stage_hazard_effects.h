@@ -17,6 +17,9 @@ void KnockDownReset(Status* s);
 void FaceScreenSide(Status* s);
 // The holder lets go of a carried body.
 void Release(Status* s);
+// A fighter whose life and spirit are gone (and who can lose them): it lies toward its
+// defeat, and no floor or underside takes it up again.
+bool KnockedOut(const Status* s);
 // Plays effect-sound slot `slot` at the character.
 void PlaySound(const Status* s, int slot);
 

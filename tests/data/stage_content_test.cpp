@@ -396,3 +396,62 @@ TEST(DataStages, GroundQueriesGiveWhatTheRawGridsSayOnEveryCell) {
     st.TerrainChanged();
   }
 }
+
+namespace {
+
+// World units a slope type rises over its cell.
+int SlopeRise(int s) {
+  static const int kAlongX[5] = {2, 4, 8, 16, 32};
+  static const int kInDepth[4] = {2, 4, 8, 16};
+  if (s >= 1 && s <= 10) return kAlongX[(s - 1) % 5];
+  if (s >= 11 && s <= 18) return kInDepth[(s - 11) % 4];
+  return 0;
+}
+
+}  // namespace
+
+// A fighter knocked out lies where it comes down and is defeated there, so no hazard of a
+// stage may keep taking it up. A floor that throws a fighter toward the viewer (33) has
+// ground in front of it to land on before anything stops the throw; a hurting or catching
+// underside (36, 35) lies above the head of a fighter standing anywhere within reach of it,
+// and no other air object stands in that reach, whose underside the head would meet instead.
+TEST(DataStages, NoHazardKeepsAFighterFromComingDown) {
+  constexpr int kThrowRows = 16;                 // 2 a frame toward the viewer for 32 frames, 4 a row
+  constexpr double kHeadRoom = 2 * 32 + 2.0002;  // a standing body, and the margin of its head
+  constexpr int kReach = 5;  // from a body's own column to the last it looks ahead to (lying, 64 wide)
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    const auto height = [&](int c, int r) { return int(st.heightMap[size_t(r)][size_t(c)]); };
+    const auto floor = [&](int c, int r) { return int(st.floorMap[size_t(r)][size_t(c)]); };
+    for (int r = 0; r < st.mapDepth; ++r)
+      for (int c = 0; c < st.mapWidth; ++c) {
+        if (floor(c, r) != 33 || height(c, r) >= OutsideHeight) continue;
+        int land = r;
+        for (int k = r + 1; k < st.mapDepth && k <= r + kThrowRows && height(c, k) <= height(c, r); ++k) land = k;
+        const int f = floor(c, land);
+        EXPECT_TRUE(f != 33 && (f < 26 || f > 28))
+            << a.base << ": thrown from " << c << "," << r << " onto floor " << f << " at row " << land;
+      }
+    for (size_t j = 0; j < st.airObjectFloorMaps.size(); ++j) {
+      const Grid16& under = st.airObjectFloorMaps[j];
+      const double b = 2.0 * st.airObjectBase[j];
+      for (size_t ar = 0; ar < under.size(); ++ar)
+        for (size_t ac = 0; ac < under.Width(); ++ac) {
+          if (under[ar][ac] != 35 && under[ar][ac] != 36) continue;
+          const int r = st.airObjectRow[j] + int(ar), c0 = st.airObjectCol[j] + int(ac);
+          for (int c = c0 - kReach; c <= c0 + kReach; ++c) {
+            if (!InGrid(st, c, r) || height(c, r) >= OutsideHeight) continue;
+            EXPECT_GT(b - 2 * height(c, r) - SlopeRise(st.slopeMap[size_t(r)][size_t(c)]), kHeadRoom)
+                << a.base << ": underside of air object " << j << " over " << c0 << "," << r << ", ground at " << c;
+            for (size_t i = 0; i < st.airObjectCol.size(); ++i) {
+              const int ic = c - st.airObjectCol[i], ir = r - st.airObjectRow[i];
+              const bool covers = ir >= 0 && ic >= 0 && ir < int(st.airObjectHeightMaps[i].size()) &&
+                                  ic < int(st.airObjectHeightMaps[i].Width());
+              EXPECT_FALSE(i != j && covers) << a.base << ": air object " << i << " at " << c << "," << r
+                                             << " beside the underside of air object " << j;
+            }
+          }
+        }
+    }
+  }
+}

@@ -184,6 +184,42 @@ TEST_F(StageHazards, ConveyorOfHarmPushesObjectsToTheFront) {
   EXPECT_EQ(plank.moveY, 2);
 }
 
+// A fighter whose life and spirit are gone is left lying where it came down: neither the
+// throwing floor nor a hurting underside takes it up again (or pushes it under its ground),
+// so that its lying comes to its defeat. Spirit left, or no life to lose, and it is caught.
+TEST_F(StageHazards, KnockedOutFighterIsLeftLying) {
+  SetColumn(4, 0, 33);
+  AddAirObject(*st, 0, 3, 40, 10, 3, 2, 0, 36);
+  struct Case {
+    short life, spirit;
+    bool invulnerable, caught;
+  } cases[] = {{0, 0, false, false}, {0, 4, false, true}, {0, 0, true, true}, {3, 0, false, true}};
+  for (const Case& c : cases) {
+    for (int row : {2, 4}) {  // on the floor; under the underside, its head at it
+      Status v;
+      StandAt(*st, v, 3, row);
+      v.facing = 1;
+      v.areaXOA = 4;
+      v.areaYA = row;
+      v.hitType = HitDown;
+      v.life = c.life;
+      v.spirit = c.spirit;
+      v.invulnerable = c.invulnerable;
+      if (row == 4) {
+        v.boxHeight = 20;
+        v.z = 39;
+        v.topographyZ = 0;
+        v.movestate = MoveJump;
+      }
+      const double z = v.z;
+      st->ApplyFloorHazards(&v);
+      const short caughtAs = row == 2 ? HitFloorLaunch : HitPopUp;
+      EXPECT_EQ(v.hitType, c.caught ? caughtAs : HitDown) << c.life << "/" << c.spirit << " row " << row;
+      EXPECT_EQ(v.z != z, c.caught && row == 4) << c.life << "/" << c.spirit << " row " << row;
+    }
+  }
+}
+
 TEST_F(StageHazards, RunnersBounceOffSpringWallsAndCrashIntoOthers) {
   SetColumn(6, 10, 25);  // the column ahead of the box's right end
   s.blockedX = 1;

@@ -29,7 +29,10 @@ void LayDepthHill(Terrain& t, int c0, int r0, int w) {
   }
 }
 
-// Pillars whose sides are walls of every hazard kind, and a strip of hurting floor.
+// Pillars whose sides are walls of every hazard kind, and a strip of the floor that throws a
+// fighter toward the viewer. The strip lies in front of the pillars and three rows short of
+// the patch's near edge: the throw lands on open ground in front of it even where the patch
+// reaches the closed rows, instead of on the strip again.
 void LayHazards(Terrain& t, int c0, int r0) {
   const int walls[3] = {25, 26, 27};
   for (int k = 0; k < 3; ++k) {
@@ -38,7 +41,7 @@ void LayHazards(Terrain& t, int c0, int r0) {
   }
   t.height.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 6);
   t.floor.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 28);
-  t.floor.box(c0 + 3, r0 + 7, c0 + 5, r0 + 8, 33);
+  t.floor.box(c0 + 3, r0 + 5, c0 + 5, r0 + 5, 33);
 }
 
 void LayPatch(Terrain& t, Patch p, int c0, int r0, int w) {
@@ -203,7 +206,9 @@ Terrain BuildTerrain(const AreaDesc& a) {
   t.height.box(0, last + 1, a.width - 1, a.depth - 1, kClosedHeight);
   // The deck continues the yard at its level (base 6, two levels thick) over the pit or the street.
   if (a.bridge) t.air.emplace_back(15 + dx, 2, 6, 5, 3);
-  if (a.awning) t.air.push_back(a.sampler ? Awning(36, 3) : Awning(30, 1));
+  // On the trial ground the roof keeps clear of the computer course's platforms: a body
+  // under its hurting half meets no other air object in the columns ahead of it.
+  if (a.awning) t.air.push_back(a.sampler ? Awning(30, 3) : Awning(30, 1));
   if (a.sampler) LayComputerCourse(t, last);
   return t;
 }
