@@ -4,7 +4,7 @@
 //  - stand still (the reference for the two below),
 //  - are shifted a column and back every frame,
 //  - stand still while one cell of the first is rewritten every frame;
-// and the terrain rows of a frame writing the whole grid of a large stage. A change costs
+// and a terrain row rewriting the whole grid of a large stage every frame. A change costs
 // in proportion to what changed, so the moving and rewritten stages take about the frame
 // of the still one (target 3 times the shipped stage's or less); worst_ms is the slowest
 // frame timed.
@@ -122,18 +122,20 @@ BENCHMARK_CAPTURE(BM_TerrainFrame, still, kStill)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TerrainFrame, moving, kMoving)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TerrainFrame, rewritten, kRewritten)->UseManualTime();
 
-// Four whole-grid terrain rows every frame on a stage of 2048 x 2048 cells, in memory: the
-// frame writes its allowance of cells and carries the rest.
-void BM_TerrainRowsPastTheAllowance(benchmark::State& state) {
+// A two-frame animation of the whole grid of a stage of 2048 x 2048 cells, in memory: on a
+// timer of period 2, one whole-grid terrain row of height 1 at count 0 and one of height 2
+// at count 1, so every frame rewrites all four million cells (a frame's allowance holds a
+// whole grid, so none of it is carried).
+void BM_TerrainWholeGridEveryFrame(benchmark::State& state) {
   static Stage* st = [] {
     duelScene()();  // the game folder
     auto* made = new Stage(2, 0, true, false);
     made->heightMap.Assign(2048, 2048), made->slopeMap.Assign(2048, 2048), made->floorMap.Assign(2048, 2048);
     made->mapWidth = made->mapDepth = 2048;
-    made->timerPeriod = {0}, made->timerStart = {0}, made->timerLoop = {true}, made->timerCount = {0};
+    made->timerPeriod = {2}, made->timerStart = {0}, made->timerLoop = {true}, made->timerCount = {0};
     made->moveTimer.clear(), made->moveTime.clear(), made->moveTarget.clear(), made->moveAction.clear();
     made->moveParams.Assign(7, 0);
-    for (int k = 0; k < 4; ++k) addRow(*made, 0, 0, -1, MoveActionSetTerrain, {0, 0, 32767, 32767, k, -1, -1});
+    for (int k = 0; k < 2; ++k) addRow(*made, 0, k, -1, MoveActionSetTerrain, {0, 0, 32767, 32767, k + 1, -1, -1});
     made->TerrainChanged();
     made->Ground();
     return made;
@@ -142,7 +144,8 @@ void BM_TerrainRowsPastTheAllowance(benchmark::State& state) {
     st->RunMoveScripts();
     benchmark::DoNotOptimize(st->GroundHeight(5, 5, 0, 10));
   }
+  state.counters["height"] = st->heightMap.At(2047, 2047);
 }
-BENCHMARK(BM_TerrainRowsPastTheAllowance);
+BENCHMARK(BM_TerrainWholeGridEveryFrame);
 
 }  // namespace

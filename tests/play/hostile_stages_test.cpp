@@ -1,9 +1,10 @@
-// The hostile versus stages played: each case (moving terrain, rows at the raised object
-// limits, pictures at and past the size limit, one large sound spelled apart, a folder of
-// stage files at the size limit) is written into a game folder of its own, and in a child
-// process the screen's own match build puts eight computer fighters on it, the catalogue
-// read again in that folder first where the case adds stage files. The match then plays
-// 300 frames, each the tick, the picture and the end of the frame; none may take 5 s.
+// The hostile versus stages played: each case (moving terrain, terrain scripts firing every
+// frame, rows at the raised object limits, pictures at and past the size limit or of a
+// header the reader refuses, one large sound spelled apart, folders of stage files at the
+// size limit) is written into a game folder of its own, and in a child process the
+// screen's own match build puts eight computer fighters on it, the catalogue read again in
+// that folder first where the case adds stage files. The match then plays 300 frames, each
+// the tick, the picture and the end of the frame; none may take 5 s.
 #include <gtest/gtest.h>
 #include <time.h>
 #include <unistd.h>
@@ -110,6 +111,17 @@ TEST(HostileTerrainRows, WholeGridRowsOnLargeGrids) {
   Play("3200 x 24 grid");
 }
 
+// Terrain scripts rewriting up to a whole grid every frame, each row acting in its frame.
+TEST(HostileTerrainScripts, RowsFiringEveryFrame) {
+  Play("320 x 240 grid, two half-grid rows");
+  Play("320 x 240 grid, a two-frame");
+}
+
+TEST(HostileLargeTerrainScripts, ColumnsAndAWholeGridEveryFrame) {
+  Play("2048 x 2048 grid, 33 column rows");
+  Play("2048 x 2048 grid, a whole-grid row and a one-cell row");
+}
+
 // Scenery and air objects at their raised limits.
 TEST(HostileObjectLimits, SceneryAndAirObjectsAtTheirLimits) {
   Play("1024 scenery objects");
@@ -119,10 +131,14 @@ TEST(HostileObjectLimits, SceneryAndAirObjectsAtTheirLimits) {
 TEST(HostilePictures, AtAndPastTheLimit) {
   Play("pictures at the limit");
   Play("pictures past the limit");
+  Play("pictures of a 64-byte header");
 }
 
 TEST(HostileSound, OneLargeSoundSpelledApart) { Play("4 spellings of one 64 MiB sound"); }
 
-TEST(HostileCatalogue, AFolderOfStageFilesAtTheLimit) { Play("6 stage files at the limit"); }
+TEST(HostileCatalogue, AFolderOfStageFilesAtTheLimit) {
+  Play("6 stage files at the limit");
+  Play("6 stage files of comment lines");
+}
 
 }  // namespace

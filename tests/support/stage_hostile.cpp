@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/wave_file.h"
@@ -28,9 +29,9 @@ Case textCase(const char* name, double ratio, std::function<std::string(const st
           [make](const fs::path& game, const std::string& shipped) { WriteFile(game / kStageFile, make(shipped)); }};
 }
 
-// `count` stage files of `bytes` bytes, each an area more of the last story stage, past
-// its own areas: the catalogue reads them all at start-up, and nothing else does.
-void writeCatalogue(const fs::path& game, int count, std::size_t bytes) {
+// `count` stage files holding `text`, each an area more of the last story stage, past its
+// own areas: the catalogue reads them all at start-up, and nothing else does.
+void writeCatalogue(const fs::path& game, int count, const std::string& text) {
   const fs::path stages = game / "Stages";
   auto area = [&](int stage, int a) {
     return stages / ("Stage" + std::to_string(stage) + "-" + std::to_string(a) + ".txt");
@@ -39,7 +40,6 @@ void writeCatalogue(const fs::path& game, int count, std::size_t bytes) {
   while (fs::exists(area(last + 1, 0))) ++last;
   int first = 0;
   while (fs::exists(area(last, first))) ++first;
-  const std::string text = StageBloat::NamesAndIntroductions(bytes);
   for (int k = 0; k < count; ++k) WriteFile(area(last, first + k), text);
 }
 
@@ -47,6 +47,30 @@ void writeCatalogue(const fs::path& game, int count, std::size_t bytes) {
 void writePictures(const fs::path& game, int side) {
   for (const char* picture : {"Stages/DuelStage2.bmp", "Stages/DuelStage2_Object.bmp"})
     WriteTiledPicture(game / picture, game / picture, side, side);
+}
+
+// The same pictures with an info header of 64 bytes, a kind the reader does not take (its
+// first fields as a 40-byte one's, then 24 bytes more before the pixels).
+void writeOddlyHeadedPictures(const fs::path& game, int side) {
+  writePictures(game, side);
+  for (const char* picture : {"Stages/DuelStage2.bmp", "Stages/DuelStage2_Object.bmp"}) {
+    std::ifstream in(game / picture, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 54) continue;
+    bytes.insert(54, 24, '\0');
+    TestBmp::Put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+    TestBmp::Put32(bytes, 10, 14 + 64);
+    TestBmp::Put32(bytes, 14, 64);
+    WriteFile(game / picture, bytes);
+  }
+}
+
+// Short comment lines, a '#' and a line end each, up to `bytes` bytes.
+std::string commentLines(std::size_t bytes) {
+  std::string text;
+  text.reserve(bytes);
+  while (text.size() + 3 <= bytes) text += "#\r\n";
+  return text;
 }
 
 }  // namespace
@@ -135,6 +159,16 @@ std::vector<Case> Cases(const Scale& scale) {
                [](const std::string& t) { return StageBloat::WholeGridRows(t, 320, 240, 1); }),
       textCase("3200 x 24 grid, a whole-grid row", 3,
                [](const std::string& t) { return StageBloat::WholeGridRows(t, 3200, 24, 1); }),
+      // Terrain scripts that rewrite a grid every frame: two halves, a two-frame animation,
+      // 33 whole columns of a large grid, and a whole large grid with a one-cell row beside it.
+      textCase("320 x 240 grid, two half-grid rows every frame", 3,
+               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::HalfGridRows()); }),
+      textCase("320 x 240 grid, a two-frame whole-grid animation", 3,
+               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::TwoFrameGrid()); }),
+      textCase("2048 x 2048 grid, 33 column rows every frame", 16,
+               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::ColumnRows()); }),
+      textCase("2048 x 2048 grid, a whole-grid row and a one-cell row", 16,
+               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::WholeGridAndOneCell()); }),
       textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
       textCase("1024 air objects 2 x 2", 16,
                [](const std::string& t) {
@@ -151,6 +185,11 @@ std::vector<Case> Cases(const Scale& scale) {
                      WriteFile(game / kStageFile, t);
                      writePictures(game, 4096);
                    }});
+  cases.push_back({"pictures of a 64-byte header (4096 x 4096)", 3, false,
+                   [](const fs::path& game, const std::string& t) {
+                     WriteFile(game / kStageFile, t);
+                     writeOddlyHeadedPictures(game, 4096);
+                   }});
   const int spellings = scale.soundSpellings;
   cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false,
                    [spellings](const fs::path& game, const std::string& t) {
@@ -161,7 +200,12 @@ std::vector<Case> Cases(const Scale& scale) {
   cases.push_back({std::to_string(files) + " stage files at the limit", 3, true,
                    [files](const fs::path& game, const std::string& t) {
                      WriteFile(game / kStageFile, t);
-                     writeCatalogue(game, files, StageFileMaxBytes);
+                     writeCatalogue(game, files, StageBloat::NamesAndIntroductions(StageFileMaxBytes));
+                   }});
+  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true,
+                   [files](const fs::path& game, const std::string& t) {
+                     WriteFile(game / kStageFile, t);
+                     writeCatalogue(game, files, commentLines(StageFileMaxBytes));
                    }});
   return cases;
 }
