@@ -167,8 +167,9 @@ std::vector<Case> Cases(const Scale& scale) {
                [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::TwoFrameGrid()); }),
       textCase("2048 x 2048 grid, 33 column rows every frame", 16,
                [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::ColumnRows()); }),
-      textCase("2048 x 2048 grid, a whole-grid row and a one-cell row", 16,
-               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::WholeGridAndOneCell()); }),
+      textCase(
+          "2048 x 2048 grid, a whole-grid row and a one-cell row", 16,
+          [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::WholeGridAndOneCell()); }),
       textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
       textCase("1024 air objects 2 x 2", 16,
                [](const std::string& t) {
@@ -185,11 +186,11 @@ std::vector<Case> Cases(const Scale& scale) {
                      WriteFile(game / kStageFile, t);
                      writePictures(game, 4096);
                    }});
-  cases.push_back({"pictures of a 64-byte header (4096 x 4096)", 3, false,
-                   [](const fs::path& game, const std::string& t) {
-                     WriteFile(game / kStageFile, t);
-                     writeOddlyHeadedPictures(game, 4096);
-                   }});
+  cases.push_back(
+      {"pictures of a 64-byte header (4096 x 4096)", 3, false, [](const fs::path& game, const std::string& t) {
+         WriteFile(game / kStageFile, t);
+         writeOddlyHeadedPictures(game, 4096);
+       }});
   const int spellings = scale.soundSpellings;
   cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false,
                    [spellings](const fs::path& game, const std::string& t) {
