@@ -147,6 +147,17 @@ TEST_F(StageHazards, DeepWaterCostsAQuarterOfTheLife) {
   st->ApplyFloorHazards(&cool);
   EXPECT_EQ(cool.life, 10);
   EXPECT_EQ(cool.movestate, MoveJump);
+
+  // Deep water still knocks down a fighter standing in it with nothing left, which lies on
+  // toward its defeat.
+  Status spent;
+  StandAt(*st, spent, 3, 2);
+  spent.areaXOA = 4;
+  spent.life = 0;
+  spent.spirit = 0;
+  st->ApplyFloorHazards(&spent);
+  EXPECT_EQ(spent.hitType, HitDown);
+  EXPECT_EQ(spent.life, 0);
 }
 
 TEST_F(StageHazards, ObjectsInDeepWater) {
