@@ -1,55 +1,100 @@
-// The air objects a computer fighter plans its routes over, listed by the cells they lie
-// over, so that a route planner asks only about the platforms near a cell.
+// The platforms of a group as the walks around them meet them. Each listed platform is a
+// box of cells (its columns widened on each side); a line of cells the walks ask about (a
+// row, or a column) is found once, from the boxes that cross it, as runs of cells with the
+// two highest-numbered platforms over them. A cell of a line found is then answered in a
+// few steps however large or many the platforms are, and a walk along the line passes a
+// whole run at once.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Stage;
 
 class PlatformCells {
  public:
-  // Platforms wider or deeper than this many cells are kept apart and always asked about.
-  static constexpr int kLarge = 64;
-
-  // Lists the first n air objects of `st` (those marked in `only`, if given), each over the
-  // columns [col - widen, col + max(width, 1) - 1 + widen] and the rows [row, row +
-  // max(depth, 1) - 1]: an empty object still stands at its cell.
-  void Build(const Stage& st, int n, const std::vector<bool>* only, int widen);
-  // Whether the lists were made for these objects of `st` and are still current.
+  // Lists the first n air objects of `st` marked in `listed`, each over the columns
+  // [col - widen, col + width - 1 + widen] and the rows [row, row + depth - 1]; an object
+  // without columns or rows lies over no cell.
+  void Build(const Stage& st, int n, const std::vector<bool>& listed, int widen);
+  // Whether the lists were made for these objects of `st`.
   bool For(const Stage& st, int n) const { return stage_ == &st && count_ == n; }
-  void Clear() { stage_ = nullptr; }
+  void Clear();
 
-  // Calls f(j) for every small platform listed over any cell of columns [fromCol, toCol]
-  // and rows [fromRow, toRow], and for some near them; some more than once.
-  template <typename F>
-  void ForEachNear(long long fromCol, long long toCol, long long fromRow, long long toRow, F f) const {
-    if (across_ == 0 || fromCol > toCol || fromRow > toRow) return;
-    if (toCol < minCol_ || fromCol >= minCol_ + across_ * size_ || toRow < minRow_ ||
-        fromRow >= minRow_ + down_ * size_)
-      return;
-    const long long c0 = bucket(fromCol, minCol_, across_), c1 = bucket(toCol, minCol_, across_);
-    const long long r0 = bucket(fromRow, minRow_, down_), r1 = bucket(toRow, minRow_, down_);
-    for (long long r = r0; r <= r1; ++r)
-      for (long long c = c0; c <= c1; ++c) {
-        const auto k = static_cast<std::size_t>(r * across_ + c);
-        for (int e = start_[k]; e < start_[k + 1]; ++e) f(entries_[static_cast<std::size_t>(e)]);
-      }
+  // The run of cells holding (col, row) along its row (alongRow) or its column: the cells
+  // [from, to) of that line, and the highest-numbered listed platform over each of them
+  // other than `exclude` (-1: none).
+  struct Run {
+    long long from, to;
+    int highest;
+  };
+  Run RunAt(int col, int row, bool alongRow, int exclude);
+
+  // The highest-numbered listed platform over (col, row) other than `exclude` for which
+  // pass(j) holds, or -1; the line of its row (alongRow) or column is asked.
+  template <class Pass>
+  int Highest(int col, int row, bool alongRow, int exclude, Pass pass) {
+    const Line& line = LineOf(col, row, alongRow);
+    const long long at = alongRow ? col : row;
+    for (const Entry& e : line.entries)
+      if (e.from <= at && at < e.to && e.id != exclude && pass(e.id)) return e.id;
+    return -1;
   }
-
-  std::vector<int> large;  // the large platforms listed
 
  private:
-  long long bucket(long long cell, long long min, long long count) const {
-    return std::clamp((cell - min) / size_, 0LL, count - 1);
-  }
+  struct Box {
+    int id;
+    long long col0, col1, row0, row1;  // cells [col0, col1) x [row0, row1)
+  };
+  // A box crossing a line: its cells [from, to) along the line.
+  struct Entry {
+    int id;
+    long long from, to;
+  };
+  // From `from` on, up to the next segment's `from`: the two highest over those cells.
+  struct Segment {
+    long long from;
+    int first, second;
+  };
+  struct Line {
+    std::vector<Entry> entries;  // highest number first
+    std::vector<Segment> segments;
+  };
+  Line& LineOf(int col, int row, bool alongRow);
+
+  // The boxes by the rows (or columns) they span: a tree over the places where a box
+  // starts or ends, each node listing the boxes that span all of its places (and not all
+  // of its parent's), so the boxes over one place are those of the nodes above its leaf.
+  class Spans {
+   public:
+    void Build(const std::vector<Box>& boxes, bool rows);
+    template <class F>
+    void ForEachOver(long long at, F f) const {
+      if (ends_.size() < 2 || at < ends_.front() || at >= ends_.back()) return;
+      const auto slot = static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), at) - ends_.begin() - 1);
+      for (std::size_t node = slot + leaves_; node > 0; node >>= 1)
+        for (std::uint32_t k = first_[node]; k < first_[node + 1]; ++k) f(boxes_[k]);
+    }
+
+   private:
+    std::vector<long long> ends_;
+    std::size_t leaves_ = 0;
+    std::vector<std::uint32_t> first_;  // node k lists boxes_[first_[k]] to boxes_[first_[k + 1]]
+    std::vector<std::uint32_t> boxes_;  // indices into the box list
+  };
 
   const Stage* stage_ = nullptr;
   int count_ = 0;
-  long long minCol_ = 0, minRow_ = 0;
-  long long size_ = 1;  // cells a bucket side
-  long long across_ = 0, down_ = 0;
-  std::vector<int> start_;  // each bucket's first entry, and one past the last bucket's
-  std::vector<int> entries_;
+  std::vector<Box> boxes_;  // lowest number first
+  Spans byRows_, byCols_;
+  std::unordered_map<long long, Line> lines_;
+  std::size_t held_ = 0;  // entries and segments of the lines kept
+  // Scratch of LineOf.
+  std::vector<std::uint32_t> crossing_;
+  std::vector<std::pair<long long, std::uint32_t>> ends_;
+  std::vector<std::uint64_t> over_;
 };

@@ -80,14 +80,48 @@ bool edgeStep(const Stage& st, int f, Cell& c, int& state) {
   }
 }
 
-// The candidate an edge cell yields in a state, or none.
-bool edgeCandidate(COMAction& com, int f, Cell c, int state, double stepLimit, bool jumpFilter, Cell* candidate) {
+// The direction a side of the perimeter walk, or a state of the edge walk, moves along.
+constexpr int kPerimeterAlong[4] = {kFar, kNear, kLeft, kRight};
+constexpr int kEdgeAlong[4] = {kNear, kFar, kLeft, kRight};
+
+// Cells from c on that a move in direction `along` reaches first.
+long long ahead(Cell c, Cell to, int along) {
+  switch (along) {
+    case kRight: return to.row == c.row && to.col > c.col ? to.col - c.col : -1;
+    case kLeft: return to.row == c.row && to.col < c.col ? c.col - to.col : -1;
+    case kNear: return to.col == c.col && to.row > c.row ? to.row - c.row : -1;
+    default: return to.col == c.col && to.row < c.row ? c.row - to.row : -1;
+  }
+}
+
+void move(Cell& c, int along, long long cells) {
+  const int n = static_cast<int>(cells);
+  if (along == kRight) c.col += n;
+  if (along == kLeft) c.col -= n;
+  if (along == kNear) c.row += n;
+  if (along == kFar) c.row -= n;
+}
+
+// How many cells a walk along a run of cells that have a marked neighbour may pass at
+// once: up to the last of them (`same` counted from here), within the `room` left on the
+// side, without passing the lap's start, and not past the step cap.
+long long passable(long long same, long long room, Cell c, Cell lapStart, int along, int steps, int cap) {
+  long long n = std::min(same - 1, room);
+  const long long start = ahead(c, lapStart, along);
+  if (start > 0) n = std::min(n, start);
+  return std::max(0LL, std::min<long long>(n, cap + 1LL - steps));
+}
+
+// The candidate an edge cell yields in a state, or none; `same` tells how many cells from
+// this one on along the edge have the same marked neighbour beside them (see MarkedNeighbour).
+bool edgeCandidate(COMAction& com, int f, Cell c, int state, double stepLimit, bool jumpFilter, Cell* candidate,
+                   long long* same) {
   const Stage& st = *com.stage;
   const Status& s = *com.chara->status;
   static const int kDx[4] = {1, -1, 0, 0}, kDz[4] = {0, 0, 1, -1};
   const double ceiling = Ceiling(com, c.col, c.row, s.z);
   const Cell next{c.col + kDx[state], c.row + kDz[state]};
-  if (MarkedNeighbour(com, f, next.col, next.row, jumpFilter, stepLimit) >= 0) return false;
+  if (MarkedNeighbour(com, f, next.col, next.row, jumpFilter, stepLimit, kEdgeAlong[state], same) >= 0) return false;
   const double x = s.x + (c.col - s.areaXOA) * 16.0, y = s.y + (c.row - s.areaYA) * 4.0;
   double from = 0, to = 0;
   Surfaces(com, state, c.col, c.row, x, y, s.z, s.z, s.boxHeight, s.footWidth, &from, &to);
@@ -114,14 +148,47 @@ bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTa
   return fits && edge - exit <= stepLimit;
 }
 
+// The moves a walk has left along a side of f (or a state on its edge) before it turns.
+long long perimeterRoom(const Stage& st, int f, Cell c, int side) {
+  if (!sideLimitHolds(st, side, c)) return 0;
+  const long long c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
+  switch (side) {
+    case kLeft: return std::max(0LL, r0 + d - 1 - c.row);
+    case kNear: return std::max(0LL, c0 + w - 1 - c.col);
+    case kRight: return std::max(0LL, c.row - r0);
+    default: return std::max(0LL, c.col - c0);
+  }
+}
+
+long long edgeRoom(const Stage& st, int f, Cell c, int state) {
+  const long long c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
+  switch (state) {
+    case kFar: return std::max(0LL, c0 + w - 1 - c.col);
+    case kRight: return std::max(0LL, r0 + d - 1 - c.row);
+    case kNear: return std::max(0LL, c.col - c0);
+    default: return std::max(0LL, c.row - r0);
+  }
+}
+
 bool PerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const RouteTarget& t, double stepLimit) {
   const Stage& st = *com.stage;
   Cell lapStart = cell;
   int steps = 0;
   while (true) {
-    const bool neighbour = MarkedNeighbour(com, f, cell.col, cell.row, false, stepLimit) >= 0;
+    long long same = 1;
+    const bool neighbour =
+        MarkedNeighbour(com, f, cell.col, cell.row, false, stepLimit, kPerimeterAlong[side], &same) >= 0;
     if (!neighbour && UsableExit(com, f, cell.col, cell.row, side, t, stepLimit)) return true;
-    perimeterStep(st, f, cell, side);
+    // The cells after this one with the same neighbour are no exits either: passed at once.
+    const long long pass = neighbour ? passable(same, perimeterRoom(st, f, cell, side), cell, lapStart,
+                                                kPerimeterAlong[side], steps, lapCap(st, f))
+                                     : 0;
+    if (pass > 0) {
+      move(cell, kPerimeterAlong[side], pass);
+      steps += static_cast<int>(pass) - 1;
+    } else {
+      perimeterStep(st, f, cell, side);
+    }
     if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > lapCap(st, f)) {
       com.platformQueue.erase(com.platformQueue.begin());
       if (com.platformQueue.empty()) return false;
@@ -140,12 +207,26 @@ EdgeWalkResult EdgeWalk(COMAction& com, int f, Cell start, int state, double ste
   int steps = 0, turnsInRow = 0;
   while (true) {
     Cell candidate;
-    if (edgeCandidate(com, f, cell, state, stepLimit, jumpFilter, &candidate)) {
+    long long same = 1;
+    if (edgeCandidate(com, f, cell, state, stepLimit, jumpFilter, &candidate, &same)) {
       if (!out.found) out.first = candidate, out.lapStart = lapStart, out.platform = f;
       out.last = candidate;
       out.found = true;
     }
-    const bool moved = edgeStep(st, f, cell, state);
+    // The cells after this one beside the same neighbour yield nothing: passed at once, the
+    // last of them asked for its ceiling as its test would.
+    const long long pass =
+        passable(same, edgeRoom(st, f, cell, state), cell, lapStart, kEdgeAlong[state], steps, lapCap(st, f));
+    bool moved = false;
+    if (pass > 1) {
+      move(cell, kEdgeAlong[state], pass - 1);
+      Ceiling(com, cell.col, cell.row, com.chara->status->z);
+      move(cell, kEdgeAlong[state], 1);
+      steps += static_cast<int>(pass) - 1;
+      moved = true;
+    } else {
+      moved = edgeStep(st, f, cell, state);
+    }
     turnsInRow = moved ? 0 : turnsInRow + 1;
     // A one-cell platform only ever turns: its lap ends once the cell was tested in all
     // four states. The cap ends any lap that does not come back to its start.

@@ -14,12 +14,16 @@
 //    every column over their own rows (every row over their own columns). A cell finds its
 //    objects beyond as a few runs ordered by base, whatever their number.
 // Each object also keeps a bound of its heights (its highest cell, or higher once a cell
-// was lowered), so a query reads the grid of the object that can reach highest first and
-// then only those that could still beat it. Rewriting cells only raises that bound; a
-// shifted object moves its own entries only, in the squares it leaves and enters, and the
-// objects beyond (a few) are listed again when one of them moves. So the index takes memory
-// in proportion to the objects' own cells at most, a change costs in proportion to what
-// changed, and the storage serves from frame to frame.
+// was lowered), so a query reads the grid of an object only when it could still beat what
+// was found. A square that many objects overlap keeps them in a tree as well, by where they
+// lie over it and by their undersides, each node with the highest any of its objects can
+// reach: a cell reads only the objects over it that could answer, the one that can reach
+// highest first, however many are stacked there. Rewriting cells only raises that bound; a
+// shifted object moves its own entries only, in the squares it leaves and enters, and marks
+// its squares' trees to be made again when next read; the objects beyond (a few) are
+// listed again when one of them moves. So the index takes memory in proportion to the
+// objects' own cells at most, a change costs in proportion to what changed, and the storage
+// serves from frame to frame.
 #pragma once
 
 #include <algorithm>
@@ -61,7 +65,9 @@ class StageGroundIndex {
   void RowsChanged(std::int32_t first, std::int32_t last);
   // Cells of air object i now hold `height`.
   void AirHeightWritten(std::size_t i, std::int32_t height) {
-    if (i < own_.size()) own_[i].heightBound = std::max(own_[i].heightBound, height);
+    if (i >= own_.size() || height <= own_[i].heightBound) return;
+    own_[i].heightBound = height;
+    Restale(own_[i]);
   }
   // Whether objects have moved since the last Refresh, and bringing the index up to them.
   bool Behind() const { return !moved_.empty(); }
@@ -72,11 +78,30 @@ class StageGroundIndex {
   StageGround GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
   std::int32_t CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
 
-  // Calls f(object number) for each air object whose own grid lies on the cell, in object
-  // order; the caller reads the object's grids as it needs them (defined with the
-  // air-object readers, stage_air.h).
+  // Calls f(object number) for each air object whose own grid lies on the cell, in no
+  // order; the caller reads the object's grids as it needs them. With AnyCover the walk
+  // stops at the first object for which f gives true, and says whether there was one.
   template <class F>
-  void ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const;
+  void ForEachCover(std::int32_t col, std::int32_t row, F&& f) const {
+    AnyCover(col, row, [&](std::int32_t object) {
+      f(object);
+      return false;
+    });
+  }
+  template <class F>
+  bool AnyCover(std::int32_t col, std::int32_t row, F&& f) const {
+    const Square* square = SquareOf(col, row);
+    if (square == nullptr) return false;
+    if (!Treed(*square)) {
+      for (const std::int32_t object : square->objects)
+        if (own_[static_cast<std::size_t>(object)].Covers(col, row) && f(object)) return true;
+      return false;
+    }
+    const Tree& tree = TreeOf(*square, col, row);
+    const auto any = [](const Tree::Node&) { return true; };
+    const auto either = [](const Tree::Node&, const Tree::Node&) { return true; };
+    return tree.Any(col, row, any, either, [&](const Tree::Item& item) { return f(item.object); });
+  }
   // Calls f(const Run&) for each run of the air objects that cover the cell beyond their
   // own grids; no object lies in two runs of one cell.
   template <class F>
@@ -132,6 +157,7 @@ class StageGroundIndex {
     std::int32_t heightBound = 0;
     bool colsBeyond = false, rowsBeyond = false;
     bool Empty() const { return col0 >= col1 || row0 >= row1; }
+    std::int32_t Reach() const { return base + heightBound; }
     bool Covers(std::int32_t col, std::int32_t row) const {
       return col >= col0 && col < col1 && row >= row0 && row < row1;
     }
@@ -142,12 +168,79 @@ class StageGroundIndex {
   static std::uint64_t SquareKey(std::int32_t sx, std::int32_t sy) {
     return (std::uint64_t{static_cast<std::uint32_t>(sy)} << 32) | static_cast<std::uint32_t>(sx);
   }
+  // The objects of a square that many overlap, as a tree: each node holds a run of the
+  // items (an object, the part of the square it covers, its base and the highest it can
+  // reach), the box they cover, their lowest and highest base and the greatest key (the
+  // highest reach, then the lowest number) among them. A node's items are split by where
+  // they lie, or, where they all lie alike, by base.
+  class Tree {
+   public:
+    struct Item {
+      std::int32_t object;
+      std::int32_t col0, col1, row0, row1;
+      std::int32_t base;
+      std::uint64_t key;
+    };
+    struct Node {
+      std::int32_t col0, col1, row0, row1;
+      std::int32_t lowestBase, highestBase;
+      std::uint64_t key;
+      std::uint32_t begin, end;  // its items
+      std::uint32_t second;      // its second child (the first follows it); 0 for a leaf
+      bool Holds(std::int32_t col, std::int32_t row) const {
+        return col >= col0 && col < col1 && row >= row0 && row < row1;
+      }
+    };
+    bool stale = true;
+    std::vector<Item> items;
+    std::vector<Node> nodes;
+
+    // Calls f on the items over the cell in the nodes that `enter` lets in (those it does
+    // not, and their children, are passed by), a node's child first that `first(a, b)`
+    // puts before the other, until f gives true; says whether it did.
+    template <class Enter, class First, class F>
+    bool Any(std::int32_t col, std::int32_t row, Enter enter, First first, F f) const {
+      std::uint32_t stack[64];
+      int top = 0;
+      stack[top++] = 0;
+      while (top > 0) {
+        const Node& node = nodes[stack[--top]];
+        if (!node.Holds(col, row) || !enter(node)) continue;
+        if (node.second == 0) {
+          for (std::uint32_t k = node.begin; k < node.end; ++k) {
+            const Item& item = items[k];
+            if (col >= item.col0 && col < item.col1 && row >= item.row0 && row < item.row1 && f(item)) return true;
+          }
+          continue;
+        }
+        const auto a = static_cast<std::uint32_t>(&node - nodes.data()) + 1, b = node.second;
+        const bool aFirst = first(nodes[a], nodes[b]);
+        stack[top++] = aFirst ? b : a;
+        stack[top++] = aFirst ? a : b;
+      }
+      return false;
+    }
+    void Build(std::uint32_t begin, std::uint32_t end);
+  };
+  // A key orders objects by the highest they can reach, then by the lowest number.
+  static std::uint64_t KeyOf(std::int32_t reach, std::int32_t object) {
+    return (std::uint64_t{static_cast<std::uint32_t>(reach) ^ 0x80000000u} << 32) |
+           (0xFFFFFFFFu - static_cast<std::uint32_t>(object));
+  }
   // The objects overlapping a square, in object order, and a base at or below each of
-  // theirs (below every one since the square was last empty).
+  // theirs (below every one since the square was last empty); with more than kTreeObjects
+  // of them, their tree too.
+  static constexpr std::size_t kTreeObjects = 16;
   struct Square {
     std::vector<std::int32_t> objects;
     std::int32_t lowestBase = INT32_MAX;
+    mutable Tree tree;
   };
+  static bool Treed(const Square& square) { return square.objects.size() > kTreeObjects; }
+  // The square's tree, made again first when it is stale; (col, row) is a cell of it.
+  const Tree& TreeOf(const Square& square, std::int32_t col, std::int32_t row) const;
+  // Marks the trees of the squares object i overlaps (as indexed) to be made again.
+  void Restale(const Own& o);
   // Square (sx, sy), one of the table's or not, and the cell's square; null when no object
   // lies there.
   bool InTable(std::int32_t sx, std::int32_t sy) const {

@@ -62,7 +62,7 @@ constexpr unsigned kChildCpuCap = 120;
 
 // The stage file's text made by `make` from the shipped one.
 Case textKind(const char* name, std::function<std::string(const std::string&)> make, double ratio = 3) {
-  return {name, ratio, false, [make](const fs::path& game, const std::string& shipped) {
+  return {name, ratio, false, false, [make](const fs::path& game, const std::string& shipped) {
             HostileStage::WriteFile(game / HostileStage::kStageFile, make(shipped));
           }};
 }
@@ -318,7 +318,10 @@ int HostileStages(const char* self, int runs, const std::string& only) {
       std::fflush(stdout);
       if (f.cutShort) break;  // a miss beyond doubt; the next runs would take as long
     }
-    fs::remove_all(dir);
+    if (!std::getenv("KEEPCASE"))
+      fs::remove_all(dir);
+    else
+      std::printf("kept %s\n", dir.c_str());
     std::printf("  (%s: %.0f s)\n", c.name.c_str(), (NowMs(CLOCK_MONOTONIC) - began) / 1000.0);
   }
   const double reference = figures[0].frameMs;
