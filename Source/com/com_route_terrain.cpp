@@ -82,13 +82,30 @@ bool Linked(const Stage& st, int j, int c, double boxHeight) {
 }
 
 // Each member reached is tested against every platform not yet reached, over flat copies
-// of their footprints and bases (several at a time); a platform reached leaves the copies.
-// The group is the same whatever order its members are found in.
+// of their footprints and bases (several at a time); those reached leave the copies now
+// and then. The group is the same whatever order its members are found in, and is kept
+// while the air objects stay as they are.
 void SearchGroup(COMAction& com, int s) {
   const Stage& st = *com.stage;
   const int n = AirCount(st);
-  com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.platformQueue.clear();
+  const int twice = 2 * com.chara->status->boxHeight;
+  if (s >= 0 && s < n) {
+    if (com.groupCells.Holds(st, n, {s, twice})) {
+      com.visitedPlatforms = com.groupCells.Listed();
+      return;
+    }
+    for (PlatformCells& kept : com.groupsKept) {
+      if (!kept.Holds(st, n, {s, twice})) continue;
+      std::swap(kept, com.groupCells);
+      com.visitedPlatforms = com.groupCells.Listed();
+      return;
+    }
+  }
+  // The group last searched is kept; the oldest kept makes room for it.
+  std::rotate(com.groupsKept.rbegin(), com.groupsKept.rbegin() + 1, com.groupsKept.rend());
+  std::swap(com.groupsKept.front(), com.groupCells);
+  com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.groupCells.Clear();
   if (s < 0 || s >= n) return;
   // The platforms not yet reached: number, columns [col0, col1), rows [row0, row1), base x 2.
@@ -102,33 +119,40 @@ void SearchGroup(COMAction& com, int s) {
     row0.push_back(AirRow(st, j)), row1.push_back(AirRow(st, j) + AirDepth(st, j));
     base2.push_back(2 * AirBase(st, j));
   }
-  const int twice = 2 * com.chara->status->boxHeight;
+  linked.assign(id.size(), 0);
   queue.assign(1, s);
-  for (std::size_t head = 0; head < queue.size() && !id.empty(); ++head) {
+  std::size_t gone = 0;  // reached since the copies were last made smaller
+  for (std::size_t head = 0; head < queue.size() && gone < id.size(); ++head) {
     // The link rule of Linked, for every platform left at once.
     const int c = queue[head];
     const int c0 = AirCol(st, c) - 2, c1 = AirCol(st, c) + AirWidth(st, c) + 2;
     const int r0 = AirRow(st, c), r1 = AirRow(st, c) + AirDepth(st, c), b = 2 * AirBase(st, c);
     const std::size_t left = id.size();
-    linked.resize(left);
     for (std::size_t k = 0; k < left; ++k)
-      linked[k] = static_cast<unsigned char>((row0[k] < r1) & (r0 < row1[k]) & (col0[k] < c1) & (c0 < col1[k]) &
-                                             (base2[k] < b + twice) & (b < base2[k] + twice));
+      linked[k] |= static_cast<unsigned char>(((row0[k] < r1) & (r0 < row1[k]) & (col0[k] < c1) & (c0 < col1[k]) &
+                                               (base2[k] < b + twice) & (b < base2[k] + twice))
+                                              << 1);
+    for (std::size_t k = 0; k < left; ++k) {
+      if (linked[k] != 2) continue;  // not linked now, or reached before
+      linked[k] = 1;
+      queue.push_back(id[k]);
+      ++gone;
+    }
+    if (gone * 2 < left) continue;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < left; ++k) {
-      if (linked[k]) {
-        queue.push_back(id[k]);
-        continue;
-      }
+      if (linked[k]) continue;
       id[kept] = id[k], col0[kept] = col0[k], col1[kept] = col1[k];
       row0[kept] = row0[k], row1[kept] = row1[k], base2[kept] = base2[k];
       ++kept;
     }
     for (auto* v : {&id, &col0, &col1, &row0, &row1, &base2}) v->resize(kept);
+    linked.assign(kept, 0);
+    gone = 0;
   }
   for (const int j : queue) com.visitedPlatforms[static_cast<std::size_t>(j)] = true;
-  // The group by the lines of cells beside its members, for the walks that follow.
-  com.groupCells.Build(st, n, com.visitedPlatforms, 1);
+  // The group by the rows and columns beside its members, for the walks that follow.
+  com.groupCells.Build(st, n, com.visitedPlatforms, 1, {s, twice});
 }
 
 void ResetQueue(COMAction& com, int f) {
@@ -144,48 +168,51 @@ int NearestSide(const Stage& st, int f, int c, int r) {
   return c - c0 < c0 + w - 1 - c ? kLeft : kRight;
 }
 
-int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit, int along,
-                    long long* same) {
+int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit,
+                    PlatformCells::Stretch along, long long* same) {
   const Stage& st = *com.stage;
   const Status& s = *com.chara->status;
+  const long long most = same != nullptr ? std::max(*same, 1LL) : 1;
   if (same != nullptr) *same = 1;
   int found = -1;
   const int n = std::min(AirCount(st), static_cast<int>(com.visitedPlatforms.size()));
+  const auto queue = [&](int j) {
+    if (j < 0 || static_cast<std::size_t>(j) >= com.queuedPlatforms.size() ||
+        com.queuedPlatforms[static_cast<std::size_t>(j)])
+      return;
+    com.queuedPlatforms[static_cast<std::size_t>(j)] = true;
+    com.platformQueue.push_back(static_cast<short>(j));
+  };
   // Only a platform whose top over the cell (its nearest column) is within a jump.
-  const auto withinJump = [&](int j) {
+  const auto withinJump = [&](int j, int atCol, int atRow) {
     const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j);
-    const int c = std::clamp(col, c0, c0 + w - 1) - c0;
-    const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(row - r0, c) + AirBase(st, j));
+    const int c = std::clamp(atCol, c0, c0 + w - 1) - c0;
+    const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(atRow - r0, c) + AirBase(st, j));
     return top < s.topographyZ + stepLimit;
   };
-  const bool alongRow = along == kRight || along == kLeft;
-  if (com.groupCells.For(st, n)) {
+  if (com.groupCells.Current(st, n)) {
+    // The run of cells along the walk that fare alike, each cell's neighbour queued.
+    PlatformCells::Run run{};
     if (jumpFilter) {
-      found = com.groupCells.Highest(col, row, alongRow, f, withinJump);
+      run = com.groupCells.RunBelow(col, row, along, f, s.topographyZ + stepLimit, most, withinJump, queue);
     } else {
-      const PlatformCells::Run run = com.groupCells.RunAt(col, row, alongRow, f);
-      found = run.highest;
-      const long long at = alongRow ? col : row;
-      if (same != nullptr && found >= 0) {
-        const bool forward = along == kRight || along == kNear;
-        const long long end = forward ? run.to : run.from;
-        *same = end == LLONG_MAX || end == LLONG_MIN ? LLONG_MAX : forward ? end - at : at - end + 1;
-      }
+      run = com.groupCells.RunAt(col, row, along, f);
+      run.same = std::min(run.same, most);
+      queue(run.highest);
     }
+    found = run.highest;
+    if (same != nullptr) *same = run.same;
+    return found;
   } else {
     // The last marked platform other than f beside the cell (columns widened by one).
     for (int j = 0; j < n; ++j) {
       if (j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) continue;
       const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j), d = AirDepth(st, j);
       if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) continue;
-      if (!jumpFilter || withinJump(j)) found = j;
+      if (!jumpFilter || withinJump(j, col, row)) found = j;
     }
   }
-  if (found >= 0 && static_cast<std::size_t>(found) < com.queuedPlatforms.size() &&
-      !com.queuedPlatforms[static_cast<std::size_t>(found)]) {
-    com.queuedPlatforms[static_cast<std::size_t>(found)] = true;
-    com.platformQueue.push_back(static_cast<short>(found));
-  }
+  queue(found);
   return found;
 }
 

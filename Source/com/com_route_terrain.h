@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "com/com_action.h"
+#include "com/com_platform_cells.h"
 #include "stage/stage.h"
 #include "stage/stage_air.h"
 
@@ -73,10 +74,12 @@ int NearestSide(const Stage& st, int f, int c, int r);
 
 // A marked platform other than f beside (col, row) (columns widened by one), queued once;
 // -1 when none. With jumpFilter only a platform whose top there is within a jump counts.
-// A walk going on in direction `along` may be told in `same` how many cells from this one
-// on have the same neighbour (1 at least; more only for a neighbour without jumpFilter).
-int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit, int along = kRight,
-                    long long* same = nullptr);
+// A walk going on along a stretch of cells that may pass up to `*same` cells from this one
+// on (this one too) is told in `same` how many of them fare alike: the same neighbour
+// beside them, or none; with jumpFilter, some neighbour beside each, queued in turn, or
+// none. 1 at least.
+int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit,
+                    PlatformCells::Stretch along = {}, long long* same = nullptr);
 
 // The exit test of the perimeter walk at the target's level, without the neighbour rule.
 bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTarget& t, double stepLimit);

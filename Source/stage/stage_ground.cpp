@@ -154,10 +154,11 @@ StageGroundIndex::Own StageGroundIndex::OwnOf(const Stage& st, std::size_t i) {
   if (g.empty()) return {};
   const StageAir::Axis cols = StageAir::AxisOf(st.airObjectCol[i], g.Width());
   const StageAir::Axis rows = StageAir::AxisOf(st.airObjectRow[i], g.size());
-  return {cols.from, cols.to, rows.from, rows.to, st.airObjectBase[i], 0, cols.beyond, rows.beyond};
+  return {cols.from, cols.to, rows.from, rows.to, st.airObjectBase[i], 0, 0, cols.beyond, rows.beyond};
 }
 
 void StageGroundIndex::Build(const Stage& st) {
+  version_ = NextVersion();
   width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
   depth_ = width_ > 0 ? st.mapDepth : 0;
   // 1. Empty squares: over the main grid a table of them, the rest kept for later use.
@@ -185,11 +186,16 @@ void StageGroundIndex::Build(const Stage& st) {
   for (std::size_t i = 0; i < n; ++i) {
     own_[i] = OwnOf(st, i);
     const std::span<const std::int16_t> cells = st.airObjectHeightMaps[i].Cells();
-    if (!cells.empty()) own_[i].heightBound = *std::max_element(cells.begin(), cells.end());
+    if (!cells.empty()) {
+      const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
+      own_[i].heightLow = *low, own_[i].heightBound = *high;
+    }
     Place(static_cast<std::int32_t>(i), Own{}, own_[i]);
   }
   BuildBeyond(st);
   passerRowsFound_ = false;
+  lineEnds_.clear();
+  lineEndsHeld_ = 0;
 }
 
 void StageGroundIndex::AirObjectMoved(std::size_t i) {
@@ -212,6 +218,7 @@ void StageGroundIndex::Refresh(const Stage& st) {
     Own& now = own_[i];
     now = OwnOf(st, i);
     now.heightBound = was.heightBound;  // the cells move with the object
+    now.heightLow = was.heightLow;
     beyondMoved = beyondMoved || was.colsBeyond || was.rowsBeyond || now.colsBeyond || now.rowsBeyond;
     const bool placed =
         std::tie(was.col0, was.col1, was.row0, was.row1) != std::tie(now.col0, now.col1, now.row0, now.row1);
@@ -224,6 +231,11 @@ void StageGroundIndex::Refresh(const Stage& st) {
     if (placed || now.base != was.base) Restale(now);
     // The squares it entered took its new base; those it stayed in may need it too.
     if (now.base < was.base) Lowered(now);
+  }
+  if (!moved_.empty()) {
+    version_ = NextVersion();
+    lineEnds_.clear();
+    lineEndsHeld_ = 0;
   }
   moved_.clear();
   if (beyondMoved) BuildBeyond(st);
@@ -402,6 +414,62 @@ std::int32_t StageGroundIndex::CeilingAt(const Stage&, std::int32_t col, std::in
     if (at != run.end && at->base < result) result = at->base;
   });
   return result;
+}
+
+std::int64_t StageGroundIndex::SameCells(const Stage& st, std::int32_t col, std::int32_t row, bool alongRow,
+                                         bool forward) const {
+  const bool inside = col >= 0 && col < width_ && row >= 0 && row < depth_;
+  const std::int32_t height = inside ? st.heightMap.At(row, col) : OutsideHeight;
+  // An object over the cell that can rise above the ground there reads its own cells.
+  if (AnyCover(col, row, [&](std::int32_t object) { return own_[static_cast<std::size_t>(object)].Reach() > height; }))
+    return 1;
+  const std::int64_t across = alongRow ? row : col, at = alongRow ? col : row;
+  const std::int64_t key = across * 2 + (alongRow ? 1 : 0);
+  auto found = lineEnds_.find(key);
+  if (found == lineEnds_.end()) {
+    if (lineEndsHeld_ > (std::size_t{1} << 22)) {
+      lineEnds_.clear();
+      lineEndsHeld_ = 0;
+    }
+    std::vector<std::int64_t>& ends = lineEnds_[key];
+    // A box of cells crossing the line adds its two ends along it.
+    const auto box = [&](std::int64_t col0, std::int64_t col1, std::int64_t row0, std::int64_t row1) {
+      if (col0 >= col1 || row0 >= row1) return;
+      const std::int64_t from = alongRow ? row0 : col0, to = alongRow ? row1 : col1;
+      if (across < from || across >= to) return;
+      ends.push_back(alongRow ? col0 : row0);
+      ends.push_back(alongRow ? col1 : row1);
+    };
+    constexpr std::int64_t kAll = INT64_MAX / 4;
+    box(0, width_, 0, depth_);
+    for (const Own& o : own_) {
+      box(o.col0, o.col1, o.row0, o.row1);
+      if (o.colsBeyond) box(0, kAll, o.row0, o.row1);
+      if (o.rowsBeyond) box(o.col0, o.col1, 0, kAll);
+      if (o.colsBeyond && o.rowsBeyond) box(0, kAll, 0, kAll);
+    }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    lineEndsHeld_ += ends.size() + 1;
+    found = lineEnds_.find(key);
+  }
+  const std::vector<std::int64_t>& ends = found->second;
+  const auto next = std::upper_bound(ends.begin(), ends.end(), at);
+  std::int64_t same = INT64_MAX;
+  if (forward && next != ends.end()) same = *next - at;
+  if (!forward && next != ends.begin()) same = at - next[-1] + 1;
+  if (!inside) return same;
+  // In the grid, as far as its cells hold what this one does (a few dozen at most).
+  const std::int64_t most = std::min<std::int64_t>(same, 64), step = forward ? 1 : -1;
+  std::int64_t n = 1;
+  for (; n < most; ++n) {
+    const auto c = static_cast<std::int32_t>(alongRow ? col + n * step : col),
+               r = static_cast<std::int32_t>(alongRow ? row : row + n * step);
+    if (st.heightMap.At(r, c) != height || st.slopeMap.At(r, c) != st.slopeMap.At(row, col) ||
+        st.floorMap.At(r, c) != st.floorMap.At(row, col))
+      break;
+  }
+  return n;
 }
 
 void StageGroundIndex::RowsChanged(std::int32_t first, std::int32_t last) {

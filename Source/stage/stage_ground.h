@@ -27,6 +27,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +66,23 @@ class StageGroundIndex {
   void RowsChanged(std::int32_t first, std::int32_t last);
   // Cells of air object i now hold `height`.
   void AirHeightWritten(std::size_t i, std::int32_t height) {
-    if (i >= own_.size() || height <= own_[i].heightBound) return;
+    if (i >= own_.size()) return;
+    version_ = NextVersion();
+    own_[i].heightLow = std::min(own_[i].heightLow, height);
+    if (height <= own_[i].heightBound) return;
     own_[i].heightBound = height;
     Restale(own_[i]);
   }
+  // No cell of air object i's height grid lies outside [low, high] (as indexed).
+  struct Heights {
+    std::int32_t low, high;
+  };
+  Heights HeightsOf(std::size_t i) const {
+    return i < own_.size() ? Heights{own_[i].heightLow, own_[i].heightBound} : Heights{INT16_MIN, INT16_MAX};
+  }
+  // Changes with every change the index follows, and differs between indexes (one count
+  // for the whole program): the same number, the same air objects of the same stage.
+  std::uint64_t Version() const { return version_; }
   // Whether objects have moved since the last Refresh, and bringing the index up to them.
   bool Behind() const { return !moved_.empty(); }
   void Refresh(const Stage& st);
@@ -116,6 +130,15 @@ class StageGroundIndex {
   // first call after the index is made, then again for the rows changed since.
   const std::vector<int>& PasserRows(const Stage& st) const;
 
+  // How many cells from (col, row) on, along its row (alongRow) or its column, forward
+  // (to higher columns or rows) or back, read as it does for every ground and ceiling
+  // query: 1 under an air object that could rise above the ground there (the main grid's
+  // cell, or the outside height); else up to the cell where the grid or the cells of any
+  // air object (its own, or those it covers beyond them) start or end along the line, and
+  // in the grid as far as its cells hold the same (a few dozen at most). A walk along
+  // such cells passes them at once.
+  std::int64_t SameCells(const Stage& st, std::int32_t col, std::int32_t row, bool alongRow, bool forward) const;
+
   // Entries of the squares (one per object and square it overlaps) and of the objects beyond.
   std::size_t EntryCount() const { return entries_; }
   std::size_t BeyondCount() const { return both_.size() + overRows_.Count() + overCols_.Count(); }
@@ -150,11 +173,12 @@ class StageGroundIndex {
 
   // An air object's own cells, columns [col0, col1) by rows [row0, row1), whether it
   // reaches every column (row) from 0 up beyond them, and no cell of its grid higher than
-  // heightBound.
+  // heightBound or lower than heightLow.
   struct Own {
     std::int32_t col0 = 0, col1 = 0, row0 = 0, row1 = 0;
     std::int32_t base = 0;
     std::int32_t heightBound = 0;
+    std::int32_t heightLow = 0;
     bool colsBeyond = false, rowsBeyond = false;
     bool Empty() const { return col0 >= col1 || row0 >= row1; }
     std::int32_t Reach() const { return base + heightBound; }
@@ -270,6 +294,11 @@ class StageGroundIndex {
   bool PasserRowWalkable(const Stage& st, std::int32_t row) const;
 
   std::int32_t width_ = 0, depth_ = 0;
+  static std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+  std::uint64_t version_ = NextVersion();
   std::vector<Own> own_;  // as indexed, one per air object
   std::int32_t tableWidth_ = 0, tableDepth_ = 0;
   std::vector<Square> table_;  // the squares over the main grid
@@ -282,6 +311,10 @@ class StageGroundIndex {
   std::vector<Beyond> both_;
   Bands overRows_, overCols_;
   std::vector<Bands::Interval> overRowsScratch_, overColsScratch_;
+  // The places along a line of cells (a row, or a column) where the grid or an object's
+  // cells start or end, sorted; found when first asked, kept until an object moves.
+  mutable std::unordered_map<std::int64_t, std::vector<std::int64_t>> lineEnds_;
+  mutable std::size_t lineEndsHeld_ = 0;
   // The passer rows: found once, then again only for the rows marked since.
   mutable bool passerRowsFound_ = false;
   mutable std::vector<int> passerRows_;
