@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "engine/wave_file.h"
 #include "platform/bmp_reader.h"
@@ -25,8 +26,8 @@ void put(std::string& s, std::uint32_t v, int bytes) {
 }
 
 // The stage file's text made by `make` from the shipped one.
-Case textCase(const char* name, double ratio, std::function<std::string(const std::string&)> make) {
-  return {name, ratio, false, false,
+Case textCase(std::string name, double ratio, std::function<std::string(const std::string&)> make) {
+  return {std::move(name), ratio, false, false,
           [make](const fs::path& game, const std::string& shipped) { WriteFile(game / kStageFile, make(shipped)); }};
 }
 
@@ -138,7 +139,7 @@ std::vector<Case> Cases(const Scale& scale) {
       textCase("3200 x 24 grid, a whole-grid row", 3,
                [](const std::string& t) { return StageBloat::WholeGridRows(t, 3200, 24, 1); }),
       textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
-      textCase("1024 air objects 2 x 2", 16,
+      textCase(std::to_string(StageMaxAirObjects) + " air objects 2 x 2", 16,
                [](const std::string& t) {
                  // As many added as bring the stage's own to the limit.
                  const int own = StageBloat::SectionRows(t, "AIROBJECTCOORDINATE");

@@ -24,7 +24,7 @@ struct Scale {
   int catalogueFiles = 100;
   // The random mixes of air objects played, still and shifting, and whether every
   // generated layout is played or only the first of each kind.
-  int airSeeds = 3;
+  int airSeeds = 10;
   bool everyAirLayout = true;
 };
 

@@ -164,6 +164,8 @@ Layout mixed(std::uint32_t seed, bool moving) {
 
 std::vector<Layout> Layouts(int seeds) {
   std::vector<Layout> all;
+  // The layouts as many as a stage holds are named by that count.
+  const std::string every = std::to_string(kObjects);
   const auto add = [&](Layout l) { all.push_back(std::move(l)); };
   // Strips one column wide and deep past the grid, side by side and stacked 16 high:
   // columns k % 64 from row 0, their undersides 40 and up, a level for every 64.
@@ -173,10 +175,11 @@ std::vector<Layout> Layouts(int seeds) {
       o.base = 40 + k / kGridCols;
     });
   };
-  add(named("256 strips 1 x 1024, still", "strips 1 x N", columns(256, 1024)));
-  add(named("1024 strips 1 x 1024, still", "strips 1 x N", columns(1024, 1024)));
-  add(named("256 strips 1 x 65, still", "strips 1 x N", columns(256, 65)));
-  add(named("1024 strips 1 x 1024, shifting", "strips 1 x N", stepping(columns(1024, 1024), 1, 0, 1),
+  if (kObjects > 256) add(named("256 strips 1 x 1024, still", "strips 1 x N", columns(256, 1024)));
+  add(named(every + " strips 1 x 1024, still", "strips 1 x N", columns(kObjects, 1024)));
+  add(named(std::to_string(std::min(kObjects, 256)) + " strips 1 x 65, still", "strips 1 x N",
+            columns(std::min(kObjects, 256), 65)));
+  add(named(every + " strips 1 x 1024, shifting", "strips 1 x N", stepping(columns(kObjects, 1024), 1, 0, 1),
             Motion::ThereAndBack));
   // Strips one row deep and as wide as the cells allow, over every row of the grid and
   // past both its sides; still, shifted there and back, or drifting a row a frame away.
@@ -187,10 +190,10 @@ std::vector<Layout> Layouts(int seeds) {
       o.base = 12 + 3 * (k % 16);
     });
   };
-  add(named("1024 strips 1024 x 1, still", "strips N x 1", rows(1024, 1024)));
-  add(named("1024 strips 1024 x 1, shifting", "strips N x 1", stepping(rows(1024, 1024), 1, 1, 1),
+  add(named(every + " strips 1024 x 1, still", "strips N x 1", rows(kObjects, 1024)));
+  add(named(every + " strips 1024 x 1, shifting", "strips N x 1", stepping(rows(kObjects, 1024), 1, 1, 1),
             Motion::ThereAndBack));
-  add(named("1024 strips 1024 x 1, drifting off the grid", "strips N x 1", stepping(rows(1024, 1024), 0, 1, 0),
+  add(named(every + " strips 1024 x 1, drifting off the grid", "strips N x 1", stepping(rows(kObjects, 1024), 0, 1, 0),
             Motion::Drift));
   // One object holding every cell, a row deep, moved a row there and back every frame.
   add(named("one object 1048575 x 1, shifting", "one object", stepping(rows(1, 1048575), 0, 1, 0),
@@ -205,18 +208,19 @@ std::vector<Layout> Layouts(int seeds) {
       o.base = 12 + k % 64;
     });
   };
-  add(named("1024 stacked 32 x 32, still", "stacked", stacked(32, 32)));
-  add(named("1024 stacked 32 x 32, shifting", "stacked", stepping(stacked(32, 32), 1, 0, 0), Motion::ThereAndBack));
-  add(named("1024 stacked 32 x 32, shifting up and down", "stacked", stepping(stacked(32, 32), 1, 1, 1),
+  add(named(every + " stacked 32 x 32, still", "stacked", stacked(32, 32)));
+  add(named(every + " stacked 32 x 32, shifting", "stacked", stepping(stacked(32, 32), 1, 0, 0), Motion::ThereAndBack));
+  add(named(every + " stacked 32 x 32, shifting up and down", "stacked", stepping(stacked(32, 32), 1, 1, 1),
             Motion::ThereAndBack));
   const auto inSquare = [](int k, Object& o) {
     o.col = 16 + k % 16, o.row = (k / 16) % 16;
     o.base = 12 + (k * 7) % 64;
   };
-  add(named("1024 stacked 1 x 1 in one square, still", "stacked in one square", objectsOf(kObjects, 1, 1, inSquare)));
-  add(named("1024 stacked 1 x 1 in one square, shifting", "stacked in one square",
+  add(named(every + " stacked 1 x 1 in one square, still", "stacked in one square",
+            objectsOf(kObjects, 1, 1, inSquare)));
+  add(named(every + " stacked 1 x 1 in one square, shifting", "stacked in one square",
             stepping(objectsOf(kObjects, 1, 1, inSquare), 1, 1, 1), Motion::ThereAndBack));
-  add(named("1024 stacked 16 x 16 in one square, shifting", "stacked in one square",
+  add(named(every + " stacked 16 x 16 in one square, shifting", "stacked in one square",
             stepping(objectsOf(kObjects, 16, 16,
                                [](int k, Object& o) {
                                  o.col = 16, o.row = 0;
@@ -225,7 +229,7 @@ std::vector<Layout> Layouts(int seeds) {
                      0, 0, 1),
             Motion::ThereAndBack));
   // Wider and deeper than the grid, over it at many levels.
-  add(named("1024 wide 256 x 4, shifting", "wide and deep",
+  add(named(every + " wide 256 x 4, shifting", "wide and deep",
             stepping(objectsOf(kObjects, 256, 4,
                                [](int k, Object& o) {
                                  o.col = -96 + k % 7, o.row = k % kGridRows - 2;
@@ -233,12 +237,12 @@ std::vector<Layout> Layouts(int seeds) {
                                }),
                      1, 1, 0),
             Motion::ThereAndBack));
-  add(named("1024 deep 4 x 256, still", "wide and deep", objectsOf(kObjects, 4, 256, [](int k, Object& o) {
+  add(named(every + " deep 4 x 256, still", "wide and deep", objectsOf(kObjects, 4, 256, [](int k, Object& o) {
               o.col = k % kGridCols - 2, o.row = -116 + k % 5;
               o.base = 20 + 4 * (k % 32);
             })));
   // Wholly left of and behind the grid: each reaches every cell from column 0 and row 0.
-  add(named("1024 beyond the grid 32 x 32, shifting", "beyond the grid",
+  add(named(every + " beyond the grid 32 x 32, shifting", "beyond the grid",
             stepping(objectsOf(kObjects, 32, 32,
                                [](int k, Object& o) {
                                  o.col = -40 - k % 8, o.row = -40 - k % 5;
@@ -247,7 +251,7 @@ std::vector<Layout> Layouts(int seeds) {
                      0, 0, 1),
             Motion::ThereAndBack));
   // Leaping across the grid's edges every frame, to negative cells and back.
-  add(named("1024 across the edges 32 x 32, leaping", "beyond the grid",
+  add(named(every + " across the edges 32 x 32, leaping", "beyond the grid",
             stepping(objectsOf(kObjects, 32, 32,
                                [](int k, Object& o) {
                                  o.col = -16 + k % 16, o.row = -16 + k % 8;

@@ -1,9 +1,9 @@
-// Air-object layouts at the limits a stage file may hold (1,024 objects, a million cells
-// of each kind of grid in all), added to a shipped stage after its own: stacked in one
-// place or one square, strips one cell wide or deep, wider or deeper than the grid, beyond
-// the grid's edges, mixed at random; still, shifted there and back every frame, or drifting
-// away a step every frame. The hostile-stages run plays every layout and reports the worst;
-// the play tests play each kind.
+// Air-object layouts at the limits a stage file may hold (as many objects as a stage holds,
+// a million cells of each kind of grid in all), added to a shipped stage after its own:
+// stacked in one place or one square, strips one cell wide or deep, wider or deeper than
+// the grid, beyond the grid's edges, mixed at random; still, shifted there and back every
+// frame, or drifting away a step every frame. The hostile-stages run plays every layout
+// and reports the worst; the play tests play one of each kind.
 #pragma once
 
 #include <cstdint>
