@@ -318,10 +318,7 @@ int HostileStages(const char* self, int runs, const std::string& only) {
       std::fflush(stdout);
       if (f.cutShort) break;  // a miss beyond doubt; the next runs would take as long
     }
-    if (!std::getenv("KEEPCASE"))
-      fs::remove_all(dir);
-    else
-      std::printf("kept %s\n", dir.c_str());
+    fs::remove_all(dir);
     std::printf("  (%s: %.0f s)\n", c.name.c_str(), (NowMs(CLOCK_MONOTONIC) - began) / 1000.0);
   }
   const double reference = figures[0].frameMs;
@@ -355,6 +352,21 @@ int HostileStages(const char* self, int runs, const std::string& only) {
                 f.frameMs, ratio, f.worstMs, catalogue, f.cutShort ? "  (cut short)" : "",
                 misses.empty() ? "" : "  MISSED:", misses.c_str());
   }
+  // The worst of the generated air-object layouts, by median and by longest frame.
+  const Case* slowest = nullptr;
+  const Case* longest = nullptr;
+  double slowestMs = 0, longestMs = 0;
+  int generated = 0;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (!all[k].generated || !figures[k].played) continue;
+    ++generated;
+    if (!slowest || figures[k].frameMs > slowestMs) slowest = &all[k], slowestMs = figures[k].frameMs;
+    if (!longest || figures[k].worstMs > longestMs) longest = &all[k], longestMs = figures[k].worstMs;
+  }
+  if (generated > 0)
+    std::printf("\nworst of %d generated air-object layouts: median %.2fx shipped (%s), longest frame %.2f ms (%s)\n",
+                generated, reference > 0 ? slowestMs / reference : 0, slowest->name.c_str(), longestMs,
+                longest->name.c_str());
   return missed ? 2 : 0;
 }
 
