@@ -4,6 +4,7 @@
 // character, targets, stage, font or line table it points to.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -191,4 +192,7 @@ class COMAction {
   std::vector<short> platformQueue;
   std::vector<bool> queuedPlatforms;
   PlatformCells groupCells;  // the group last searched, by the cells beside its members
+  // Groups searched before it, the latest first, kept while the air objects stay as they
+  // are: a fighter asks about its own group and its target's in turn.
+  std::array<PlatformCells, 3> groupsKept;
 };

@@ -20,18 +20,6 @@ namespace ComRoute {
 int Column(const Stage& st, double x) { return StageCells::Column(x, st.outsideLeft); }
 int Row(const Stage& st, double y) { return StageCells::Row(y, st.mapDepth); }
 
-int AirCount(const Stage& st) { return static_cast<int>(StageAir::Count(st)); }
-int AirCol(const Stage& st, int i) { return st.airObjectCol[static_cast<std::size_t>(i)]; }
-int AirRow(const Stage& st, int i) { return st.airObjectRow[static_cast<std::size_t>(i)]; }
-int AirBase(const Stage& st, int i) { return st.airObjectBase[static_cast<std::size_t>(i)]; }
-int AirDepth(const Stage& st, int i) {
-  return static_cast<int>(st.airObjectHeightMaps[static_cast<std::size_t>(i)].size());
-}
-int AirWidth(const Stage& st, int i) {
-  const Grid16& g = st.airObjectHeightMaps[static_cast<std::size_t>(i)];
-  return g.empty() ? 0 : static_cast<int>(g.Width());
-}
-
 bool StepPasses(const Status& s, double ceiling, double surfaceFrom, double surfaceTo, double stepLimit) {
   return s.boxHeight * 2.0 + surfaceTo <= ceiling && surfaceTo - surfaceFrom <= stepLimit;
 }
@@ -93,40 +81,78 @@ bool Linked(const Stage& st, int j, int c, double boxHeight) {
   return !(bj >= bc + 2 * boxHeight) && !(bc >= bj + 2 * boxHeight);
 }
 
-// A link joins c only to platforms whose rows meet c's and whose columns come within two
-// of c's: the search looks only at the small platforms over the cells around c (the large
-// ones always), and tests each with the link rule. The group is the same whatever order its
-// members are found in.
+// Each member reached is tested against every platform not yet reached, over flat copies
+// of their footprints and bases (several at a time); those reached leave the copies now
+// and then. The group is the same whatever order its members are found in, and is kept
+// while the air objects stay as they are.
 void SearchGroup(COMAction& com, int s) {
   const Stage& st = *com.stage;
   const int n = AirCount(st);
-  com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.platformQueue.clear();
+  const int twice = 2 * com.chara->status->boxHeight;
+  if (s >= 0 && s < n) {
+    if (com.groupCells.Holds(st, n, {s, twice})) {
+      com.visitedPlatforms = com.groupCells.Listed();
+      return;
+    }
+    for (PlatformCells& kept : com.groupsKept) {
+      if (!kept.Holds(st, n, {s, twice})) continue;
+      std::swap(kept, com.groupCells);
+      com.visitedPlatforms = com.groupCells.Listed();
+      return;
+    }
+  }
+  // The group last searched is kept; the oldest kept makes room for it.
+  std::rotate(com.groupsKept.rbegin(), com.groupsKept.rbegin() + 1, com.groupsKept.rend());
+  std::swap(com.groupsKept.front(), com.groupCells);
+  com.visitedPlatforms.assign(static_cast<std::size_t>(n), false);
   com.groupCells.Clear();
   if (s < 0 || s >= n) return;
-  thread_local PlatformCells buckets;
-  buckets.Build(st, n, nullptr, 0);
-  const double boxHeight = com.chara->status->boxHeight;
-  const auto visit = [&](int j, int c) {
-    if (com.visitedPlatforms[static_cast<std::size_t>(j)] || !Linked(st, j, c, boxHeight)) return;
-    com.visitedPlatforms[static_cast<std::size_t>(j)] = true;
-    com.platformQueue.push_back(static_cast<short>(j));
-  };
-  com.visitedPlatforms[static_cast<std::size_t>(s)] = true;
-  com.platformQueue.push_back(static_cast<short>(s));
-  for (std::size_t head = 0; head < com.platformQueue.size(); ++head) {
-    const int c = com.platformQueue[head];
-    // A link needs col(j) < col(c) + width(c) + 2 and col(j) + width(j) > col(c) - 2, and
-    // row(j) < row(c) + depth(c) and row(c) < row(j) + depth(j): j then lies over a cell of
-    // these columns and c's rows (an empty platform over its own cell).
-    const long long col = AirCol(st, c), row = AirRow(st, c);
-    buckets.ForEachNear(col - 2, col + AirWidth(st, c) + 1, row, row + std::max(AirDepth(st, c), 1) - 1,
-                        [&](int j) { visit(j, c); });
-    for (int j : buckets.large) visit(j, c);
+  // The platforms not yet reached: number, columns [col0, col1), rows [row0, row1), base x 2.
+  thread_local std::vector<int> id, col0, col1, row0, row1, base2, queue;
+  thread_local std::vector<unsigned char> linked;
+  id.clear(), col0.clear(), col1.clear(), row0.clear(), row1.clear(), base2.clear();
+  for (int j = 0; j < n; ++j) {
+    if (j == s) continue;
+    id.push_back(j);
+    col0.push_back(AirCol(st, j)), col1.push_back(AirCol(st, j) + AirWidth(st, j));
+    row0.push_back(AirRow(st, j)), row1.push_back(AirRow(st, j) + AirDepth(st, j));
+    base2.push_back(2 * AirBase(st, j));
   }
-  com.platformQueue.clear();
-  // The group by the cells beside its members, for the walks that follow.
-  com.groupCells.Build(st, n, &com.visitedPlatforms, 1);
+  linked.assign(id.size(), 0);
+  queue.assign(1, s);
+  std::size_t gone = 0;  // reached since the copies were last made smaller
+  for (std::size_t head = 0; head < queue.size() && gone < id.size(); ++head) {
+    // The link rule of Linked, for every platform left at once.
+    const int c = queue[head];
+    const int c0 = AirCol(st, c) - 2, c1 = AirCol(st, c) + AirWidth(st, c) + 2;
+    const int r0 = AirRow(st, c), r1 = AirRow(st, c) + AirDepth(st, c), b = 2 * AirBase(st, c);
+    const std::size_t left = id.size();
+    for (std::size_t k = 0; k < left; ++k)
+      linked[k] |= static_cast<unsigned char>(((row0[k] < r1) & (r0 < row1[k]) & (col0[k] < c1) & (c0 < col1[k]) &
+                                               (base2[k] < b + twice) & (b < base2[k] + twice))
+                                              << 1);
+    for (std::size_t k = 0; k < left; ++k) {
+      if (linked[k] != 2) continue;  // not linked now, or reached before
+      linked[k] = 1;
+      queue.push_back(id[k]);
+      ++gone;
+    }
+    if (gone * 2 < left) continue;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < left; ++k) {
+      if (linked[k]) continue;
+      id[kept] = id[k], col0[kept] = col0[k], col1[kept] = col1[k];
+      row0[kept] = row0[k], row1[kept] = row1[k], base2[kept] = base2[k];
+      ++kept;
+    }
+    for (auto* v : {&id, &col0, &col1, &row0, &row1, &base2}) v->resize(kept);
+    linked.assign(kept, 0);
+    gone = 0;
+  }
+  for (const int j : queue) com.visitedPlatforms[static_cast<std::size_t>(j)] = true;
+  // The group by the rows and columns beside its members, for the walks that follow.
+  com.groupCells.Build(st, n, com.visitedPlatforms, 1, {s, twice});
 }
 
 void ResetQueue(COMAction& com, int f) {
@@ -142,34 +168,51 @@ int NearestSide(const Stage& st, int f, int c, int r) {
   return c - c0 < c0 + w - 1 - c ? kLeft : kRight;
 }
 
-int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit) {
+int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit,
+                    PlatformCells::Stretch along, long long* same) {
   const Stage& st = *com.stage;
   const Status& s = *com.chara->status;
+  const long long most = same != nullptr ? std::max(*same, 1LL) : 1;
+  if (same != nullptr) *same = 1;
   int found = -1;
   const int n = std::min(AirCount(st), static_cast<int>(com.visitedPlatforms.size()));
-  // The last marked platform other than f beside the cell (columns widened by one).
-  const auto test = [&](int j) {
-    if (j <= found || j >= n || j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) return;
-    const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j), d = AirDepth(st, j);
-    if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) return;
-    if (jumpFilter) {
-      const int c = std::clamp(col, c0, c0 + w - 1) - c0;
-      const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(row - r0, c) + AirBase(st, j));
-      if (!(top < s.topographyZ + stepLimit)) return;
-    }
-    found = j;
+  const auto queue = [&](int j) {
+    if (j < 0 || static_cast<std::size_t>(j) >= com.queuedPlatforms.size() ||
+        com.queuedPlatforms[static_cast<std::size_t>(j)])
+      return;
+    com.queuedPlatforms[static_cast<std::size_t>(j)] = true;
+    com.platformQueue.push_back(static_cast<short>(j));
   };
-  if (com.groupCells.For(st, n)) {
-    com.groupCells.ForEachNear(col, col, row, row, test);
-    for (int j : com.groupCells.large) test(j);
+  // Only a platform whose top over the cell (its nearest column) is within a jump.
+  const auto withinJump = [&](int j, int atCol, int atRow) {
+    const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j);
+    const int c = std::clamp(atCol, c0, c0 + w - 1) - c0;
+    const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(atRow - r0, c) + AirBase(st, j));
+    return top < s.topographyZ + stepLimit;
+  };
+  if (com.groupCells.Current(st, n)) {
+    // The run of cells along the walk that fare alike, each cell's neighbour queued.
+    PlatformCells::Run run{};
+    if (jumpFilter) {
+      run = com.groupCells.RunBelow(col, row, along, f, s.topographyZ + stepLimit, most, withinJump, queue);
+    } else {
+      run = com.groupCells.RunAt(col, row, along, f);
+      run.same = std::min(run.same, most);
+      queue(run.highest);
+    }
+    found = run.highest;
+    if (same != nullptr) *same = run.same;
+    return found;
   } else {
-    for (int j = 0; j < n; ++j) test(j);
+    // The last marked platform other than f beside the cell (columns widened by one).
+    for (int j = 0; j < n; ++j) {
+      if (j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) continue;
+      const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j), d = AirDepth(st, j);
+      if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) continue;
+      if (!jumpFilter || withinJump(j, col, row)) found = j;
+    }
   }
-  if (found >= 0 && static_cast<std::size_t>(found) < com.queuedPlatforms.size() &&
-      !com.queuedPlatforms[static_cast<std::size_t>(found)]) {
-    com.queuedPlatforms[static_cast<std::size_t>(found)] = true;
-    com.platformQueue.push_back(static_cast<short>(found));
-  }
+  queue(found);
   return found;
 }
 

@@ -3,9 +3,13 @@
 // the two walks around a platform.
 #pragma once
 
-#include "com/com_action.h"
+#include <cstddef>
 
-class Stage;
+#include "com/com_action.h"
+#include "com/com_platform_cells.h"
+#include "stage/stage.h"
+#include "stage/stage_air.h"
+
 class Status;
 
 namespace ComRoute {
@@ -33,12 +37,17 @@ int Column(const Stage& st, double x);  // trunc(x / 16) + outsideLeft, one less
 int Row(const Stage& st, double y);     // -1 behind the far edge
 
 // Air object i: how many there are, its footprint and base (height units).
-int AirCount(const Stage& st);
-int AirCol(const Stage& st, int i);
-int AirRow(const Stage& st, int i);
-int AirWidth(const Stage& st, int i);
-int AirDepth(const Stage& st, int i);
-int AirBase(const Stage& st, int i);
+inline int AirCount(const Stage& st) { return static_cast<int>(StageAir::Count(st)); }
+inline int AirCol(const Stage& st, int i) { return st.airObjectCol[static_cast<std::size_t>(i)]; }
+inline int AirRow(const Stage& st, int i) { return st.airObjectRow[static_cast<std::size_t>(i)]; }
+inline int AirBase(const Stage& st, int i) { return st.airObjectBase[static_cast<std::size_t>(i)]; }
+inline int AirDepth(const Stage& st, int i) {
+  return static_cast<int>(st.airObjectHeightMaps[static_cast<std::size_t>(i)].size());
+}
+inline int AirWidth(const Stage& st, int i) {
+  const Grid16& g = st.airObjectHeightMaps[static_cast<std::size_t>(i)];
+  return g.empty() ? 0 : static_cast<int>(g.Width());
+}
 
 // A step from a cell to its neighbour passes when the body fits under the cell's ceiling
 // there and the rise is within the jump; equality passes.
@@ -65,7 +74,12 @@ int NearestSide(const Stage& st, int f, int c, int r);
 
 // A marked platform other than f beside (col, row) (columns widened by one), queued once;
 // -1 when none. With jumpFilter only a platform whose top there is within a jump counts.
-int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit);
+// A walk going on along a stretch of cells that may pass up to `*same` cells from this one
+// on (this one too) is told in `same` how many of them fare alike: the same neighbour
+// beside them, or none; with jumpFilter, some neighbour beside each, queued in turn, or
+// none. 1 at least.
+int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit,
+                    PlatformCells::Stretch along = {}, long long* same = nullptr);
 
 // The exit test of the perimeter walk at the target's level, without the neighbour rule.
 bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTarget& t, double stepLimit);

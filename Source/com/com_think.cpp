@@ -93,7 +93,6 @@ void COMAction::ThinkSetup() {
   }
 
   blockedAhead = blockedDepth = hazardStop = false;
-  groupCells.Clear();  // the air objects may have moved since the last think
   if (st.z == st.topographyZ + st.floatZ) probeJumped = false;
   if (voiceCooldown >= 1) --voiceCooldown;
   if (bubbleTimer >= 1) --bubbleTimer;

@@ -54,16 +54,17 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 // has more than 8 rows in a list section, 8 scenery objects, 5 air objects, 5 moving
 // objects, 4 MOVE rows or one sound), so they cut only a file that is not a stage. Rows
 // that become characters or are tested for every character each tick keep to 64, so a
-// frame costs little more at the limits; scenery and air objects cost drawing and terrain
-// cells, not bodies, and a long street may hold a lantern every column or two, so they
-// read up to 1024. The rows past a limit are not read, and the log names the file and
-// section once.
-constexpr int StageMaxSectionRows = 64;   // a list section not named below
-constexpr int StageMaxAirObjects = 1024;  // AIROBJECTCOORDINATE
-constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
-constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
-constexpr int StageMaxMoveRows = 4096;    // MOVE
-constexpr int StageMaxSounds = 64;        // MOVESOUND
+// frame costs little more at the limits; scenery costs drawing, not bodies, and a long
+// street may hold a lantern every column or two, so it reads up to 1024. Air objects are
+// platforms the computer fighters walk round to find their way: at 256 a frame keeps
+// within its budget however they lie, which at 512 it no longer does. The rows past a
+// limit are not read, and the log names the file and section once.
+constexpr int StageMaxSectionRows = 64;  // a list section not named below
+constexpr int StageMaxAirObjects = 256;  // AIROBJECTCOORDINATE
+constexpr int StageMaxObjects = 1024;    // OBJECTDATA: scenery objects
+constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
+constexpr int StageMaxMoveRows = 4096;   // MOVE
+constexpr int StageMaxSounds = 64;       // MOVESOUND
 // The MOVE rows write at most the cells of the stage's largest grid and this many more in
 // one frame (Stage::TerrainCellsPerFrame), so a script that rewrites up to a whole grid a
 // frame acts in its own frame. Past it the rest of the rows wait, in order, for the next

@@ -1,6 +1,6 @@
 // Reading the air objects safely: how many there are, whether one covers a cell, the
-// surface of one over a cell, the objects over one cell (through the terrain index) and
-// over a run of cells of one row.
+// surface of one over a cell, and the objects over a run of cells of one row (through the
+// terrain index).
 #pragma once
 
 #include <algorithm>
@@ -53,21 +53,6 @@ inline std::int32_t Surface(const Stage& st, std::size_t i, std::int32_t col, st
   return st.airObjectHeightMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) + st.airObjectBase[i];
 }
 
-}  // namespace StageAir
-
-// The objects listed in the cell's square that cover it with a cell of their own.
-template <class F>
-void StageGroundIndex::ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const {
-  const Square* square = SquareOf(col, row);
-  if (square == nullptr) return;
-  for (const std::int32_t object : square->objects) {
-    if (!own_[static_cast<std::size_t>(object)].Covers(col, row)) continue;
-    f(object);
-  }
-}
-
-namespace StageAir {
-
 // The air objects over cells (first..last, row), as the tests that walk every object over
 // them in object order find them: those with an own cell among them (sorted, once each),
 // and the runs of those that cover some of the cells beyond their grids, where each
@@ -115,7 +100,7 @@ inline Over OverCells(const Stage& st, std::int32_t first, std::int32_t last, st
   Over over;
   const StageGroundIndex& index = st.Ground();
   for (std::int32_t c = first; c <= last; ++c) {
-    index.ForEachCover(st, c, row, [&](std::int32_t object) { over.own.push_back(object); });
+    index.ForEachCover(c, row, [&](std::int32_t object) { over.own.push_back(object); });
     index.ForEachRun(c, row, [&](const StageGroundIndex::Run& run) {
       for (const StageGroundIndex::Run& seen : over.runs)
         if (seen.begin == run.begin && seen.end == run.end) return;

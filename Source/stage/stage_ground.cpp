@@ -1,5 +1,6 @@
-// Keeping the terrain index: the squares of the air objects' own cells, the objects that
-// reach beyond their grids, and the rows a passer-by can walk.
+// Keeping the terrain index and reading it: the squares of the air objects' own cells and
+// their trees, the objects that reach beyond their grids, the ground and ceiling of a cell,
+// and the rows a passer-by can walk.
 #include "stage/stage_ground.h"
 
 #include <algorithm>
@@ -17,6 +18,29 @@ namespace {
 
 bool byBase(const StageGroundIndex::Beyond& a, const StageGroundIndex::Beyond& b) {
   return std::tie(a.base, a.object) < std::tie(b.base, b.object);
+}
+
+// A tree's leaves hold at most this many items.
+constexpr std::uint32_t kLeafItems = 4;
+
+// The best of the objects beyond their grids for a body top: the highest base below it,
+// and the lowest number among the objects at that base (found: object 0 or more).
+struct BeyondBest {
+  std::int32_t base = 0;
+  std::int32_t object = -1;
+};
+
+BeyondBest beyondBelow(const StageGroundIndex& index, std::int32_t col, std::int32_t row, double top) {
+  BeyondBest best;
+  index.ForEachRun(col, row, [&](const StageGroundIndex::Run& run) {
+    const auto* end = std::partition_point(run.begin, run.end, [&](const auto& k) { return 2.0 * k.base < top; });
+    if (end == run.begin) return;
+    const std::int16_t base = end[-1].base;
+    const auto* first = std::partition_point(run.begin, end, [&](const auto& k) { return k.base < base; });
+    if (best.object < 0 || base > best.base || (base == best.base && first->object < best.object))
+      best = {base, first->object};
+  });
+  return best;
 }
 
 // The squares of `shift` bits a box of cells [col0, col1) x [row0, row1) overlaps, both
@@ -64,15 +88,77 @@ void StageGroundIndex::Bands::Build(const std::vector<Interval>& intervals) {
   for (std::size_t k = 1; k < first_.size(); ++k) first_[k] += first_[k - 1];
 }
 
+// A node over items [begin, end); its children split them in two halves by where they lie
+// (along the wider spread of their middles), or by base where they all lie alike.
+void StageGroundIndex::Tree::Build(std::uint32_t begin, std::uint32_t end) {
+  const auto at = static_cast<std::uint32_t>(nodes.size());
+  Node node{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, 0, begin, end, 0};
+  std::int64_t xLow = INT64_MAX, xHigh = INT64_MIN, yLow = INT64_MAX, yHigh = INT64_MIN;
+  for (std::uint32_t k = begin; k < end; ++k) {
+    const Item& item = items[k];
+    node.col0 = std::min(node.col0, item.col0), node.col1 = std::max(node.col1, item.col1);
+    node.row0 = std::min(node.row0, item.row0), node.row1 = std::max(node.row1, item.row1);
+    node.lowestBase = std::min(node.lowestBase, item.base), node.highestBase = std::max(node.highestBase, item.base);
+    node.key = std::max(node.key, item.key);
+    const std::int64_t x = std::int64_t{item.col0} + item.col1, y = std::int64_t{item.row0} + item.row1;
+    xLow = std::min(xLow, x), xHigh = std::max(xHigh, x), yLow = std::min(yLow, y), yHigh = std::max(yHigh, y);
+  }
+  nodes.push_back(node);
+  if (end - begin <= kLeafItems) return;
+  const auto first = items.begin() + begin, middle = items.begin() + (begin + (end - begin) / 2),
+             last = items.begin() + end;
+  if (xHigh - xLow >= yHigh - yLow && xHigh > xLow) {
+    std::nth_element(first, middle, last,
+                     [](const Item& a, const Item& b) { return a.col0 + a.col1 < b.col0 + b.col1; });
+  } else if (yHigh > yLow) {
+    std::nth_element(first, middle, last,
+                     [](const Item& a, const Item& b) { return a.row0 + a.row1 < b.row0 + b.row1; });
+  } else {
+    std::nth_element(first, middle, last, [](const Item& a, const Item& b) {
+      return std::tie(a.base, a.object) < std::tie(b.base, b.object);
+    });
+  }
+  Build(begin, begin + (end - begin) / 2);
+  nodes[at].second = static_cast<std::uint32_t>(nodes.size());
+  Build(begin + (end - begin) / 2, end);
+}
+
+const StageGroundIndex::Tree& StageGroundIndex::TreeOf(const Square& square, std::int32_t col, std::int32_t row) const {
+  Tree& tree = square.tree;
+  if (!tree.stale) return tree;
+  tree.stale = false;
+  // Each object over the square's own cells only.
+  const std::int32_t col0 = col >> kSquareShift << kSquareShift, row0 = row >> kSquareShift << kSquareShift;
+  const std::int32_t col1 = col0 + (1 << kSquareShift), row1 = row0 + (1 << kSquareShift);
+  tree.items.clear();
+  for (const std::int32_t object : square.objects) {
+    const Own& o = own_[static_cast<std::size_t>(object)];
+    tree.items.push_back({object, std::max(o.col0, col0), std::min(o.col1, col1), std::max(o.row0, row0),
+                          std::min(o.row1, row1), o.base, KeyOf(o.Reach(), object)});
+  }
+  tree.nodes.clear();
+  if (!tree.items.empty()) tree.Build(0, static_cast<std::uint32_t>(tree.items.size()));
+  return tree;
+}
+
+void StageGroundIndex::Restale(const Own& o) {
+  if (o.Empty()) return;
+  const Squares squares(o.col0, o.col1, o.row0, o.row1, kSquareShift);
+  for (std::int32_t sy = squares.y0; sy <= squares.y1; ++sy)
+    for (std::int32_t sx = squares.x0; sx <= squares.x1; ++sx)
+      if (Square* square = SquareAt(sx, sy)) square->tree.stale = true;
+}
+
 StageGroundIndex::Own StageGroundIndex::OwnOf(const Stage& st, std::size_t i) {
   const Grid16& g = st.airObjectHeightMaps[i];
   if (g.empty()) return {};
   const StageAir::Axis cols = StageAir::AxisOf(st.airObjectCol[i], g.Width());
   const StageAir::Axis rows = StageAir::AxisOf(st.airObjectRow[i], g.size());
-  return {cols.from, cols.to, rows.from, rows.to, st.airObjectBase[i], 0, cols.beyond, rows.beyond};
+  return {cols.from, cols.to, rows.from, rows.to, st.airObjectBase[i], 0, 0, cols.beyond, rows.beyond};
 }
 
 void StageGroundIndex::Build(const Stage& st) {
+  version_ = NextVersion();
   width_ = st.mapWidth > 0 && st.mapDepth > 0 ? st.mapWidth : 0;
   depth_ = width_ > 0 ? st.mapDepth : 0;
   // 1. Empty squares: over the main grid a table of them, the rest kept for later use.
@@ -82,6 +168,7 @@ void StageGroundIndex::Build(const Stage& st) {
   for (Square& square : table_) {
     square.objects.clear();
     square.lowestBase = INT32_MAX;
+    square.tree.stale = true;
   }
   for (auto it = far_.begin(); it != far_.end();) {
     const auto next = std::next(it);
@@ -99,11 +186,16 @@ void StageGroundIndex::Build(const Stage& st) {
   for (std::size_t i = 0; i < n; ++i) {
     own_[i] = OwnOf(st, i);
     const std::span<const std::int16_t> cells = st.airObjectHeightMaps[i].Cells();
-    if (!cells.empty()) own_[i].heightBound = *std::max_element(cells.begin(), cells.end());
+    if (!cells.empty()) {
+      const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
+      own_[i].heightLow = *low, own_[i].heightBound = *high;
+    }
     Place(static_cast<std::int32_t>(i), Own{}, own_[i]);
   }
   BuildBeyond(st);
   passerRowsFound_ = false;
+  lineEnds_.clear();
+  lineEndsHeld_ = 0;
 }
 
 void StageGroundIndex::AirObjectMoved(std::size_t i) {
@@ -126,14 +218,24 @@ void StageGroundIndex::Refresh(const Stage& st) {
     Own& now = own_[i];
     now = OwnOf(st, i);
     now.heightBound = was.heightBound;  // the cells move with the object
+    now.heightLow = was.heightLow;
     beyondMoved = beyondMoved || was.colsBeyond || was.rowsBeyond || now.colsBeyond || now.rowsBeyond;
-    if (std::tie(was.col0, was.col1, was.row0, was.row1) != std::tie(now.col0, now.col1, now.row0, now.row1)) {
+    const bool placed =
+        std::tie(was.col0, was.col1, was.row0, was.row1) != std::tie(now.col0, now.col1, now.row0, now.row1);
+    if (placed) {
       Place(object, was, now);
       if (!was.Empty()) RowsChanged(was.row0, was.row1 - 1);
       if (!now.Empty()) RowsChanged(now.row0, now.row1 - 1);
     }
+    // The trees of the squares it stays in hold its old place or base.
+    if (placed || now.base != was.base) Restale(now);
     // The squares it entered took its new base; those it stayed in may need it too.
     if (now.base < was.base) Lowered(now);
+  }
+  if (!moved_.empty()) {
+    version_ = NextVersion();
+    lineEnds_.clear();
+    lineEndsHeld_ = 0;
   }
   moved_.clear();
   if (beyondMoved) BuildBeyond(st);
@@ -157,6 +259,7 @@ void StageGroundIndex::Enter(std::int32_t sx, std::int32_t sy, std::int32_t obje
   const auto at = std::lower_bound(objects.begin(), objects.end(), object);
   if (at != objects.end() && *at == object) return;
   objects.insert(at, object);
+  square->tree.stale = true;
   ++entries_;
 }
 
@@ -167,6 +270,7 @@ void StageGroundIndex::Leave(std::int32_t sx, std::int32_t sy, std::int32_t obje
   const auto at = std::lower_bound(objects.begin(), objects.end(), object);
   if (at == objects.end() || *at != object) return;
   objects.erase(at);
+  square->tree.stale = true;
   --entries_;
   if (!objects.empty()) return;
   square->lowestBase = INT32_MAX;
@@ -212,6 +316,162 @@ void StageGroundIndex::BuildBeyond(const Stage& st) {
   overCols_.Build(overColsScratch_);
 }
 
+// The main grid's cell (the outside height beyond it), then the air objects over their own
+// cells in object order, then the best of those beyond their grids: only a strictly higher
+// surface wins, so of equal ones the main grid's, then the lowest object number, stands.
+// An object is read only while it could still beat what was found: the first of those that
+// can reach highest first, then the others whose bound could still beat or tie it.
+StageGround StageGroundIndex::GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const {
+  const bool inside = col >= 0 && col < width_ && row >= 0 && row < depth_;
+  StageGround best{OutsideHeight, 0, 0};
+  if (inside) best = {st.heightMap.At(row, col), st.slopeMap.At(row, col), st.floorMap.At(row, col)};
+  std::int32_t winner = -1;
+  const auto read = [&](std::int32_t object) {
+    const std::int32_t surface = StageAir::Surface(st, static_cast<std::size_t>(object), col, row);
+    if (surface > best.height || (surface == best.height && winner >= 0 && object < winner)) {
+      best.height = surface;
+      winner = object;
+    }
+  };
+  // A body whose top lies below every underside of the square reads none of them.
+  const Square* square = SquareOf(col, row);
+  if (square != nullptr && 2.0 * square->lowestBase < top && Treed(*square)) {
+    // Only objects whose key beats that of the best so far can beat it.
+    std::uint64_t bar = KeyOf(best.height, 0);
+    const auto enter = [&](const Tree::Node& node) { return node.key > bar && 2.0 * node.lowestBase < top; };
+    const auto higher = [](const Tree::Node& a, const Tree::Node& b) { return a.key >= b.key; };
+    TreeOf(*square, col, row).Any(col, row, enter, higher, [&](const Tree::Item& item) {
+      if (item.key > bar && 2.0 * item.base < top) {
+        read(item.object);
+        bar = KeyOf(best.height, std::max(winner, 0));
+      }
+      return false;
+    });
+  } else if (square != nullptr && 2.0 * square->lowestBase < top) {
+    // The highest a surface of an object below the top (a ceiling's grid is not read) can be.
+    const auto reach = [&](std::int32_t object, std::int32_t* bound) {
+      const Own& o = own_[static_cast<std::size_t>(object)];
+      if (!o.Covers(col, row) || !(2.0 * o.base < top)) return false;
+      *bound = o.Reach();
+      return true;
+    };
+    std::int32_t first = -1, highest = 0;
+    for (const std::int32_t object : square->objects) {
+      std::int32_t bound = 0;
+      if (reach(object, &bound) && (first < 0 || bound > highest)) {
+        first = object;
+        highest = bound;
+      }
+    }
+    if (first >= 0 && highest >= best.height) {
+      read(first);
+      // The others with the highest bound come after `first`, so they cannot win a tie
+      // with it; below that bound, those that can beat or tie the best are read.
+      if (best.height < highest)
+        for (const std::int32_t object : square->objects) {
+          std::int32_t bound = 0;
+          if (object == first || !reach(object, &bound)) continue;
+          if (bound > best.height || (bound == best.height && winner >= 0 && object < winner)) read(object);
+        }
+    }
+  }
+  if (winner >= 0) {
+    const auto i = static_cast<std::size_t>(winner);
+    const std::int32_t r = row - st.airObjectRow[i], c = col - st.airObjectCol[i];
+    best.slope = i < st.airObjectSlopeMaps.size() ? st.airObjectSlopeMaps[i].At(r, c) : 0;
+    best.floor = i < st.airObjectFloorMaps.size() ? st.airObjectFloorMaps[i].At(r, c) : 0;
+  }
+  const BeyondBest beyond = beyondBelow(*this, col, row, top);
+  if (beyond.object >= 0 && (beyond.base > best.height || (beyond.base == best.height && beyond.object < winner)))
+    best = {beyond.base, 0, 0};
+  return best;
+}
+
+// The lowest underside at or above the body top, of the objects over their own cells and
+// of those beyond; the main grid has no ceiling.
+std::int32_t StageGroundIndex::CeilingAt(const Stage&, std::int32_t col, std::int32_t row, double top) const {
+  std::int32_t result = CeilingNone;
+  const Square* square = SquareOf(col, row);
+  if (square != nullptr && Treed(*square)) {
+    // Lower undersides first; a node with none at or above the top, or none below the
+    // lowest found, is passed by.
+    const auto enter = [&](const Tree::Node& node) {
+      return 2.0 * node.highestBase >= top && node.lowestBase < result;
+    };
+    const auto lower = [](const Tree::Node& a, const Tree::Node& b) { return a.lowestBase <= b.lowestBase; };
+    TreeOf(*square, col, row).Any(col, row, enter, lower, [&](const Tree::Item& item) {
+      if (2.0 * item.base >= top && item.base < result) result = item.base;
+      return false;
+    });
+  } else if (square != nullptr) {
+    for (const std::int32_t object : square->objects) {
+      const Own& o = own_[static_cast<std::size_t>(object)];
+      if (o.Covers(col, row) && 2.0 * o.base >= top && o.base < result) result = o.base;
+    }
+  }
+  ForEachRun(col, row, [&](const Run& run) {
+    const auto* at = std::partition_point(run.begin, run.end, [&](const Beyond& k) { return 2.0 * k.base < top; });
+    if (at != run.end && at->base < result) result = at->base;
+  });
+  return result;
+}
+
+std::int64_t StageGroundIndex::SameCells(const Stage& st, std::int32_t col, std::int32_t row, bool alongRow,
+                                         bool forward) const {
+  const bool inside = col >= 0 && col < width_ && row >= 0 && row < depth_;
+  const std::int32_t height = inside ? st.heightMap.At(row, col) : OutsideHeight;
+  // An object over the cell that can rise above the ground there reads its own cells.
+  if (AnyCover(col, row, [&](std::int32_t object) { return own_[static_cast<std::size_t>(object)].Reach() > height; }))
+    return 1;
+  const std::int64_t across = alongRow ? row : col, at = alongRow ? col : row;
+  const std::int64_t key = across * 2 + (alongRow ? 1 : 0);
+  auto found = lineEnds_.find(key);
+  if (found == lineEnds_.end()) {
+    if (lineEndsHeld_ > (std::size_t{1} << 22)) {
+      lineEnds_.clear();
+      lineEndsHeld_ = 0;
+    }
+    std::vector<std::int64_t>& ends = lineEnds_[key];
+    // A box of cells crossing the line adds its two ends along it.
+    const auto box = [&](std::int64_t col0, std::int64_t col1, std::int64_t row0, std::int64_t row1) {
+      if (col0 >= col1 || row0 >= row1) return;
+      const std::int64_t from = alongRow ? row0 : col0, to = alongRow ? row1 : col1;
+      if (across < from || across >= to) return;
+      ends.push_back(alongRow ? col0 : row0);
+      ends.push_back(alongRow ? col1 : row1);
+    };
+    constexpr std::int64_t kAll = INT64_MAX / 4;
+    box(0, width_, 0, depth_);
+    for (const Own& o : own_) {
+      box(o.col0, o.col1, o.row0, o.row1);
+      if (o.colsBeyond) box(0, kAll, o.row0, o.row1);
+      if (o.rowsBeyond) box(o.col0, o.col1, 0, kAll);
+      if (o.colsBeyond && o.rowsBeyond) box(0, kAll, 0, kAll);
+    }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    lineEndsHeld_ += ends.size() + 1;
+    found = lineEnds_.find(key);
+  }
+  const std::vector<std::int64_t>& ends = found->second;
+  const auto next = std::upper_bound(ends.begin(), ends.end(), at);
+  std::int64_t same = INT64_MAX;
+  if (forward && next != ends.end()) same = *next - at;
+  if (!forward && next != ends.begin()) same = at - next[-1] + 1;
+  if (!inside) return same;
+  // In the grid, as far as its cells hold what this one does (a few dozen at most).
+  const std::int64_t most = std::min<std::int64_t>(same, 64), step = forward ? 1 : -1;
+  std::int64_t n = 1;
+  for (; n < most; ++n) {
+    const auto c = static_cast<std::int32_t>(alongRow ? col + n * step : col),
+               r = static_cast<std::int32_t>(alongRow ? row : row + n * step);
+    if (st.heightMap.At(r, c) != height || st.slopeMap.At(r, c) != st.slopeMap.At(row, col) ||
+        st.floorMap.At(r, c) != st.floorMap.At(row, col))
+      break;
+  }
+  return n;
+}
+
 void StageGroundIndex::RowsChanged(std::int32_t first, std::int32_t last) {
   if (!passerRowsFound_) return;
   first = std::max(first, 0);
@@ -230,12 +490,10 @@ bool StageGroundIndex::PasserRowWalkable(const Stage& st, std::int32_t row) cons
     const auto col = static_cast<std::int32_t>(c);
     if (heights[c] > 255) return false;
     if (st.floorMap.At(row, col) == 0) continue;
-    bool plain = false;
-    ForEachCover(st, col, row, [&](std::int32_t object) {
+    const bool plain = AnyCover(col, row, [&](std::int32_t object) {
       const auto i = static_cast<std::size_t>(object);
-      if (i < st.airObjectFloorMaps.size() &&
-          st.airObjectFloorMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) == 0)
-        plain = true;
+      return i < st.airObjectFloorMaps.size() &&
+             st.airObjectFloorMaps[i].At(row - st.airObjectRow[i], col - st.airObjectCol[i]) == 0;
     });
     if (!plain) return false;
   }

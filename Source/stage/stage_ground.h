@@ -14,15 +14,20 @@
 //    every column over their own rows (every row over their own columns). A cell finds its
 //    objects beyond as a few runs ordered by base, whatever their number.
 // Each object also keeps a bound of its heights (its highest cell, or higher once a cell
-// was lowered), so a query reads the grid of the object that can reach highest first and
-// then only those that could still beat it. Rewriting cells only raises that bound; a
-// shifted object moves its own entries only, in the squares it leaves and enters, and the
-// objects beyond (a few) are listed again when one of them moves. So the index takes memory
-// in proportion to the objects' own cells at most, a change costs in proportion to what
-// changed, and the storage serves from frame to frame.
+// was lowered), so a query reads the grid of an object only when it could still beat what
+// was found. A square that many objects overlap keeps them in a tree as well, by where they
+// lie over it and by their undersides, each node with the highest any of its objects can
+// reach: a cell reads only the objects over it that could answer, the one that can reach
+// highest first, however many are stacked there. Rewriting cells only raises that bound; a
+// shifted object moves its own entries only, in the squares it leaves and enters, and marks
+// its squares' trees to be made again when next read; the objects beyond (a few) are
+// listed again when one of them moves. So the index takes memory in proportion to the
+// objects' own cells at most, a change costs in proportion to what changed, and the storage
+// serves from frame to frame.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +66,23 @@ class StageGroundIndex {
   void RowsChanged(std::int32_t first, std::int32_t last);
   // Cells of air object i now hold `height`.
   void AirHeightWritten(std::size_t i, std::int32_t height) {
-    if (i < own_.size()) own_[i].heightBound = std::max(own_[i].heightBound, height);
+    if (i >= own_.size()) return;
+    version_ = NextVersion();
+    own_[i].heightLow = std::min(own_[i].heightLow, height);
+    if (height <= own_[i].heightBound) return;
+    own_[i].heightBound = height;
+    Restale(own_[i]);
   }
+  // No cell of air object i's height grid lies outside [low, high] (as indexed).
+  struct Heights {
+    std::int32_t low, high;
+  };
+  Heights HeightsOf(std::size_t i) const {
+    return i < own_.size() ? Heights{own_[i].heightLow, own_[i].heightBound} : Heights{INT16_MIN, INT16_MAX};
+  }
+  // Changes with every change the index follows, and differs between indexes (one count
+  // for the whole program): the same number, the same air objects of the same stage.
+  std::uint64_t Version() const { return version_; }
   // Whether objects have moved since the last Refresh, and bringing the index up to them.
   bool Behind() const { return !moved_.empty(); }
   void Refresh(const Stage& st);
@@ -72,11 +92,30 @@ class StageGroundIndex {
   StageGround GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
   std::int32_t CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
 
-  // Calls f(object number) for each air object whose own grid lies on the cell, in object
-  // order; the caller reads the object's grids as it needs them (defined with the
-  // air-object readers, stage_air.h).
+  // Calls f(object number) for each air object whose own grid lies on the cell, in no
+  // order; the caller reads the object's grids as it needs them. With AnyCover the walk
+  // stops at the first object for which f gives true, and says whether there was one.
   template <class F>
-  void ForEachCover(const Stage& st, std::int32_t col, std::int32_t row, F&& f) const;
+  void ForEachCover(std::int32_t col, std::int32_t row, F&& f) const {
+    AnyCover(col, row, [&](std::int32_t object) {
+      f(object);
+      return false;
+    });
+  }
+  template <class F>
+  bool AnyCover(std::int32_t col, std::int32_t row, F&& f) const {
+    const Square* square = SquareOf(col, row);
+    if (square == nullptr) return false;
+    if (!Treed(*square)) {
+      for (const std::int32_t object : square->objects)
+        if (own_[static_cast<std::size_t>(object)].Covers(col, row) && f(object)) return true;
+      return false;
+    }
+    const Tree& tree = TreeOf(*square, col, row);
+    const auto any = [](const Tree::Node&) { return true; };
+    const auto either = [](const Tree::Node&, const Tree::Node&) { return true; };
+    return tree.Any(col, row, any, either, [&](const Tree::Item& item) { return f(item.object); });
+  }
   // Calls f(const Run&) for each run of the air objects that cover the cell beyond their
   // own grids; no object lies in two runs of one cell.
   template <class F>
@@ -90,6 +129,15 @@ class StageGroundIndex {
   // each cell with a floor covered by an air object with plain floor there. Found on the
   // first call after the index is made, then again for the rows changed since.
   const std::vector<int>& PasserRows(const Stage& st) const;
+
+  // How many cells from (col, row) on, along its row (alongRow) or its column, forward
+  // (to higher columns or rows) or back, read as it does for every ground and ceiling
+  // query: 1 under an air object that could rise above the ground there (the main grid's
+  // cell, or the outside height); else up to the cell where the grid or the cells of any
+  // air object (its own, or those it covers beyond them) start or end along the line, and
+  // in the grid as far as its cells hold the same (a few dozen at most). A walk along
+  // such cells passes them at once.
+  std::int64_t SameCells(const Stage& st, std::int32_t col, std::int32_t row, bool alongRow, bool forward) const;
 
   // Entries of the squares (one per object and square it overlaps) and of the objects beyond.
   std::size_t EntryCount() const { return entries_; }
@@ -125,13 +173,15 @@ class StageGroundIndex {
 
   // An air object's own cells, columns [col0, col1) by rows [row0, row1), whether it
   // reaches every column (row) from 0 up beyond them, and no cell of its grid higher than
-  // heightBound.
+  // heightBound or lower than heightLow.
   struct Own {
     std::int32_t col0 = 0, col1 = 0, row0 = 0, row1 = 0;
     std::int32_t base = 0;
     std::int32_t heightBound = 0;
+    std::int32_t heightLow = 0;
     bool colsBeyond = false, rowsBeyond = false;
     bool Empty() const { return col0 >= col1 || row0 >= row1; }
+    std::int32_t Reach() const { return base + heightBound; }
     bool Covers(std::int32_t col, std::int32_t row) const {
       return col >= col0 && col < col1 && row >= row0 && row < row1;
     }
@@ -142,12 +192,79 @@ class StageGroundIndex {
   static std::uint64_t SquareKey(std::int32_t sx, std::int32_t sy) {
     return (std::uint64_t{static_cast<std::uint32_t>(sy)} << 32) | static_cast<std::uint32_t>(sx);
   }
+  // The objects of a square that many overlap, as a tree: each node holds a run of the
+  // items (an object, the part of the square it covers, its base and the highest it can
+  // reach), the box they cover, their lowest and highest base and the greatest key (the
+  // highest reach, then the lowest number) among them. A node's items are split by where
+  // they lie, or, where they all lie alike, by base.
+  class Tree {
+   public:
+    struct Item {
+      std::int32_t object;
+      std::int32_t col0, col1, row0, row1;
+      std::int32_t base;
+      std::uint64_t key;
+    };
+    struct Node {
+      std::int32_t col0, col1, row0, row1;
+      std::int32_t lowestBase, highestBase;
+      std::uint64_t key;
+      std::uint32_t begin, end;  // its items
+      std::uint32_t second;      // its second child (the first follows it); 0 for a leaf
+      bool Holds(std::int32_t col, std::int32_t row) const {
+        return col >= col0 && col < col1 && row >= row0 && row < row1;
+      }
+    };
+    bool stale = true;
+    std::vector<Item> items;
+    std::vector<Node> nodes;
+
+    // Calls f on the items over the cell in the nodes that `enter` lets in (those it does
+    // not, and their children, are passed by), a node's child first that `first(a, b)`
+    // puts before the other, until f gives true; says whether it did.
+    template <class Enter, class First, class F>
+    bool Any(std::int32_t col, std::int32_t row, Enter enter, First first, F f) const {
+      std::uint32_t stack[64];
+      int top = 0;
+      stack[top++] = 0;
+      while (top > 0) {
+        const Node& node = nodes[stack[--top]];
+        if (!node.Holds(col, row) || !enter(node)) continue;
+        if (node.second == 0) {
+          for (std::uint32_t k = node.begin; k < node.end; ++k) {
+            const Item& item = items[k];
+            if (col >= item.col0 && col < item.col1 && row >= item.row0 && row < item.row1 && f(item)) return true;
+          }
+          continue;
+        }
+        const auto a = static_cast<std::uint32_t>(&node - nodes.data()) + 1, b = node.second;
+        const bool aFirst = first(nodes[a], nodes[b]);
+        stack[top++] = aFirst ? b : a;
+        stack[top++] = aFirst ? a : b;
+      }
+      return false;
+    }
+    void Build(std::uint32_t begin, std::uint32_t end);
+  };
+  // A key orders objects by the highest they can reach, then by the lowest number.
+  static std::uint64_t KeyOf(std::int32_t reach, std::int32_t object) {
+    return (std::uint64_t{static_cast<std::uint32_t>(reach) ^ 0x80000000u} << 32) |
+           (0xFFFFFFFFu - static_cast<std::uint32_t>(object));
+  }
   // The objects overlapping a square, in object order, and a base at or below each of
-  // theirs (below every one since the square was last empty).
+  // theirs (below every one since the square was last empty); with more than kTreeObjects
+  // of them, their tree too.
+  static constexpr std::size_t kTreeObjects = 16;
   struct Square {
     std::vector<std::int32_t> objects;
     std::int32_t lowestBase = INT32_MAX;
+    mutable Tree tree;
   };
+  static bool Treed(const Square& square) { return square.objects.size() > kTreeObjects; }
+  // The square's tree, made again first when it is stale; (col, row) is a cell of it.
+  const Tree& TreeOf(const Square& square, std::int32_t col, std::int32_t row) const;
+  // Marks the trees of the squares object i overlaps (as indexed) to be made again.
+  void Restale(const Own& o);
   // Square (sx, sy), one of the table's or not, and the cell's square; null when no object
   // lies there.
   bool InTable(std::int32_t sx, std::int32_t sy) const {
@@ -177,6 +294,11 @@ class StageGroundIndex {
   bool PasserRowWalkable(const Stage& st, std::int32_t row) const;
 
   std::int32_t width_ = 0, depth_ = 0;
+  static std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+  std::uint64_t version_ = NextVersion();
   std::vector<Own> own_;  // as indexed, one per air object
   std::int32_t tableWidth_ = 0, tableDepth_ = 0;
   std::vector<Square> table_;  // the squares over the main grid
@@ -189,6 +311,10 @@ class StageGroundIndex {
   std::vector<Beyond> both_;
   Bands overRows_, overCols_;
   std::vector<Bands::Interval> overRowsScratch_, overColsScratch_;
+  // The places along a line of cells (a row, or a column) where the grid or an object's
+  // cells start or end, sorted; found when first asked, kept until an object moves.
+  mutable std::unordered_map<std::int64_t, std::vector<std::int64_t>> lineEnds_;
+  mutable std::size_t lineEndsHeld_ = 0;
   // The passer rows: found once, then again only for the rows marked since.
   mutable bool passerRowsFound_ = false;
   mutable std::vector<int> passerRows_;

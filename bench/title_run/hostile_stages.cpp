@@ -62,7 +62,7 @@ constexpr unsigned kChildCpuCap = 120;
 
 // The stage file's text made by `make` from the shipped one.
 Case textKind(const char* name, std::function<std::string(const std::string&)> make, double ratio = 3) {
-  return {name, ratio, false, [make](const fs::path& game, const std::string& shipped) {
+  return {name, ratio, false, false, [make](const fs::path& game, const std::string& shipped) {
             HostileStage::WriteFile(game / HostileStage::kStageFile, make(shipped));
           }};
 }
@@ -352,6 +352,21 @@ int HostileStages(const char* self, int runs, const std::string& only) {
                 f.frameMs, ratio, f.worstMs, catalogue, f.cutShort ? "  (cut short)" : "",
                 misses.empty() ? "" : "  MISSED:", misses.c_str());
   }
+  // The worst of the generated air-object layouts, by median and by longest frame.
+  const Case* slowest = nullptr;
+  const Case* longest = nullptr;
+  double slowestMs = 0, longestMs = 0;
+  int generated = 0;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (!all[k].generated || !figures[k].played) continue;
+    ++generated;
+    if (!slowest || figures[k].frameMs > slowestMs) slowest = &all[k], slowestMs = figures[k].frameMs;
+    if (!longest || figures[k].worstMs > longestMs) longest = &all[k], longestMs = figures[k].worstMs;
+  }
+  if (generated > 0)
+    std::printf("\nworst of %d generated air-object layouts: median %.2fx shipped (%s), longest frame %.2f ms (%s)\n",
+                generated, reference > 0 ? slowestMs / reference : 0, slowest->name.c_str(), longestMs,
+                longest->name.c_str());
   return missed ? 2 : 0;
 }
 

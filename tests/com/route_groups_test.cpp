@@ -83,6 +83,7 @@ TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
       const auto width = static_cast<std::size_t>(shape == 1 ? 0 : 1 + draw(k.maxSide));
       st.airObjectHeightMaps[i] = Grid16(depth, width, static_cast<std::int16_t>(draw(30)));
     }
+    st.TerrainChanged();
     for (int s = 0; s < k.count; s += std::max(1, k.count / 15)) {
       SearchGroup(*com, s);
       ASSERT_EQ(com->visitedPlatforms, groupByEveryPair(st, s, S().boxHeight)) << k.count << " objects, from " << s;

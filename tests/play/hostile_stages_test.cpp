@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "support/sound_recorder.h"
 #include "support/stage_bloat.h"
 #include "support/stage_hostile.h"
+#include "support/stage_hostile_air.h"
 #include "support/versus_match.h"
 
 namespace {
@@ -125,7 +127,18 @@ TEST(HostileLargeTerrainScripts, ColumnsAndAWholeGridEveryFrame) {
 // Scenery and air objects at their raised limits.
 TEST(HostileObjectLimits, SceneryAndAirObjectsAtTheirLimits) {
   Play("1024 scenery objects");
-  Play("1024 air objects");
+  Play(std::to_string(StageMaxAirObjects) + " air objects");
+}
+
+// The generated air-object layouts at the limits: the first of each kind, still and
+// moving, and the first random mixes.
+TEST(HostileAirLayouts, OneOfEachKindAtTheLimits) {
+  std::vector<std::string> kinds;
+  for (const HostileAir::Layout& layout : HostileAir::Layouts(1)) {
+    if (std::find(kinds.begin(), kinds.end(), layout.kind) != kinds.end()) continue;
+    kinds.push_back(layout.kind);
+    Play("air: " + layout.name);
+  }
 }
 
 TEST(HostilePictures, AtAndPastTheLimit) {

@@ -6,6 +6,7 @@
 // read at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "stage_walk.h"
 #include "support/stage_bloat.h"
 #include "support/stage_crowd.h"
+#include "support/stage_hostile_air.h"
 
 namespace {
 
@@ -110,6 +112,57 @@ TEST_F(StageGroundLimits, ObjectsOverTheGridAndInsideItAnswerAsTheWalk) {
   ExpectAnswersOfTheWalk(1, false, kCap);
   WriteWideStage(200, 200, 600, 2);
   ExpectAnswersOfTheWalk(1, false, kCap);
+}
+
+// The generated layouts at the limits, one of each kind as the file places them, added to
+// the busiest versus stage: every query answers as the walk, and the cells that a walk
+// along a row or a column passes at once (SameCells) answer as the first of them, at
+// every height.
+TEST_F(StageGroundLimits, GeneratedLayoutsAnswerAsTheWalkAndSameCellsAlike) {
+  std::ifstream shipped(std::string(VANTORILE_GAME_DIR) + "/Stages/DuelStage2.txt", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  std::vector<std::string> kinds;
+  for (const HostileAir::Layout& layout : HostileAir::Layouts(1)) {
+    if (std::find(kinds.begin(), kinds.end(), layout.kind) != kinds.end()) continue;
+    kinds.push_back(layout.kind);
+    SCOPED_TRACE(layout.name);
+    WriteRaw("Stages/DuelStage2.txt", HostileAir::WithLayout(bytes, layout));
+    Stage st(2, 0, true, false);
+    ASSERT_EQ(st.loadError, 0);
+    st.verticalSlack = 0;
+    const std::vector<std::int32_t> cols = CellsAcross(st.mapWidth, 5, 7), rows = CellsAcross(st.mapDepth, 5, 5);
+    EXPECT_EQ(WalkDifferences(st, cols, rows, {-100.0, 0.0, 30.0, 61.0, 200.0}), 0);
+    const StageGroundIndex& index = st.Ground();
+    constexpr double kHeights[] = {-100.0, 0.0, 30.0, 61.0, 200.0};
+    int differ = 0;
+    for (const std::int32_t row : CellsAcross(st.mapDepth, 3, 6)) {
+      for (const std::int32_t col : CellsAcross(st.mapWidth, 3, 9)) {
+        if (std::abs(col) > 100000 || std::abs(row) > 100000) continue;
+        WalkAnswer want[std::size(kHeights)];
+        for (std::size_t h = 0; h < std::size(kHeights); ++h) want[h] = WalkGround(st, col, row, kHeights[h], 10);
+        for (const bool alongRow : {true, false}) {
+          for (const bool forward : {true, false}) {
+            const std::int64_t same = index.SameCells(st, col, row, alongRow, forward);
+            ASSERT_GE(same, 1);
+            // The first cells and the last of those said alike, and a few between.
+            const std::int64_t most = std::min<std::int64_t>(same, 100000);
+            for (std::int64_t k = 1; k < most;
+                 k += k < 16 || k + 16 >= most ? 1 : std::max<std::int64_t>(1, most / 8)) {
+              const std::int64_t step = forward ? k : -k;
+              const auto c = static_cast<std::int32_t>(alongRow ? col + step : col),
+                         r = static_cast<std::int32_t>(alongRow ? row : row + step);
+              for (std::size_t h = 0; h < std::size(kHeights); ++h)
+                if (WalkGround(st, c, r, kHeights[h], 10) != want[h] && ++differ <= 5)
+                  ADD_FAILURE() << "cell (" << c << ", " << r << ") at z " << kHeights[h] << " is not as (" << col
+                                << ", " << row << "), " << same << " said alike";
+            }
+          }
+        }
+      }
+    }
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 TEST_F(StageGroundLimits, AStageFilePastTheLimitIsNotRead) {

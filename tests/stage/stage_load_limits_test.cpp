@@ -45,8 +45,9 @@ TEST_F(StageLoadLimits, EachKindOfRowIsReadUpToItsLimit) {
     std::string row;
     std::function<std::size_t(const Stage&)> count;
   } cases[] = {
-      // Scenery and air objects cost drawing and terrain cells, not bodies: 1024 each.
-      {"AIROBJECTCOORDINATE", 1024, "a,0,0,0,", [](const Stage& s) { return s.airObjectCol.size(); }},
+      // Scenery costs drawing, not bodies: 1024. Air objects are the platforms the
+      // computer fighters walk round: 256.
+      {"AIROBJECTCOORDINATE", 256, "a,0,0,0,", [](const Stage& s) { return s.airObjectCol.size(); }},
       {"OBJECTDATA", 1024, "o,1,2,3,4,0,0,0,0,1,1,1,", [](const Stage& s) { return s.objectSrcX.size(); }},
       {"AREACHANGE", 64, "c,", [](const Stage& s) { return s.areaChangeCol1.size(); }},
       {"STANDPOINT", 64, "p,", [](const Stage& s) { return s.standPointCol.size(); }},
@@ -172,14 +173,8 @@ TEST_F(StageLoadLimits, GridsCountTheCellsTheirRowsHold) {
       {"the main grid, 2113 x 1985, one cell past", 2113, 1985, 0, {}, "HEIGHT", {}},
       {"64 air objects of 128 x 128", 4, 4, 64, {{128, 128}}, nullptr, {128, 128}},
       {"one of 1 x 1, then 64 of 128 x 128", 4, 4, 65, {{1, 1}, {128, 128}}, "AIROBJECTHEIGHT", {128, 127}},
-      {"1024 strips of 1 x 1024", 4, 4, 1024, {{1, 1024}}, nullptr, {1, 1024}},
-      {"one strip of 1 x 1025, then 1023 of 1 x 1024",
-       4,
-       4,
-       1024,
-       {{1, 1025}, {1, 1024}},
-       "AIROBJECTHEIGHT",
-       {1, 1023}},
+      {"256 strips of 1 x 4096", 4, 4, 256, {{1, 4096}}, nullptr, {1, 4096}},
+      {"one strip of 1 x 4097, then 255 of 1 x 4096", 4, 4, 256, {{1, 4097}, {1, 4096}}, "AIROBJECTHEIGHT", {1, 4095}},
   };
   int stageNo = 30;
   for (const Case& c : cases) {
@@ -383,9 +378,10 @@ TEST_F(HostileStages, MillionsOfSceneryRowsKeepTheStagesOwnFirst) {
           " are read");
 }
 
-// A stage at the raised limits: 1024 scenery objects and 1024 air objects of 16 x 16 cells
-// each (sections added at the end win), loaded into play within the child's caps.
-TEST_F(HostileStages, AThousandSceneryAndAirObjectsLoadIntoPlay) {
+// A stage at the raised limits: 1024 scenery objects and as many air objects as a stage
+// holds, of 16 x 16 cells each (sections added at the end win), loaded into play within
+// the child's caps.
+TEST_F(HostileStages, AThousandSceneryAndTheMostAirObjectsLoadIntoPlay) {
   const auto hex = [](int v) {
     char text[16];
     std::snprintf(text, sizeof text, "%X", v);
@@ -398,19 +394,18 @@ TEST_F(HostileStages, AThousandSceneryAndAirObjectsLoadIntoPlay) {
     text += "#" + name + "END#\r\n";
   };
   std::vector<std::string> scenery, places;
-  for (int i = 0; i < 1024; ++i) {
-    scenery.push_back("o,0,0,8,8," + hex(i % 2) + "," + hex(i % 40) + ",5,0,1,1,1,");
+  for (int i = 0; i < 1024; ++i) scenery.push_back("o,0,0,8,8," + hex(i % 2) + "," + hex(i % 40) + ",5,0,1,1,1,");
+  for (int i = 0; i < StageMaxAirObjects; ++i)
     places.push_back("a," + hex(i % 40) + "," + hex(i % 20) + "," + hex(i % 60) + ",");
-  }
   section("OBJECTDATA", scenery);
   section("AIROBJECTCOORDINATE", places);
   for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
-    for (int i = 0; i < 1024; ++i) section(kind, GridRows(16, 16));
+    for (int i = 0; i < StageMaxAirObjects; ++i) section(kind, GridRows(16, 16));
   ExpectLoadsIntoPlay(
       text,
       [](const Stage& s) {
-        return Is(s.objectSrcX, 1024) && Is(s.airObjectCol, 1024) && s.airObjectHeightMaps.back().size() == 16 &&
-               s.airObjectFloorMaps.back().Width() == 16;
+        return Is(s.objectSrcX, 1024) && Is(s.airObjectCol, StageMaxAirObjects) &&
+               s.airObjectHeightMaps.back().size() == 16 && s.airObjectFloorMaps.back().Width() == 16;
       },
       "characters");
 }

@@ -1,17 +1,20 @@
 // The hostile versus stages, their files and the game folders they are written into.
 #include "support/stage_hostile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/wave_file.h"
 #include "platform/bmp_reader.h"
 #include "stage/stage.h"
 #include "support/bmp_file.h"
 #include "support/stage_bloat.h"
+#include "support/stage_hostile_air.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +27,8 @@ void put(std::string& s, std::uint32_t v, int bytes) {
 }
 
 // The stage file's text made by `make` from the shipped one.
-Case textCase(const char* name, double ratio, std::function<std::string(const std::string&)> make) {
-  return {name, ratio, false,
+Case textCase(std::string name, double ratio, std::function<std::string(const std::string&)> make) {
+  return {std::move(name), ratio, false, false,
           [make](const fs::path& game, const std::string& shipped) { WriteFile(game / kStageFile, make(shipped)); }};
 }
 
@@ -171,39 +174,50 @@ std::vector<Case> Cases(const Scale& scale) {
           "2048 x 2048 grid, a whole-grid row and a one-cell row", 16,
           [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::WholeGridAndOneCell()); }),
       textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
-      textCase("1024 air objects 2 x 2", 16,
+      textCase(std::to_string(StageMaxAirObjects) + " air objects 2 x 2", 16,
                [](const std::string& t) {
                  // As many added as bring the stage's own to the limit.
                  const int own = StageBloat::SectionRows(t, "AIROBJECTCOORDINATE");
                  return StageBloat::WithAirObjects(t, {StageMaxAirObjects - own, 2, 2, false, false});
                }),
   };
-  cases.push_back({"pictures at the limit (2048 x 2048)", 3, false, [](const fs::path& game, const std::string& t) {
-                     WriteFile(game / kStageFile, t);
-                     writePictures(game, 2048);
-                   }});
-  cases.push_back({"pictures past the limit (4096 x 4096)", 3, false, [](const fs::path& game, const std::string& t) {
-                     WriteFile(game / kStageFile, t);
-                     writePictures(game, 4096);
-                   }});
+  std::vector<std::string> kinds;
+  for (HostileAir::Layout& layout : HostileAir::Layouts(scale.airSeeds)) {
+    if (!scale.everyAirLayout && std::find(kinds.begin(), kinds.end(), layout.kind) != kinds.end()) continue;
+    kinds.push_back(layout.kind);
+    cases.push_back(
+        {"air: " + layout.name, layout.frameRatio, false, true, [layout](const fs::path& game, const std::string& t) {
+           WriteFile(game / kStageFile, HostileAir::WithLayout(t, layout));
+         }});
+  }
   cases.push_back(
-      {"pictures of a 64-byte header (4096 x 4096)", 3, false, [](const fs::path& game, const std::string& t) {
+      {"pictures at the limit (2048 x 2048)", 3, false, false, [](const fs::path& game, const std::string& t) {
+         WriteFile(game / kStageFile, t);
+         writePictures(game, 2048);
+       }});
+  cases.push_back(
+      {"pictures past the limit (4096 x 4096)", 3, false, false, [](const fs::path& game, const std::string& t) {
+         WriteFile(game / kStageFile, t);
+         writePictures(game, 4096);
+       }});
+  cases.push_back(
+      {"pictures of a 64-byte header (4096 x 4096)", 3, false, false, [](const fs::path& game, const std::string& t) {
          WriteFile(game / kStageFile, t);
          writeOddlyHeadedPictures(game, 4096);
        }});
   const int spellings = scale.soundSpellings;
-  cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false,
+  cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false, false,
                    [spellings](const fs::path& game, const std::string& t) {
                      WriteWave(game / "Sounds/stage_large.wav", WaveFileMaxBytes);
                      WriteFile(game / kStageFile, StageBloat::SpelledSound(t, "Sounds/stage_large.wav", spellings));
                    }});
   const int files = scale.catalogueFiles;
-  cases.push_back({std::to_string(files) + " stage files at the limit", 3, true,
+  cases.push_back({std::to_string(files) + " stage files at the limit", 3, true, false,
                    [files](const fs::path& game, const std::string& t) {
                      WriteFile(game / kStageFile, t);
                      writeCatalogue(game, files, StageBloat::NamesAndIntroductions(StageFileMaxBytes));
                    }});
-  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true,
+  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true, false,
                    [files](const fs::path& game, const std::string& t) {
                      WriteFile(game / kStageFile, t);
                      writeCatalogue(game, files, commentLines(StageFileMaxBytes));

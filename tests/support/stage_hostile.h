@@ -22,6 +22,10 @@ constexpr const char* kStageFile = "Stages/DuelStage2.txt";
 struct Scale {
   int soundSpellings = 64;
   int catalogueFiles = 100;
+  // The random mixes of air objects played, still and shifting, and whether every
+  // generated layout is played or only the first of each kind.
+  int airSeeds = 10;
+  bool everyAirLayout = true;
 };
 
 struct Case {
@@ -31,6 +35,8 @@ struct Case {
   double frameRatio = 3;
   // Whether it adds stage files that the start-up catalogue reads.
   bool catalogue = false;
+  // Whether it is one of the generated air-object layouts, whose worst the run reports.
+  bool generated = false;
   // Writes the case into the game folder `game` (whose Stages and Sounds are folders of
   // its own, see OwnFolder) from `shipped`, the text of the shipped stage file.
   std::function<void(const std::filesystem::path& game, const std::string& shipped)> write;
