@@ -37,16 +37,26 @@ endfunction()
 # test costs more than most tests do under the sanitizers, and ctest still runs the tests
 # side by side. An executable whose suites are long keeps one suite to a process.
 #   vantorile_test(<name> SOURCES file... [LIBS lib...] [TIMEOUT seconds] [PCH header...]
-#                  [SUITES_PER_PROCESS n])
+#                  [SUITES_PER_PROCESS n] [SEPARATE file...] [NO_UNITY])
+# SEPARATE names files compiled on their own, whose file-scope names would clash with
+# another file's in one unit; NO_UNITY compiles every file on its own.
 # Tests run from the game folder, so relative data paths resolve as in the game, with
 # the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
 # The suites are listed after each link (cmake/ListTestSuites.cmake) and registered when
 # ctest reads the build folder (cmake/AddTestSuites.cmake).
 function(vantorile_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;SUITES_PER_PROCESS" "SOURCES;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(T "NO_UNITY" "TIMEOUT;SUITES_PER_PROCESS" "SOURCES;LIBS;PCH;SEPARATE" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   vantorile_test_settings(${name})
+  # Under the sanitizers a test file's own code is a small part of its compile: eight files
+  # compiled as one unit take about half the time of eight apart.
+  if(VANTORILE_UNITY_TESTS AND NOT T_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(T_SEPARATE)
+      set_source_files_properties(${T_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
   # The headers nearly every test file reads are precompiled once, by the first test
   # executable, and reused by the others. A precompiled header is only taken by files
   # compiled with the same definitions, so an executable whose libraries add their own

@@ -7,9 +7,6 @@
 
 namespace {
 
-const unsigned char kRed[3] = {250, 10, 10};
-const unsigned char kBlue[3] = {10, 10, 250};
-
 void ClearPad(Inputconvert& p) {
   p.xHold = p.xPush = p.yHold = p.yPush = 0;
   p.punchHold = p.punchPush = p.kickHold = p.kickPush = 0;

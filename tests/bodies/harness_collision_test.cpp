@@ -13,9 +13,6 @@
 
 namespace {
 
-const unsigned char kRed[3] = {250, 10, 10};
-const unsigned char kBlue[3] = {10, 10, 250};
-
 class CollisionScene : public HarnessTest {
  protected:
   void TearDown() override {

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 40, kDepth = 6, kRow = 3;
-const unsigned char kClothes[3] = {250, 10, 10};
 
 // Height, slope and floor of a column of the strip.
 struct Column {
@@ -100,7 +99,7 @@ TEST_F(CrossingTest, FighterCrossesStepSlopeWaterDeepWaterAndPit) {
   ASSERT_TRUE(loaded_);
   harness::FighterSetup setup;
   setup.life = 5;  // the gauges are kept at twice the stat: life 10
-  for (int k = 0; k < 3; ++k) setup.clothes[k] = kClothes[k];
+  for (int k = 0; k < 3; ++k) setup.clothes[k] = kRed[k];
   Human* f = h->AddFighter(setup);
   ASSERT_NE(f, nullptr);
   Status& s = *f->status;
@@ -128,9 +127,8 @@ TEST_F(CrossingTest, FighterCrossesStepSlopeWaterDeepWaterAndPit) {
       ASSERT_GT(f->bodyClip, 0);
       const int bottom = f->bodyScreenY + 2 * f->bodyHeight;
       // The cut rows show what lies behind, never the clothes.
-      EXPECT_FALSE(Shows(f->bodyScreenX, bottom - f->bodyClip, 2 * f->bodyWidth, f->bodyClip, Rgb(kClothes)));
-      EXPECT_TRUE(
-          Shows(f->bodyScreenX, f->bodyScreenY, 2 * f->bodyWidth, 2 * f->bodyHeight - f->bodyClip, Rgb(kClothes)));
+      EXPECT_FALSE(Shows(f->bodyScreenX, bottom - f->bodyClip, 2 * f->bodyWidth, f->bodyClip, Rgb(kRed)));
+      EXPECT_TRUE(Shows(f->bodyScreenX, f->bodyScreenY, 2 * f->bodyWidth, 2 * f->bodyHeight - f->bodyClip, Rgb(kRed)));
       std::vector<std::uint32_t> drawn;
       for (int y = bottom - f->bodyClip; y < bottom; ++y)
         for (int x = f->bodyScreenX; x < f->bodyScreenX + 2 * f->bodyWidth; ++x) drawn.push_back(h->Pixel(x, y));

@@ -56,6 +56,10 @@ class HarnessTest : public ::testing::Test {
   harness::BodyHarness* h = nullptr;
 };
 
+// The clothes of the two fighters the scenes tell apart by colour.
+inline constexpr unsigned char kRed[3] = {250, 10, 10};
+inline constexpr unsigned char kBlue[3] = {10, 10, 250};
+
 inline std::uint32_t Rgb(const unsigned char c[3]) {
   return static_cast<std::uint32_t>(c[0]) << 16 | static_cast<std::uint32_t>(c[1]) << 8 | c[2];
 }

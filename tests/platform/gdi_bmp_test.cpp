@@ -17,9 +17,7 @@
 
 namespace {
 
-constexpr std::uint32_t px(int r, int g, int b) {
-  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
+using TestBmp::Px;
 
 std::string bytes(std::initializer_list<int> v) {
   std::string s;
@@ -27,7 +25,7 @@ std::string bytes(std::initializer_list<int> v) {
   return s;
 }
 
-const std::vector<std::uint32_t> kPalette4 = {px(0, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)};
+const std::vector<std::uint32_t> kPalette4 = {Px(0, 0, 0), Px(255, 0, 0), Px(0, 255, 0), Px(0, 0, 255)};
 
 // 3 x 2, 8 bits, bottom-up: rows of 3 indices padded to 4 bytes.
 std::string good8() { return TestBmp::File(3, 2, 8, BI_RGB, kPalette4, bytes({1, 2, 3, 0, 0, 1, 2, 0})); }
@@ -101,8 +99,8 @@ TEST(GdiBmp, LoadsAnEightBitFileAsAScreenFormatBitmap) {
   EXPECT_EQ(rec.bmHeight, 2);
   EXPECT_EQ(rec.bmBitsPixel, 32);
   // The file's last row is the picture's top row.
-  const std::vector<std::uint32_t> want = {px(0, 0, 0),   px(255, 0, 0), px(0, 255, 0),
-                                           px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)};
+  const std::vector<std::uint32_t> want = {Px(0, 0, 0),   Px(255, 0, 0), Px(0, 255, 0),
+                                           Px(255, 0, 0), Px(0, 255, 0), Px(0, 0, 255)};
   EXPECT_EQ(pixelsOf(bm), want);
   DeleteObject(bm);
 }
@@ -125,27 +123,27 @@ TEST(GdiBmp, DecodesEveryDepthAndRowOrder) {
   } cases[] = {
       {"24-bit top-down",
        TestBmp::File(2, -2, 24, BI_RGB, {}, bytes({3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 0, 0, 0, 0, 0})),
-       {px(1, 2, 3), px(4, 5, 6), px(7, 8, 9), px(0, 0, 0)}},
-      {"32-bit", TestBmp::File(1, 2, 32, BI_RGB, {}, bytes({1, 2, 3, 0, 4, 5, 6, 0})), {px(6, 5, 4), px(3, 2, 1)}},
+       {Px(1, 2, 3), Px(4, 5, 6), Px(7, 8, 9), Px(0, 0, 0)}},
+      {"32-bit", TestBmp::File(1, 2, 32, BI_RGB, {}, bytes({1, 2, 3, 0, 4, 5, 6, 0})), {Px(6, 5, 4), Px(3, 2, 1)}},
       {"1-bit",
-       TestBmp::File(10, 1, 1, BI_RGB, {px(0, 0, 0), px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
-       {px(255, 255, 255), 0, px(255, 255, 255), 0, 0, 0, 0, 0, 0, px(255, 255, 255)}},
+       TestBmp::File(10, 1, 1, BI_RGB, {Px(0, 0, 0), Px(255, 255, 255)}, bytes({0xA0, 0x40, 0, 0})),
+       {Px(255, 255, 255), 0, Px(255, 255, 255), 0, 0, 0, 0, 0, 0, Px(255, 255, 255)}},
       {"4-bit",
        TestBmp::File(3, 1, 4, BI_RGB, kPalette4, bytes({0x12, 0x30, 0, 0})),
-       {px(255, 0, 0), px(0, 255, 0), px(0, 0, 255)}},
+       {Px(255, 0, 0), Px(0, 255, 0), Px(0, 0, 255)}},
       {"index past a short table reads black",
-       TestBmp::File(2, 1, 8, BI_RGB, {px(9, 9, 9)}, bytes({0, 7, 0, 0})),
-       {px(9, 9, 9), 0}},
+       TestBmp::File(2, 1, 8, BI_RGB, {Px(9, 9, 9)}, bytes({0, 7, 0, 0})),
+       {Px(9, 9, 9), 0}},
       // RLE8: a run of 2, a literal of 3 (padded), end of line; then a move right by 1 and
       // up by 0, a run of 1, end of picture. The bottom row is the file's first.
       {"RLE8",
        TestBmp::File(5, 2, 8, BI_RLE8, kPalette4, bytes({2, 1, 0, 3, 2, 3, 1, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1})),
-       {px(0, 0, 0), px(0, 255, 0), px(0, 0, 0), px(0, 0, 0), px(0, 0, 0),  //
-        px(255, 0, 0), px(255, 0, 0), px(0, 255, 0), px(0, 0, 255), px(255, 0, 0)}},
+       {Px(0, 0, 0), Px(0, 255, 0), Px(0, 0, 0), Px(0, 0, 0), Px(0, 0, 0),  //
+        Px(255, 0, 0), Px(255, 0, 0), Px(0, 255, 0), Px(0, 0, 255), Px(255, 0, 0)}},
       // RLE4: a run of 3 alternating 1 and 2, a literal of 3 (3, 1, 2), end of picture.
       {"RLE4",
        TestBmp::File(6, 1, 4, BI_RLE4, kPalette4, bytes({3, 0x12, 0, 3, 0x31, 0x20, 0, 1})),
-       {px(255, 0, 0), px(0, 255, 0), px(255, 0, 0), px(0, 0, 255), px(255, 0, 0), px(0, 255, 0)}},
+       {Px(255, 0, 0), Px(0, 255, 0), Px(255, 0, 0), Px(0, 0, 255), Px(255, 0, 0), Px(0, 255, 0)}},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -206,8 +204,8 @@ TEST(GdiBmp, RunsPastThePictureAreDroppedNotWritten) {
   const std::string f = TestBmp::File(2, 2, 8, BI_RLE8, kPalette4, bytes({200, 1, 0, 2, 250, 250, 3, 2, 0, 1}));
   auto img = plat::DecodeBmp(f);
   ASSERT_TRUE(img);
-  EXPECT_EQ(img->pixels[2], px(255, 0, 0));  // bottom row, left
-  EXPECT_EQ(img->pixels[0], px(0, 0, 0));    // top row untouched
+  EXPECT_EQ(img->pixels[2], Px(255, 0, 0));  // bottom row, left
+  EXPECT_EQ(img->pixels[0], Px(0, 0, 0));    // top row untouched
 }
 
 TEST(GdiBmp, DamagedBytesNeverReadOutOfBounds) {

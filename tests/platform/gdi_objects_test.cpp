@@ -8,12 +8,11 @@
 #include "platform/gdi_internal.h"
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
+#include "support/bmp_file.h"
 
 namespace {
 
-constexpr std::uint32_t px(int r, int g, int b) {
-  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
+using TestBmp::Px;
 
 struct Dib32 {
   HDC dc = nullptr;
@@ -110,7 +109,7 @@ TEST(GdiObjects, DeletingASelectedBrushKeepsItUsableUntilDeselected) {
   SelectObject(s.dc, GetStockObject(NULL_PEN));
   EXPECT_TRUE(DeleteObject(brush));  // still selected: the delete waits
   EXPECT_TRUE(Rectangle(s.dc, 0, 0, 3, 3));
-  EXPECT_EQ(s.at(1, 1), px(10, 20, 30));
+  EXPECT_EQ(s.at(1, 1), Px(10, 20, 30));
   SelectObject(s.dc, old);  // now it goes
   EXPECT_FALSE(DeleteObject(brush));
 
@@ -239,8 +238,8 @@ TEST(GdiObjects, RectangleWithoutPenLeavesOutRightColumnAndBottomRow) {
   SelectObject(s.dc, brush);
   SelectObject(s.dc, GetStockObject(NULL_PEN));
   Rectangle(s.dc, 0, 0, 641, 481);
-  EXPECT_EQ(s.at(0, 0), px(5, 5, 5));
-  EXPECT_EQ(s.at(639, 479), px(5, 5, 5));
+  EXPECT_EQ(s.at(0, 0), Px(5, 5, 5));
+  EXPECT_EQ(s.at(639, 479), Px(5, 5, 5));
   EXPECT_EQ(s.at(640, 0), 0u);
   EXPECT_EQ(s.at(0, 480), 0u);
   SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
@@ -249,13 +248,13 @@ TEST(GdiObjects, RectangleWithoutPenLeavesOutRightColumnAndBottomRow) {
 
 TEST(GdiObjects, RectangleOutlineStaysInsideTheExclusiveCorner) {
   Dib32 s(640, 480);
-  s.fill(px(9, 9, 9));
+  s.fill(Px(9, 9, 9));
   HBRUSH brush = CreateSolidBrush(RGB(27, 63, 95));
   HPEN pen = CreatePen(PS_SOLID, 2, RGB(5, 5, 5));
   SelectObject(s.dc, brush);
   HGDIOBJ oldPen = SelectObject(s.dc, pen);
   Rectangle(s.dc, 160, 160, 481, 321);  // covers x 160-480, y 160-320
-  const std::uint32_t edge = px(5, 5, 5), fill = px(27, 63, 95), bg = px(9, 9, 9);
+  const std::uint32_t edge = Px(5, 5, 5), fill = Px(27, 63, 95), bg = Px(9, 9, 9);
   struct {
     int x, y;
     std::uint32_t want;
@@ -283,8 +282,8 @@ TEST(GdiObjects, FillRectClipsToTheBitmap) {
   RECT r = {-5, 2, 100, 100};
   EXPECT_TRUE(FillRect(s.dc, &r, brush));
   EXPECT_EQ(s.at(0, 1), 0u);
-  EXPECT_EQ(s.at(0, 2), px(255, 0, 0));
-  EXPECT_EQ(s.at(3, 3), px(255, 0, 0));
+  EXPECT_EQ(s.at(0, 2), Px(255, 0, 0));
+  EXPECT_EQ(s.at(3, 3), Px(255, 0, 0));
   DeleteObject(brush);
 }
 
@@ -296,8 +295,8 @@ TEST(GdiObjects, ExternalDcDrawsIntoForeignPixels) {
   RECT r = {1, 2, 99, 99};
   FillRect(dc, &r, brush);
   gdi::ReleaseExternalDC(dc);
-  EXPECT_EQ(pixels[2 * 8 + 1], px(0, 0, 255));
-  EXPECT_EQ(pixels[2 * 8 + 4], px(0, 0, 255));
+  EXPECT_EQ(pixels[2 * 8 + 1], Px(0, 0, 255));
+  EXPECT_EQ(pixels[2 * 8 + 4], Px(0, 0, 255));
   EXPECT_EQ(pixels[2 * 8 + 5], 0u) << "beyond the picture width";
   EXPECT_EQ(pixels[1 * 8 + 1], 0u);
   DeleteObject(brush);

@@ -11,6 +11,11 @@
 
 namespace TestBmp {
 
+// A pixel, 0x00RRGGBB, from its channels.
+constexpr std::uint32_t Px(int r, int g, int b) {
+  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
 // A BMP file: the 14-byte file header and the 40-byte info header of a picture of
 // width x height (bottom-up when height is positive), `palette` (0x00RRGGBB each), then
 // `pixels` as given. The colours-used field is left 0 for a full palette.

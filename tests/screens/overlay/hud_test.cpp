@@ -35,9 +35,6 @@ Back* makeBody(const Body& b, int index) {
   return c;
 }
 
-const unsigned char kRed[3] = {250, 10, 10};
-const unsigned char kBlue[3] = {10, 10, 250};
-
 class Hud : public HarnessTest {
  protected:
   CScreenStage& S() { return *h->screen; }
