@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/files.h"
@@ -156,11 +157,25 @@ __m128i bytesOf(__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
 // 16 (it reads from p - 1 to p + 48) and that `take` takes, 64 bytes at a time passed
 // while `coarse` (which sets at least the same bytes and reads less) sets none; `tail`
 // steps on byte by byte near the end. `size` when there is none.
-template <class Coarse, class Fine, class Tail, class Take>
-std::size_t firstStop(const char* data, std::size_t p, std::size_t size, Coarse coarse, Fine fine, Tail tail,
-                      Take take) {
+// `first`, when given, is a cheaper test still that sets at least the bytes `coarse` sets:
+// it passes the blocks where it sets none, and after a block where it sets some it is left
+// out for the next few, so text where it seldom helps does not pay for it.
+template <class First, class Coarse, class Fine, class Tail, class Take>
+std::size_t firstStop(const char* data, std::size_t p, std::size_t size, First first, Coarse coarse, Fine fine,
+                      Tail tail, Take take) {
 #if defined(__SSE2__)
+  int firstRests = 0;
   for (; p + 64 + 48 <= size; p += 64) {
+    if constexpr (!std::is_same_v<First, std::nullptr_t>) {
+      if (firstRests > 0) {
+        --firstRests;
+      } else {
+        const __m128i any = _mm_or_si128(_mm_or_si128(first(data + p), first(data + p + 16)),
+                                         _mm_or_si128(first(data + p + 32), first(data + p + 48)));
+        if (!_mm_movemask_epi8(any)) continue;
+        firstRests = 16;
+      }
+    }
     const __m128i any = _mm_or_si128(_mm_or_si128(coarse(data + p), coarse(data + p + 16)),
                                      _mm_or_si128(coarse(data + p + 32), coarse(data + p + 48)));
     if (!_mm_movemask_epi8(any)) continue;
@@ -171,7 +186,7 @@ std::size_t firstStop(const char* data, std::size_t p, std::size_t size, Coarse 
       }
   }
 #else
-  static_cast<void>(coarse), static_cast<void>(fine);
+  static_cast<void>(first), static_cast<void>(coarse), static_cast<void>(fine);
 #endif
   for (; p < size; ++p)
     if (tail(p) && take(p)) return p;
@@ -191,6 +206,11 @@ std::size_t skipWhileFull(const char* data, std::size_t p, std::size_t size, Tak
             (hashAt(q + 13) || hashAt(q + 15) || hashAt(q + 17)));
   };
 #if defined(__SSE2__)
+  // Only a '#' or a zero byte can stop the scan.
+  const auto first = [](const char* at) {
+    const __m128i here = loadAt(at);
+    return _mm_or_si128(bytesOf(here, '#'), bytesOf(here, '\0'));
+  };
   const auto coarse = [](const char* at) {
     const __m128i before = loadAt(at - 1), here = loadAt(at), after = loadAt(at + 1);
     const __m128i marker = _mm_and_si128(_mm_and_si128(bytesOf(before, '\n'), bytesOf(here, '#')),
@@ -206,10 +226,11 @@ std::size_t skipWhileFull(const char* data, std::size_t p, std::size_t size, Tak
     return _mm_or_si128(marker, bytesOf(here, '\0'));
   };
 #else
+  const auto first = nullptr;
   const auto coarse = nullptr;
   const auto fine = nullptr;
 #endif
-  return firstStop(data, p, size, coarse, fine, tail, take);
+  return firstStop(data, p, size, first, coarse, fine, tail, take);
 }
 
 // From the line start `p` (past the first byte), the first byte that is not part of an
@@ -231,7 +252,7 @@ std::size_t skipBlankRows(const char* data, std::size_t p, std::size_t size) {
 #else
   const auto stop = nullptr;
 #endif
-  return firstStop(data, p, size, stop, stop, tail, [](std::size_t) { return true; });
+  return firstStop(data, p, size, nullptr, stop, stop, tail, [](std::size_t) { return true; });
 }
 
 // Bits `from` to `to` of a word, both included.
