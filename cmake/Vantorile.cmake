@@ -53,6 +53,9 @@ function(vantorile_test name)
   # compiled as one unit take about half the time of eight apart.
   if(VANTORILE_UNITY_TESTS AND NOT T_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # In a unit of several files GCC takes each file for a header and warns of every test
+    # fixture in an anonymous namespace, which in its own file is as it should be.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(T_SEPARATE)
       set_source_files_properties(${T_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
