@@ -81,6 +81,16 @@ int NearestSide(const Stage& st, int f, int c, int r);
 int MarkedNeighbour(COMAction& com, int f, int col, int row, bool jumpFilter, double stepLimit,
                     PlatformCells::Stretch along = {}, long long* same = nullptr);
 
+// The single steps the walks are made of, which a walk testing every cell in turn takes
+// one by one. A lap never needs more steps than LapCap; the perimeter walk keeps inside
+// the grid's limit of its side (SideLimitHolds); PerimeterStep moves one cell along a
+// side of f or turns onto the next side at its first cell; EdgeStep moves one cell along
+// the edge in the state's direction, or turns into the next state without moving (false).
+int LapCap(const Stage& st, int f);
+bool SideLimitHolds(const Stage& st, int side, Cell c);
+void PerimeterStep(const Stage& st, int f, Cell& c, int& side);
+bool EdgeStep(const Stage& st, int f, Cell& c, int& state);
+
 // The exit test of the perimeter walk at the target's level, without the neighbour rule.
 bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTarget& t, double stepLimit);
 

@@ -9,13 +9,11 @@
 
 namespace ComRoute {
 
-namespace {
-
 // A lap never needs more steps than the cells around the platform; the cap only guards
 // against a lap that cannot come back to its start.
-int lapCap(const Stage& st, int f) { return 4 * (AirWidth(st, f) + AirDepth(st, f)) + 16; }
+int LapCap(const Stage& st, int f) { return 4 * (AirWidth(st, f) + AirDepth(st, f)) + 16; }
 
-bool sideLimitHolds(const Stage& st, int side, Cell c) {
+bool SideLimitHolds(const Stage& st, int side, Cell c) {
   switch (side) {
     case kLeft: return c.col >= 0;
     case kRight: return c.col < st.mapWidth;
@@ -25,9 +23,9 @@ bool sideLimitHolds(const Stage& st, int side, Cell c) {
 }
 
 // One move along a side of f, or the turn onto the next side at its first cell.
-void perimeterStep(const Stage& st, int f, Cell& c, int& side) {
+void PerimeterStep(const Stage& st, int f, Cell& c, int& side) {
   const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
-  const bool limitOk = sideLimitHolds(st, side, c);
+  const bool limitOk = SideLimitHolds(st, side, c);
   switch (side) {
     case kLeft:
       if (limitOk && c.row + 1 < r0 + d)
@@ -58,7 +56,7 @@ void perimeterStep(const Stage& st, int f, Cell& c, int& side) {
 
 // Moves one cell along the edge in the state's direction, or turns into the next state
 // without moving when the next cell would leave the edge. Gives whether it moved.
-bool edgeStep(const Stage& st, int f, Cell& c, int& state) {
+bool EdgeStep(const Stage& st, int f, Cell& c, int& state) {
   const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
   switch (state) {
     case kFar:
@@ -79,6 +77,8 @@ bool edgeStep(const Stage& st, int f, Cell& c, int& state) {
       return false;
   }
 }
+
+namespace {
 
 // The direction a side of the perimeter walk, or a state of the edge walk, moves along.
 constexpr int kPerimeterAlong[4] = {kFar, kNear, kRight, kLeft};
@@ -171,7 +171,7 @@ bool edgeCandidate(COMAction& com, int f, Cell c, int state, double stepLimit, b
 bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTarget& t, double stepLimit) {
   const Stage& st = *com.stage;
   const Status& s = *com.chara->status;
-  if (!sideLimitHolds(st, side, {col, row})) return false;
+  if (!SideLimitHolds(st, side, {col, row})) return false;
   const double x = t.x + (col - t.refCol) * 16.0, y = t.y + (row - t.row) * 4.0;
   double exit = 0, edge = 0;
   // The exit looks back across the side toward the platform: the opposite direction.
@@ -180,26 +180,20 @@ bool UsableExit(COMAction& com, int f, int col, int row, int side, const RouteTa
   return fits && edge - exit <= stepLimit;
 }
 
-// The moves a walk has left along a side of f (or a state on its edge) before it turns.
-long long perimeterRoom(const Stage& st, int f, Cell c, int side) {
-  if (!sideLimitHolds(st, side, c)) return 0;
+// The moves a walk has left from c in direction `along` before it reaches f's last column
+// or row that way and turns.
+long long roomAlong(const Stage& st, int f, Cell c, int along) {
   const long long c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
-  switch (side) {
-    case kLeft: return std::max(0LL, r0 + d - 1 - c.row);
-    case kNear: return std::max(0LL, c0 + w - 1 - c.col);
-    case kRight: return std::max(0LL, c.row - r0);
-    default: return std::max(0LL, c.col - c0);
+  switch (along) {
+    case kRight: return std::max(0LL, c0 + w - 1 - c.col);
+    case kLeft: return std::max(0LL, c.col - c0);
+    case kNear: return std::max(0LL, r0 + d - 1 - c.row);
+    default: return std::max(0LL, c.row - r0);
   }
 }
 
-long long edgeRoom(const Stage& st, int f, Cell c, int state) {
-  const long long c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
-  switch (state) {
-    case kFar: return std::max(0LL, c0 + w - 1 - c.col);
-    case kRight: return std::max(0LL, r0 + d - 1 - c.row);
-    case kNear: return std::max(0LL, c.col - c0);
-    default: return std::max(0LL, c.row - r0);
-  }
+long long perimeterRoom(const Stage& st, int f, Cell c, int side) {
+  return SideLimitHolds(st, side, c) ? roomAlong(st, f, c, kPerimeterAlong[side]) : 0;
 }
 
 bool PerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const RouteTarget& t, double stepLimit) {
@@ -208,7 +202,7 @@ bool PerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const RouteTar
   int steps = 0;
   while (true) {
     const int along = kPerimeterAlong[side];
-    long long same = testable(perimeterRoom(st, f, cell, side), cell, lapStart, along, steps, lapCap(st, f));
+    long long same = testable(perimeterRoom(st, f, cell, side), cell, lapStart, along, steps, LapCap(st, f));
     const bool neighbour =
         MarkedNeighbour(com, f, cell.col, cell.row, false, stepLimit, stretchOf(st, f, along), &same) >= 0;
     if (!neighbour && UsableExit(com, f, cell.col, cell.row, side, t, stepLimit)) return true;
@@ -220,8 +214,8 @@ bool PerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const RouteTar
       steps += static_cast<int>(pass);
       continue;
     }
-    perimeterStep(st, f, cell, side);
-    if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > lapCap(st, f)) {
+    PerimeterStep(st, f, cell, side);
+    if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > LapCap(st, f)) {
       com.platformQueue.erase(com.platformQueue.begin());
       if (com.platformQueue.empty()) return false;
       f = com.platformQueue.front();
@@ -247,7 +241,8 @@ EdgeWalkResult EdgeWalk(COMAction& com, int f, Cell start, int state, double ste
   };
   while (true) {
     Cell candidate;
-    long long same = testable(edgeRoom(st, f, cell, state), cell, lapStart, kEdgeAlong[state], steps, lapCap(st, f));
+    long long same =
+        testable(roomAlong(st, f, cell, kEdgeAlong[state]), cell, lapStart, kEdgeAlong[state], steps, LapCap(st, f));
     last = cell;
     if (edgeCandidate(com, f, cell, state, stepLimit, jumpFilter, &candidate, &same, &lastAsked)) {
       if (!out.found) out.first = candidate, out.lapStart = lapStart, out.platform = f;
@@ -263,12 +258,12 @@ EdgeWalkResult EdgeWalk(COMAction& com, int f, Cell start, int state, double ste
       turnsInRow = 0;
       continue;
     }
-    const bool moved = edgeStep(st, f, cell, state);
+    const bool moved = EdgeStep(st, f, cell, state);
     turnsInRow = moved ? 0 : turnsInRow + 1;
     // A one-cell platform only ever turns: its lap ends once the cell was tested in all
     // four states. The cap ends any lap that does not come back to its start.
     const bool lapOver =
-        (moved && cell.col == lapStart.col && cell.row == lapStart.row) || turnsInRow >= 4 || ++steps > lapCap(st, f);
+        (moved && cell.col == lapStart.col && cell.row == lapStart.row) || turnsInRow >= 4 || ++steps > LapCap(st, f);
     if (!lapOver) continue;
     com.platformQueue.erase(com.platformQueue.begin());
     if (com.platformQueue.empty() || out.found) return done();

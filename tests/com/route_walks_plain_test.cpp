@@ -15,70 +15,6 @@ namespace {
 using namespace ComRoute;
 using RouteWalksPlain = TerrainTest;
 
-int lapCap(const Stage& st, int f) { return 4 * (AirWidth(st, f) + AirDepth(st, f)) + 16; }
-
-bool sideLimitHolds(const Stage& st, int side, Cell c) {
-  switch (side) {
-    case kLeft: return c.col >= 0;
-    case kRight: return c.col < st.mapWidth;
-    case kFar: return c.row >= 1;
-    default: return c.row < st.mapDepth - 1;
-  }
-}
-
-void perimeterStep(const Stage& st, int f, Cell& c, int& side) {
-  const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
-  const bool limitOk = sideLimitHolds(st, side, c);
-  switch (side) {
-    case kLeft:
-      if (limitOk && c.row + 1 < r0 + d)
-        ++c.row;
-      else
-        c = {c0, r0 + d}, side = kNear;
-      break;
-    case kNear:
-      if (limitOk && c.col + 1 < c0 + w)
-        ++c.col;
-      else
-        c = {c0 + w, r0 + d - 1}, side = kRight;
-      break;
-    case kRight:
-      if (limitOk && c.row - 1 >= r0)
-        --c.row;
-      else
-        c = {c0 + w - 1, r0 - 1}, side = kFar;
-      break;
-    default:
-      if (limitOk && c.col - 1 >= c0)
-        --c.col;
-      else
-        c = {c0 - 1, r0}, side = kLeft;
-      break;
-  }
-}
-
-bool edgeStep(const Stage& st, int f, Cell& c, int& state) {
-  const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
-  switch (state) {
-    case kFar:
-      if (c.col + 1 < c0 + w) return ++c.col, true;
-      state = kRight;
-      return false;
-    case kRight:
-      if (c.row + 1 < r0 + d) return ++c.row, true;
-      state = kNear;
-      return false;
-    case kNear:
-      if (c.col - 1 >= c0) return --c.col, true;
-      state = kLeft;
-      return false;
-    default:
-      if (c.row - 1 >= r0) return --c.row, true;
-      state = kFar;
-      return false;
-  }
-}
-
 bool edgeCandidate(COMAction& com, int f, Cell c, int state, double stepLimit, bool jumpFilter, Cell* candidate) {
   const Stage& st = *com.stage;
   const Status& s = *com.chara->status;
@@ -105,8 +41,8 @@ bool plainPerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const Rou
   while (true) {
     const bool neighbour = MarkedNeighbour(com, f, cell.col, cell.row, false, stepLimit) >= 0;
     if (!neighbour && UsableExit(com, f, cell.col, cell.row, side, t, stepLimit)) return true;
-    perimeterStep(st, f, cell, side);
-    if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > lapCap(st, f)) {
+    PerimeterStep(st, f, cell, side);
+    if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > LapCap(st, f)) {
       com.platformQueue.erase(com.platformQueue.begin());
       if (com.platformQueue.empty()) return false;
       f = com.platformQueue.front();
@@ -129,10 +65,10 @@ EdgeWalkResult plainEdgeWalk(COMAction& com, int f, Cell start, int state, doubl
       out.last = candidate;
       out.found = true;
     }
-    const bool moved = edgeStep(st, f, cell, state);
+    const bool moved = EdgeStep(st, f, cell, state);
     turnsInRow = moved ? 0 : turnsInRow + 1;
     const bool lapOver =
-        (moved && cell.col == lapStart.col && cell.row == lapStart.row) || turnsInRow >= 4 || ++steps > lapCap(st, f);
+        (moved && cell.col == lapStart.col && cell.row == lapStart.row) || turnsInRow >= 4 || ++steps > LapCap(st, f);
     if (!lapOver) continue;
     com.platformQueue.erase(com.platformQueue.begin());
     if (com.platformQueue.empty() || out.found) return out;

@@ -59,16 +59,16 @@ std::size_t lastLine(const std::vector<std::string>& lines, const std::string& m
   return lines.size();
 }
 
-// The rows of section `name` (its last markers), or nothing when it lacks one.
-std::vector<std::string> rowsOf(const std::vector<std::string>& lines, const std::string& name) {
+}  // namespace
+
+std::vector<std::string> RowsOf(const std::vector<std::string>& lines, const std::string& name) {
   const std::size_t start = lastLine(lines, "#" + name + "START#");
   const std::size_t end = lastLine(lines, "#" + name + "END#");
   if (start >= lines.size() || end >= lines.size() || end <= start) return {};
   return {lines.begin() + static_cast<std::ptrdiff_t>(start) + 1, lines.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
-// The file with section `name` holding `rows` (appended at the end when it has none).
-std::vector<std::string> withSection(std::vector<std::string> lines, const std::string& name,
+std::vector<std::string> WithSection(std::vector<std::string> lines, const std::string& name,
                                      const std::vector<std::string>& rows) {
   const std::size_t start = lastLine(lines, "#" + name + "START#");
   const std::size_t end = lastLine(lines, "#" + name + "END#");
@@ -83,17 +83,23 @@ std::vector<std::string> withSection(std::vector<std::string> lines, const std::
   return lines;
 }
 
+namespace {
+
 std::string rowOf(const std::vector<std::string>& fields) {
   std::string row;
   for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + fields[i];
   return row;
 }
 
-std::string hex(int v) {
+}  // namespace
+
+std::string Hex(int v) {
   char text[16];
   std::snprintf(text, sizeof text, v < 0 ? "-%X" : "%X", v < 0 ? -v : v);
   return text;
 }
+
+namespace {
 
 // The grid's shape: the values of its first row (the one after the last comma is dropped)
 // and its rows.
@@ -105,13 +111,13 @@ int gridWidth(const std::vector<std::string>& rows) {
 // and 1, and `script` added after the stage's own MOVE rows.
 std::vector<std::string> withTwoCountTimer(std::vector<std::string> lines,
                                            const std::function<std::vector<std::string>(int timer)>& script) {
-  std::vector<std::string> timers = rowsOf(lines, "TIME");
+  std::vector<std::string> timers = RowsOf(lines, "TIME");
   const int timer = static_cast<int>(timers.size());
   timers.push_back("t,2,0,1,");
-  lines = withSection(std::move(lines), "TIME", timers);
-  std::vector<std::string> moves = rowsOf(lines, "MOVE");
+  lines = WithSection(std::move(lines), "TIME", timers);
+  std::vector<std::string> moves = RowsOf(lines, "MOVE");
   for (std::string& row : script(timer)) moves.push_back(std::move(row));
-  return withSection(std::move(lines), "MOVE", moves);
+  return WithSection(std::move(lines), "MOVE", moves);
 }
 
 // A block of `depth` rows of `width` values `value`.
@@ -129,7 +135,7 @@ std::string ReadStageText(const std::string& path) {
 }
 
 int SectionRows(const std::string& stage, const std::string& name) {
-  return static_cast<int>(rowsOf(LinesOf(stage), name).size());
+  return static_cast<int>(RowsOf(LinesOf(stage), name).size());
 }
 
 std::string SharedRows(const std::string& stage, std::size_t emptyRows) {
@@ -143,16 +149,16 @@ std::string SharedRows(const std::string& stage, std::size_t emptyRows) {
 
 std::string ManyObjects(const std::string& stage, std::size_t rows) {
   std::vector<std::string> lines = LinesOf(stage);
-  std::vector<std::string> objects = rowsOf(lines, "OBJECTDATA");
+  std::vector<std::string> objects = RowsOf(lines, "OBJECTDATA");
   objects.resize(objects.size() + rows);
-  return TextOf(withSection(std::move(lines), "OBJECTDATA", objects));
+  return TextOf(WithSection(std::move(lines), "OBJECTDATA", objects));
 }
 
 std::string RepeatedSound(const std::string& stage, std::size_t rows, const std::string& soundPath) {
   std::vector<std::string> lines = LinesOf(stage);
   std::string path = soundPath;
   if (path.empty()) {
-    const std::vector<std::string> sounds = rowsOf(lines, "MOVESOUND");
+    const std::vector<std::string> sounds = RowsOf(lines, "MOVESOUND");
     if (!sounds.empty()) {
       // Field 1: between the first and the second comma.
       const std::string& row = sounds[0];
@@ -164,22 +170,22 @@ std::string RepeatedSound(const std::string& stage, std::size_t rows, const std:
   }
   const std::string row = "," + path;
   if (rows == 0) {
-    const std::size_t room = StageFileMaxBytes - 1 - TextOf(withSection(lines, "MOVESOUND", {})).size();
+    const std::size_t room = StageFileMaxBytes - 1 - TextOf(WithSection(lines, "MOVESOUND", {})).size();
     rows = room / (row.size() + 2);
   }
-  return TextOf(withSection(std::move(lines), "MOVESOUND", std::vector<std::string>(rows, row)));
+  return TextOf(WithSection(std::move(lines), "MOVESOUND", std::vector<std::string>(rows, row)));
 }
 
 std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows) {
-  std::vector<std::string> lines = withSection(LinesOf(stage), "TIME", {"t,32767,32767,1,"});
-  std::vector<std::string> objects = rowsOf(lines, "MOVEOBJECT");
+  std::vector<std::string> lines = WithSection(LinesOf(stage), "TIME", {"t,32767,32767,1,"});
+  std::vector<std::string> objects = RowsOf(lines, "MOVEOBJECT");
   objects.resize(1, "o,1,0,4,4,0,2,1,8,0,0,0,0,0,0,0,0,");
-  lines = withSection(std::move(lines), "MOVEOBJECT", objects);
+  lines = WithSection(std::move(lines), "MOVEOBJECT", objects);
   // Timer 0, time k, object 0, a velocity of 1/100 along x (the row's short end reads 0).
   std::vector<std::string> script;
   script.reserve(rows);
   for (std::size_t k = 0; k < rows; ++k) script.push_back("m,0," + std::to_string(k % 32767) + ",0,0,1,");
-  return TextOf(withSection(std::move(lines), "MOVE", script));
+  return TextOf(WithSection(std::move(lines), "MOVE", script));
 }
 
 std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, std::size_t rows) {
@@ -187,21 +193,21 @@ std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, 
   for (int c = 0; c < columns; ++c) first += "1,";
   std::vector<std::string> grid(static_cast<std::size_t>(std::max(depth, 1)), "h,");
   grid[0] = first;
-  std::vector<std::string> lines = withSection(LinesOf(stage), "HEIGHT", grid);
-  lines = withSection(std::move(lines), "TIME", {"t,0,0,1,"});
+  std::vector<std::string> lines = WithSection(LinesOf(stage), "HEIGHT", grid);
+  lines = WithSection(std::move(lines), "TIME", {"t,0,0,1,"});
   // Timer 0, time 0, the main grid (ffff reads -1), set terrain over every cell.
   std::vector<std::string> script;
   script.reserve(rows);
   for (std::size_t k = 0; k < rows; ++k)
     script.push_back("m,0,0,ffff,4,0,0,32767,32767," + std::to_string(k % 9) + ",-1,-1,");
-  return TextOf(withSection(std::move(lines), "MOVE", script));
+  return TextOf(WithSection(std::move(lines), "MOVE", script));
 }
 
 std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
   std::vector<std::string> lines = LinesOf(stage);
-  const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
+  const std::vector<std::string> ground = RowsOf(lines, "HEIGHT");
   const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
-  std::vector<std::string> coords = rowsOf(lines, "AIROBJECTCOORDINATE");
+  std::vector<std::string> coords = RowsOf(lines, "AIROBJECTCOORDINATE");
   const int first = static_cast<int>(coords.size());
   for (int i = 0; i < air.count; ++i) {
     int col = 0, row = 0, base = 0;
@@ -215,22 +221,22 @@ std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
       row = (i * 11) % std::max(depth - air.depth + 1, 1);
       base = 12 + 3 * (i % 12);
     }
-    coords.push_back("air," + hex(col) + "," + hex(row) + "," + hex(base) + ",");
+    coords.push_back("air," + Hex(col) + "," + Hex(row) + "," + Hex(base) + ",");
   }
-  lines = withSection(std::move(lines), "AIROBJECTCOORDINATE", coords);
+  lines = WithSection(std::move(lines), "AIROBJECTCOORDINATE", coords);
   if (air.shifted || air.cellRewritten) {
     lines = withTwoCountTimer(std::move(lines), [&](int timer) {
       std::vector<std::string> script;
-      const std::string head = "m," + hex(timer) + ",";
+      const std::string head = "m," + Hex(timer) + ",";
       if (air.cellRewritten) {
         // Cell (5, 5) of the first added object rises and falls.
-        script.push_back(head + "0," + hex(first) + ",4,5,5,5,5,2,-1,-1,");
-        script.push_back(head + "1," + hex(first) + ",4,5,5,5,5,0,-1,-1,");
+        script.push_back(head + "0," + Hex(first) + ",4,5,5,5,5,2,-1,-1,");
+        script.push_back(head + "1," + Hex(first) + ",4,5,5,5,5,0,-1,-1,");
         return script;
       }
       for (int i = 0; i < air.count; ++i) {
-        script.push_back(head + "0," + hex(first + i) + ",5,1,0,1,0,0,0,0,");
-        script.push_back(head + "1," + hex(first + i) + ",5,-1,0,-1,0,0,0,0,");
+        script.push_back(head + "0," + Hex(first + i) + ",5,1,0,1,0,0,0,0,");
+        script.push_back(head + "1," + Hex(first + i) + ",5,-1,0,-1,0,0,0,0,");
       }
       return script;
     });
@@ -247,27 +253,27 @@ std::string WithAirObjects(const std::string& stage, const AirObjects& air) {
 
 std::string ManyScenery(const std::string& stage, int count) {
   std::vector<std::string> lines = LinesOf(stage);
-  const std::vector<std::string> ground = rowsOf(lines, "HEIGHT");
+  const std::vector<std::string> ground = RowsOf(lines, "HEIGHT");
   const int columns = std::max(gridWidth(ground), 1), depth = std::max(static_cast<int>(ground.size()), 1);
-  std::vector<std::string> objects = rowsOf(lines, "OBJECTDATA");
+  std::vector<std::string> objects = RowsOf(lines, "OBJECTDATA");
   const std::size_t own = objects.size();
   for (int i = static_cast<int>(own); own > 0 && i < count; ++i) {
     std::vector<std::string> fields = FieldsOf(objects[static_cast<std::size_t>(i) % own]);
     if (fields.size() < 8) continue;
     // Draw types 1, 3, 5 and 7 are solid; 3 is not drawn at all.
     const long type = std::strtol(fields[5].c_str(), nullptr, 16);
-    fields[5] = hex(type == 3 ? 0 : static_cast<int>(type & ~1L));
-    fields[6] = hex(i % columns);
-    fields[7] = hex((i / columns * 5 + i) % depth);
+    fields[5] = Hex(type == 3 ? 0 : static_cast<int>(type & ~1L));
+    fields[6] = Hex(i % columns);
+    fields[7] = Hex((i / columns * 5 + i) % depth);
     objects.push_back(rowOf(fields));
   }
-  return TextOf(withSection(std::move(lines), "OBJECTDATA", objects));
+  return TextOf(WithSection(std::move(lines), "OBJECTDATA", objects));
 }
 
 std::string WholeGridRows(const std::string& stage, int columns, int depth, int wholeRows) {
   std::vector<std::string> lines = LinesOf(stage);
   for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) {
-    std::vector<std::string> grid = rowsOf(lines, kind);
+    std::vector<std::string> grid = RowsOf(lines, kind);
     if (grid.empty()) continue;
     std::vector<std::string> grown;
     for (int r = 0; r < depth; ++r) {
@@ -281,12 +287,12 @@ std::string WholeGridRows(const std::string& stage, int columns, int depth, int 
       fields.emplace_back();
       grown.push_back(rowOf(fields));
     }
-    lines = withSection(std::move(lines), kind, grown);
+    lines = WithSection(std::move(lines), kind, grown);
   }
   lines = withTwoCountTimer(std::move(lines), [&](int timer) {
     std::vector<std::string> script;
     for (int count = 0; count < 2; ++count) {
-      const std::string head = "m," + hex(timer) + "," + std::to_string(count) + ",ffff,4,";
+      const std::string head = "m," + Hex(timer) + "," + std::to_string(count) + ",ffff,4,";
       for (int k = 0; k < wholeRows; ++k)
         script.push_back(head + "0,0," + std::to_string(columns - 1) + "," + std::to_string(depth - 1) + ",0,-1,-1,");
       script.push_back(head + "3,3,3,3," + std::to_string(count) + ",-1,-1,");
@@ -302,18 +308,18 @@ std::string WithTerrainScript(const std::string& stage, const TerrainScript& scr
   for (int c = 0; c < script.columns; ++c) first += "0,";
   std::vector<std::string> grid(static_cast<std::size_t>(std::max(script.depth, 1)), "h,");
   grid[0] = first;
-  for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) lines = withSection(std::move(lines), kind, grid);
-  std::vector<std::string> timers = rowsOf(lines, "TIME");
+  for (const char* kind : {"HEIGHT", "SLOPE", "FLOOR"}) lines = WithSection(std::move(lines), kind, grid);
+  std::vector<std::string> timers = RowsOf(lines, "TIME");
   const int own = static_cast<int>(timers.size());
   for (const int period : script.periods) timers.push_back("t," + std::to_string(period) + ",0,1,");
-  lines = withSection(std::move(lines), "TIME", timers);
-  std::vector<std::string> moves = rowsOf(lines, "MOVE");
+  lines = WithSection(std::move(lines), "TIME", timers);
+  std::vector<std::string> moves = RowsOf(lines, "MOVE");
   // Timer and target hexadecimal (ffff, -1, is the main grid), the rest decimal.
   for (const TerrainRow& r : script.rows)
-    moves.push_back("m," + hex(own + r.timer) + "," + std::to_string(r.time) + ",ffff,4," + std::to_string(r.col1) +
+    moves.push_back("m," + Hex(own + r.timer) + "," + std::to_string(r.time) + ",ffff,4," + std::to_string(r.col1) +
                     "," + std::to_string(r.row1) + "," + std::to_string(r.col2) + "," + std::to_string(r.row2) + "," +
                     std::to_string(r.height) + "," + std::to_string(r.slope) + "," + std::to_string(r.floor) + ",");
-  return TextOf(withSection(std::move(lines), "MOVE", moves));
+  return TextOf(WithSection(std::move(lines), "MOVE", moves));
 }
 
 TerrainScript HalfGridRows() { return {320, 240, {1}, {{0, 0, 0, 0, 159, 239, 5}, {0, 0, 160, 0, 319, 239, 7}}}; }
@@ -334,7 +340,7 @@ std::string SpelledSound(const std::string& stage, const std::string& path, int 
   std::vector<std::string> rows;
   std::string prefix;
   for (int k = 0; k < spellings; ++k, prefix += "./") rows.push_back("s," + prefix + path + ",");
-  return TextOf(withSection(LinesOf(stage), "MOVESOUND", rows));
+  return TextOf(WithSection(LinesOf(stage), "MOVESOUND", rows));
 }
 
 std::string NamesAndIntroductions(std::size_t bytes) {

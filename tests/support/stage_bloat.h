@@ -21,6 +21,15 @@ std::string TextOf(const std::vector<std::string>& lines);
 // The fields of a row, split at every comma (a row ending in a comma ends in an empty one).
 std::vector<std::string> FieldsOf(const std::string& row);
 
+// The rows of section `name` (between its last markers), or nothing when it lacks one;
+// the lines with that section holding `rows` instead (a new section at the end when there
+// is none).
+std::vector<std::string> RowsOf(const std::vector<std::string>& lines, const std::string& name);
+std::vector<std::string> WithSection(std::vector<std::string> lines, const std::string& name,
+                                     const std::vector<std::string>& rows);
+// A number as a stage file writes it in hexadecimal ("-1F" for -31).
+std::string Hex(int v);
+
 // The bytes of a file (a stage of the game folder, say); empty when it cannot be read.
 std::string ReadStageText(const std::string& path);
 

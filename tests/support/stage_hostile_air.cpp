@@ -2,7 +2,6 @@
 #include "support/stage_hostile_air.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -25,37 +24,21 @@ constexpr std::int64_t kCells = std::int64_t{1} << 20;
 // for the stage's own rows.
 constexpr std::size_t kBlockBytes = StageFileMaxBytes - (std::size_t{256} << 10);
 
-std::string hex(int v) {
-  char text[16];
-  std::snprintf(text, sizeof text, v < 0 ? "-%X" : "%X", v < 0 ? -v : v);
-  return text;
-}
+using StageBloat::Hex;
 
-std::size_t lastLine(const std::vector<std::string>& lines, const std::string& marker) {
-  for (std::size_t i = lines.size(); i-- > 0;)
-    if (lines[i] == marker) return i;
-  return lines.size();
-}
-
-// Section `name` (by its last markers) with `rows` added after its own; a new section at
-// the end when the file has none.
+// Section `name` with `rows` added after its own; a new section at the end when the file
+// has none.
 void addRows(std::vector<std::string>& lines, const std::string& name, const std::vector<std::string>& rows) {
-  const std::size_t start = lastLine(lines, "#" + name + "START#");
-  const std::size_t end = lastLine(lines, "#" + name + "END#");
-  if (start >= lines.size() || end >= lines.size() || end <= start) {
-    lines.push_back("#" + name + "START#");
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    lines.push_back("#" + name + "END#");
-    return;
-  }
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), rows.begin(), rows.end());
+  std::vector<std::string> all = StageBloat::RowsOf(lines, name);
+  all.insert(all.end(), rows.begin(), rows.end());
+  lines = StageBloat::WithSection(std::move(lines), name, all);
 }
 
 void addBlock(std::string& text, const char* kind, int width, int depth, const std::function<int(int, int)>& cell) {
   text += std::string("#") + kind + "START#\r\n";
   for (int r = 0; r < depth; ++r) {
     text += ',';
-    for (int c = 0; c < width; ++c) text.append(hex(cell(r, c))).push_back(',');
+    for (int c = 0; c < width; ++c) text.append(Hex(cell(r, c))).push_back(',');
     text += "\r\n";
   }
   text += std::string("#") + kind + "END#\r\n";
@@ -280,7 +263,7 @@ std::string WithLayout(const std::string& shipped, const Layout& layout) {
       layout.objects.begin(),
       layout.objects.begin() + static_cast<std::ptrdiff_t>(std::min(layout.objects.size(), room)));
   std::vector<std::string> coords;
-  for (const Object& o : objects) coords.push_back("air," + hex(o.col) + "," + hex(o.row) + "," + hex(o.base) + ",");
+  for (const Object& o : objects) coords.push_back("air," + Hex(o.col) + "," + Hex(o.row) + "," + Hex(o.base) + ",");
   addRows(lines, "AIROBJECTCOORDINATE", coords);
   if (layout.motion != Motion::Still) {
     addRows(lines, "TIME", {layout.motion == Motion::Drift ? "t,1,0,1," : "t,2,0,1,"});
@@ -291,8 +274,8 @@ std::string WithLayout(const std::string& shipped, const Layout& layout) {
       for (std::size_t k = 0; k < objects.size(); ++k) {
         const Object& o = objects[k];
         if (o.dcol == 0 && o.drow == 0 && o.dbase == 0) continue;
-        script.push_back("m," + hex(timer) + "," + hex(count) + "," + hex(own + static_cast<int>(k)) + ",5," +
-                         hex(sign * o.dcol) + "," + hex(sign * o.drow) + "," + hex(sign * o.dbase) + ",0,0,0,0,");
+        script.push_back("m," + Hex(timer) + "," + Hex(count) + "," + Hex(own + static_cast<int>(k)) + ",5," +
+                         Hex(sign * o.dcol) + "," + Hex(sign * o.drow) + "," + Hex(sign * o.dbase) + ",0,0,0,0,");
       }
     }
     addRows(lines, "MOVE", script);
