@@ -615,7 +615,8 @@ void Stage::ReadMoveSound() {
     std::string path(scan.Next());
     // A refused path gives a silent sound: one made on an empty name opens no file.
     if (!IsSafeStageSoundPath(path)) path.clear();
-    const std::optional<StageSoundFile> file = path.empty() ? std::nullopt : FindStageSoundFile(path);
+    std::optional<StageSoundFile> file;
+    if (!path.empty()) file = FindStageSoundFile(path);
     // Every row has a sound of its own, with its own voices; a file is read once.
     auto same = std::find_if(read.begin(), read.end(), [&](const FileSound& f) { return file && f.Opens(*file); });
     EffectSound* sound = nullptr;
