@@ -1,8 +1,8 @@
 // The perimeter walk and the edge walk, which pass at once the cells of a side that fare
 // alike, against the walks written out here from their rule, a cell at a time, over the
-// stage's fields and its terrain queries alone: crowds of platforms long and short, flat
-// and uneven, over uneven ground, give the same exits, candidates and queues, and leave
-// the same edge results behind.
+// stage's fields and its terrain queries alone: crowds of platforms long and short, flat,
+// uneven and sloped, over uneven ground, give the same exits, candidates and queues, and
+// leave the same edge results behind.
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -251,15 +251,23 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
   } crowds[] = {
       {6, 60, 1, false, false},   // a few long platforms on one level, flat ground
       {40, 200, 2, false, true},  // long strips over uneven ground
-      {40, 200, 3, true, false},  // uneven tops
+      {40, 200, 3, true, false},  // uneven and sloped tops
       {120, 30, 3, true, true},   // a crowd of every kind
+      {16, 6, 3, false, false},   // a few small platforms on three levels over level ground
   };
+  constexpr double kStepLimits[] = {-2.0, 0.0, 40.0};
   int walks = 0, found = 0, perimeterWalks = 0, perimeterExits = 0;
   for (const Crowd& k : crowds) {
-    for (int r = 0; r < st.mapDepth; ++r)
-      for (int c = 0; c < st.mapWidth; ++c)
+    // Uneven ground: raised cells, half of them sloped any way.
+    for (int r = 0; r < st.mapDepth; ++r) {
+      for (int c = 0; c < st.mapWidth; ++c) {
+        const bool raised = k.unevenGround && draw(4) == 0;
         st.heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-            static_cast<std::int16_t>(k.unevenGround && draw(4) == 0 ? draw(30) : 0);
+            static_cast<std::int16_t>(raised ? draw(30) : 0);
+        st.slopeMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+            static_cast<std::int16_t>(raised && draw(2) == 0 ? draw(19) : 0);
+      }
+    }
     const auto n = static_cast<std::size_t>(k.count);
     st.airObjectCol.assign(n, 0);
     st.airObjectRow.assign(n, 0);
@@ -274,14 +282,21 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
       const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
       st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
       st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 12 + draw(3));
+      // Levels ten apart: the third lies a body height (20) over the first, so that a body
+      // under it on level ground just fits.
+      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10 + draw(3));
       Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width), static_cast<std::int16_t>(draw(8)));
-      if (k.unevenTops && draw(2) == 0)
-        for (int r = 0; r < depth; ++r)
-          for (int c = 0; c < width; ++c)
+      Grid16 slopes(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      if (k.unevenTops && draw(2) == 0) {
+        for (int r = 0; r < depth; ++r) {
+          for (int c = 0; c < width; ++c) {
             tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
+            slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(19));
+          }
+        }
+      }
       st.airObjectHeightMaps[i] = tops;
-      st.airObjectSlopeMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      st.airObjectSlopeMaps[i] = slopes;
       st.airObjectFloorMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
     }
     st.TerrainChanged();
@@ -295,9 +310,9 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
         Place(col, row, onTop ? 2.0 * (p.base + 8) : 0.0);
         SearchGroup(*com, f);
         for (const bool jumpFilter : {true, false}) {
-          // Now and then a step limit that no level cell passes: the walk goes round every
-          // platform of the queue.
-          const double stepLimit = draw(3) == 0 ? -1.0 : 40.0;
+          // A step limit that no level cell passes (the walk goes round every platform of
+          // the queue), one that a level cell just passes, or a jump's.
+          const double stepLimit = kStepLimits[draw(3)];
           const int state = draw(4);
           const Cell start{state == kLeft    ? c0
                            : state == kRight ? c0 + w - 1
@@ -318,9 +333,8 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
               << "edge walk of " << f << " from " << start.col << "," << start.row << " state " << state;
           ASSERT_TRUE(leftoversOf(*com) == rule.left) << "edge walk of " << f;
         }
-        // The perimeter walk toward a target on the ground or on a platform; now and then
-        // with a step limit that few exits pass, so that it goes round the queued platforms.
-        const double exitLimit = draw(3) == 0 ? -1.0 : 40.0;
+        // The perimeter walk toward a target on the ground or on a platform.
+        const double exitLimit = kStepLimits[draw(3)];
         const int side = draw(4);
         const Cell cell{side == kLeft    ? c0 - 1
                         : side == kRight ? c0 + w
