@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "com/com_route_terrain.h"
+#include "platform_rule.h"
 #include "terrain_fixture.h"
 
 namespace {
 
 using namespace ComRoute;
+using PlatformRule::Footprint;
 using RouteWalksPlain = TerrainTest;
 
 // What a walk leaves in the controller besides its answer: the queue, the queued marks
@@ -31,20 +33,6 @@ WalkLeftovers leftoversOf(const COMAction& com) {
           com.edgeFloorLeft, com.edgeFloorRight,  com.edgeSurfaceFar, com.edgeSurfaceNear};
 }
 
-// An air object's footprint and base, read from the stage's lists: its width is the
-// length of its height grid's rows (none without rows), its depth their number.
-struct Footprint {
-  int col, row, width, depth, base;
-  bool Holds(Cell c) const { return c.col >= col && c.col < col + width && c.row >= row && c.row < row + depth; }
-};
-
-Footprint footprintOf(const Stage& st, int i) {
-  const Grid16& g = st.airObjectHeightMaps[static_cast<std::size_t>(i)];
-  return {st.airObjectCol[static_cast<std::size_t>(i)], st.airObjectRow[static_cast<std::size_t>(i)],
-          g.empty() ? 0 : static_cast<int>(g.Width()), static_cast<int>(g.size()),
-          st.airObjectBase[static_cast<std::size_t>(i)]};
-}
-
 // A cell one step on in a route direction (0 right, 1 left, 2 near, 3 far).
 Cell stepOf(Cell c, int dir) {
   switch (dir) {
@@ -56,6 +44,7 @@ Cell stepOf(Cell c, int dir) {
 }
 
 bool sameCell(Cell a, Cell b) { return a.col == b.col && a.row == b.row; }
+bool holds(const Footprint& p, Cell c) { return p.Holds(c.col, c.row); }
 
 // The two walks by their rule, one cell at a time. The walker keeps its own queue,
 // queued marks and edge results, starting from the platform walked first and from the
@@ -78,11 +67,11 @@ class RuleWalks {
       // is asked about further.
       if (neighbour(f, cell, false, stepLimit) < 0 && withinLimit(side, cell) && usable(f, cell, side, t, stepLimit))
         return true;
-      const Footprint p = footprintOf(st_, f);
+      const Footprint p = PlatformRule::Of(st_, f);
       // Along the side while the next cell is still beside the platform; else onto the
       // next side's first cell, the corner passed untested.
       const Cell next = stepOf(cell, kPerimeterMove[side]);
-      if (withinLimit(side, cell) && p.Holds(stepOf(next, kTowardPlatform[side]))) {
+      if (withinLimit(side, cell) && holds(p, stepOf(next, kTowardPlatform[side]))) {
         cell = next;
       } else {
         switch (side) {
@@ -98,7 +87,7 @@ class RuleWalks {
         left.queue.erase(left.queue.begin());
         if (left.queue.empty()) return false;
         f = left.queue.front();
-        const Footprint q = footprintOf(st_, f);
+        const Footprint q = PlatformRule::Of(st_, f);
         cell = lapStart = {q.col - 1, q.row};
         side = kLeft;
         steps = 0;
@@ -122,9 +111,9 @@ class RuleWalks {
       ++tests;
       // On along the edge, or into the next state without moving where the next cell
       // would leave the platform.
-      const Footprint p = footprintOf(st_, f);
+      const Footprint p = PlatformRule::Of(st_, f);
       const Cell next = stepOf(cell, kEdgeMove[state]);
-      const bool moved = p.Holds(next);
+      const bool moved = holds(p, next);
       if (moved) {
         cell = next;
       } else {
@@ -136,7 +125,7 @@ class RuleWalks {
       left.queue.erase(left.queue.begin());
       if (left.queue.empty() || out.found) return out;
       f = left.queue.front();
-      const Footprint q = footprintOf(st_, f);
+      const Footprint q = PlatformRule::Of(st_, f);
       cell = lapStart = {q.col, q.row};
       state = kLeft;
       tests = 0;
@@ -152,25 +141,10 @@ class RuleWalks {
   static constexpr int kTowardPlatform[4] = {kLeft, kRight, kFar, kNear};
   static constexpr int kEdgeMove[4] = {kNear, kFar, kLeft, kRight};
 
-  // The last marked platform other than f whose columns widened by one and whose rows
-  // hold the cell (with the jump filter, only one whose top there is within a jump of the
-  // fighter's ground), queued once; -1 when none.
+  // The marked neighbour of the cell, queued once.
   int neighbour(int f, Cell c, bool jumpFilter, double stepLimit) {
-    int found = -1;
-    for (int j = 0; j < static_cast<int>(group_.size()); ++j) {
-      if (j == f || !group_[static_cast<std::size_t>(j)]) continue;
-      const Footprint p = footprintOf(st_, j);
-      if (p.width == 0 || c.col < p.col - 1 || c.col > p.col + p.width || c.row < p.row || c.row >= p.row + p.depth)
-        continue;
-      if (jumpFilter) {
-        const int atCol = std::clamp(c.col, p.col, p.col + p.width - 1) - p.col;
-        const Grid16& tops = st_.airObjectHeightMaps[static_cast<std::size_t>(j)];
-        const double top =
-            2.0 * (tops[static_cast<std::size_t>(c.row - p.row)][static_cast<std::size_t>(atCol)] + p.base);
-        if (!(top < s_.topographyZ + stepLimit)) continue;
-      }
-      found = j;
-    }
+    const int found =
+        PlatformRule::MarkedNeighbour(st_, group_, f, c.col, c.row, jumpFilter, s_.topographyZ + stepLimit);
     if (found >= 0 && !left.queued[static_cast<std::size_t>(found)]) {
       left.queued[static_cast<std::size_t>(found)] = true;
       left.queue.push_back(static_cast<short>(found));
@@ -207,7 +181,7 @@ class RuleWalks {
   // An exit cell at the target's level: the fighter fits under f there unless the target
   // is on top of f, and the platform's edge is within a jump of it.
   bool usable(int f, Cell c, int side, const RouteTarget& t, double stepLimit) {
-    const Footprint p = footprintOf(st_, f);
+    const Footprint p = PlatformRule::Of(st_, f);
     const double x = t.x + (c.col - t.refCol) * 16.0, y = t.y + (c.row - t.row) * 4.0;
     const auto [exit, edge] = meet(c, kTowardPlatform[side], x, y, t.z, t.boxHeight, t.halfWidth);
     const bool targetOnTop = 2.0 * p.base <= t.z + 2.0 * t.boxHeight;
@@ -301,7 +275,7 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
     }
     st.TerrainChanged();
     for (int f = 0; f < k.count; ++f) {
-      const Footprint p = footprintOf(st, f);
+      const Footprint p = PlatformRule::Of(st, f);
       const int c0 = p.col, r0 = p.row, w = p.width, d = p.depth;
       if (w <= 0 || d <= 0) continue;
       for (const bool onTop : {true, false}) {
