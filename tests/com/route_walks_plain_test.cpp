@@ -105,35 +105,39 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
   };
   int walks = 0, found = 0;
   for (const Crowd& k : crowds) {
-    for (int r = 0; r < st.mapDepth; ++r)
-      for (int c = 0; c < st.mapWidth; ++c)
-        st.heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-            static_cast<std::int16_t>(k.unevenGround && draw(4) == 0 ? draw(30) : 0);
-    const auto n = static_cast<std::size_t>(k.count);
-    st.airObjectCol.assign(n, 0);
-    st.airObjectRow.assign(n, 0);
-    st.airObjectBase.assign(n, 0);
-    st.airObjectHeightMaps.assign(n, Grid16());
-    st.airObjectSlopeMaps.assign(n, Grid16());
-    st.airObjectFloorMaps.assign(n, Grid16());
-    for (std::size_t i = 0; i < n; ++i) {
-      // Strips along a row or a column, longer than the grid, and small platforms.
-      const int shape = draw(3);
-      const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
-      const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
-      st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
-      st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 12 + draw(3));
-      Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width), static_cast<std::int16_t>(draw(8)));
-      if (k.unevenTops && draw(2) == 0)
-        for (int r = 0; r < depth; ++r)
-          for (int c = 0; c < width; ++c)
-            tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
-      st.airObjectHeightMaps[i] = tops;
-      st.airObjectSlopeMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
-      st.airObjectFloorMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+    {
+      // The index is made afresh when the edit ends.
+      Stage::TerrainEdit edit = st.EditTerrain();
+      for (int r = 0; r < st.mapDepth; ++r)
+        for (int c = 0; c < st.mapWidth; ++c)
+          edit.heights[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              static_cast<std::int16_t>(k.unevenGround && draw(4) == 0 ? draw(30) : 0);
+      const auto n = static_cast<std::size_t>(k.count);
+      st.airObjectCol.assign(n, 0);
+      st.airObjectRow.assign(n, 0);
+      st.airObjectBase.assign(n, 0);
+      edit.airHeights.assign(n, Grid16());
+      edit.airSlopes.assign(n, Grid16());
+      edit.airFloors.assign(n, Grid16());
+      for (std::size_t i = 0; i < n; ++i) {
+        // Strips along a row or a column, longer than the grid, and small platforms.
+        const int shape = draw(3);
+        const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
+        const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
+        st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
+        st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
+        st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 12 + draw(3));
+        Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width),
+                    static_cast<std::int16_t>(draw(8)));
+        if (k.unevenTops && draw(2) == 0)
+          for (int r = 0; r < depth; ++r)
+            for (int c = 0; c < width; ++c)
+              tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
+        edit.airHeights[i] = tops;
+        edit.airSlopes[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+        edit.airFloors[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      }
     }
-    st.TerrainChanged();
     for (int f = 0; f < k.count; ++f) {
       const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
       if (w <= 0 || d <= 0) continue;
