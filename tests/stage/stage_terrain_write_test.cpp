@@ -103,6 +103,24 @@ testing::AssertionResult answersForTheCells(const Stage& st) {
   return testing::AssertionSuccess();
 }
 
+// Standard error, captured while it lives (so a test that stops early gives it back).
+class CapturedLog {
+ public:
+  CapturedLog() { testing::internal::CaptureStderr(); }
+  ~CapturedLog() {
+    if (!taken_) testing::internal::GetCapturedStderr();
+  }
+  CapturedLog(const CapturedLog&) = delete;
+  CapturedLog& operator=(const CapturedLog&) = delete;
+  std::string Text() {
+    taken_ = true;
+    return testing::internal::GetCapturedStderr();
+  }
+
+ private:
+  bool taken_ = false;
+};
+
 using TerrainWrite = StageFolderTest;
 
 // Every shape of script the hostile-stages run plays, at a small size: the grids are the
@@ -112,9 +130,10 @@ TEST_F(TerrainWrite, ScriptsOfEveryShapeLeaveTheGridsAsTheRuleInEachFrame) {
   for (const HostileTerrain::Script& s : HostileTerrain::Scripts({32, 48, 7})) {
     SCOPED_TRACE(s.name);
     WriteRaw("Stages/Stage1-0.txt", StageBloat::WithTerrainScript("", s.script));
-    testing::internal::CaptureStderr();
     std::set<std::size_t> past;
+    std::string said;
     {
+      CapturedLog log;
       Stage st(1, 0, false, false);
       ASSERT_EQ(st.mapWidth, s.script.columns);
       ASSERT_EQ(st.airObjectCol.size(), s.script.air.size());
@@ -127,21 +146,22 @@ TEST_F(TerrainWrite, ScriptsOfEveryShapeLeaveTheGridsAsTheRuleInEachFrame) {
         ASSERT_TRUE(sameGrids(st, want)) << "frame " << f + 1;
         ASSERT_TRUE(answersForTheCells(st)) << "frame " << f + 1;
       }
+      said = log.Text();
     }
-    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(times(said, "Stages/Stage1-0.txt: MOVE row "), past.size()) << said;
     for (const std::size_t i : past)
       EXPECT_EQ(times(said, "Stages/Stage1-0.txt: MOVE row " + std::to_string(i) + " "), 1u) << said;
   }
 }
 
-// Rows of every size on the main grids and two air objects, some reaching past their
-// grids, fired in a new random pattern every frame: after each frame the grids are the
-// rule's, and now and then the index is held to them.
+// Rows of every size on the main grids and two air objects that overlap (their undersides
+// two levels apart), some reaching past their grids, fired in a new random pattern every
+// frame: after each frame the grids are the rule's, and now and then the index is held to
+// them.
 TEST_F(TerrainWrite, RowsFiredInAnyPatternLeaveTheGridsAsTheRule) {
   std::mt19937 rng(91);
   const auto draw = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
-  TerrainScript script{40, 30, {0}, {}, {{3, 4, 20, 12, 9}, {10, 20, 44, 20, 5}}};
+  TerrainScript script{40, 30, {0}, {}, {{3, 4, 20, 12, 9}, {8, 6, 22, 20, 5}}};
   for (int k = 0; k < 90; ++k) {
     const int target = draw(3) - 1;
     const int width = target < 0 ? 40 : target == 0 ? 12 : 20, depth = target < 0 ? 30 : target == 0 ? 9 : 5;
@@ -157,7 +177,7 @@ TEST_F(TerrainWrite, RowsFiredInAnyPatternLeaveTheGridsAsTheRule) {
         {0, 1, col, row, col2, row2, draw(12) - 2, draw(3) ? -1 : draw(19), draw(3) ? -1 : draw(8), target});
   }
   WriteRaw("Stages/Stage1-0.txt", StageBloat::WithTerrainScript("", script));
-  testing::internal::CaptureStderr();
+  const CapturedLog log;  // the rows past their grids are named
   Stage st(1, 0, false, false);
   ASSERT_EQ(st.moveTime.size(), script.rows.size());
   RuleGrids want = gridsOf(st);
@@ -171,11 +191,10 @@ TEST_F(TerrainWrite, RowsFiredInAnyPatternLeaveTheGridsAsTheRule) {
     }
     st.RunMoveScripts();
     ASSERT_TRUE(sameGrids(st, want)) << "frame " << f;
-    if (f % 20 == 0) {
+    if (f % 5 == 0) {
       ASSERT_TRUE(answersForTheCells(st)) << "frame " << f;
     }
   }
-  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -105,12 +105,14 @@ TerrainScript drawn(int columns, int depth, int n, int largest, std::uint32_t se
 }
 
 // Air objects over the grid as many and as large as a stage's budget of air cells allows
-// at this size (16 squares of side / 4), with column rows, bands and single cells on them
-// and a few rows of the main grid between, in turns of two frames.
+// at this size (16 squares of side / 4), each overlapping its neighbours by a quarter, their
+// undersides two levels apart (so which one a body stands on depends on their cells),
+// with column rows, bands and single cells on them and a few rows of the main grid
+// between, in turns of two frames.
 TerrainScript onAir(int side, int n) {
   TerrainScript s = gridOf(side, side);
-  const int objects = 16, a = std::max(side / 4, 2);
-  for (int i = 0; i < objects; ++i) s.air.push_back({(i % 4) * a, (i / 4) * a, 40 + 2 * i, a, a});
+  const int objects = 16, a = std::max(side / 4, 2), step = a - a / 4;
+  for (int i = 0; i < objects; ++i) s.air.push_back({(i % 4) * step, (i / 4) * step, 40 + 2 * i, a, a});
   for (int k = 0; k < n; ++k) {
     const int object = k % objects, count = (k / objects) % 2, at = (k * 7) % a;
     TerrainRow r{kTwoFrames, count, at, 0, at, a - 1, 1 + count, -1, -1, object};
