@@ -45,25 +45,31 @@ class StageTerrainWriter {
 
  private:
   // The rows over the band that write one kind of cell, in the order they came (each by
-  // its number, its columns and its value), and what they leave over columns lo..hi: a
-  // value over each column some row writes (all within low..high) and, unless they all
-  // are, a mask of all ones over those.
-  struct Entry {
-    std::int32_t row, first, last;
-    std::int16_t value;
-  };
+  // its number, its columns and its value, side by side), and what they leave over
+  // columns lo..hi: a value over each column some row writes (all within low..high) and,
+  // unless they all are, a mask of all ones over those.
   struct Lane {
-    std::vector<Entry> rows;
+    std::vector<std::int32_t> rows, first, last;
+    std::vector<std::int16_t> values;
     std::int32_t lo = 0, hi = -1;
     std::int64_t painted = 0;
     std::int16_t low = 0, high = 0;
     std::vector<std::int16_t> image, mask;
+    void Clear() { rows.clear(), first.clear(), last.clear(), values.clear(); }
+    void Add(std::int32_t row, std::int32_t col1, std::int32_t col2, std::int16_t value) {
+      rows.push_back(row), first.push_back(col1), last.push_back(col2), values.push_back(value);
+    }
   };
-  void Compose(Lane& lane);
+  // Works out what lanes of the same rows leave, the first lane's columns read for all.
+  void Compose(std::span<Lane* const> alike);
   static bool WriteLine(std::span<std::int16_t> line, const Lane& lane);
 
+  // Drops row r from a lane; puts the rows that joined a lane (from `kept` on) in their
+  // places by their numbers.
+  static void Leave(Lane& lane, std::int32_t r);
+  static void Order(Lane& lane, std::size_t kept);
+
   std::vector<std::int32_t> byStart_, byEnd_;
-  std::vector<std::uint8_t> ended_;
   std::array<Lane, TerrainKinds> lanes_;
   std::vector<std::int32_t> next_;
   std::vector<std::uint8_t> painted_;

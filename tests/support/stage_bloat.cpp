@@ -328,11 +328,13 @@ std::string WithTerrainScript(const std::string& stage, const TerrainScript& scr
                     "," + std::to_string(r.row1) + "," + std::to_string(r.col2) + "," + std::to_string(r.row2) + "," +
                     std::to_string(r.height) + "," + std::to_string(r.slope) + "," + std::to_string(r.floor) + ",");
   lines = WithSection(std::move(lines), "MOVE", moves);
-  // The air objects' blocks last, each its own, so the stage's own keep theirs.
+  // The air objects' blocks last, each its own, so the stage's own keep theirs; row 0 of
+  // each written, the others short (their cells read 0).
   for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
     for (const TerrainAir& a : script.air) {
       lines.push_back(std::string("#") + kind + "START#");
-      for (std::string& row : block(a.width, a.depth, "0")) lines.push_back(std::move(row));
+      lines.push_back(block(a.width, 1, "0")[0]);
+      lines.insert(lines.end(), static_cast<std::size_t>(std::max(a.depth - 1, 0)), "b,");
       lines.push_back(std::string("#") + kind + "END#");
     }
   return TextOf(lines);

@@ -184,9 +184,15 @@ std::vector<Case> Cases(const Scale& scale) {
   for (HostileTerrain::Script& script : HostileTerrain::Scripts({scale.terrainSide, scale.terrainRows})) {
     if (!scale.everyTerrainScript && std::find(kinds.begin(), kinds.end(), script.kind) != kinds.end()) continue;
     kinds.push_back(script.kind);
+    // The stage's own MOVE rows come first: the script's last rows give way to them, so
+    // the stage holds as many MOVE rows as it reads.
     cases.push_back({"terrain: " + script.name, 16, false, "terrain scripts",
                      [s = std::move(script.script)](const fs::path& game, const std::string& t) {
-                       WriteFile(game / kStageFile, StageBloat::WithTerrainScript(t, s));
+                       StageBloat::TerrainScript fitted = s;
+                       const auto room =
+                           static_cast<std::size_t>(std::max(StageMaxMoveRows - StageBloat::SectionRows(t, "MOVE"), 0));
+                       if (fitted.rows.size() > room) fitted.rows.resize(room);
+                       WriteFile(game / kStageFile, StageBloat::WithTerrainScript(t, fitted));
                      }});
   }
   cases.push_back(

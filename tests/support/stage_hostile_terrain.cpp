@@ -49,7 +49,7 @@ TerrainScript lines(int columns, int depth, int n, bool alongRows, int width) {
 // long, so every band of grid rows holds about half of them; the first reaches the last
 // column, the others stop one short, so each later row leaves a cell for the earlier ones.
 // With `turns` even rows act at count 0 and odd ones at count 1, else all every frame; with
-// `kinds` the rows write slopes and floors too.
+// `kinds` two rows in three write slopes too and two in three floors, not the same ones.
 TerrainScript bands(int columns, int depth, int n, bool alongRows, bool turns, bool kinds) {
   TerrainScript s = gridOf(columns, depth);
   const int across = alongRows ? depth : columns, along = alongRows ? columns : depth;
@@ -62,7 +62,7 @@ TerrainScript bands(int columns, int depth, int n, bool alongRows, bool turns, b
       r.row1 = from, r.row2 = to, r.col2 = std::max(end, 0);
     else
       r.col1 = from, r.col2 = to, r.row2 = std::max(end, 0);
-    if (kinds) r.slope = k % 19, r.floor = k % 3 == 0 ? k % 8 : -1;
+    if (kinds) r.slope = k % 3 != 0 ? k % 19 : -1, r.floor = k % 3 != 1 ? k % 8 : -1;
     s.rows.push_back(r);
   }
   return s;
@@ -104,14 +104,14 @@ TerrainScript drawn(int columns, int depth, int n, int largest, std::uint32_t se
   return s;
 }
 
-// Air objects over the grid as many and as large as a stage's budget of air cells allows
-// at this size (16 squares of side / 4), each overlapping its neighbours by a quarter, their
-// undersides two levels apart (so which one a body stands on depends on their cells),
-// with column rows, bands and single cells on them and a few rows of the main grid
-// between, in turns of two frames.
+// Air objects over the grid nearly as many cells as a stage's budget of air cells allows
+// at this size (16 squares of 15/64 of the side, leaving room for a stage's own), each
+// overlapping its neighbours by a quarter, their undersides two levels apart (so which
+// one a body stands on depends on their cells), with column rows, bands and single cells
+// on them and a few rows of the main grid between, in turns of two frames.
 TerrainScript onAir(int side, int n) {
   TerrainScript s = gridOf(side, side);
-  const int objects = 16, a = std::max(side / 4, 2), step = a - a / 4;
+  const int objects = 16, a = std::max(side * 15 / 64, 2), step = a - a / 4;
   for (int i = 0; i < objects; ++i) s.air.push_back({(i % 4) * step, (i / 4) * step, 40 + 2 * i, a, a});
   for (int k = 0; k < n; ++k) {
     const int object = k % objects, count = (k / objects) % 2, at = (k * 7) % a;
@@ -197,6 +197,8 @@ std::vector<Script> Scripts(const Scale& scale) {
 
   // Bands that overlap, across and down the grid, and strips that cross.
   add(grid + ", " + rows + " overlapping bands every frame", "bands", bands(side, side, n, true, false, false));
+  add(grid + ", " + rows + " overlapping bands of every kind every frame", "bands",
+      bands(side, side, n, true, false, true));
   add(grid + ", " + rows + " overlapping bands by turns", "bands", bands(side, side, n, true, true, false));
   add(grid + ", " + rows + " overlapping column bands of every kind", "bands", bands(side, side, n, false, true, true));
   add(wideGrid + ", " + rows + " overlapping bands of every kind", "bands", bands(wide, shallow, n, true, false, true));
@@ -208,7 +210,9 @@ std::vector<Script> Scripts(const Scale& scale) {
   add(wideGrid + ", " + rows + " rectangles of mixed kinds", "drawn", drawn(wide, shallow, n, wide, scale.seed + 2));
 
   // Air objects, and rows past the grids.
-  add(grid + ", " + rows + " rows on 16 air objects", "air", onAir(side, n));
+  add(grid + ", " + rows + " rows on 16 air objects of " + std::to_string(std::max(side * 15 / 64, 2)) + " x " +
+          std::to_string(std::max(side * 15 / 64, 2)),
+      "air", onAir(side, n));
   add(grid + ", " + rows + " rows past their grids among others", "past", pastTheGrid(side, side, n));
   return all;
 }
