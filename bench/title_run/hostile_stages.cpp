@@ -62,7 +62,7 @@ constexpr unsigned kChildCpuCap = 120;
 
 // The stage file's text made by `make` from the shipped one.
 Case textKind(const char* name, std::function<std::string(const std::string&)> make, double ratio = 3) {
-  return {name, ratio, false, false, [make](const fs::path& game, const std::string& shipped) {
+  return {name, ratio, false, nullptr, [make](const fs::path& game, const std::string& shipped) {
             HostileStage::WriteFile(game / HostileStage::kStageFile, make(shipped));
           }};
 }
@@ -81,10 +81,10 @@ std::vector<Case> kinds() {
       textKind("MOVESOUND rows naming one sound", [](const std::string& t) { return StageBloat::RepeatedSound(t); }),
       textKind("TIME 32767 and 160 k MOVE rows",
                [](const std::string& t) { return StageBloat::TimerTimesMoveRows(t); }),
-      textKind("4096 MOVE rows of 4 M cells a frame",
+      textKind("512 MOVE rows of a 1024 x 1024 grid a frame",
                [](const std::string& t) { return StageBloat::TerrainEveryFrame(t); }),
       textKind("200 x 200 grid, 5000 air objects", [](const std::string&) { return StageCrowd::WideGrid(); }),
-      textKind("2048 x 2048 grid, 1025 air objects", [](const std::string&) { return StageCrowd::HugeGrid(); }),
+      textKind("1024 x 1024 grid, 1025 air objects", [](const std::string&) { return StageCrowd::HugeGrid(); }),
       textKind("shipped stage, 5000 air objects more", [](const std::string& t) { return StageCrowd::WithCrowd(t); }),
   };
   for (Case& c : HostileStage::Cases()) all.push_back(std::move(c));
@@ -352,21 +352,23 @@ int HostileStages(const char* self, int runs, const std::string& only) {
                 f.frameMs, ratio, f.worstMs, catalogue, f.cutShort ? "  (cut short)" : "",
                 misses.empty() ? "" : "  MISSED:", misses.c_str());
   }
-  // The worst of the generated air-object layouts, by median and by longest frame.
-  const Case* slowest = nullptr;
-  const Case* longest = nullptr;
-  double slowestMs = 0, longestMs = 0;
-  int generated = 0;
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    if (!all[k].generated || !figures[k].played) continue;
-    ++generated;
-    if (!slowest || figures[k].frameMs > slowestMs) slowest = &all[k], slowestMs = figures[k].frameMs;
-    if (!longest || figures[k].worstMs > longestMs) longest = &all[k], longestMs = figures[k].worstMs;
+  // The worst of each family of generated cases, by median and by longest frame.
+  for (const char* family : {"air-object layouts", "terrain scripts"}) {
+    const Case* slowest = nullptr;
+    const Case* longest = nullptr;
+    double slowestMs = 0, longestMs = 0;
+    int generated = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (all[k].generated == nullptr || std::string(all[k].generated) != family || !figures[k].played) continue;
+      ++generated;
+      if (!slowest || figures[k].frameMs > slowestMs) slowest = &all[k], slowestMs = figures[k].frameMs;
+      if (!longest || figures[k].worstMs > longestMs) longest = &all[k], longestMs = figures[k].worstMs;
+    }
+    if (generated > 0)
+      std::printf("\nworst of %d generated %s: median %.2fx shipped (%s), longest frame %.2f ms (%s)\n", generated,
+                  family, reference > 0 ? slowestMs / reference : 0, slowest->name.c_str(), longestMs,
+                  longest->name.c_str());
   }
-  if (generated > 0)
-    std::printf("\nworst of %d generated air-object layouts: median %.2fx shipped (%s), longest frame %.2f ms (%s)\n",
-                generated, reference > 0 ? slowestMs / reference : 0, slowest->name.c_str(), longestMs,
-                longest->name.c_str());
   return missed ? 2 : 0;
 }
 

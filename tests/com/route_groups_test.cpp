@@ -53,21 +53,24 @@ TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
     st.airObjectCol.assign(n, 0);
     st.airObjectRow.assign(n, 0);
     st.airObjectBase.assign(n, 0);
-    st.airObjectHeightMaps.assign(n, Grid16());
-    for (std::size_t i = 0; i < n; ++i) {
-      const bool far = k.farOff && draw(20) == 0;
-      st.airObjectCol[i] = static_cast<std::int16_t>(far ? 20000 + draw(5000) : draw(k.spread) - 5);
-      st.airObjectRow[i] = static_cast<std::int16_t>(draw(k.spread / 2) - 3);
-      // Levels ten apart: the third lies a body height (20) over the first, just too high
-      // to link with it.
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10);
-      // Now and then an empty grid, or one of width 0.
-      const int shape = draw(12);
-      const auto depth = static_cast<std::size_t>(shape == 0 ? 0 : 1 + draw(k.maxSide));
-      const auto width = static_cast<std::size_t>(shape == 1 ? 0 : 1 + draw(k.maxSide));
-      st.airObjectHeightMaps[i] = Grid16(depth, width, static_cast<std::int16_t>(draw(30)));
+    {
+      // The index is made afresh when the edit ends.
+      Stage::TerrainEdit edit = st.EditTerrain();
+      edit.airHeights.assign(n, Grid16());
+      for (std::size_t i = 0; i < n; ++i) {
+        const bool far = k.farOff && draw(20) == 0;
+        st.airObjectCol[i] = static_cast<std::int16_t>(far ? 20000 + draw(5000) : draw(k.spread) - 5);
+        st.airObjectRow[i] = static_cast<std::int16_t>(draw(k.spread / 2) - 3);
+        // Levels ten apart: the third lies a body height (20) over the first, just too high
+        // to link with it.
+        st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10);
+        // Now and then an empty grid, or one of width 0.
+        const int shape = draw(12);
+        const auto depth = static_cast<std::size_t>(shape == 0 ? 0 : 1 + draw(k.maxSide));
+        const auto width = static_cast<std::size_t>(shape == 1 ? 0 : 1 + draw(k.maxSide));
+        edit.airHeights[i] = Grid16(depth, width, static_cast<std::int16_t>(draw(30)));
+      }
     }
-    st.TerrainChanged();
     for (int s = 0; s < k.count; s += std::max(1, k.count / 15)) {
       // Bodies of two heights: a group found for one is not the other's.
       S().boxHeight = static_cast<short>(draw(2) == 0 ? 20 : 10);

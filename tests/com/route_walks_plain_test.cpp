@@ -232,48 +232,52 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
   constexpr double kStepLimits[] = {-2.0, 0.0, 40.0};
   int walks = 0, found = 0, perimeterWalks = 0, perimeterExits = 0;
   for (const Crowd& k : crowds) {
-    // Uneven ground: raised cells, half of them sloped any way.
-    for (int r = 0; r < st.mapDepth; ++r) {
-      for (int c = 0; c < st.mapWidth; ++c) {
-        const bool raised = k.unevenGround && draw(4) == 0;
-        st.heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-            static_cast<std::int16_t>(raised ? draw(30) : 0);
-        st.slopeMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-            static_cast<std::int16_t>(raised && draw(2) == 0 ? draw(19) : 0);
-      }
-    }
-    const auto n = static_cast<std::size_t>(k.count);
-    st.airObjectCol.assign(n, 0);
-    st.airObjectRow.assign(n, 0);
-    st.airObjectBase.assign(n, 0);
-    st.airObjectHeightMaps.assign(n, Grid16());
-    st.airObjectSlopeMaps.assign(n, Grid16());
-    st.airObjectFloorMaps.assign(n, Grid16());
-    for (std::size_t i = 0; i < n; ++i) {
-      // Strips along a row or a column, longer than the grid, and small platforms.
-      const int shape = draw(3);
-      const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
-      const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
-      st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
-      st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
-      // Levels ten apart: the third lies a body height (20) over the first, so that a body
-      // under it on level ground just fits.
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10 + draw(3));
-      Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width), static_cast<std::int16_t>(draw(8)));
-      Grid16 slopes(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
-      if (k.unevenTops && draw(2) == 0) {
-        for (int r = 0; r < depth; ++r) {
-          for (int c = 0; c < width; ++c) {
-            tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
-            slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(19));
-          }
+    {
+      // The index is made afresh when the edit ends.
+      Stage::TerrainEdit edit = st.EditTerrain();
+      // Uneven ground: raised cells, half of them sloped any way.
+      for (int r = 0; r < st.mapDepth; ++r) {
+        for (int c = 0; c < st.mapWidth; ++c) {
+          const bool raised = k.unevenGround && draw(4) == 0;
+          edit.heights[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              static_cast<std::int16_t>(raised ? draw(30) : 0);
+          edit.slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              static_cast<std::int16_t>(raised && draw(2) == 0 ? draw(19) : 0);
         }
       }
-      st.airObjectHeightMaps[i] = tops;
-      st.airObjectSlopeMaps[i] = slopes;
-      st.airObjectFloorMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      const auto n = static_cast<std::size_t>(k.count);
+      st.airObjectCol.assign(n, 0);
+      st.airObjectRow.assign(n, 0);
+      st.airObjectBase.assign(n, 0);
+      edit.airHeights.assign(n, Grid16());
+      edit.airSlopes.assign(n, Grid16());
+      edit.airFloors.assign(n, Grid16());
+      for (std::size_t i = 0; i < n; ++i) {
+        // Strips along a row or a column, longer than the grid, and small platforms.
+        const int shape = draw(3);
+        const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
+        const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
+        st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
+        st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
+        // Levels ten apart: the third lies a body height (20) over the first, so that a body
+        // under it on level ground just fits.
+        st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10 + draw(3));
+        Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width),
+                    static_cast<std::int16_t>(draw(8)));
+        Grid16 slopes(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+        if (k.unevenTops && draw(2) == 0) {
+          for (int r = 0; r < depth; ++r) {
+            for (int c = 0; c < width; ++c) {
+              tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
+              slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(19));
+            }
+          }
+        }
+        edit.airHeights[i] = tops;
+        edit.airSlopes[i] = slopes;
+        edit.airFloors[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      }
     }
-    st.TerrainChanged();
     for (int f = 0; f < k.count; ++f) {
       const Footprint p = PlatformRule::Of(st, f);
       const int c0 = p.col, r0 = p.row, w = p.width, d = p.depth;

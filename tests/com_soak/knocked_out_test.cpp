@@ -25,34 +25,34 @@ constexpr int kClosedHeight = 512;
 // its underside hurting) over columns 15-20 of rows 3-7 beside a low platform (base 10)
 // over columns 21-24.
 void buildTraps(Stage& st) {
+  Stage::TerrainEdit edit = st.EditTerrain();
   for (int r = 0; r < st.mapDepth; ++r)
     for (int c = 0; c < st.mapWidth; ++c) {
       if (st.heightMap[r][c] >= kClosedHeight) continue;
-      st.heightMap[r][c] = 0;
-      st.slopeMap[r][c] = 0;
-      st.floorMap[r][c] = 0;
+      edit.heights[r][c] = 0;
+      edit.slopes[r][c] = 0;
+      edit.floors[r][c] = 0;
     }
   int lastOpen = 0;
   while (lastOpen + 1 < st.mapDepth && st.heightMap[lastOpen + 1][0] < kClosedHeight) ++lastOpen;
   for (int r = lastOpen - 1; r <= lastOpen; ++r)
-    for (int c = 24; c <= 26; ++c) st.floorMap[r][c] = 33;
+    for (int c = 24; c <= 26; ++c) edit.floors[r][c] = 33;
   st.airObjectCol.clear();
   st.airObjectRow.clear();
   st.airObjectBase.clear();
-  st.airObjectHeightMaps.clear();
-  st.airObjectSlopeMaps.clear();
-  st.airObjectFloorMaps.clear();
+  edit.airHeights.clear();
+  edit.airSlopes.clear();
+  edit.airFloors.clear();
   auto add = [&](int col, int base, int width, int height, int floor) {
     st.airObjectCol.push_back(static_cast<std::int16_t>(col));
     st.airObjectRow.push_back(3);
     st.airObjectBase.push_back(static_cast<std::int16_t>(base));
-    st.airObjectHeightMaps.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(height));
-    st.airObjectSlopeMaps.emplace_back(5, static_cast<std::size_t>(width), std::int16_t{0});
-    st.airObjectFloorMaps.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(floor));
+    edit.airHeights.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(height));
+    edit.airSlopes.emplace_back(5, static_cast<std::size_t>(width), std::int16_t{0});
+    edit.airFloors.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(floor));
   };
   add(15, 36, 6, 1, 36);
   add(21, 10, 4, 2, 0);
-  st.TerrainChanged();
 }
 
 // Puts a fighter with its last point of life (and no spirit to pay for more) at (x, y), on
