@@ -1,5 +1,11 @@
 #include "screen/section_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
@@ -27,17 +33,47 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
+bool ByteFinder::Refill() {
+  const char* const data = bytes_.data();
+  const std::size_t size = bytes_.size();
+  while (next_ < size) {
+    block_ = next_;
+    if (size - next_ < kBlock) {
+      // The last few bytes, one place at a time.
+      const auto* at = static_cast<const char*>(std::memchr(data + next_, byte_, size - next_));
+      if (!at) break;
+      block_ = static_cast<std::size_t>(at - data);
+      next_ = block_ + 1;
+      bits_ = 1;
+      return true;
+    }
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + next_));
+    bits_ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte_))));
+#else
+    bits_ = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) bits_ |= static_cast<unsigned>(data[next_ + k] == byte_) << k;
+#endif
+    next_ += kBlock;
+    if (bits_) return true;
+    // None in this block: the next one begins at the next place.
+    const auto* at = static_cast<const char*>(std::memchr(data + next_, byte_, size - next_));
+    if (!at) break;
+    next_ = static_cast<std::size_t>(at - data);
+  }
+  next_ = size;
+  return false;
+}
+
+SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {
+  startMarker_.append(name).append("START#");
+  endMarker_.append(name).append("END#");
+}
+
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
-  std::string startMarker = "#" + std::string(name) + "START#";
-  std::string endMarker = "#" + std::string(name) + "END#";
-  Range r;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == startMarker) r.start = static_cast<int>(i), r.startFound = true;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == endMarker) r.end = static_cast<int>(i), r.endFound = true;
-  }
-  return r;
+  SectionSearch search(name);
+  for (const std::string& line : lines) search.Next(line);
+  return search.range();
 }
 
 std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string_view name) {
@@ -50,25 +86,30 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
+void TextSectionScan::Marker(SectionSearch::Seen seen, std::string_view line) {
+  if (seen == SectionSearch::Seen::kStartMarker) {
+    rows_.clear();
+    return;
+  }
+  text_ = rows_;
+  if (rows_.size() < maxBytes_ && search_.lineCount() > 1) Row(line);
+}
+
 std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
-  Range r = Find(lines, name);
-  std::size_t index = static_cast<std::size_t>(r.start) + 1;
-  if (index >= lines.size()) return std::nullopt;
-  return lines[index];
+  SingleRowScan scan(name);
+  for (const std::string& line : lines) scan.Next(line);
+  return scan.Row();
 }
 
 std::vector<std::string_view> Cut(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t first = text.find(separator);
-  std::size_t s = first == std::string_view::npos ? 0 : first + 1;
-  for (;;) {
-    std::size_t e = text.find(separator, s);
-    if (e == std::string_view::npos) {
-      parts.push_back(text.substr(s));
-      break;
-    }
-    parts.push_back(text.substr(s, e - s));
-    s = e + 1;
+  // The first part, then every part after the separator that ends the one before.
+  const std::string_view first = FirstField(text, separator);
+  std::vector<std::string_view> parts = {first};
+  std::size_t end = static_cast<std::size_t>(first.data() - text.data()) + first.size();
+  while (end < text.size()) {
+    const std::size_t next = text.find(separator, end + 1);
+    parts.push_back(text.substr(end + 1, next == std::string_view::npos ? std::string_view::npos : next - end - 1));
+    end = next == std::string_view::npos ? text.size() : next;
   }
   return parts;
 }
