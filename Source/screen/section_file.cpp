@@ -4,7 +4,7 @@
 #include <emmintrin.h>
 #endif
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -36,32 +36,30 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 bool ByteFinder::Refill() {
   const char* const data = bytes_.data();
   const std::size_t size = bytes_.size();
-  while (next_ < size) {
-    block_ = next_;
-    if (size - next_ < kBlock) {
-      // The last few bytes, one place at a time.
-      const auto* at = static_cast<const char*>(std::memchr(data + next_, byte_, size - next_));
-      if (!at) break;
-      block_ = static_cast<std::size_t>(at - data);
-      next_ = block_ + 1;
-      bits_ = 1;
+  for (; next_ < size; next_ += kBlock) {
+    const std::size_t count = std::min(kBlock, size - next_);
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    if (count == kBlock) {
+      const __m128i byte = _mm_set1_epi8(byte_), otherByte = _mm_set1_epi8(otherByte_);
+      for (std::size_t k = 0; k < kBlock; k += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + next_ + k));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi8(sixteen, byte), _mm_cmpeq_epi8(sixteen, otherByte));
+        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(either))} << k;
+      }
+    } else
+#endif
+    {
+      for (std::size_t k = 0; k < count; ++k)
+        bits |= std::uint64_t{data[next_ + k] == byte_ || data[next_ + k] == otherByte_} << k;
+    }
+    if (bits) {
+      block_ = next_;
+      bits_ = bits;
+      next_ += kBlock;
       return true;
     }
-#if defined(__SSE2__)
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + next_));
-    bits_ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(byte_))));
-#else
-    bits_ = 0;
-    for (std::size_t k = 0; k < kBlock; ++k) bits_ |= static_cast<unsigned>(data[next_ + k] == byte_) << k;
-#endif
-    next_ += kBlock;
-    if (bits_) return true;
-    // None in this block: the next one begins at the next place.
-    const auto* at = static_cast<const char*>(std::memchr(data + next_, byte_, size - next_));
-    if (!at) break;
-    next_ = static_cast<std::size_t>(at - data);
   }
-  next_ = size;
   return false;
 }
 

@@ -26,11 +26,11 @@ enum class ZeroBytes { kDrop, kKeep };
 // are dropped unless kept); the bytes after the last CR LF pair are not kept.
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
 
-// Where one byte value stands in `bytes`, each place in turn: found sixteen bytes at a
-// time where they stand close, with memchr across a stretch without one.
+// Where either of two byte values stands in `bytes` (the same value twice to look for
+// one), each place in turn: found 64 bytes at a time.
 class ByteFinder {
  public:
-  ByteFinder(std::string_view bytes, char byte) : bytes_(bytes), byte_(byte) {}
+  ByteFinder(std::string_view bytes, char byte, char otherByte) : bytes_(bytes), byte_(byte), otherByte_(otherByte) {}
   // The next place after the last one given; npos when there is none left.
   std::size_t Next() {
     if (bits_ == 0 && !Refill()) return std::string_view::npos;
@@ -40,22 +40,22 @@ class ByteFinder {
   }
 
  private:
-  // Looks on from `next_` for the next block that holds the byte; false when none does.
+  static constexpr std::size_t kBlock = 64;
+  // Looks on from `next_` for the next block that holds either byte; false when none does.
   bool Refill();
 
   std::string_view bytes_;
-  char byte_;
-  static constexpr std::size_t kBlock = 16;
-  std::size_t next_ = 0;   // where the next block begins
-  std::size_t block_ = 0;  // where the block of `bits_` begins
-  unsigned bits_ = 0;      // the block's places of the byte not given yet, one bit each
+  char byte_, otherByte_;
+  std::size_t next_ = 0;    // where the next block begins
+  std::size_t block_ = 0;   // where the block of `bits_` begins
+  std::uint64_t bits_ = 0;  // the block's places of the bytes not given yet, one bit each
 };
 
 // The same lines handed to `line` one at a time, in order, none of them kept: for a
 // reader that needs a few of a large file's lines. A view lasts until the next call.
 template <class Visit>
 void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLength = kMaxLineLength) {
-  ByteFinder lineFeeds(bytes, '\n');
+  ByteFinder lineFeeds(bytes, '\n', '\n');
   std::size_t start = 0;
   for (std::size_t lf = lineFeeds.Next(); lf != std::string_view::npos; lf = lineFeeds.Next()) {
     std::size_t length = lf - start;
@@ -72,27 +72,32 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
   // A line ends at an LF whose byte before it is a CR: a zero byte between them parts them,
   // dropped or not. A line that holds a dropped zero byte is read without it and then cut
   // before the first CR LF it holds (a pair it parted).
-  constexpr std::size_t kNone = std::string_view::npos;
-  ByteFinder lineFeeds(bytes, '\n');
-  ByteFinder zeros(bytes, '\0');
-  std::size_t zero = zeroBytes == ZeroBytes::kDrop ? zeros.Next() : kNone;  // the first past the lines given
+  ByteFinder stops(bytes, '\n', zeroBytes == ZeroBytes::kDrop ? '\0' : '\n');
+  bool dropZeros = false;  // the line holds a zero byte to drop
   std::string withoutZeros;
   std::size_t start = 0;
-  for (std::size_t lf = lineFeeds.Next(); lf != kNone; lf = lineFeeds.Next()) {
-    if (lf == 0 || bytes[lf - 1] != '\r') continue;
-    std::string_view text(bytes.data() + start, lf - 1 - start);
-    if (zero < lf) {
-      withoutZeros.resize(lf + 1 - start);
-      std::size_t kept = 0;
-      for (std::size_t at = start; at <= lf; ++at)
-        if (bytes[at] != '\0') withoutZeros[kept++] = bytes[at];
+  for (std::size_t at = stops.Next(); at != std::string_view::npos; at = stops.Next()) {
+    if (bytes[at] == '\0') {
+      dropZeros = true;
+      continue;
+    }
+    if (at == 0 || bytes[at - 1] != '\r') continue;
+    std::string_view text(bytes.data() + start, at - 1 - start);
+    if (dropZeros) {
+      if (withoutZeros.size() < at + 1 - start) withoutZeros.resize(at + 1 - start);
+      char* const kept = withoutZeros.data();
+      std::size_t count = 0;
+      for (std::size_t from = start; from <= at; ++from) {
+        kept[count] = bytes[from];
+        count += bytes[from] != '\0';
+      }
       std::size_t pair = 0;  // the line ends in a pair, so there is one
-      while (withoutZeros[pair] != '\r' || withoutZeros[pair + 1] != '\n') ++pair;
-      text = std::string_view(withoutZeros.data(), pair);
-      while (zero < lf) zero = zeros.Next();
+      while (kept[pair] != '\r' || kept[pair + 1] != '\n') ++pair;
+      text = std::string_view(kept, pair);
+      dropZeros = false;
     }
     line(text);
-    start = lf + 1;
+    start = at + 1;
   }
 }
 // The text-mode lines of a file; nothing when the file cannot be opened or is larger
@@ -108,7 +113,7 @@ inline std::string_view FirstField(std::string_view text, char separator = ',') 
   if (label == text.size()) return text;
   std::size_t end = label + 1;
   while (end < text.size() && text[end] != separator) ++end;
-  return text.substr(label + 1, end - label - 1);
+  return std::string_view(text.data() + label + 1, end - label - 1);
 }
 
 // Where a section stands: the LAST line equal to its start marker (0 when there is
@@ -135,12 +140,12 @@ class SectionSearch {
     const int index = lineCount_++;
     // A marker begins with '#': that byte tells most lines apart at once.
     if (line.empty() || line[0] != '#') return Seen::kOther;
-    if (line == startMarker_) {
+    if (IsMarker(line, startMarker_)) {
       range_.start = index;
       range_.startFound = true;
       return Seen::kStartMarker;
     }
-    if (line == endMarker_) {
+    if (IsMarker(line, endMarker_)) {
       range_.end = index;
       range_.endFound = true;
       return Seen::kEndMarker;
@@ -152,6 +157,12 @@ class SectionSearch {
   int lineCount() const { return lineCount_; }
 
  private:
+  // Whether `line` is `marker`. Markers of one length differ soonest just before their
+  // last '#' ("START#" against "END#"), so that byte is looked at first.
+  static bool IsMarker(std::string_view line, std::string_view marker) {
+    return line.size() == marker.size() && line[line.size() - 2] == marker[marker.size() - 2] && line == marker;
+  }
+
   std::string startMarker_, endMarker_;
   Range range_;
   int lineCount_ = 0;
@@ -193,8 +204,10 @@ class TextSectionScan {
   TextSectionScan(std::string_view name, std::size_t maxBytes) : search_(name), maxBytes_(maxBytes) {}
   void Next(std::string_view line) {
     const SectionSearch::Seen seen = search_.Next(line);
-    if (seen != SectionSearch::Seen::kOther) return Marker(seen, line);
-    if (rows_.size() < maxBytes_ && search_.lineCount() > 1) Row(line);
+    if (seen != SectionSearch::Seen::kOther)
+      Marker(seen, line);
+    else if (rows_.size() < maxBytes_ && search_.lineCount() > 1)
+      Row(line);
   }
   // The text: empty unless an end marker follows the last start marker.
   std::string_view Text() const { return search_.range().rows() > 0 ? std::string_view(text_) : std::string_view(); }
@@ -212,8 +225,8 @@ class TextSectionScan {
 
   SectionSearch search_;
   std::size_t maxBytes_;
-  std::string rows_;  // of the rows since the last start marker (without one: since the second line)
-  std::string text_;  // `rows_` at the last end marker
+  std::string rows_;  // field 0 of the rows since the last start marker (without one: since the second line)
+  std::string text_;  // `rows_` as they stood at the last end marker
 };
 
 // The fields of a row: the text before the first comma (the label) is skipped, every
