@@ -33,7 +33,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
-bool ByteFinder::Refill() {
+std::uint64_t ByteFinder::NextBlock(std::size_t& block) {
   const char* const data = bytes_.data();
   const std::size_t size = bytes_.size();
   for (; next_ < size; next_ += kBlock) {
@@ -54,13 +54,12 @@ bool ByteFinder::Refill() {
         bits |= std::uint64_t{data[next_ + k] == byte_ || data[next_ + k] == otherByte_} << k;
     }
     if (bits) {
-      block_ = next_;
-      bits_ = bits;
+      block = next_;
       next_ += kBlock;
-      return true;
+      return bits;
     }
   }
-  return false;
+  return 0;
 }
 
 SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {

@@ -27,28 +27,19 @@ enum class ZeroBytes { kDrop, kKeep };
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
 
 // Where either of two byte values stands in `bytes` (the same value twice to look for
-// one), each place in turn: found 64 bytes at a time.
+// one), a block of 64 bytes at a time.
 class ByteFinder {
  public:
   ByteFinder(std::string_view bytes, char byte, char otherByte) : bytes_(bytes), byte_(byte), otherByte_(otherByte) {}
-  // The next place after the last one given; npos when there is none left.
-  std::size_t Next() {
-    if (bits_ == 0 && !Refill()) return std::string_view::npos;
-    const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(bits_));
-    bits_ &= bits_ - 1;
-    return at;
-  }
+  // The places in the next block of 64 bytes that holds either byte, one bit each, and
+  // where that block begins; 0 when there is none left.
+  std::uint64_t NextBlock(std::size_t& block);
 
  private:
   static constexpr std::size_t kBlock = 64;
-  // Looks on from `next_` for the next block that holds either byte; false when none does.
-  bool Refill();
-
   std::string_view bytes_;
   char byte_, otherByte_;
-  std::size_t next_ = 0;    // where the next block begins
-  std::size_t block_ = 0;   // where the block of `bits_` begins
-  std::uint64_t bits_ = 0;  // the block's places of the bytes not given yet, one bit each
+  std::size_t next_ = 0;  // where the next block begins
 };
 
 // The same lines handed to `line` one at a time, in order, none of them kept: for a
@@ -57,12 +48,16 @@ template <class Visit>
 void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLength = kMaxLineLength) {
   ByteFinder lineFeeds(bytes, '\n', '\n');
   std::size_t start = 0;
-  for (std::size_t lf = lineFeeds.Next(); lf != std::string_view::npos; lf = lineFeeds.Next()) {
-    std::size_t length = lf - start;
-    if (length > 0 && bytes[lf - 1] == '\r') --length;
-    if (length > maxLineLength) return;
-    line(std::string_view(bytes.data() + start, length));
-    start = lf + 1;
+  std::size_t block = 0;
+  while (std::uint64_t places = lineFeeds.NextBlock(block)) {
+    for (; places; places &= places - 1) {
+      const std::size_t lf = block + static_cast<std::size_t>(std::countr_zero(places));
+      std::size_t length = lf - start;
+      if (length > 0 && bytes[lf - 1] == '\r') --length;
+      if (length > maxLineLength) return;
+      line(std::string_view(bytes.data() + start, length));
+      start = lf + 1;
+    }
   }
   // A last line without its LF.
   if (start < bytes.size() && bytes.size() - start <= maxLineLength) line(bytes.substr(start));
@@ -76,28 +71,32 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
   bool dropZeros = false;  // the line holds a zero byte to drop
   std::string withoutZeros;
   std::size_t start = 0;
-  for (std::size_t at = stops.Next(); at != std::string_view::npos; at = stops.Next()) {
-    if (bytes[at] == '\0') {
-      dropZeros = true;
-      continue;
-    }
-    if (at == 0 || bytes[at - 1] != '\r') continue;
-    std::string_view text(bytes.data() + start, at - 1 - start);
-    if (dropZeros) {
-      if (withoutZeros.size() < at + 1 - start) withoutZeros.resize(at + 1 - start);
-      char* const kept = withoutZeros.data();
-      std::size_t count = 0;
-      for (std::size_t from = start; from <= at; ++from) {
-        kept[count] = bytes[from];
-        count += bytes[from] != '\0';
+  std::size_t block = 0;
+  while (std::uint64_t places = stops.NextBlock(block)) {
+    for (; places; places &= places - 1) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(places));
+      if (bytes[at] == '\0') {
+        dropZeros = true;
+        continue;
       }
-      std::size_t pair = 0;  // the line ends in a pair, so there is one
-      while (kept[pair] != '\r' || kept[pair + 1] != '\n') ++pair;
-      text = std::string_view(kept, pair);
-      dropZeros = false;
+      if (at == 0 || bytes[at - 1] != '\r') continue;
+      std::string_view text(bytes.data() + start, at - 1 - start);
+      if (dropZeros) {
+        if (withoutZeros.size() < at + 1 - start) withoutZeros.resize(at + 1 - start);
+        char* const kept = withoutZeros.data();
+        std::size_t count = 0;
+        for (std::size_t from = start; from <= at; ++from) {
+          kept[count] = bytes[from];
+          count += bytes[from] != '\0';
+        }
+        std::size_t pair = 0;  // the line ends in a pair, so there is one
+        while (kept[pair] != '\r' || kept[pair + 1] != '\n') ++pair;
+        text = std::string_view(kept, pair);
+        dropZeros = false;
+      }
+      line(text);
+      start = at + 1;
     }
-    line(text);
-    start = at + 1;
   }
 }
 // The text-mode lines of a file; nothing when the file cannot be opened or is larger
