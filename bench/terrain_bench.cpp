@@ -8,7 +8,7 @@
 // in proportion to what changed, so the moving and rewritten stages take about the frame
 // of the still one (target 3 times the shipped stage's or less); worst_ms is the slowest
 // frame timed. Then the move script alone on the generated terrain scripts at the limits
-// (a million cells, as many MOVE rows as a stage holds), each frame timed: the slowest of
+// (a million cells, as many terrain rows as act in a stage), each frame timed: the slowest of
 // any of them stays well within a frame.
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,17 +60,20 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 // frame costs little more at the limits; scenery costs drawing, not bodies, and a long
 // street may hold a lantern every column or two, so it reads up to 1024. Air objects are
 // platforms the computer fighters walk round to find their way: at 256 a frame keeps
-// within its budget however they lie, which at 512 it no longer does. The terrain rows of
-// a frame are written together, at a cost that grows with the rows times the bands of
-// grid rows they cut the grid into: at 512 MOVE rows the worst script keeps to a few
-// milliseconds a frame, where at 4096 it took tens. The rows past a limit are not read,
-// and the log names the file and section once.
-constexpr int StageMaxSectionRows = 64;  // a list section not named below
-constexpr int StageMaxAirObjects = 256;  // AIROBJECTCOORDINATE
-constexpr int StageMaxObjects = 1024;    // OBJECTDATA: scenery objects
-constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
-constexpr int StageMaxMoveRows = 512;    // MOVE
-constexpr int StageMaxSounds = 64;       // MOVESOUND
+// within its budget however they lie, which at 512 it no longer does. The rows past a
+// limit are not read, and the log names the file and section once. The terrain rows of a
+// frame are written together, at a cost that grows with the terrain rows times the bands
+// of grid rows they cut the grid into: at 512 the worst script keeps to a few milliseconds
+// a frame, where at 2048 it takes most of the frame. So of the MOVE rows, the first 512
+// that set terrain do; the later ones are read but change nothing (the other MOVE rows
+// cost a few steps each, and act up to the MOVE limit).
+constexpr int StageMaxSectionRows = 64;   // a list section not named below
+constexpr int StageMaxAirObjects = 256;   // AIROBJECTCOORDINATE
+constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
+constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
+constexpr int StageMaxMoveRows = 4096;    // MOVE
+constexpr int StageMaxTerrainRows = 512;  // MOVE rows that set terrain
+constexpr int StageMaxSounds = 64;        // MOVESOUND
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.
@@ -358,6 +362,8 @@ class Stage {
   std::vector<StageTerrainRow> terrainRows_;
   StageTerrainWriter terrainWriter_;
   std::vector<std::uint8_t> terrainRowSaid_;
+  // The MOVE rows from this one on change no terrain: past StageMaxTerrainRows terrain rows.
+  std::size_t terrainRowsEnd_ = std::numeric_limits<std::size_t>::max();
   void MoveRowParams(std::size_t i, std::int16_t* p) const;
   // The grids of `target` (-1: the main grids), null when the stage lacks that air object.
   std::array<Grid16*, TerrainKinds> TerrainGrids(int target);

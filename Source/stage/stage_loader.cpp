@@ -672,6 +672,16 @@ void Stage::ReadMove() {
     moveAction.push_back(scan.Hex8());
     for (std::size_t p = 0; p < moveParams.size(); ++p) moveParams[p][k] = scan.Dec16();
   }
+  // Terrain rows past the first StageMaxTerrainRows are read but change nothing.
+  int terrainRows = 0;
+  terrainRowsEnd_ = std::numeric_limits<std::size_t>::max();
+  for (std::size_t k = 0; k < moveAction.size(); ++k) {
+    if (moveAction[k] != MoveActionSetTerrain || ++terrainRows <= StageMaxTerrainRows) continue;
+    terrainRowsEnd_ = k;
+    plat::LogOnce(fileName + ": MOVE sets terrain in more than " + std::to_string(StageMaxTerrainRows) +
+                  " rows; from row " + std::to_string(k) + " (counted from 0) on, such rows change nothing");
+    break;
+  }
 }
 
 // Every air object keeps three grids of one shape, that of its height grid (its row 0

@@ -120,6 +120,7 @@ void Stage::RunMoveScripts() {
         s->boxHeight = wholeSize(start.boxHeight);
       }
     } else if (action == MoveActionSetTerrain) {
+      if (i >= terrainRowsEnd_) continue;
       const StageTerrainRow row = terrainRow(p);
       const int grids = target < 0 ? -1 : target;
       if (TerrainRowFits(grids, row))

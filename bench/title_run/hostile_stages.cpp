@@ -83,7 +83,7 @@ std::vector<Case> kinds() {
       textKind("MOVESOUND rows naming one sound", [](const std::string& t) { return StageBloat::RepeatedSound(t); }),
       textKind("TIME 32767 and 160 k MOVE rows",
                [](const std::string& t) { return StageBloat::TimerTimesMoveRows(t); }),
-      textKind("512 MOVE rows of a 1024 x 1024 grid a frame",
+      textKind("4096 MOVE rows of a 1024 x 1024 grid a frame",
                [](const std::string& t) { return StageBloat::TerrainEveryFrame(t); }),
       textKind("200 x 200 grid, 5000 air objects", [](const std::string&) { return StageCrowd::WideGrid(); }),
       textKind("1024 x 1024 grid, 1025 air objects", [](const std::string&) { return StageCrowd::HugeGrid(); }),

@@ -39,7 +39,7 @@ constexpr double kStallSeconds = 5.0;
 // The sound keeps its size; a few spellings already pass what one sound may hold. Six
 // stage files at the limit are a folder of them, as a hundred are. The terrain scripts
 // play at a quarter of their side and rows, one of each kind.
-const HostileStage::Scale kScale{4, 6, 10, true, 256, StageMaxMoveRows / 4, false};
+const HostileStage::Scale kScale{4, 6, 10, true, 256, StageMaxTerrainRows / 4, false};
 
 const HostileStage::Case& CaseNamed(const std::string& start) {
   static const std::vector<HostileStage::Case> cases = HostileStage::Cases(kScale);

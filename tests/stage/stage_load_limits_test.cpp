@@ -57,7 +57,7 @@ TEST_F(StageLoadLimits, EachKindOfRowIsReadUpToItsLimit) {
       {"MOVEGRAPHIC", 64, "g,", [](const Stage& s) { return s.moveGraphicSrcX.size(); }},
       {"MOVESOUND", 64, "s,Sounds/none.wav,", [](const Stage& s) { return s.ownSounds.size(); }},
       {"MOVEOBJECT", 64, "o,1,", [](const Stage& s) { return s.moveObjectKind.size(); }},
-      {"MOVE", 512, "m,0,1,0,0,", [](const Stage& s) { return s.moveTimer.size(); }},
+      {"MOVE", 4096, "m,0,1,0,0,", [](const Stage& s) { return s.moveTimer.size(); }},
   };
   for (const Case& c : cases) {
     const auto load = [&](int rows) {
@@ -441,8 +441,9 @@ TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
 
 TEST_F(HostileStages, TerrainRowsOfEveryFrameWriteTheGridOnceAFrame) {
   // Every frame, as many rows as a stage holds each ask for the heights of a grid of a
-  // million cells: the last one hides the others, so the grid is written once a frame, and
-  // in that frame.
+  // million cells: the first 512 act (the later ones change nothing, and the log says from
+  // which row on), the last of those hides the others, so the grid is written once a frame,
+  // and in that frame.
   WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
   // And a small grid with fewer rows.
   WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16, 50));
@@ -457,16 +458,17 @@ TEST_F(HostileStages, TerrainRowsOfEveryFrameWriteTheGridOnceAFrame) {
         const bool before = huge.heightMap[0][0] == 1;
         huge.RunMoveScripts();
         bool ok = before && huge.loadError == 0 && huge.heightMap.size() == 1024 &&
-                  all(huge.heightMap.Cells(), (StageMaxMoveRows - 1) % 9);
+                  Is(huge.moveAction, StageMaxMoveRows) && all(huge.heightMap.Cells(), (StageMaxTerrainRows - 1) % 9);
         for (int frame = 0; frame < 2; ++frame) huge.RunMoveScripts();
         Stage small(1, 0, true, false);
         small.RunMoveScripts();
-        ok = ok && small.loadError == 0 && all(huge.heightMap.Cells(), (StageMaxMoveRows - 1) % 9) &&
+        ok = ok && small.loadError == 0 && all(huge.heightMap.Cells(), (StageMaxTerrainRows - 1) % 9) &&
              all(small.heightMap.Cells(), 49 % 9);
-        std::fprintf(stderr, "frames played\n");
         std::_Exit(ok ? 0 : 1);
       },
-      testing::ExitedWithCode(0), "frames played");
+      testing::ExitedWithCode(0),
+      "DuelStage0.txt: MOVE sets terrain in more than 512 rows; from row 512 \\(counted from 0\\) on, such rows "
+      "change nothing");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Scale {
   // The generated terrain scripts: their grid's side and rows, and whether every one is
   // played or only the first of each kind.
   int terrainSide = 1024;
-  int terrainRows = StageMaxMoveRows;
+  int terrainRows = StageMaxTerrainRows;
   bool everyTerrainScript = true;
 };
 

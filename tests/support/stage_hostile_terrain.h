@@ -17,9 +17,9 @@
 namespace HostileTerrain {
 
 struct Scale {
-  int side = 1024;              // the main grid is side x side, or as many cells in another shape
-  int rows = StageMaxMoveRows;  // the MOVE rows of the larger scripts
-  std::uint32_t seed = 1;       // of the scripts drawn at random
+  int side = 1024;                 // the main grid is side x side, or as many cells in another shape
+  int rows = StageMaxTerrainRows;  // the MOVE rows of the larger scripts
+  std::uint32_t seed = 1;          // of the scripts drawn at random
 };
 
 struct Script {
