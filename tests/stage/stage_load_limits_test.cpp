@@ -234,19 +234,27 @@ TEST_F(StageLoadLimits, EveryRowHasASoundOfItsOwn) {
 
 // A script whose rows come in no order of time, with several rows at one time, brings each
 // object to where the rule takes it: at each count below timer 0's start, that object's
-// rows at that count in row order, then its velocity once.
+// rows at that count in row order (whatever their timer), then its velocity once. The
+// rule is played here from the script as written and the objects' rows as loaded.
 TEST_F(StageLoadLimits, BringingForwardFollowsTheRuleWhateverTheRowOrder) {
+  struct Row {
+    int time, target, action, p1, p2, p3;
+  };
+  std::vector<Row> rows;
   std::vector<std::string> script;
   std::uint32_t seed = 7;
   const auto next = [&](std::uint32_t n) {
     seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
+    return static_cast<int>((seed >> 16) % n);
   };
   for (int i = 0; i < 300; ++i) {
-    const std::uint32_t action = next(4);  // velocity, picture, sound (skipped) or reset
-    script.push_back("m," + std::to_string(next(2)) + "," + std::to_string(next(90)) + "," + std::to_string(next(3)) +
-                     "," + std::to_string(action) + "," + std::to_string(next(400) - 200) + "," +
-                     std::to_string(next(400) - 200) + "," + std::to_string(next(400) - 200) + ",0,0,0,0,");
+    const int timer = next(2), time = next(90), target = next(3);
+    const int action = next(4);  // velocity, picture, sound (skipped) or reset
+    const int p1 = next(400) - 200, p2 = next(400) - 200, p3 = next(400) - 200;
+    rows.push_back({time, target, action, p1, p2, p3});
+    script.push_back("m," + std::to_string(timer) + "," + std::to_string(time) + "," + std::to_string(target) + "," +
+                     std::to_string(action) + "," + std::to_string(p1) + "," + std::to_string(p2) + "," +
+                     std::to_string(p3) + ",0,0,0,0,");
   }
   std::vector<std::string> lines;
   AppendSection(lines, "HEIGHT", std::vector<std::string>(10, "a,0,0,"));
@@ -257,22 +265,48 @@ TEST_F(StageLoadLimits, BringingForwardFollowsTheRuleWhateverTheRowOrder) {
   const Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.moveTarget.size(), script.size());
   for (int r = 0; r < 3; ++r) {
-    MoveObjectState got = stage.MoveObjectStart(r);
-    stage.PreRollMoveObject(r, got);
-    MoveObjectState want = stage.MoveObjectStart(r);
+    // The object as its MOVEOBJECT row builds it: at rest, half of each size as its box.
+    const auto i = static_cast<std::size_t>(r);
+    const MoveObjectState start{stage.moveObjectX[i],
+                                stage.moveObjectY[i],
+                                stage.moveObjectZ[i],
+                                0,
+                                0,
+                                0,
+                                stage.moveObjectGraphic[i],
+                                static_cast<int>(stage.moveObjectSizeX[i]) / 2,
+                                static_cast<int>(stage.moveObjectSizeY[i]) / 2,
+                                static_cast<int>(stage.moveObjectSizeZ[i]) / 2};
+    MoveObjectState want = start;
     for (int k = 0; k < 80; ++k) {
-      for (std::size_t i = 0; i < stage.moveTarget.size(); ++i)
-        if (stage.moveTarget[i] == r && stage.moveTime[i] == k) stage.ApplyObjectAction(static_cast<int>(i), r, want);
+      for (const Row& row : rows) {
+        if (row.target != r || row.time != k) continue;
+        if (row.action == MoveActionVelocity) {
+          want.moveX = row.p1 * 0.01;
+          want.moveY = row.p2 * 0.01;
+          want.moveZ = row.p3 * 0.01;
+        } else if (row.action == MoveActionGraphic) {
+          want.graphic = row.p1;
+        } else if (row.action == MoveActionReset) {
+          want = start;
+        }
+      }
       want.x += want.moveX;
       want.y += want.moveY;
       want.z += want.moveZ;
     }
+    MoveObjectState got = stage.MoveObjectStart(r);
+    stage.PreRollMoveObject(r, got);
     EXPECT_EQ(got.x, want.x) << r;
     EXPECT_EQ(got.y, want.y) << r;
     EXPECT_EQ(got.z, want.z) << r;
     EXPECT_EQ(got.moveX, want.moveX) << r;
+    EXPECT_EQ(got.moveY, want.moveY) << r;
+    EXPECT_EQ(got.moveZ, want.moveZ) << r;
     EXPECT_EQ(got.graphic, want.graphic) << r;
     EXPECT_EQ(got.boxWidth, want.boxWidth) << r;
+    EXPECT_EQ(got.boxDepth, want.boxDepth) << r;
+    EXPECT_EQ(got.boxHeight, want.boxHeight) << r;
   }
 }
 
