@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/input_devices.h"
@@ -223,8 +224,11 @@ void CScreenStage::LoadKeyPlacement() {
   if (fault == plat::FileFault::kMissing) {
     WriteKeyPlacement();
   } else {
-    plat::LogOnce(kConfigFile + (" " + plat::FileFaultText(fault, KeyPlacementMaxBytes)) +
-                  "; the built-in keys are played and the file is left as it is");
+    std::string line = kConfigFile;
+    line += ' ';
+    line += plat::FileFaultText(fault, KeyPlacementMaxBytes);
+    line += "; the built-in keys are played and the file is left as it is";
+    plat::LogOnce(line);
   }
 }
 

@@ -67,7 +67,10 @@ std::string BuildTotalSaveText(const TotalSaveValues& values) {
   text += "#TOTALSWITCHSTART#";
   text += kEol;
   text += ", ";
-  for (std::int32_t v : values.totalSwitches) text += "-" + Decimal(v);
+  for (std::int32_t v : values.totalSwitches) {
+    text += '-';
+    text += Decimal(v);
+  }
   text += "-,";
   text += kEol;
   text += "#TOTALSWITCHEND#";

@@ -83,7 +83,7 @@ bool ItemList::Use(unsigned char* enemyStatusOn, int id, Status* user, std::vect
   if (kind >= ItemKindEffectFirst && kind <= ItemKindEffectLast) {
     useEffectItem(*this, kind, enemyStatusOn, effects);
   } else if (kind == ItemKindLuxury) {
-    resultLines.push_back("これは　りっちな　ひととき心心心");
+    resultLines.emplace_back("これは　りっちな　ひととき心心心");
     g_medicineTimer = LuxuryTimerStart;
   } else if (kind == ItemKindTechniqueBook) {
     learnTechnique(*this, id, *user);

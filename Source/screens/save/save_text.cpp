@@ -75,7 +75,10 @@ std::string decimal(std::int32_t v) {
 // "-3-5-"; the empty list is a lone "-".
 std::string dashList(const List& list) {
   std::string text;
-  for (std::int32_t v : list) text += "-" + decimal(v);
+  for (std::int32_t v : list) {
+    text += '-';
+    text += decimal(v);
+  }
   return text + "-";
 }
 
@@ -89,7 +92,10 @@ std::string plain(const List& values, std::size_t from = 0, std::size_t to = SIZ
 void appendCharaRows(std::string& text, const std::vector<SaveCheckCharaRow>& rows) {
   for (const SaveCheckCharaRow& row : rows) {
     text += "," + row.name + plain(row.numbers, 0, 26);
-    text += "," + dashList(*row.techniquesOn) + "," + dashList(*row.techniquesOff);
+    text += ',';
+    text += dashList(*row.techniquesOn);
+    text += ',';
+    text += dashList(*row.techniquesOff);
     text += plain(row.numbers, 26) + "," + kEol;
   }
 }
@@ -139,7 +145,12 @@ std::string BuildSaveText(const SaveCheckInput& in) {
     text += plain(row.numbers, 2, 3) + "," + dashList(*row.storedItems) + "," + kEol;
   }
   text += between("PLAYERDATA", "EFFICACYDATA");
-  text += "," + dashList(in.effectsOn) + "," + dashList(in.effectsOff) + "," + kEol;
+  text += ',';
+  text += dashList(in.effectsOn);
+  text += ',';
+  text += dashList(in.effectsOff);
+  text += ',';
+  text += kEol;
   // The one-row sections take their closing comma from the literal after them.
   text += between("EFFICACYDATA", "ESTABLISHDATA") + plain(in.settings) + ",";
   text += kEol + between("ESTABLISHDATA", "CHANGEDATA") + plain(in.mainCharas) + ",";
@@ -148,7 +159,9 @@ std::string BuildSaveText(const SaveCheckInput& in) {
   for (const List* list : {&in.mapPointX, &in.mapPointY, &in.mapPointState, &in.eventFlags, &in.processDone,
                            &in.familyProcesses, &in.timedProcesses})
     text += ", " + dashList(*list);
-  text += "," + std::string(kEol) + between("EVENTDATA", "EXPANDEVENTDATA") + plain(in.expandEvent) + ",";
+  text += ',';
+  text += kEol;
+  text += between("EVENTDATA", "EXPANDEVENTDATA") + plain(in.expandEvent) + ",";
   text += kEol;
   text += "#EXPANDEVENTDATAEND#";
   text += kEol;
