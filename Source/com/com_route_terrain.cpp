@@ -72,15 +72,6 @@ bool OnTop(const Stage& st, int platform, double z, double bodyHeight) {
   return AirBase(st, platform) * 2.0 <= z + 2.0 * bodyHeight;
 }
 
-bool Linked(const Stage& st, int j, int c, double boxHeight) {
-  if (!(AirRow(st, j) < AirRow(st, c) + AirDepth(st, c) && AirRow(st, c) < AirRow(st, j) + AirDepth(st, j)))
-    return false;
-  if (!(AirCol(st, j) < AirCol(st, c) + AirWidth(st, c) + 2 && AirCol(st, c) - 2 < AirCol(st, j) + AirWidth(st, j)))
-    return false;
-  const double bj = AirBase(st, j) * 2.0, bc = AirBase(st, c) * 2.0;
-  return !(bj >= bc + 2 * boxHeight) && !(bc >= bj + 2 * boxHeight);
-}
-
 // Each member reached is tested against every platform not yet reached, over flat copies
 // of their footprints and bases (several at a time); those reached leave the copies now
 // and then. The group is the same whatever order its members are found in, and is kept
@@ -123,7 +114,8 @@ void SearchGroup(COMAction& com, int s) {
   queue.assign(1, s);
   std::size_t gone = 0;  // reached since the copies were last made smaller
   for (std::size_t head = 0; head < queue.size() && gone < id.size(); ++head) {
-    // The link rule of Linked, for every platform left at once.
+    // Two platforms are linked when their rows overlap, their columns overlap or come within
+    // two columns, and their bases differ by less than a body height: every platform left at once.
     const int c = queue[head];
     const int c0 = AirCol(st, c) - 2, c1 = AirCol(st, c) + AirWidth(st, c) + 2;
     const int r0 = AirRow(st, c), r1 = AirRow(st, c) + AirDepth(st, c), b = 2 * AirBase(st, c);

@@ -66,7 +66,6 @@ void Surfaces(COMAction& com, int dir, int col, int row, double x, double y, dou
 int PlatformOf(const Stage& st, int left, int right, int row);
 bool OnTop(const Stage& st, int platform, double z, double bodyHeight);
 
-bool Linked(const Stage& st, int j, int c, double boxHeight);
 // Marks in visitedPlatforms every platform reachable from s over links.
 void SearchGroup(COMAction& com, int s);
 void ResetQueue(COMAction& com, int f);  // queuedPlatforms with f marked, platformQueue = [f]

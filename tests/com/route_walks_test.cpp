@@ -1,6 +1,7 @@
 // The shared pieces of the route planner: platform links, the edge walk's laps and the
 // candidate draw, on tiny hand-made stages.
 #include "com/com_route_terrain.h"
+#include "platform_rule.h"
 #include "terrain_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(RouteLinks, OneEmptyColumnLinksTwoDoNotAndABodyHeightApartNeverDoes) {
       {4, 3, true, "bases one level apart"}, {6, 5, true, "a platform starting at column 0"},
       {5, 0, false, "rows apart"},
   };
-  for (const Case& k : cases) EXPECT_EQ(Linked(st, k.j, k.c, S().boxHeight), k.linked) << k.why;
+  for (const Case& k : cases) EXPECT_EQ(PlatformRule::Linked(st, k.j, k.c, S().boxHeight), k.linked) << k.why;
   SearchGroup(*com, 0);
   EXPECT_EQ(com->visitedPlatforms, (std::vector<bool>{true, true, false, false, false, false, false}));
   EXPECT_TRUE(com->platformQueue.empty());
