@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORILE_WERROR="${VANTORILE_WERROR:-OFF}"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTORILE_WERROR="${VANTORILE_WERROR:-OFF}"
 cmake --build build/release
