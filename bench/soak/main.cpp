@@ -7,9 +7,10 @@
 //     handicap skills, the families taking part; the character select then draws every
 //     fighter and weapon), each in a process of its own forked from one that has loaded the
 //     game's tables, J at a time (1); every match, and every match of a series, must reach
-//     its result within FRAMES play ticks (108000, thirty minutes: the drawn settings can make
-//     a fight last well past ten). Prints every match that does not, with its seed, set-up and
-//     fighters and the fighters it waits for; exits 1 when there is one.
+//     its result within FRAMES play ticks (864000, four hours: the lowest attack balance, the
+//     skills that give life back and a high difficulty make a fight last over two). Prints
+//     every match that does not, with its seed, set-up and fighters and the fighters it waits
+//     for; exits 1 when there is one.
 //   vantorile_soak --replay SEED --stage NAME [--limit FRAMES] [--trace EVERY] [--from F]
 //     plays the one match again in this process, with its set-up, describing every fighter
 //     each EVERY ticks (600) from tick F on.
@@ -35,7 +36,7 @@ struct Options {
   int matches = 1000;
   std::string stages = "duel";
   int jobs = 1;
-  int limit = 108000;
+  int limit = 864000;
   std::uint32_t firstSeed = 1;
   bool replay = false;
   std::uint32_t seed = 0;
