@@ -125,9 +125,12 @@ Stage& WithAirObjects(int n) {
   repeat(st->airObjectCol, model->airObjectCol);
   repeat(st->airObjectRow, model->airObjectRow);
   repeat(st->airObjectBase, model->airObjectBase);
-  repeat(st->airObjectHeightMaps, model->airObjectHeightMaps);
-  repeat(st->airObjectSlopeMaps, model->airObjectSlopeMaps);
-  repeat(st->airObjectFloorMaps, model->airObjectFloorMaps);
+  {
+    Stage::TerrainEdit edit = st->EditTerrain();
+    repeat(edit.airHeights, model->airObjectHeightMaps);
+    repeat(edit.airSlopes, model->airObjectSlopeMaps);
+    repeat(edit.airFloors, model->airObjectFloorMaps);
+  }
   for (std::size_t i = 0; i < count; ++i) {
     st->airObjectCol[i] = static_cast<std::int16_t>((3 * i) % static_cast<std::size_t>(st->mapWidth - 6));
     st->airObjectRow[i] = static_cast<std::int16_t>((5 * i) % static_cast<std::size_t>(st->mapDepth - 4));

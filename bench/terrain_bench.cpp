@@ -7,16 +7,21 @@
 // and a terrain row rewriting the whole grid of a large stage every frame. A change costs
 // in proportion to what changed, so the moving and rewritten stages take about the frame
 // of the still one (target 3 times the shipped stage's or less); worst_ms is the slowest
-// frame timed.
+// frame timed. Then the move script alone on the generated terrain scripts at the limits
+// (a million cells, as many terrain rows as act in a stage), each frame timed: the slowest of
+// any of them stays well within a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "bench_harness.h"
 #include "bench_ratios.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
+#include "support/stage_hostile_terrain.h"
 
 namespace {
 
@@ -61,35 +66,38 @@ void apply(Stage& st, Variant v) {
   static const Stage* shipped = new Stage(2, 0, true, false);
   st.airObjectCol = shipped->airObjectCol, st.airObjectRow = shipped->airObjectRow;
   st.airObjectBase = shipped->airObjectBase;
-  st.airObjectHeightMaps = shipped->airObjectHeightMaps, st.airObjectSlopeMaps = shipped->airObjectSlopeMaps;
-  st.airObjectFloorMaps = shipped->airObjectFloorMaps;
-  st.moveTimer = shipped->moveTimer, st.moveTime = shipped->moveTime, st.moveTarget = shipped->moveTarget;
-  st.moveAction = shipped->moveAction, st.moveParams = shipped->moveParams;
-  st.timerPeriod = shipped->timerPeriod, st.timerStart = shipped->timerStart, st.timerLoop = shipped->timerLoop;
-  st.timerCount = shipped->timerCount;
-  if (v != kShipped) {
-    const int timer = static_cast<int>(st.timerCount.size());
-    st.timerPeriod.push_back(2), st.timerStart.push_back(0), st.timerLoop.push_back(true), st.timerCount.push_back(0);
-    for (int i = 0; i < kObjects; ++i) {
-      const auto object = static_cast<int>(st.airObjectCol.size());
-      // Over the grid and round it, their undersides above the fighters' heads.
-      st.airObjectCol.push_back(static_cast<std::int16_t>((i * 7) % std::max(st.mapWidth, 1) - kSize / 2));
-      st.airObjectRow.push_back(static_cast<std::int16_t>((i * 5) % std::max(st.mapDepth, 1) - kSize / 2));
-      st.airObjectBase.push_back(static_cast<std::int16_t>(200 + i));
-      st.airObjectHeightMaps.emplace_back(kSize, kSize, static_cast<std::int16_t>(i % 5));
-      st.airObjectSlopeMaps.emplace_back(kSize, kSize, 0);
-      st.airObjectFloorMaps.emplace_back(kSize, kSize, 0);
-      if (v == kMoving) {
-        addRow(st, timer, 0, object, MoveActionShiftAirObject, {1, 0, 0});
-        addRow(st, timer, 1, object, MoveActionShiftAirObject, {-1, 0, 0});
-      }
-      if (v == kRewritten && i == 0) {
-        addRow(st, timer, 0, object, MoveActionSetTerrain, {40, 40, 40, 40, 3, -1, -1});
-        addRow(st, timer, 1, object, MoveActionSetTerrain, {40, 40, 40, 40, 4, -1, -1});
+  {
+    // The index is made afresh when the edit ends.
+    Stage::TerrainEdit edit = st.EditTerrain();
+    edit.airHeights = shipped->airObjectHeightMaps, edit.airSlopes = shipped->airObjectSlopeMaps;
+    edit.airFloors = shipped->airObjectFloorMaps;
+    st.moveTimer = shipped->moveTimer, st.moveTime = shipped->moveTime, st.moveTarget = shipped->moveTarget;
+    st.moveAction = shipped->moveAction, st.moveParams = shipped->moveParams;
+    st.timerPeriod = shipped->timerPeriod, st.timerStart = shipped->timerStart, st.timerLoop = shipped->timerLoop;
+    st.timerCount = shipped->timerCount;
+    if (v != kShipped) {
+      const int timer = static_cast<int>(st.timerCount.size());
+      st.timerPeriod.push_back(2), st.timerStart.push_back(0), st.timerLoop.push_back(true), st.timerCount.push_back(0);
+      for (int i = 0; i < kObjects; ++i) {
+        const auto object = static_cast<int>(st.airObjectCol.size());
+        // Over the grid and round it, their undersides above the fighters' heads.
+        st.airObjectCol.push_back(static_cast<std::int16_t>((i * 7) % std::max(st.mapWidth, 1) - kSize / 2));
+        st.airObjectRow.push_back(static_cast<std::int16_t>((i * 5) % std::max(st.mapDepth, 1) - kSize / 2));
+        st.airObjectBase.push_back(static_cast<std::int16_t>(200 + i));
+        edit.airHeights.emplace_back(kSize, kSize, static_cast<std::int16_t>(i % 5));
+        edit.airSlopes.emplace_back(kSize, kSize, 0);
+        edit.airFloors.emplace_back(kSize, kSize, 0);
+        if (v == kMoving) {
+          addRow(st, timer, 0, object, MoveActionShiftAirObject, {1, 0, 0});
+          addRow(st, timer, 1, object, MoveActionShiftAirObject, {-1, 0, 0});
+        }
+        if (v == kRewritten && i == 0) {
+          addRow(st, timer, 0, object, MoveActionSetTerrain, {40, 40, 40, 40, 3, -1, -1});
+          addRow(st, timer, 1, object, MoveActionSetTerrain, {40, 40, 40, 40, 4, -1, -1});
+        }
       }
     }
   }
-  st.TerrainChanged();
   st.Ground();
 }
 
@@ -122,21 +130,24 @@ BENCHMARK_CAPTURE(BM_TerrainFrame, still, kStill)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TerrainFrame, moving, kMoving)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TerrainFrame, rewritten, kRewritten)->UseManualTime();
 
-// A two-frame animation of the whole grid of a stage of 2048 x 2048 cells, in memory: on a
-// timer of period 2, one whole-grid terrain row of height 1 at count 0 and one of height 2
-// at count 1, so every frame rewrites all four million cells (a frame's allowance holds a
-// whole grid, so none of it is carried).
+// A two-frame animation of the whole grid of a stage of 1024 x 1024 cells (the largest a
+// stage reads), in memory: on a timer of period 2, one whole-grid terrain row of height 1
+// at count 0 and one of height 2 at count 1, so every frame rewrites a million cells.
 void BM_TerrainWholeGridEveryFrame(benchmark::State& state) {
+  constexpr int kSide = 1024;
   static Stage* st = [] {
     duelScene()();  // the game folder
     auto* made = new Stage(2, 0, true, false);
-    made->heightMap.Assign(2048, 2048), made->slopeMap.Assign(2048, 2048), made->floorMap.Assign(2048, 2048);
-    made->mapWidth = made->mapDepth = 2048;
+    {
+      Stage::TerrainEdit edit = made->EditTerrain();
+      edit.heights.Assign(kSide, kSide), edit.slopes.Assign(kSide, kSide), edit.floors.Assign(kSide, kSide);
+    }
+    made->mapWidth = made->mapDepth = kSide;
     made->timerPeriod = {2}, made->timerStart = {0}, made->timerLoop = {true}, made->timerCount = {0};
     made->moveTimer.clear(), made->moveTime.clear(), made->moveTarget.clear(), made->moveAction.clear();
     made->moveParams.Assign(7, 0);
-    for (int k = 0; k < 2; ++k) addRow(*made, 0, k, -1, MoveActionSetTerrain, {0, 0, 32767, 32767, k + 1, -1, -1});
-    made->TerrainChanged();
+    for (int k = 0; k < 2; ++k)
+      addRow(*made, 0, k, -1, MoveActionSetTerrain, {0, 0, kSide - 1, kSide - 1, k + 1, -1, -1});
     made->Ground();
     return made;
   }();
@@ -144,8 +155,64 @@ void BM_TerrainWholeGridEveryFrame(benchmark::State& state) {
     st->RunMoveScripts();
     benchmark::DoNotOptimize(st->GroundHeight(5, 5, 0, 10));
   }
-  state.counters["height"] = st->heightMap.At(2047, 2047);
+  state.counters["height"] = st->heightMap.At(kSide - 1, kSide - 1);
 }
 BENCHMARK(BM_TerrainWholeGridEveryFrame);
+
+// A generated script on a stage of its own, in memory: its grids, air objects, timers and
+// rows, nothing else.
+Stage* scriptStage(const StageBloat::TerrainScript& script) {
+  duelScene()();  // the game folder
+  auto* made = new Stage(2, 0, true, false);
+  made->airObjectCol.clear(), made->airObjectRow.clear(), made->airObjectBase.clear();
+  {
+    Stage::TerrainEdit edit = made->EditTerrain();
+    const auto rows = static_cast<std::size_t>(script.depth), cols = static_cast<std::size_t>(script.columns);
+    edit.heights.Assign(rows, cols), edit.slopes.Assign(rows, cols), edit.floors.Assign(rows, cols);
+    edit.airHeights.clear(), edit.airSlopes.clear(), edit.airFloors.clear();
+    for (const StageBloat::TerrainAir& a : script.air) {
+      made->airObjectCol.push_back(static_cast<std::int16_t>(a.col));
+      made->airObjectRow.push_back(static_cast<std::int16_t>(a.row));
+      made->airObjectBase.push_back(static_cast<std::int16_t>(a.base));
+      for (auto* grids : {&edit.airHeights, &edit.airSlopes, &edit.airFloors})
+        grids->emplace_back(static_cast<std::size_t>(a.depth), static_cast<std::size_t>(a.width));
+    }
+  }
+  made->mapWidth = script.columns, made->mapDepth = script.depth;
+  made->timerPeriod.clear(), made->timerStart.clear(), made->timerLoop.clear(), made->timerCount.clear();
+  for (const int period : script.periods) {
+    made->timerPeriod.push_back(static_cast<std::int16_t>(period)), made->timerStart.push_back(0);
+    made->timerLoop.push_back(true), made->timerCount.push_back(0);
+  }
+  made->moveTimer.clear(), made->moveTime.clear(), made->moveTarget.clear(), made->moveAction.clear();
+  made->moveParams.Assign(7, 0);
+  for (const StageBloat::TerrainRow& r : script.rows)
+    addRow(*made, r.timer, r.time, r.target, MoveActionSetTerrain,
+           {r.col1, r.row1, r.col2, r.row2, r.height, r.slope, r.floor});
+  made->Ground();
+  return made;
+}
+
+void BM_TerrainScript(benchmark::State& state, const HostileTerrain::Script& script) {
+  Stage* st = scriptStage(script.script);
+  double worst = 0;
+  for (auto _ : state) {
+    const double start = harness::ThreadSeconds();
+    st->RunMoveScripts();
+    const double frame = harness::ThreadSeconds() - start;
+    worst = std::max(worst, frame);
+    state.SetIterationTime(frame);
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+  delete st;
+}
+
+const bool kScriptsRegistered = [] {
+  static const std::vector<HostileTerrain::Script> scripts = HostileTerrain::Scripts();
+  for (const HostileTerrain::Script& script : scripts)
+    benchmark::RegisterBenchmark(("BM_TerrainScript/" + script.name).c_str(), BM_TerrainScript, script)
+        ->UseManualTime();
+  return true;
+}();
 
 }  // namespace

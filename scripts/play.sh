@@ -2,8 +2,6 @@
 # Builds the game with its data set and starts it from its game folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release
+scripts/build-game.sh
 cd build/release/game
 exec ./vantorile "$@"

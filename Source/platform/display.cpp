@@ -26,12 +26,22 @@ struct Chosen {
   bool headless = false;
 };
 
-// What a player is told when no window can open: where the game looks for a desktop, and
-// how to run it without one (as the tests do).
-std::string NoDisplayMessage(const char* display) {
-  const std::string where = display && *display ? std::string(" (") + display + "), which cannot be reached"
-                                                : std::string(", which is not set");
-  return "No display to open a window on: the game opens its window on the desktop named by DISPLAY" + where +
+// What a player is told when no window can open: where the game looked for a desktop (the
+// variables that name one, with their values when set), and how to run it without one (as
+// the tests do).
+std::string NoDisplayMessage() {
+  std::string tried;
+  int named = 0;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    tried += std::string(named++ > 0 ? " or " : "") + name + " (" + value + ")";
+  }
+  const std::string where = named == 0   ? "DISPLAY or WAYLAND_DISPLAY, neither of which is set"
+                            : named == 1 ? tried + ", which cannot be reached"
+                            : named == 2 ? tried + ", neither of which can be reached"
+                                         : tried + ", none of which can be reached";
+  return "No display to open a window on: the game opens its window on the desktop named by " + where +
          "; start it from a desktop session (VANTORILE_BACKEND=headless runs it without a window, for tests)";
 }
 
@@ -48,7 +58,7 @@ Chosen choose() {
   c.display = detail::MakeSdlDisplay();
   if (c.display) return c;
   // No window can be made: the start-up fails as it does for any window it cannot open.
-  LogOnce(NoDisplayMessage(std::getenv("DISPLAY")));
+  LogOnce(NoDisplayMessage());
   c.display = detail::MakeNoDisplay();
   return c;
 }

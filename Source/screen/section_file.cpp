@@ -1,5 +1,11 @@
 #include "screen/section_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "screen/screen_stage.h"
@@ -27,17 +33,44 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
+std::uint64_t ByteFinder::NextBlock(std::size_t& block) {
+  const char* const data = bytes_.data();
+  const std::size_t size = bytes_.size();
+  for (; next_ < size; next_ += kBlock) {
+    const std::size_t count = std::min(kBlock, size - next_);
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    if (count == kBlock) {
+      const __m128i byte = _mm_set1_epi8(byte_), otherByte = _mm_set1_epi8(otherByte_);
+      for (std::size_t k = 0; k < kBlock; k += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + next_ + k));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi8(sixteen, byte), _mm_cmpeq_epi8(sixteen, otherByte));
+        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(either))} << k;
+      }
+    } else
+#endif
+    {
+      for (std::size_t k = 0; k < count; ++k)
+        bits |= std::uint64_t{data[next_ + k] == byte_ || data[next_ + k] == otherByte_} << k;
+    }
+    if (bits) {
+      block = next_;
+      next_ += kBlock;
+      return bits;
+    }
+  }
+  return 0;
+}
+
+SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {
+  startMarker_.append(name).append("START#");
+  endMarker_.append(name).append("END#");
+}
+
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
-  std::string startMarker = "#" + std::string(name) + "START#";
-  std::string endMarker = "#" + std::string(name) + "END#";
-  Range r;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == startMarker) r.start = static_cast<int>(i), r.startFound = true;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == endMarker) r.end = static_cast<int>(i), r.endFound = true;
-  }
-  return r;
+  SectionSearch search(name);
+  for (const std::string& line : lines) search.Next(line);
+  return search.range();
 }
 
 std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string_view name) {
@@ -50,25 +83,30 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
+void TextSectionScan::Marker(SectionSearch::Seen seen, std::string_view line) {
+  if (seen == SectionSearch::Seen::kStartMarker) {
+    rows_.clear();
+    return;
+  }
+  text_ = rows_;
+  if (rows_.size() < maxBytes_ && search_.lineCount() > 1) Row(line);
+}
+
 std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
-  Range r = Find(lines, name);
-  std::size_t index = static_cast<std::size_t>(r.start) + 1;
-  if (index >= lines.size()) return std::nullopt;
-  return lines[index];
+  SingleRowScan scan(name);
+  for (const std::string& line : lines) scan.Next(line);
+  return scan.Row();
 }
 
 std::vector<std::string_view> Cut(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t first = text.find(separator);
-  std::size_t s = first == std::string_view::npos ? 0 : first + 1;
-  for (;;) {
-    std::size_t e = text.find(separator, s);
-    if (e == std::string_view::npos) {
-      parts.push_back(text.substr(s));
-      break;
-    }
-    parts.push_back(text.substr(s, e - s));
-    s = e + 1;
+  // The first part, then every part after the separator that ends the one before.
+  const std::string_view first = FirstField(text, separator);
+  std::vector<std::string_view> parts = {first};
+  std::size_t end = static_cast<std::size_t>(first.data() - text.data()) + first.size();
+  while (end < text.size()) {
+    const std::size_t next = text.find(separator, end + 1);
+    parts.push_back(text.substr(end + 1, next == std::string_view::npos ? std::string_view::npos : next - end - 1));
+    end = next == std::string_view::npos ? text.size() : next;
   }
   return parts;
 }

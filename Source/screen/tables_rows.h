@@ -59,11 +59,4 @@ inline std::vector<int> Narrowed(const std::vector<std::int32_t>& values) {
   return std::vector<int>(values.begin(), values.end());
 }
 
-// The field-0 texts of a section's rows joined with nothing between them.
-inline std::string TextSection(const std::vector<std::string>& lines, std::string_view name) {
-  std::string text;
-  for (const std::string& row : SectionFile::Rows(lines, name)) text += SectionFile::SplitRow(row)[0];
-  return text;
-}
-
 }  // namespace Tables

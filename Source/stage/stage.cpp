@@ -49,9 +49,9 @@ void Stage::ApplyObjectAction(int row, int objectRow, MoveObjectState& state) co
   const auto i = static_cast<std::size_t>(row);
   switch (moveAction[i]) {
     case MoveActionVelocity:
-      state.moveX = moveParams[0][i] / 100.0;
-      state.moveY = moveParams[1][i] / 100.0;
-      state.moveZ = moveParams[2][i] / 100.0;
+      state.moveX = moveParams[0][i] * 0.01;
+      state.moveY = moveParams[1][i] * 0.01;
+      state.moveZ = moveParams[2][i] * 0.01;
       break;
     case MoveActionGraphic: state.graphic = moveParams[0][i]; break;
     case MoveActionReset:

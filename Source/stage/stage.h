@@ -2,16 +2,19 @@
 // timers and the move script, read from one stage text file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "stage/stage_grid.h"
 #include "stage/stage_ground.h"
-#include "stage/stage_terrain_carry.h"
+#include "stage/stage_terrain_map.h"
+#include "stage/stage_terrain_write.h"
 
 class EffectSound;
 class Inputconvert;
@@ -58,19 +61,19 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 // street may hold a lantern every column or two, so it reads up to 1024. Air objects are
 // platforms the computer fighters walk round to find their way: at 256 a frame keeps
 // within its budget however they lie, which at 512 it no longer does. The rows past a
-// limit are not read, and the log names the file and section once.
-constexpr int StageMaxSectionRows = 64;  // a list section not named below
-constexpr int StageMaxAirObjects = 256;  // AIROBJECTCOORDINATE
-constexpr int StageMaxObjects = 1024;    // OBJECTDATA: scenery objects
-constexpr int StageMaxMoveObjects = 64;  // MOVEOBJECT
-constexpr int StageMaxMoveRows = 4096;   // MOVE
-constexpr int StageMaxSounds = 64;       // MOVESOUND
-// The MOVE rows write at most the cells of the stage's largest grid and this many more in
-// one frame (Stage::TerrainCellsPerFrame), so a script that rewrites up to a whole grid a
-// frame acts in its own frame. Past it the rest of the rows wait, in order, for the next
-// frames (a larger row is written over several), so no row's effect is lost and a frame's
-// writing stays bounded.
-constexpr std::int64_t StageTerrainCellsPerFrameMargin = std::int64_t{1} << 16;
+// limit are not read, and the log names the file and section once. The terrain rows of a
+// frame are written together, at a cost that grows with the terrain rows times the bands
+// of grid rows they cut the grid into: at 512 the worst script keeps to a few milliseconds
+// a frame, where at 2048 it takes most of the frame. So of the MOVE rows, the first 512
+// that set terrain do; the later ones are read but change nothing (the other MOVE rows
+// cost a few steps each, and act up to the MOVE limit).
+constexpr int StageMaxSectionRows = 64;   // a list section not named below
+constexpr int StageMaxAirObjects = 256;   // AIROBJECTCOORDINATE
+constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
+constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
+constexpr int StageMaxMoveRows = 4096;    // MOVE
+constexpr int StageMaxTerrainRows = 512;  // MOVE rows that set terrain
+constexpr int StageMaxSounds = 64;        // MOVESOUND
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage
 // weapon pools draw from 2-6 and 11.
@@ -126,11 +129,9 @@ class Stage {
   // --- moving objects and the stage script ---
   void AddMoveObject(Status* s);
   // One frame of the MOVE rows (in row order, each on what the earlier ones left), then
-  // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing.
-  // Terrain rows write up to TerrainCellsPerFrame() cells a frame; the rest wait.
+  // the timers. Rows naming a timer, target, sound or cells outside their tables do nothing;
+  // a terrain row whose rectangle does not lie within its grids is named in the log once.
   void RunMoveScripts();
-  // The cells of the stage's largest grid and StageTerrainCellsPerFrameMargin more.
-  std::int64_t TerrainCellsPerFrame() const;
 
   // --- terrain queries: heights in height units; cells may lie outside the grid ---
   std::int32_t GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const;
@@ -153,26 +154,36 @@ class Stage {
     return Ground().GroundAt(*this, col, row, z + 2.0 * bodyHeight + verticalSlack);
   }
   StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
-  // What changed in the terrain, said before the next query. The move script says it
-  // exactly: air object i moved (column, row or base), or cells of grid rows first..last
-  // changed, in the main grid or in air object i's own grid (its own rows, now `height`).
+  // The cells of the rectangle of columns col1..col2 and grid rows row1..row2 take a
+  // height, and a slope and a floor where these are not below 0, as a terrain row of the
+  // move script sets them: in the main grids for a negative target, else in that air
+  // object's own. A rectangle that is empty or does not lie within the grids, or an air
+  // object the stage lacks, changes nothing (false). The terrain index is told exactly
+  // which grid rows changed. Tests and tools set cells through this.
+  bool SetTerrainCells(int target, std::int32_t col1, std::int32_t row1, std::int32_t col2, std::int32_t row2,
+                       std::int16_t height, std::int16_t slope = -1, std::int16_t floor = -1);
+  // The door through which tests and tools reshape the terrain: it holds the stage's own
+  // grids, writable, and the terrain index is made afresh when it ends.
+  class TerrainEdit {
+   public:
+    explicit TerrainEdit(Stage& st);
+    ~TerrainEdit();
+    TerrainEdit(const TerrainEdit&) = delete;
+    TerrainEdit& operator=(const TerrainEdit&) = delete;
+    Grid16 &heights, &slopes, &floors;
+    std::vector<Grid16>&airHeights, &airSlopes, &airFloors;
+
+   private:
+    Stage& stage_;
+  };
+  TerrainEdit EditTerrain() { return TerrainEdit(*this); }
+  // Air object i moved (column, row or base): the index follows it at the next query.
   void AirObjectMoved(std::size_t i) {
     if (!groundStale_) ground_.AirObjectMoved(i);
   }
-  void MainCellsChanged(std::int32_t firstRow, std::int32_t lastRow) {
-    if (!groundStale_) ground_.RowsChanged(firstRow, lastRow);
-  }
-  void AirCellsChanged(std::size_t i, std::int32_t firstRow, std::int32_t lastRow, std::int16_t height) {
-    if (groundStale_ || i >= airObjectRow.size()) return;
-    ground_.RowsChanged(airObjectRow[i] + firstRow, airObjectRow[i] + lastRow);
-    ground_.AirHeightWritten(i, height);
-  }
-  // Code that changes the grids or the air objects in any other way (adds or drops one,
-  // reshapes a grid) calls this: the index is made afresh at the next query.
-  void TerrainChanged() {
-    groundStale_ = true;
-    terrainCarry_.ChangedElsewhere();
-  }
+  // Code that changes the air objects in any other way (their columns, rows or bases set
+  // anew) calls this: the index is made afresh at the next query.
+  void TerrainChanged() { groundStale_ = true; }
   // The index of the terrain the queries read, up to date with the changes said.
   const StageGroundIndex& Ground() const {
     if (groundStale_ || ground_.Behind()) IndexGround();
@@ -224,12 +235,12 @@ class Stage {
   // --- loader state (meaningful only while the constructor runs) ---
   std::vector<std::string_view> fileLines;  // views into the file's bytes or mended lines
 
-  // --- terrain grids [grid row][column] ---
-  Grid16 heightMap, slopeMap, floorMap;
+  // --- terrain grids [grid row][column]; only the stage writes them ---
+  TerrainMap heightMap, slopeMap, floorMap;
 
   // --- air objects ---
   std::vector<std::int16_t> airObjectCol, airObjectRow, airObjectBase;
-  std::vector<Grid16> airObjectHeightMaps, airObjectSlopeMaps, airObjectFloorMaps;
+  TerrainMaps airObjectHeightMaps, airObjectSlopeMaps, airObjectFloorMaps;
 
   // --- scenery objects (OBJECTDATA) ---
   std::vector<std::int16_t> objectSrcX, objectSrcY, objectSrcWidth, objectSrcHeight, objectDrawType;
@@ -327,12 +338,41 @@ class Stage {
   void IndexGround() const;
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
-  // The terrain rows fired and not yet written, and the writing of a frame's share of them.
-  StageTerrainCarry terrainCarry_;
+  // What changed in the cells, said to the index before the next query: grid rows
+  // first..last of the main grid, or of air object i's own grid (its own rows, whose
+  // heights now lie within low..high).
+  void MainCellsChanged(std::int32_t firstRow, std::int32_t lastRow) {
+    if (!groundStale_) ground_.RowsChanged(firstRow, lastRow);
+  }
+  void AirCellsChanged(std::size_t i, std::int32_t firstRow, std::int32_t lastRow, std::int16_t low,
+                       std::int16_t high) {
+    if (groundStale_ || i >= airObjectRow.size()) return;
+    ground_.RowsChanged(airObjectRow[i] + firstRow, airObjectRow[i] + lastRow);
+    ground_.AirHeightWritten(i, low, high);
+  }
+
+  // The terrain rows a frame fired, each with its target (-1: the main grids), in the
+  // order they fired; the writer that writes them; and the MOVE rows named in the log as
+  // lying past their grids. Scratch kept from frame to frame.
+  struct FiredTerrainRow {
+    int target;
+    StageTerrainRow row;
+  };
+  std::vector<FiredTerrainRow> terrainFired_;
+  std::vector<StageTerrainRow> terrainRows_;
+  StageTerrainWriter terrainWriter_;
+  std::vector<std::uint8_t> terrainRowSaid_;
+  // The MOVE rows from this one on change no terrain: past StageMaxTerrainRows terrain rows.
+  std::size_t terrainRowsEnd_ = std::numeric_limits<std::size_t>::max();
   void MoveRowParams(std::size_t i, std::int16_t* p) const;
-  Grid16* TerrainGrids(int target, Grid16** slopes, Grid16** floors);
-  void ThinTerrainBatch(std::vector<std::int32_t>& rows);
-  void WriteCarriedTerrain();
+  // The grids of `target` (-1: the main grids), null when the stage lacks that air object.
+  std::array<Grid16*, TerrainKinds> TerrainGrids(int target);
+  // Whether a terrain row's rectangle is not empty and lies within every grid of `target`
+  // it writes.
+  bool TerrainRowFits(int target, const StageTerrainRow& row);
+  void NoteTerrainRowPast(std::size_t i, int target, const StageTerrainRow& row);
+  // Writes the frame's fired terrain rows, target by target, and tells the index.
+  void WriteFiredTerrain();
 
   // What the loader's lines view: the file's bytes, and the lines that held a zero byte
   // without it. Emptied with the lines.

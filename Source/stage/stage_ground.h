@@ -64,13 +64,13 @@ class StageGroundIndex {
   // Cells of grid rows first..last changed (the main grid's, or an air object's over those
   // rows): only the passer rows read cells ahead of the query.
   void RowsChanged(std::int32_t first, std::int32_t last);
-  // Cells of air object i now hold `height`.
-  void AirHeightWritten(std::size_t i, std::int32_t height) {
+  // Cells of air object i changed; the heights written lie within low..high.
+  void AirHeightWritten(std::size_t i, std::int32_t low, std::int32_t high) {
     if (i >= own_.size()) return;
     version_ = NextVersion();
-    own_[i].heightLow = std::min(own_[i].heightLow, height);
-    if (height <= own_[i].heightBound) return;
-    own_[i].heightBound = height;
+    own_[i].heightLow = std::min(own_[i].heightLow, low);
+    if (high <= own_[i].heightBound) return;
+    own_[i].heightBound = high;
     Restale(own_[i]);
   }
   // No cell of air object i's height grid lies outside [low, high] (as indexed).

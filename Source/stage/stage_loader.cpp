@@ -21,7 +21,9 @@ namespace {
 // A bad file must not make us allocate without bound: a grid is cut to this many cells,
 // and the grids of each kind of air-object block together hold at most kMaxAirCells cells
 // and read at most as many values (later objects then get empty grids and are dropped).
-constexpr std::int64_t kMaxGridCells = 1 << 22;
+// The largest stage we ship has 1,560 cells; at a million a frame whose MOVE rows write a
+// whole grid, however their rectangles lie, keeps to a few milliseconds.
+constexpr std::int64_t kMaxGridCells = 1 << 20;
 constexpr std::int64_t kMaxAirCells = 1 << 20;
 
 // The sound files of one stage together take at most what one sound may (a file that
@@ -159,9 +161,9 @@ Stage::Stage(int stageNo_, int subNo_, bool duel, bool sVariant_)
   const auto depth = static_cast<std::size_t>(mapDepth);
   const auto width = static_cast<std::size_t>(mapWidth);
   LocateSection("SLOPE");  // carried over from HEIGHT
-  ReadGrid(slopeMap, depth, width);
+  ReadGrid(slopeMap.grid_, depth, width);
   LocateSection("FLOOR");  // carried over from SLOPE
-  ReadGrid(floorMap, depth, width);
+  ReadGrid(floorMap.grid_, depth, width);
   ReadOutsideLeft();
   ReadAniType();
   ReadAirObjects();
@@ -328,7 +330,7 @@ std::int64_t Stage::ReadGrid(Grid16& grid, std::int64_t maxCells) {
 // HEIGHT gives the stage its size; SLOPE and FLOOR are read to that shape.
 void Stage::ReadHeightSection() {
   LocateSection("HEIGHT");
-  ReadGrid(heightMap, kMaxGridCells);
+  ReadGrid(heightMap.grid_, kMaxGridCells);
   if (GridWasCut(heightMap, RowCount(), RowLine(0))) NoteCutCells(fileName, "HEIGHT", kMaxGridCells);
   mapDepth = static_cast<std::int32_t>(heightMap.size());
   mapWidth = static_cast<std::int32_t>(heightMap.Width());
@@ -354,18 +356,18 @@ void Stage::ReadAniType() {
 void Stage::ReadAirObjects() {
   ResetLocator();
   const int n = LocateRows("AIROBJECTCOORDINATE", StageMaxAirObjects);
-  airObjectHeightMaps.assign(n, Grid16());
-  airObjectSlopeMaps.assign(n, Grid16());
-  airObjectFloorMaps.assign(n, Grid16());
+  airObjectHeightMaps.grids_.assign(n, Grid16());
+  airObjectSlopeMaps.grids_.assign(n, Grid16());
+  airObjectFloorMaps.grids_.assign(n, Grid16());
   for (int k = 0; k < n; ++k) {
     ValueScan scan(RowLine(k));
     airObjectCol.push_back(scan.Hex16());
     airObjectRow.push_back(scan.Hex16());
     airObjectBase.push_back(scan.Hex16());
   }
-  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps, nullptr);
-  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps, &airObjectHeightMaps);
-  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps, &airObjectHeightMaps);
+  ReadAirBlocks("AIROBJECTHEIGHT", airObjectHeightMaps.grids_, nullptr);
+  ReadAirBlocks("AIROBJECTSLOPE", airObjectSlopeMaps.grids_, &airObjectHeightMaps.grids_);
+  ReadAirBlocks("AIROBJECTFLOOR", airObjectFloorMaps.grids_, &airObjectHeightMaps.grids_);
 }
 
 // Block k of a kind (in file order) belongs to air object k; an object without a block
@@ -615,7 +617,8 @@ void Stage::ReadMoveSound() {
     std::string path(scan.Next());
     // A refused path gives a silent sound: one made on an empty name opens no file.
     if (!IsSafeStageSoundPath(path)) path.clear();
-    const std::optional<StageSoundFile> file = path.empty() ? std::nullopt : FindStageSoundFile(path);
+    std::optional<StageSoundFile> file;
+    if (!path.empty()) file = FindStageSoundFile(path);
     // Every row has a sound of its own, with its own voices; a file is read once.
     auto same = std::find_if(read.begin(), read.end(), [&](const FileSound& f) { return file && f.Opens(*file); });
     EffectSound* sound = nullptr;
@@ -669,6 +672,16 @@ void Stage::ReadMove() {
     moveAction.push_back(scan.Hex8());
     for (std::size_t p = 0; p < moveParams.size(); ++p) moveParams[p][k] = scan.Dec16();
   }
+  // Terrain rows past the first StageMaxTerrainRows are read but change nothing.
+  int terrainRows = 0;
+  terrainRowsEnd_ = std::numeric_limits<std::size_t>::max();
+  for (std::size_t k = 0; k < moveAction.size(); ++k) {
+    if (moveAction[k] != MoveActionSetTerrain || ++terrainRows <= StageMaxTerrainRows) continue;
+    terrainRowsEnd_ = k;
+    plat::LogOnce(fileName + ": MOVE sets terrain in more than " + std::to_string(StageMaxTerrainRows) +
+                  " rows; from row " + std::to_string(k) + " (counted from 0) on, such rows change nothing");
+    break;
+  }
 }
 
 // Every air object keeps three grids of one shape, that of its height grid (its row 0
@@ -681,24 +694,24 @@ std::vector<int> Stage::NormaliseAirObjects() {
   for (std::size_t i = 0; i < airObjectCol.size(); ++i) {
     const Grid16& heights = airObjectHeightMaps[i];
     if (heights.empty() || heights.Width() == 0) continue;
-    airObjectSlopeMaps[i].Reshape(heights.size(), heights.Width());
-    airObjectFloorMaps[i].Reshape(heights.size(), heights.Width());
+    airObjectSlopeMaps.grids_[i].Reshape(heights.size(), heights.Width());
+    airObjectFloorMaps.grids_[i].Reshape(heights.size(), heights.Width());
     map[i] = static_cast<int>(kept);
     if (kept != i) {
       airObjectCol[kept] = airObjectCol[i];
       airObjectRow[kept] = airObjectRow[i];
       airObjectBase[kept] = airObjectBase[i];
-      airObjectHeightMaps[kept] = std::move(airObjectHeightMaps[i]);
-      airObjectSlopeMaps[kept] = std::move(airObjectSlopeMaps[i]);
-      airObjectFloorMaps[kept] = std::move(airObjectFloorMaps[i]);
+      airObjectHeightMaps.grids_[kept] = std::move(airObjectHeightMaps.grids_[i]);
+      airObjectSlopeMaps.grids_[kept] = std::move(airObjectSlopeMaps.grids_[i]);
+      airObjectFloorMaps.grids_[kept] = std::move(airObjectFloorMaps.grids_[i]);
     }
     ++kept;
   }
   airObjectCol.resize(kept);
   airObjectRow.resize(kept);
   airObjectBase.resize(kept);
-  airObjectHeightMaps.resize(kept);
-  airObjectSlopeMaps.resize(kept);
-  airObjectFloorMaps.resize(kept);
+  airObjectHeightMaps.grids_.resize(kept);
+  airObjectSlopeMaps.grids_.resize(kept);
+  airObjectFloorMaps.grids_.resize(kept);
   return map;
 }

@@ -16,8 +16,11 @@ class FinalPad : public ComSoloTest {
     ASSERT_GE(stage->mapWidth, 20);
     ASSERT_GT(stage->mapDepth, 10);
     // Plain level ground everywhere, the fighter standing in the middle of it.
-    std::ranges::fill(stage->floorMap.Cells(), std::int16_t{0});
-    std::ranges::fill(stage->heightMap.Cells(), std::int16_t{0});
+    {
+      Stage::TerrainEdit edit = stage->EditTerrain();
+      std::ranges::fill(edit.floors.Cells(), std::int16_t{0});
+      std::ranges::fill(edit.heights.Cells(), std::int16_t{0});
+    }
     stage->deleteAreaCol1.clear();
     stage->deleteAreaCol2.clear();
     stage->deleteAreaRow1.clear();
@@ -48,9 +51,7 @@ class FinalPad : public ComSoloTest {
     stage->deleteAreaHeight2.push_back(static_cast<std::int16_t>(lowest + 50));
   }
   void Floor(int c, int r, int type, int height = 0) {
-    stage->floorMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(type);
-    stage->heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(height);
-    stage->TerrainChanged();
+    stage->SetTerrainCells(-1, c, r, c, r, static_cast<std::int16_t>(height), -1, static_cast<std::int16_t>(type));
   }
   short JumpButtons() const { return pad->punchPush + pad->kickPush + pad->punchHold + pad->kickHold; }
 

@@ -197,10 +197,13 @@ TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
       {true, false, -40, -1}, {false, false, -40, -1}, {false, false, 40, -1},
   };
   for (const Case& c : cases) {
-    std::ranges::fill(stage.heightMap.Cells(), std::int16_t{0});
-    for (std::size_t r = 0; r < stage.heightMap.size(); ++r) {
-      if (!c.leftOpen) stage.heightMap[r][1] = 500;
-      if (!c.rightOpen) stage.heightMap[r][43] = 600;
+    {
+      Stage::TerrainEdit edit = stage.EditTerrain();
+      std::ranges::fill(edit.heights.Cells(), std::int16_t{0});
+      for (std::size_t r = 0; r < edit.heights.size(); ++r) {
+        if (!c.leftOpen) edit.heights[r][1] = 500;
+        if (!c.rightOpen) edit.heights[r][43] = 600;
+      }
     }
     self->SetScroll(scroll);
     Place(*other, 300 + c.dx, 380, 0);
@@ -210,7 +213,7 @@ TEST_F(MoveCallWeapon, LeavesThroughAnOpenSide) {
     EXPECT_EQ(Pad(*self).xPush, c.xPush) << c.leftOpen << c.rightOpen << " " << c.dx;
   }
   // Scrolled so that the columns beyond the left edge fall off the grid: shut.
-  std::ranges::fill(stage.heightMap.Cells(), std::int16_t{0});
+  std::ranges::fill(stage.EditTerrain().heights.Cells(), std::int16_t{0});
   self->SetScroll(-16.0 * (1 - stage.outsideLeft));
   Place(*other, 340, 380, 0);
   self->tactic = ComTacticCallWeapon;

@@ -1,11 +1,12 @@
 // The platform group and the marked-neighbour lookup of the route planner, which ask only
-// about the platforms near a cell, against the plain walks over every platform: crowds of
+// about the platforms near a cell, against the rule's walks over every platform: crowds of
 // small, large, empty, overlapping and far-off air objects give the same answers.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "com/com_route_terrain.h"
+#include "platform_rule.h"
 #include "terrain_fixture.h"
 
 namespace {
@@ -13,38 +14,19 @@ namespace {
 using namespace ComRoute;
 using RouteGroups = TerrainTest;
 
-// The group of s by testing every pair.
+// The group of s by testing every pair, breadth first.
 std::vector<bool> groupByEveryPair(const Stage& st, int s, double boxHeight) {
-  const int n = AirCount(st);
-  std::vector<bool> in(static_cast<std::size_t>(n), false);
+  const std::size_t n = st.airObjectCol.size();
+  std::vector<bool> in(n, false);
   std::vector<int> queue{s};
   in[static_cast<std::size_t>(s)] = true;
   for (std::size_t head = 0; head < queue.size(); ++head)
-    for (int j = 0; j < n; ++j)
-      if (!in[static_cast<std::size_t>(j)] && Linked(st, j, queue[head], boxHeight)) {
-        in[static_cast<std::size_t>(j)] = true;
-        queue.push_back(j);
+    for (std::size_t j = 0; j < n; ++j)
+      if (!in[j] && PlatformRule::Linked(st, static_cast<int>(j), queue[head], boxHeight)) {
+        in[j] = true;
+        queue.push_back(static_cast<int>(j));
       }
   return in;
-}
-
-// The last marked platform other than f beside the cell, over every platform.
-int neighbourOfEvery(const COMAction& com, const Stage& st, int f, int col, int row, bool jumpFilter,
-                     double stepLimit) {
-  int found = -1;
-  const int n = std::min(AirCount(st), static_cast<int>(com.visitedPlatforms.size()));
-  for (int j = 0; j < n; ++j) {
-    if (j == f || !com.visitedPlatforms[static_cast<std::size_t>(j)]) continue;
-    const int c0 = AirCol(st, j), r0 = AirRow(st, j), w = AirWidth(st, j), d = AirDepth(st, j);
-    if (w == 0 || !(c0 - 1 <= col && col < c0 + w + 1 && row >= r0 && row < r0 + d)) continue;
-    if (jumpFilter) {
-      const int c = std::clamp(col, c0, c0 + w - 1) - c0;
-      const double top = 2.0 * (st.airObjectHeightMaps[static_cast<std::size_t>(j)].At(row - r0, c) + AirBase(st, j));
-      if (!(top < com.chara->status->topographyZ + stepLimit)) continue;
-    }
-    found = j;
-  }
-  return found;
 }
 
 TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
@@ -71,28 +53,36 @@ TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
     st.airObjectCol.assign(n, 0);
     st.airObjectRow.assign(n, 0);
     st.airObjectBase.assign(n, 0);
-    st.airObjectHeightMaps.assign(n, Grid16());
-    for (std::size_t i = 0; i < n; ++i) {
-      const bool far = k.farOff && draw(20) == 0;
-      st.airObjectCol[i] = static_cast<std::int16_t>(far ? 20000 + draw(5000) : draw(k.spread) - 5);
-      st.airObjectRow[i] = static_cast<std::int16_t>(draw(k.spread / 2) - 3);
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 15);
-      // Now and then an empty grid, or one of width 0.
-      const int shape = draw(12);
-      const auto depth = static_cast<std::size_t>(shape == 0 ? 0 : 1 + draw(k.maxSide));
-      const auto width = static_cast<std::size_t>(shape == 1 ? 0 : 1 + draw(k.maxSide));
-      st.airObjectHeightMaps[i] = Grid16(depth, width, static_cast<std::int16_t>(draw(30)));
+    {
+      // The index is made afresh when the edit ends.
+      Stage::TerrainEdit edit = st.EditTerrain();
+      edit.airHeights.assign(n, Grid16());
+      for (std::size_t i = 0; i < n; ++i) {
+        const bool far = k.farOff && draw(20) == 0;
+        st.airObjectCol[i] = static_cast<std::int16_t>(far ? 20000 + draw(5000) : draw(k.spread) - 5);
+        st.airObjectRow[i] = static_cast<std::int16_t>(draw(k.spread / 2) - 3);
+        // Levels ten apart: the third lies a body height (20) over the first, just too high
+        // to link with it.
+        st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10);
+        // Now and then an empty grid, or one of width 0.
+        const int shape = draw(12);
+        const auto depth = static_cast<std::size_t>(shape == 0 ? 0 : 1 + draw(k.maxSide));
+        const auto width = static_cast<std::size_t>(shape == 1 ? 0 : 1 + draw(k.maxSide));
+        edit.airHeights[i] = Grid16(depth, width, static_cast<std::int16_t>(draw(30)));
+      }
     }
-    st.TerrainChanged();
     for (int s = 0; s < k.count; s += std::max(1, k.count / 15)) {
+      // Bodies of two heights: a group found for one is not the other's.
+      S().boxHeight = static_cast<short>(draw(2) == 0 ? 20 : 10);
       SearchGroup(*com, s);
-      ASSERT_EQ(com->visitedPlatforms, groupByEveryPair(st, s, S().boxHeight)) << k.count << " objects, from " << s;
+      const std::vector<bool> group = groupByEveryPair(st, s, S().boxHeight);
+      ASSERT_EQ(com->visitedPlatforms, group) << k.count << " objects, from " << s;
       EXPECT_TRUE(com->platformQueue.empty());
       for (int probe = 0; probe < 60; ++probe) {
         const int col = draw(k.spread + 20) - 10, row = draw(k.spread / 2 + 6) - 5;
         const bool jumpFilter = draw(2) == 1;
         ResetQueue(*com, s);
-        const int want = neighbourOfEvery(*com, st, s, col, row, jumpFilter, 40);
+        const int want = PlatformRule::MarkedNeighbour(st, group, s, col, row, jumpFilter, S().topographyZ + 40);
         ASSERT_EQ(MarkedNeighbour(*com, s, col, row, jumpFilter, 40), want) << col << "," << row;
         // A neighbour not yet queued is queued once.
         EXPECT_EQ(com->platformQueue.size(), want >= 0 && want != s ? 2u : 1u);

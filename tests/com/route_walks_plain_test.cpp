@@ -1,90 +1,215 @@
 // The perimeter walk and the edge walk, which pass at once the cells of a side that fare
-// alike, against walks that test every cell in turn: crowds of platforms long and short,
-// flat and uneven, over uneven ground, give the same exits, candidates and queues, and
+// alike, against the walks written out here from their rule, a cell at a time, over the
+// stage's fields and its terrain queries alone: crowds of platforms long and short, flat,
+// uneven and sloped, over uneven ground, give the same exits, candidates and queues, and
 // leave the same edge results behind.
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "com/com_route_terrain.h"
+#include "platform_rule.h"
 #include "terrain_fixture.h"
 
 namespace {
 
 using namespace ComRoute;
+using PlatformRule::Footprint;
 using RouteWalksPlain = TerrainTest;
 
-bool edgeCandidate(COMAction& com, int f, Cell c, int state, double stepLimit, bool jumpFilter, Cell* candidate) {
-  const Stage& st = *com.stage;
-  const Status& s = *com.chara->status;
-  static const int kDx[4] = {1, -1, 0, 0}, kDz[4] = {0, 0, 1, -1};
-  const double ceiling = Ceiling(com, c.col, c.row, s.z);
-  const Cell next{c.col + kDx[state], c.row + kDz[state]};
-  if (MarkedNeighbour(com, f, next.col, next.row, jumpFilter, stepLimit) >= 0) return false;
-  const double x = s.x + (c.col - s.areaXOA) * 16.0, y = s.y + (c.row - s.areaYA) * 4.0;
-  double from = 0, to = 0;
-  Surfaces(com, state, c.col, c.row, x, y, s.z, s.z, s.boxHeight, s.footWidth, &from, &to);
-  if (!StepPasses(s, ceiling, from, to, stepLimit)) return false;
-  switch (state) {
-    case kFar: *candidate = next; return next.row > 0;
-    case kRight: *candidate = {c.col + 2, c.row}; return c.col + 2 < st.mapWidth;
-    case kNear: *candidate = next; return next.row < st.mapDepth - 1;
-    default: *candidate = {c.col - 2, c.row}; return c.col - 2 >= 0;
+// What a walk leaves in the controller besides its answer: the queue, the queued marks
+// and the results of the last edge query and ceiling.
+struct WalkLeftovers {
+  std::vector<short> queue;
+  std::vector<bool> queued;
+  double ceiling, left, right, floorLeft, floorRight, far, near;
+  bool operator==(const WalkLeftovers&) const = default;
+};
+
+WalkLeftovers leftoversOf(const COMAction& com) {
+  return {com.platformQueue, com.queuedPlatforms, com.edgeCeiling,    com.edgeSurfaceLeft, com.edgeSurfaceRight,
+          com.edgeFloorLeft, com.edgeFloorRight,  com.edgeSurfaceFar, com.edgeSurfaceNear};
+}
+
+// A cell one step on in a route direction (0 right, 1 left, 2 near, 3 far).
+Cell stepOf(Cell c, int dir) {
+  switch (dir) {
+    case kRight: return {c.col + 1, c.row};
+    case kLeft: return {c.col - 1, c.row};
+    case kNear: return {c.col, c.row + 1};
+    default: return {c.col, c.row - 1};
   }
 }
 
-bool plainPerimeterWalk(COMAction& com, int& f, Cell& cell, int& side, const RouteTarget& t, double stepLimit) {
-  const Stage& st = *com.stage;
-  Cell lapStart = cell;
-  int steps = 0;
-  while (true) {
-    const bool neighbour = MarkedNeighbour(com, f, cell.col, cell.row, false, stepLimit) >= 0;
-    if (!neighbour && UsableExit(com, f, cell.col, cell.row, side, t, stepLimit)) return true;
-    PerimeterStep(st, f, cell, side);
-    if ((cell.col == lapStart.col && cell.row == lapStart.row) || ++steps > LapCap(st, f)) {
-      com.platformQueue.erase(com.platformQueue.begin());
-      if (com.platformQueue.empty()) return false;
-      f = com.platformQueue.front();
-      cell = lapStart = {AirCol(st, f) - 1, AirRow(st, f)};
-      side = kLeft;
-      steps = 0;
+bool sameCell(Cell a, Cell b) { return a.col == b.col && a.row == b.row; }
+bool holds(const Footprint& p, Cell c) { return p.Holds(c.col, c.row); }
+
+// The two walks by their rule, one cell at a time. The walker keeps its own queue,
+// queued marks and edge results, starting from the platform walked first and from the
+// edge results the controller held; the group is the one the search marked.
+class RuleWalks {
+ public:
+  RuleWalks(const Stage& st, const Status& fighter, const std::vector<bool>& group, int f, const WalkLeftovers& before)
+      : left(before), st_(st), s_(fighter), group_(group) {
+    left.queue.assign(1, static_cast<short>(f));
+    left.queued.assign(group.size(), false);
+    left.queued[static_cast<std::size_t>(f)] = true;
+  }
+
+  // Around the queued platforms outside them, at the target's level, for a usable exit.
+  bool Perimeter(int& f, Cell& cell, int& side, const RouteTarget& t, double stepLimit) {
+    Cell lapStart = cell;
+    int steps = 0;
+    while (true) {
+      // A cell with a marked neighbour is no exit, nor one beyond its side's limit: neither
+      // is asked about further.
+      if (neighbour(f, cell, false, stepLimit) < 0 && withinLimit(side, cell) && usable(f, cell, side, t, stepLimit))
+        return true;
+      const Footprint p = PlatformRule::Of(st_, f);
+      // Along the side while the next cell is still beside the platform; else onto the
+      // next side's first cell, the corner passed untested.
+      const Cell next = stepOf(cell, kPerimeterMove[side]);
+      if (withinLimit(side, cell) && holds(p, stepOf(next, kTowardPlatform[side]))) {
+        cell = next;
+      } else {
+        switch (side) {
+          case kNear: cell = {p.col + p.width, p.row + p.depth - 1}, side = kRight; break;
+          case kRight: cell = {p.col + p.width - 1, p.row - 1}, side = kFar; break;
+          case kFar: cell = {p.col - 1, p.row}, side = kLeft; break;
+          default: cell = {p.col, p.row + p.depth}, side = kNear; break;
+        }
+      }
+      // A lap whose start lies on a side beyond its limit never comes back to it: it ends
+      // after as many steps as four times round the platform and sixteen more.
+      if (sameCell(cell, lapStart) || ++steps > 4 * (p.width + p.depth) + 16) {
+        left.queue.erase(left.queue.begin());
+        if (left.queue.empty()) return false;
+        f = left.queue.front();
+        const Footprint q = PlatformRule::Of(st_, f);
+        cell = lapStart = {q.col - 1, q.row};
+        side = kLeft;
+        steps = 0;
+      }
     }
   }
-}
 
-EdgeWalkResult plainEdgeWalk(COMAction& com, int f, Cell start, int state, double stepLimit, bool jumpFilter) {
-  const Stage& st = *com.stage;
-  EdgeWalkResult out;
-  Cell cell = start, lapStart = start;
-  int steps = 0, turnsInRow = 0;
-  while (true) {
-    Cell candidate;
-    if (edgeCandidate(com, f, cell, state, stepLimit, jumpFilter, &candidate)) {
-      if (!out.found) out.first = candidate, out.lapStart = lapStart, out.platform = f;
-      out.last = candidate;
-      out.found = true;
+  // Along the edge cells of the queued platforms at the fighter's level, for the first and
+  // the last candidate of a lap.
+  EdgeWalkResult Edge(int f, Cell start, int state, double stepLimit, bool jumpFilter) {
+    EdgeWalkResult out;
+    Cell cell = start, lapStart = start;
+    int tests = 0;
+    while (true) {
+      Cell candidate;
+      if (edgeCandidate(f, cell, state, stepLimit, jumpFilter, &candidate)) {
+        if (!out.found) out.first = candidate, out.lapStart = lapStart, out.platform = f;
+        out.last = candidate;
+        out.found = true;
+      }
+      ++tests;
+      // On along the edge, or into the next state without moving where the next cell
+      // would leave the platform.
+      const Footprint p = PlatformRule::Of(st_, f);
+      const Cell next = stepOf(cell, kEdgeMove[state]);
+      const bool moved = holds(p, next);
+      if (moved) {
+        cell = next;
+      } else {
+        state = kEdgeMove[state];  // the side it went toward: far row, then right column...
+      }
+      // A one-cell platform's lap ends once its cell was tested in all four states.
+      const bool oneCell = p.width == 1 && p.depth == 1;
+      if (!(moved && sameCell(cell, lapStart)) && !(oneCell && tests == 4)) continue;
+      left.queue.erase(left.queue.begin());
+      if (left.queue.empty() || out.found) return out;
+      f = left.queue.front();
+      const Footprint q = PlatformRule::Of(st_, f);
+      cell = lapStart = {q.col, q.row};
+      state = kLeft;
+      tests = 0;
     }
-    const bool moved = EdgeStep(st, f, cell, state);
-    turnsInRow = moved ? 0 : turnsInRow + 1;
-    const bool lapOver =
-        (moved && cell.col == lapStart.col && cell.row == lapStart.row) || turnsInRow >= 4 || ++steps > LapCap(st, f);
-    if (!lapOver) continue;
-    com.platformQueue.erase(com.platformQueue.begin());
-    if (com.platformQueue.empty() || out.found) return out;
-    f = com.platformQueue.front();
-    cell = lapStart = {AirCol(st, f), AirRow(st, f)};
-    state = kLeft;
-    steps = turnsInRow = 0;
   }
-}
 
-// What a walk leaves behind besides its answer.
-auto leftBehind(const COMAction& com) {
-  return std::make_tuple(com.platformQueue, com.queuedPlatforms, com.edgeCeiling, com.edgeSurfaceLeft,
-                         com.edgeSurfaceRight, com.edgeSurfaceNear, com.edgeSurfaceFar, com.edgeFloorLeft,
-                         com.edgeFloorRight);
-}
+  WalkLeftovers left;
+
+ private:
+  // The direction a side of the perimeter walk and a state of the edge walk move along,
+  // and where the platform lies from a perimeter side.
+  static constexpr int kPerimeterMove[4] = {kFar, kNear, kRight, kLeft};
+  static constexpr int kTowardPlatform[4] = {kLeft, kRight, kFar, kNear};
+  static constexpr int kEdgeMove[4] = {kNear, kFar, kLeft, kRight};
+
+  // The marked neighbour of the cell, queued once.
+  int neighbour(int f, Cell c, bool jumpFilter, double stepLimit) {
+    const int found =
+        PlatformRule::MarkedNeighbour(st_, group_, f, c.col, c.row, jumpFilter, s_.topographyZ + stepLimit);
+    if (found >= 0 && !left.queued[static_cast<std::size_t>(found)]) {
+      left.queued[static_cast<std::size_t>(found)] = true;
+      left.queue.push_back(static_cast<short>(found));
+    }
+    return found;
+  }
+
+  bool withinLimit(int side, Cell c) const {
+    switch (side) {
+      case kLeft: return c.col >= 0;
+      case kRight: return c.col < st_.mapWidth;
+      case kFar: return c.row >= 1;
+      default: return c.row < st_.mapDepth - 1;
+    }
+  }
+
+  // The standing heights where cell c meets its neighbour in direction dir, for a body of
+  // `body` at z on both (x with `offset` for the steps in depth): {c's, the neighbour's}.
+  // The query's results stay in the edge results.
+  std::pair<double, double> meet(Cell c, int dir, double x, double y, double z, double body, double offset) {
+    WalkLeftovers& e = left;
+    switch (dir) {
+      case kRight:
+        st_.EdgeSurfacesRight(c.col, c.row, y, z, body, z, &e.left, &e.right, &e.floorLeft, &e.floorRight);
+        return {e.left, e.right};
+      case kLeft:
+        st_.EdgeSurfacesLeft(c.col, c.row, y, z, body, z, &e.left, &e.right, &e.floorLeft, &e.floorRight);
+        return {e.right, e.left};
+      case kNear: st_.EdgeSurfacesNear(c.col, c.row, x, z, offset, body, z, &e.far, &e.near); return {e.far, e.near};
+      default: st_.EdgeSurfacesFar(c.col, c.row, x, z, offset, body, z, &e.far, &e.near); return {e.near, e.far};
+    }
+  }
+
+  // An exit cell at the target's level: the fighter fits under f there unless the target
+  // is on top of f, and the platform's edge is within a jump of it.
+  bool usable(int f, Cell c, int side, const RouteTarget& t, double stepLimit) {
+    const Footprint p = PlatformRule::Of(st_, f);
+    const double x = t.x + (c.col - t.refCol) * 16.0, y = t.y + (c.row - t.row) * 4.0;
+    const auto [exit, edge] = meet(c, kTowardPlatform[side], x, y, t.z, t.boxHeight, t.halfWidth);
+    const bool targetOnTop = 2.0 * p.base <= t.z + 2.0 * t.boxHeight;
+    return (targetOnTop || 2.0 * p.base >= 2.0 * s_.boxHeight + exit) && edge - exit <= stepLimit;
+  }
+
+  // An edge cell in a state: its ceiling, its marked neighbour in the state's direction,
+  // the step there at the fighter's level and the state's limit on the candidate.
+  bool edgeCandidate(int f, Cell c, int state, double stepLimit, bool jumpFilter, Cell* candidate) {
+    const double ceiling = 2.0 * st_.CeilingHeight(c.col, c.row, s_.z, s_.boxHeight);
+    left.ceiling = ceiling;
+    const Cell next = stepOf(c, state);
+    if (neighbour(f, next, jumpFilter, stepLimit) >= 0) return false;
+    const double x = s_.x + (c.col - s_.areaXOA) * 16.0, y = s_.y + (c.row - s_.areaYA) * 4.0;
+    const auto [from, to] = meet(c, state, x, y, s_.z, s_.boxHeight, s_.footWidth);
+    if (!(2.0 * s_.boxHeight + to <= ceiling && to - from <= stepLimit)) return false;
+    switch (state) {
+      case kFar: *candidate = next; return next.row > 0;
+      case kRight: *candidate = {c.col + 2, c.row}; return c.col + 2 < st_.mapWidth;
+      case kNear: *candidate = next; return next.row < st_.mapDepth - 1;
+      default: *candidate = {c.col - 2, c.row}; return c.col - 2 >= 0;
+    }
+  }
+
+  const Stage& st_;
+  const Status& s_;
+  const std::vector<bool>& group_;
+};
 
 TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks) {
   ASSERT_TRUE(Use("flat"));
@@ -100,52 +225,72 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
   } crowds[] = {
       {6, 60, 1, false, false},   // a few long platforms on one level, flat ground
       {40, 200, 2, false, true},  // long strips over uneven ground
-      {40, 200, 3, true, false},  // uneven tops
+      {40, 200, 3, true, false},  // uneven and sloped tops
       {120, 30, 3, true, true},   // a crowd of every kind
+      {16, 6, 3, false, false},   // a few small platforms on three levels over level ground
   };
-  int walks = 0, found = 0;
+  constexpr double kStepLimits[] = {-2.0, 0.0, 40.0};
+  int walks = 0, found = 0, perimeterWalks = 0, perimeterExits = 0;
   for (const Crowd& k : crowds) {
-    for (int r = 0; r < st.mapDepth; ++r)
-      for (int c = 0; c < st.mapWidth; ++c)
-        st.heightMap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-            static_cast<std::int16_t>(k.unevenGround && draw(4) == 0 ? draw(30) : 0);
-    const auto n = static_cast<std::size_t>(k.count);
-    st.airObjectCol.assign(n, 0);
-    st.airObjectRow.assign(n, 0);
-    st.airObjectBase.assign(n, 0);
-    st.airObjectHeightMaps.assign(n, Grid16());
-    st.airObjectSlopeMaps.assign(n, Grid16());
-    st.airObjectFloorMaps.assign(n, Grid16());
-    for (std::size_t i = 0; i < n; ++i) {
-      // Strips along a row or a column, longer than the grid, and small platforms.
-      const int shape = draw(3);
-      const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
-      const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
-      st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
-      st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
-      st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 12 + draw(3));
-      Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width), static_cast<std::int16_t>(draw(8)));
-      if (k.unevenTops && draw(2) == 0)
-        for (int r = 0; r < depth; ++r)
-          for (int c = 0; c < width; ++c)
-            tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
-      st.airObjectHeightMaps[i] = tops;
-      st.airObjectSlopeMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
-      st.airObjectFloorMaps[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+    {
+      // The index is made afresh when the edit ends.
+      Stage::TerrainEdit edit = st.EditTerrain();
+      // Uneven ground: raised cells, half of them sloped any way.
+      for (int r = 0; r < st.mapDepth; ++r) {
+        for (int c = 0; c < st.mapWidth; ++c) {
+          const bool raised = k.unevenGround && draw(4) == 0;
+          edit.heights[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              static_cast<std::int16_t>(raised ? draw(30) : 0);
+          edit.slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              static_cast<std::int16_t>(raised && draw(2) == 0 ? draw(19) : 0);
+        }
+      }
+      const auto n = static_cast<std::size_t>(k.count);
+      st.airObjectCol.assign(n, 0);
+      st.airObjectRow.assign(n, 0);
+      st.airObjectBase.assign(n, 0);
+      edit.airHeights.assign(n, Grid16());
+      edit.airSlopes.assign(n, Grid16());
+      edit.airFloors.assign(n, Grid16());
+      for (std::size_t i = 0; i < n; ++i) {
+        // Strips along a row or a column, longer than the grid, and small platforms.
+        const int shape = draw(3);
+        const int width = shape == 0 ? 1 + draw(k.longSide) : 1 + draw(4);
+        const int depth = shape == 1 ? 1 + draw(k.longSide) : 1 + draw(3);
+        st.airObjectCol[i] = static_cast<std::int16_t>(draw(st.mapWidth + 10) - 5 - (shape == 0 ? width / 2 : 0));
+        st.airObjectRow[i] = static_cast<std::int16_t>(draw(st.mapDepth + 4) - 2 - (shape == 1 ? depth / 2 : 0));
+        // Levels ten apart: the third lies a body height (20) over the first, so that a body
+        // under it on level ground just fits.
+        st.airObjectBase[i] = static_cast<std::int16_t>(draw(k.levels) * 10 + draw(3));
+        Grid16 tops(static_cast<std::size_t>(depth), static_cast<std::size_t>(width),
+                    static_cast<std::int16_t>(draw(8)));
+        Grid16 slopes(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+        if (k.unevenTops && draw(2) == 0) {
+          for (int r = 0; r < depth; ++r) {
+            for (int c = 0; c < width; ++c) {
+              tops[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(12));
+              slopes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(draw(19));
+            }
+          }
+        }
+        edit.airHeights[i] = tops;
+        edit.airSlopes[i] = slopes;
+        edit.airFloors[i] = Grid16(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      }
     }
-    st.TerrainChanged();
     for (int f = 0; f < k.count; ++f) {
-      const int c0 = AirCol(st, f), r0 = AirRow(st, f), w = AirWidth(st, f), d = AirDepth(st, f);
+      const Footprint p = PlatformRule::Of(st, f);
+      const int c0 = p.col, r0 = p.row, w = p.width, d = p.depth;
       if (w <= 0 || d <= 0) continue;
       for (const bool onTop : {true, false}) {
         const int col = std::clamp(c0 + draw(w), 0, st.mapWidth - 1),
                   row = std::clamp(r0 + draw(d), 0, st.mapDepth - 1);
-        Place(col, row, onTop ? 2.0 * (AirBase(st, f) + 8) : 0.0);
+        Place(col, row, onTop ? 2.0 * (p.base + 8) : 0.0);
         SearchGroup(*com, f);
         for (const bool jumpFilter : {true, false}) {
-          // Now and then a step limit that no level cell passes: the walk goes round every
-          // platform of the queue.
-          const double stepLimit = draw(3) == 0 ? -1.0 : 40.0;
+          // A step limit that no level cell passes (the walk goes round every platform of
+          // the queue), one that a level cell just passes, or a jump's.
+          const double stepLimit = kStepLimits[draw(3)];
           const int state = draw(4);
           const Cell start{state == kLeft    ? c0
                            : state == kRight ? c0 + w - 1
@@ -153,9 +298,8 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
                            state == kFar    ? r0
                            : state == kNear ? r0 + d - 1
                                             : r0 + draw(d)};
-          ResetQueue(*com, f);
-          const EdgeWalkResult want = plainEdgeWalk(*com, f, start, state, stepLimit, jumpFilter);
-          const auto wantLeft = leftBehind(*com);
+          RuleWalks rule(st, S(), com->visitedPlatforms, f, leftoversOf(*com));
+          const EdgeWalkResult want = rule.Edge(f, start, state, stepLimit, jumpFilter);
           ResetQueue(*com, f);
           const EdgeWalkResult got = EdgeWalk(*com, f, start, state, stepLimit, jumpFilter);
           ++walks;
@@ -165,9 +309,10 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
                     std::tie(want.found, want.first.col, want.first.row, want.last.col, want.last.row,
                              want.lapStart.col, want.lapStart.row, want.platform))
               << "edge walk of " << f << " from " << start.col << "," << start.row << " state " << state;
-          ASSERT_TRUE(leftBehind(*com) == wantLeft) << "edge walk of " << f;
+          ASSERT_TRUE(leftoversOf(*com) == rule.left) << "edge walk of " << f;
         }
         // The perimeter walk toward a target on the ground or on a platform.
+        const double exitLimit = kStepLimits[draw(3)];
         const int side = draw(4);
         const Cell cell{side == kLeft    ? c0 - 1
                         : side == kRight ? c0 + w
@@ -175,24 +320,27 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
                         side == kFar    ? r0 - 1
                         : side == kNear ? r0 + d
                                         : r0 + draw(d)};
-        const RouteTarget t{X(col), Y(row), onTop ? 0.0 : 2.0 * (AirBase(st, f) + 8), 8, 60, col, row};
+        const RouteTarget t{X(col), Y(row), onTop ? 0.0 : 2.0 * (p.base + 8), 8, 60, col, row};
         int wantF = f, gotF = f, wantSide = side, gotSide = side;
         Cell wantCell = cell, gotCell = cell;
+        RuleWalks rule(st, S(), com->visitedPlatforms, f, leftoversOf(*com));
+        const bool wantExit = rule.Perimeter(wantF, wantCell, wantSide, t, exitLimit);
         ResetQueue(*com, f);
-        const bool wantExit = plainPerimeterWalk(*com, wantF, wantCell, wantSide, t, 40);
-        const auto wantLeft = leftBehind(*com);
-        ResetQueue(*com, f);
-        const bool gotExit = PerimeterWalk(*com, gotF, gotCell, gotSide, t, 40);
+        const bool gotExit = PerimeterWalk(*com, gotF, gotCell, gotSide, t, exitLimit);
         ASSERT_EQ(std::tie(gotExit, gotF, gotCell.col, gotCell.row, gotSide),
                   std::tie(wantExit, wantF, wantCell.col, wantCell.row, wantSide))
             << "perimeter walk of " << f << " from " << cell.col << "," << cell.row << " side " << side;
-        ASSERT_TRUE(leftBehind(*com) == wantLeft) << "perimeter walk of " << f;
+        ASSERT_TRUE(leftoversOf(*com) == rule.left) << "perimeter walk of " << f;
+        perimeterExits += wantExit ? 1 : 0;
+        ++perimeterWalks;
       }
     }
   }
   // The crowds gave walks that find candidates and walks that do not.
   EXPECT_GT(found, walks / 10);
   EXPECT_LT(found, walks - walks / 10);
+  EXPECT_GT(perimeterExits, perimeterWalks / 10);
+  EXPECT_LT(perimeterExits, perimeterWalks - perimeterWalks / 10);
 }
 
 }  // namespace

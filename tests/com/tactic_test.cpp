@@ -188,22 +188,20 @@ TEST_F(ChoiceTactic, ScreenExitsAndTheGridBorder) {
   st.mapWidth = 50;
   st.mapDepth = 3;
   st.outsideLeft = 2;
-  st.heightMap.Assign(3, 50);
+  st.EditTerrain().heights.Assign(3, 50);
   // scroll 16: left column L = -1 + 2 = 1, right column R = 39 + 2 = 41.
   com->scrollX = 16;
-  auto wallColumn = [&](int col) {
-    for (std::size_t r = 0; r < st.heightMap.size(); ++r) st.heightMap[r][static_cast<std::size_t>(col)] = 500;
-  };
+  auto wallColumn = [&](int col) { st.SetTerrainCells(-1, col, 0, col, 2, 500); };
   wallColumn(42);
   EXPECT_FALSE(ComPlan::ScreenExitOpen(*com));  // L - 2 lies outside the grid
   com->scrollX = 0;                             // L = 2, R = 42
   EXPECT_TRUE(ComPlan::ScreenExitOpen(*com));
   wallColumn(1);
   EXPECT_FALSE(ComPlan::ScreenExitOpen(*com));
-  st.heightMap[2][1] = 499;  // one row open is enough
+  st.SetTerrainCells(-1, 1, 2, 1, 2, 499);  // one row open is enough
   EXPECT_TRUE(ComPlan::ScreenExitOpen(*com));
   // A grid with fewer rows than it claims: the missing rows are walls.
-  st.heightMap.Reshape(2, 50);
+  st.EditTerrain().heights.Reshape(2, 50);
   EXPECT_FALSE(ComPlan::ScreenExitOpen(*com));
   // Calling for a weapon with no way out gives up at once.
   com->tactic = ComTacticCallWeapon;

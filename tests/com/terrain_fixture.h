@@ -37,12 +37,10 @@ class TerrainTest : public ComTest {
   Inputconvert& Pad() { return *com->chara->inputconvert; }
   void Place(int col, int row, double z) { TerrainGrid::Place(S(), *grid, col, row, z); }
   void SetHeight(int col, int row, int h) {
-    grid->heightMap[size_t(row)][size_t(col)] = static_cast<std::int16_t>(h);
-    grid->TerrainChanged();
+    grid->EditTerrain().heights[size_t(row)][size_t(col)] = static_cast<std::int16_t>(h);
   }
   void SetFloor(int col, int row, int f) {
-    grid->floorMap[size_t(row)][size_t(col)] = static_cast<std::int16_t>(f);
-    grid->TerrainChanged();
+    grid->EditTerrain().floors[size_t(row)][size_t(col)] = static_cast<std::int16_t>(f);
   }
   double X(int col) const { return TerrainGrid::CellX(*grid, col); }
   double Y(int row) const { return TerrainGrid::CellY(*grid, row); }

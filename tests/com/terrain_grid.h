@@ -35,22 +35,24 @@ inline Stage* Load(const std::string& name) {
     } else if (word == "SIZE") {
       in >> w >> d;
       st->mapWidth = w, st->mapDepth = d;
-      st->heightMap.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
-      st->slopeMap = st->floorMap = st->heightMap;
+      Stage::TerrainEdit edit = st->EditTerrain();
+      edit.heights.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
+      edit.slopes = edit.floors = edit.heights;
     } else if (word == "HEIGHT") {
-      ReadRows(in, st->heightMap, w, d);
+      ReadRows(in, st->EditTerrain().heights, w, d);
     } else if (word == "FLOOR") {
-      ReadRows(in, st->floorMap, w, d);
+      ReadRows(in, st->EditTerrain().floors, w, d);
     } else if (word == "AIR") {
       int c = 0, r = 0, base = 0, aw = 0, ad = 0;
       in >> c >> r >> base >> aw >> ad;
       st->airObjectCol.push_back(static_cast<std::int16_t>(c));
       st->airObjectRow.push_back(static_cast<std::int16_t>(r));
       st->airObjectBase.push_back(static_cast<std::int16_t>(base));
-      st->airObjectHeightMaps.emplace_back();
-      ReadRows(in, st->airObjectHeightMaps.back(), aw, ad);
-      st->airObjectSlopeMaps.emplace_back(static_cast<std::size_t>(ad), static_cast<std::size_t>(aw));
-      st->airObjectFloorMaps.push_back(st->airObjectSlopeMaps.back());
+      Stage::TerrainEdit edit = st->EditTerrain();
+      edit.airHeights.emplace_back();
+      ReadRows(in, edit.airHeights.back(), aw, ad);
+      edit.airSlopes.emplace_back(static_cast<std::size_t>(ad), static_cast<std::size_t>(aw));
+      edit.airFloors.push_back(edit.airSlopes.back());
     } else if (word == "DELETE") {
       int v[6] = {};
       for (int& x : v) in >> x;

@@ -26,19 +26,20 @@ constexpr int kFrames = 900;
 // The stage made flat up to its closed near rows, without its own air objects; returns its
 // last open row.
 int flatten(Stage& st) {
+  Stage::TerrainEdit edit = st.EditTerrain();
   for (int r = 0; r < st.mapDepth; ++r)
     for (int c = 0; c < st.mapWidth; ++c) {
       if (st.heightMap[r][c] >= kClosedHeight) continue;
-      st.heightMap[r][c] = 0;
-      st.slopeMap[r][c] = 0;
-      st.floorMap[r][c] = 0;
+      edit.heights[r][c] = 0;
+      edit.slopes[r][c] = 0;
+      edit.floors[r][c] = 0;
     }
   st.airObjectCol.clear();
   st.airObjectRow.clear();
   st.airObjectBase.clear();
-  st.airObjectHeightMaps.clear();
-  st.airObjectSlopeMaps.clear();
-  st.airObjectFloorMaps.clear();
+  edit.airHeights.clear();
+  edit.airSlopes.clear();
+  edit.airFloors.clear();
   int lastOpen = 0;
   while (lastOpen + 1 < st.mapDepth && st.heightMap[lastOpen + 1][0] < kClosedHeight) ++lastOpen;
   return lastOpen;
@@ -46,12 +47,13 @@ int flatten(Stage& st) {
 
 // An air object over columns col.. and rows 3-7, of one floor type, `height` levels thick.
 void addAirObject(Stage& st, int col, int base, int width, int height, int floor) {
+  Stage::TerrainEdit edit = st.EditTerrain();
   st.airObjectCol.push_back(static_cast<std::int16_t>(col));
   st.airObjectRow.push_back(3);
   st.airObjectBase.push_back(static_cast<std::int16_t>(base));
-  st.airObjectHeightMaps.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(height));
-  st.airObjectSlopeMaps.emplace_back(5, static_cast<std::size_t>(width), std::int16_t{0});
-  st.airObjectFloorMaps.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(floor));
+  edit.airHeights.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(height));
+  edit.airSlopes.emplace_back(5, static_cast<std::size_t>(width), std::int16_t{0});
+  edit.airFloors.emplace_back(5, static_cast<std::size_t>(width), static_cast<std::int16_t>(floor));
 }
 
 // The flat stage with a strip of throwing floor (33) on the last two open rows at columns
@@ -60,13 +62,13 @@ void addAirObject(Stage& st, int col, int base, int width, int height, int floor
 // columns 21-24.
 void buildTraps(Stage& st) {
   const int lastOpen = flatten(st);
-  for (int r = lastOpen - 1; r <= lastOpen; ++r)
-    for (int c = 24; c <= 26; ++c) st.floorMap[r][c] = 33;
-  for (int r = 11; r <= 13; ++r)
-    for (int c = 0; c < st.mapWidth; ++c) st.floorMap[r][c] = 26;
   addAirObject(st, 15, 36, 6, 1, 36);
   addAirObject(st, 21, 10, 4, 2, 0);
-  st.TerrainChanged();
+  Stage::TerrainEdit edit = st.EditTerrain();
+  for (int r = lastOpen - 1; r <= lastOpen; ++r)
+    for (int c = 24; c <= 26; ++c) edit.floors[r][c] = 33;
+  for (int r = 11; r <= 13; ++r)
+    for (int c = 0; c < st.mapWidth; ++c) edit.floors[r][c] = 26;
 }
 
 // Puts a fighter with `life` (and no spirit to pay for more) at (x, y), on the ground,
@@ -144,10 +146,10 @@ TEST(KnockedOutFighters, StillStandingMeetEveryFloorAndUndersideAndAreDefeated) 
     if (c.floor == 36) {
       addAirObject(st, 8, 32, 6, 1, 36);
     } else {
+      Stage::TerrainEdit edit = st.EditTerrain();
       for (int r = 4; r <= 6; ++r)
-        for (int col = 9; col <= 11; ++col) st.floorMap[r][col] = static_cast<std::int16_t>(c.floor);
+        for (int col = 9; col <= 11; ++col) edit.floors[r][col] = static_cast<std::int16_t>(c.floor);
     }
-    st.TerrainChanged();
     startDuel();
     harness::FighterSetup setup;
     Human* spent = h.AddFighter(setup);

@@ -162,25 +162,39 @@ TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
   // Nothing of the libraries comes before or after it.
   // It says first where the window goes, then how the tests run without one.
   EXPECT_EQ(run.output,
-            "vantorile: No display to open a window on: the game opens its window on the desktop named by DISPLAY, "
-            "which is not set; start it from a desktop session (VANTORILE_BACKEND=headless runs it without a "
-            "window, for tests)\n");
+            "vantorile: No display to open a window on: the game opens its window on the desktop named by DISPLAY "
+            "or WAYLAND_DISPLAY, neither of which is set; start it from a desktop session "
+            "(VANTORILE_BACKEND=headless runs it without a window, for tests)\n");
   EXPECT_EQ(run.output.find("cannot find system.txt"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(elsewhere / "vantorile.lock"));  // nothing written where it was started
 }
 
-// With DISPLAY naming a desktop that is not there, the message names it.
+// With DISPLAY or WAYLAND_DISPLAY naming a desktop that is not there, the message names the
+// ones the game tried, with their values.
 TEST(StartUp, ADisplayThatCannotBeReachedIsNamed) {
   fs::path elsewhere = EmptyFolder("start_up_unreachable");
-  CommandResult run =
-      RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("env DISPLAY=:9797 '" + kGame + "'"));
-  EXPECT_NE(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
-  EXPECT_NE(run.output.find("vantorile: No display to open a window on: the game opens its window on the desktop "
-                            "named by DISPLAY (:9797), which cannot be reached; start it from a desktop session"),
-            std::string::npos)
-      << run.output;
+  struct Case {
+    const char* env;
+    const char* named;
+  } cases[] = {
+      {"DISPLAY=:9797", "DISPLAY (:9797), which cannot be reached"},
+      {"WAYLAND_DISPLAY=vantorile-none-9797", "WAYLAND_DISPLAY (vantorile-none-9797), which cannot be reached"},
+      {"DISPLAY=:9797 WAYLAND_DISPLAY=vantorile-none-9797",
+       "DISPLAY (:9797) or WAYLAND_DISPLAY (vantorile-none-9797), neither of which can be reached"},
+  };
+  for (const Case& c : cases) {
+    CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " +
+                                   WithoutDisplay(std::string("env ") + c.env + " '" + kGame + "'"));
+    EXPECT_NE(run.exitCode, 0) << c.env << "\n" << run.output;
+    EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
+    EXPECT_NE(run.output.find(std::string("vantorile: No display to open a window on: the game opens its window on "
+                                          "the desktop named by ") +
+                              c.named + "; start it from a desktop session"),
+              std::string::npos)
+        << c.env << "\n"
+        << run.output;
+  }
 }
 
 // A copy of the executable without its data beside it, started from an empty folder.

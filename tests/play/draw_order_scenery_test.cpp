@@ -16,12 +16,28 @@
 #include "chara/back.h"
 #include "chara/status.h"
 #include "screen/screen_stage.h"
-#include "screens/overlay/draw_boxes.h"
 #include "sphere/hold_sphere.h"
 
 namespace {
 
-using namespace DrawBoxes;
+// A body box as the order reads it: across from x - 2 boxX, 2 boxWidth wide; in depth
+// back to y - 2 boxDepth; in height from z to z + 2 boxHeight.
+double leftOf(const Status& s) { return s.x - 2.0 * s.boxX; }
+double rightOf(const Status& s) { return leftOf(s) + 2.0 * s.boxWidth; }
+double topOf(const Status& s) { return s.z + 2.0 * s.boxHeight; }
+double backOf(const Status& s) { return s.y - 2.0 * s.boxDepth; }
+bool overlapAcross(const Status& a, const Status& b) { return leftOf(a) < rightOf(b) && rightOf(a) > leftOf(b); }
+bool isHeld(const Chara* c) { return c->holdSphere != nullptr && c->holdSphere->taker != nullptr; }
+
+// P stands within solid E's depth, or E lies wholly in front of P; each overlapping it across.
+bool touches(const Status& p, const Status& e) { return p.y <= e.y && backOf(e) < p.y && overlapAcross(p, e); }
+bool screenedBy(const Status& p, const Status& e) { return backOf(e) >= p.y && overlapAcross(p, e); }
+
+// A stands behind B: nearer the back, overlapping across, and B reaches above A's feet; a
+// pair missing a member is no pair.
+bool behind(const Status* a, const Status* b) {
+  return a != nullptr && b != nullptr && a->y < b->y && overlapAcross(*a, *b) && topOf(*b) > a->z;
+}
 
 // Steps 1 to 4 of the order, every character against every other (held ones aside).
 std::vector<int> WalkedOrder(const std::vector<Chara*>& charas) {
@@ -32,7 +48,7 @@ std::vector<int> WalkedOrder(const std::vector<Chara*>& charas) {
   bool solids = false;
   for (int i = 0; i < count; ++i) {
     const Status& n = st(i);
-    if ((n.solid != 0 && n.solid != 1) || heldBy(charas[static_cast<std::size_t>(i)])) continue;
+    if ((n.solid != 0 && n.solid != 1) || isHeld(charas[static_cast<std::size_t>(i)])) continue;
     if (n.solid == 0) {
       depths.insert(n.y);
       continue;
@@ -47,7 +63,7 @@ std::vector<int> WalkedOrder(const std::vector<Chara*>& charas) {
   }
   for (double depth : depths)
     for (int i = 0; i < count; ++i)
-      if (st(i).solid == 0 && st(i).y == depth && !heldBy(charas[static_cast<std::size_t>(i)])) depthList.push_back(i);
+      if (st(i).solid == 0 && st(i).y == depth && !isHeld(charas[static_cast<std::size_t>(i)])) depthList.push_back(i);
   for (int index : depthList) {
     if (!solids) {
       order.push_back(index);
@@ -169,7 +185,7 @@ class SceneryDrawOrder : public HarnessTest {
       std::vector<int> built;
       s.BuildDrawOrder();
       for (int i : s.drawOrder)
-        if (!heldBy(s.charas[static_cast<std::size_t>(i)])) built.push_back(i);
+        if (!isHeld(s.charas[static_cast<std::size_t>(i)])) built.push_back(i);
       ASSERT_EQ(built, WalkedOrder(s.charas));
       for (Chara* c : s.charas) {
         const int roll = pick(random_);

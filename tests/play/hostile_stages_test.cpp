@@ -1,5 +1,5 @@
-// The hostile versus stages played: each case (moving terrain, terrain scripts firing every
-// frame, rows at the raised object limits, pictures at and past the size limit or of a
+// The hostile versus stages played: each case (moving terrain, terrain scripts of every
+// shape, rows at the raised object limits, pictures at and past the size limit or of a
 // header the reader refuses, one large sound spelled apart, folders of stage files at the
 // size limit) is written into a game folder of its own, and in a child process the
 // screen's own match build puts eight computer fighters on it, the catalogue read again in
@@ -26,6 +26,7 @@
 #include "support/stage_bloat.h"
 #include "support/stage_hostile.h"
 #include "support/stage_hostile_air.h"
+#include "support/stage_hostile_terrain.h"
 #include "support/versus_match.h"
 
 namespace {
@@ -36,8 +37,9 @@ constexpr int kFrames = 300;
 constexpr double kStallSeconds = 5.0;
 
 // The sound keeps its size; a few spellings already pass what one sound may hold. Six
-// stage files at the limit are a folder of them, as a hundred are.
-const HostileStage::Scale kScale{4, 6};
+// stage files at the limit are a folder of them, as a hundred are. The terrain scripts
+// play at a quarter of their side and rows, one of each kind.
+const HostileStage::Scale kScale{4, 6, 10, true, 256, StageMaxTerrainRows / 4, false};
 
 const HostileStage::Case& CaseNamed(const std::string& start) {
   static const std::vector<HostileStage::Case> cases = HostileStage::Cases(kScale);
@@ -113,15 +115,16 @@ TEST(HostileTerrainRows, WholeGridRowsOnLargeGrids) {
   Play("3200 x 24 grid");
 }
 
-// Terrain scripts rewriting up to a whole grid every frame, each row acting in its frame.
-TEST(HostileTerrainScripts, RowsFiringEveryFrame) {
-  Play("320 x 240 grid, two half-grid rows");
-  Play("320 x 240 grid, a two-frame");
-}
-
-TEST(HostileLargeTerrainScripts, ColumnsAndAWholeGridEveryFrame) {
-  Play("2048 x 2048 grid, 33 column rows");
-  Play("2048 x 2048 grid, a whole-grid row and a one-cell row");
+// The generated terrain scripts, one of each kind: whole grids, rows of one grid row or
+// column, overlapping bands, rectangles of mixed kinds, rows on air objects and rows past
+// their grids.
+TEST(HostileTerrainScripts, OneOfEachKind) {
+  std::vector<std::string> kinds;
+  for (const HostileTerrain::Script& script : HostileTerrain::Scripts({kScale.terrainSide, kScale.terrainRows})) {
+    if (std::find(kinds.begin(), kinds.end(), script.kind) != kinds.end()) continue;
+    kinds.push_back(script.kind);
+    Play("terrain: " + script.name);
+  }
 }
 
 // Scenery and air objects at their raised limits.

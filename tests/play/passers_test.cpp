@@ -87,10 +87,10 @@ TEST_F(Passers, FirstTickOfAnAreaPutsThemOnTheScreen) {
 }
 
 TEST_F(Passers, NoWalkableRowNoPassersBy) {
-  Grid16& heights = s->stage->heightMap;
-  for (std::size_t r = 0; r < heights.size(); ++r)
-    if (heights.Width() > 0) heights[r][heights.Width() / 2] = 300;
-  s->stage->TerrainChanged();
+  Stage& st = *s->stage;
+  ASSERT_GT(st.heightMap.Width(), 0u);
+  const auto middle = static_cast<std::int32_t>(st.heightMap.Width() / 2);
+  st.SetTerrainCells(-1, middle, 0, middle, static_cast<std::int32_t>(st.heightMap.size()) - 1, 300);
   s->SpawnPassersBy();
   EXPECT_TRUE(Walkers().empty());
 }
@@ -101,9 +101,10 @@ TEST_F(Passers, AWallRaisedAcrossTheAreaStopsNewPassersBy) {
   s->SpawnPassersBy();
   std::vector<Status*> w = Walkers();
   ASSERT_EQ(w.size(), 2u);
-  Grid16& heights = s->stage->heightMap;
-  for (std::size_t r = 0; r < heights.size(); ++r) heights[r][heights.Width() / 2] = 300;
-  s->stage->TerrainChanged();
+  // As the move script would: the index hears which rows changed.
+  Stage& st = *s->stage;
+  const auto middle = static_cast<std::int32_t>(st.heightMap.Width() / 2);
+  st.SetTerrainCells(-1, middle, 0, middle, static_cast<std::int32_t>(st.heightMap.size()) - 1, 300);
   for (Status* p : w) p->screenX = 700;
   s->SpawnPassersBy();
   s->RemoveDeadCharacters();
@@ -119,15 +120,16 @@ TEST_F(Passers, WaterIsCrossedOnlyOverPlainAirObjects) {
   for (int r = 0; r < st.mapDepth && row < 0; ++r)
     if (s->PasserRowQualifies(r)) row = r;
   ASSERT_GE(row, 0);
-  for (std::size_t c = 5; c <= 7; ++c) st.floorMap[static_cast<std::size_t>(row)][c] = 3;
+  for (std::size_t c = 5; c <= 7; ++c) st.EditTerrain().floors[static_cast<std::size_t>(row)][c] = 3;
   const std::size_t own = st.airObjectCol.size();
   const auto addAir = [&](int col, int r, int width, std::int16_t floor) {
     st.airObjectCol.push_back(static_cast<std::int16_t>(col));
     st.airObjectRow.push_back(static_cast<std::int16_t>(r));
     st.airObjectBase.push_back(40);
-    st.airObjectHeightMaps.emplace_back(1, static_cast<std::size_t>(width), 2);
-    st.airObjectSlopeMaps.emplace_back(1, static_cast<std::size_t>(width), 0);
-    st.airObjectFloorMaps.emplace_back(1, static_cast<std::size_t>(width), floor);
+    Stage::TerrainEdit edit = st.EditTerrain();
+    edit.airHeights.emplace_back(1, static_cast<std::size_t>(width), 2);
+    edit.airSlopes.emplace_back(1, static_cast<std::size_t>(width), 0);
+    edit.airFloors.emplace_back(1, static_cast<std::size_t>(width), floor);
   };
   struct Case {
     const char* what;
@@ -144,7 +146,10 @@ TEST_F(Passers, WaterIsCrossedOnlyOverPlainAirObjects) {
   };
   for (const Case& c : cases) {
     for (auto* v : {&st.airObjectCol, &st.airObjectRow, &st.airObjectBase}) v->resize(own);
-    for (auto* v : {&st.airObjectHeightMaps, &st.airObjectSlopeMaps, &st.airObjectFloorMaps}) v->resize(own);
+    {
+      Stage::TerrainEdit edit = st.EditTerrain();
+      for (auto* v : {&edit.airHeights, &edit.airSlopes, &edit.airFloors}) v->resize(own);
+    }
     for (const std::vector<int>& o : c.objects) addAir(o[0], row + o[1], o[2], static_cast<std::int16_t>(o[3]));
     st.TerrainChanged();
     EXPECT_EQ(s->PasserRowQualifies(row), c.walked) << c.what;

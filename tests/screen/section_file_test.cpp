@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "screen/section_rules.h"
 
 using Lines = std::vector<std::string>;
 
@@ -107,7 +111,37 @@ TEST(SectionFile, ByteWiseLinesNeedCrLfPairs) {
   EXPECT_EQ(SectionFile::SplitCrLfLines("a\nb\n"), Lines{});
   EXPECT_EQ(SectionFile::SplitCrLfLines("a\rb\nc\r\n"), (Lines{"a\rb\nc"}));
   EXPECT_EQ(SectionFile::SplitCrLfLines(std::string("a\0b\r\n", 5)), (Lines{"ab"}));
+  // A dropped zero byte parts a CR from its LF; the line holding them is cut there.
+  EXPECT_EQ(SectionFile::SplitCrLfLines(std::string("a\r\0\nb\r\nc\r\n", 10)), (Lines{"a", "c"}));
   // Shift-JIS bytes pass untouched ("名前" in CP932).
   std::string sjis = "\x96\xbc\x91\x4f";
   EXPECT_EQ(SectionFile::SplitCrLfLines(sjis + ",\r\n"), (Lines{sjis + ","}));
+}
+
+// Bytes of the kinds that matter to the readings, in runs long and short across the blocks
+// the readings look at together, against the rules read byte by byte: the same lines, in
+// text mode (also with a short longest line) and byte-wise (zero bytes dropped or kept).
+TEST(SectionFile, ReadingsGiveTheLinesOfTheRules) {
+  const std::string pieces[] = {"\r",
+                                "\n",
+                                "\r\n",
+                                std::string(1, '\0'),
+                                ",",
+                                "a",
+                                "#XSTART#",
+                                std::string(17, 'x'),
+                                std::string(40, '\n'),
+                                std::string(33, '\r')};
+  std::mt19937 random(64);
+  for (int n = 0; n < 3000; ++n) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 24);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % std::size(pieces)];
+    const std::string shown = ::testing::PrintToString(bytes);
+    ASSERT_EQ(SectionFile::SplitTextLines(bytes), SectionRules::TextLines(bytes)) << shown;
+    ASSERT_EQ(SectionFile::SplitTextLines(bytes, 8), SectionRules::TextLines(bytes, 8)) << shown;
+    ASSERT_EQ(SectionFile::SplitCrLfLines(bytes), SectionRules::CrLfLines(bytes)) << shown;
+    ASSERT_EQ(SectionFile::SplitCrLfLines(bytes, SectionFile::ZeroBytes::kKeep), SectionRules::CrLfLines(bytes, true))
+        << shown;
+  }
 }

@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "platform/numbers.h"
 #include "screen/screen_stage.h"
-#include "screen/section_file.h"
+#include "screen/section_rules.h"
 #include "screen/tables_load.h"
-#include "screen/tables_rows.h"
 #include "screen/test_folder.h"
 #include "stage/stage.h"
 #include "support/stage_bloat.h"
@@ -105,15 +103,16 @@ std::string Cut(std::string text) {
   return text;
 }
 
-// `area` numbers the name as the catalogue does for a story stage's area.
+// `area` numbers the name as the catalogue does for a story stage's area. The lines and
+// sections are those of the reading rules written out plainly.
 Entry ReadWhole(const std::string& bytes, const char* area = "00") {
   Entry e;
-  const std::optional<std::string> row = SectionFile::SingleRow(SectionFile::SplitTextLines(bytes), "CONNECT");
-  const std::vector<std::string> fields = row ? SectionFile::SplitRow(*row) : std::vector<std::string>{};
-  for (std::size_t k = 0; k < 4; ++k) e.links.push_back(k < fields.size() ? plat::ParseDecimal(fields[k]) : -1);
-  const std::vector<std::string> lines = SectionFile::SplitCrLfLines(bytes);
-  e.name = Cut(Tables::TextSection(lines, "COUNTRYNAME") + area);
-  e.introduction = Cut(Tables::TextSection(lines, "INTRODUCE"));
+  const std::optional<std::string> row = SectionRules::SingleRow(SectionRules::TextLines(bytes), "CONNECT");
+  const std::vector<std::string> fields = row ? SectionRules::Fields(*row) : std::vector<std::string>{};
+  for (std::size_t k = 0; k < 4; ++k) e.links.push_back(k < fields.size() ? std::atoi(fields[k].c_str()) : -1);
+  const std::vector<std::string> lines = SectionRules::CrLfLines(bytes);
+  e.name = Cut(SectionRules::TextSection(lines, "COUNTRYNAME") + area);
+  e.introduction = Cut(SectionRules::TextSection(lines, "INTRODUCE"));
   return e;
 }
 

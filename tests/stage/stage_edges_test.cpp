@@ -64,12 +64,17 @@ TEST_F(StageEdges, VariantsNameTheLowerCellFirst) {
   EXPECT_EQ(p.first, 2);
   EXPECT_EQ(p.second, 8);
 
-  // n = 1 is the plain form; n = 0 gives the given cell at both its edges.
+  // n = 1 answers as the plain form: slope 2 at height 0 stands 4 high at its right edge,
+  // the flat cell of height 4 beyond it 8, over floor 20's water. n = 0 gives the given
+  // cell at both its edges.
   SetCell(*st, 2, 1, 0, 2);
   const Pair plain = right(*st, 2, 1, y);
   st->EdgeSurfacesRightBy(2, 1, y, 0, 10, 0, &p.first, &p.second, &p.floor1, &p.floor2, 1);
-  EXPECT_EQ(p.first, plain.first);
-  EXPECT_EQ(p.second, plain.second);
+  for (const Pair& q : {plain, p}) {
+    EXPECT_EQ(q.first, 4);
+    EXPECT_EQ(q.second, 8);
+    EXPECT_EQ(q.floor2, 64);
+  }
   st->EdgeSurfacesRightBy(2, 1, y, 0, 10, 0, &p.first, &p.second, &p.floor1, &p.floor2, 0);
   EXPECT_EQ(p.first, 4);
   EXPECT_EQ(p.second, 0);

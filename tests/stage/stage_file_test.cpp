@@ -122,7 +122,7 @@ TEST_F(StageLoadTest, GridRowsDropTheValueAfterTheirLastComma) {
   EXPECT_EQ(stage.mapDepth, 3);
   EXPECT_EQ(stage.outsideLeft, -1);
   // Every grid is padded to the shape of HEIGHT.
-  for (const Grid16* grid : {&stage.heightMap, &stage.slopeMap, &stage.floorMap}) {
+  for (const TerrainMap* grid : {&stage.heightMap, &stage.slopeMap, &stage.floorMap}) {
     ASSERT_EQ(grid->size(), 3u);
     EXPECT_EQ(grid->Width(), 40u);
   }

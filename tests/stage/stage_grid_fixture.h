@@ -19,19 +19,17 @@ class StageGridTest : public StageFolderTest {
     std::vector<std::string> lines;
     AppendSection(lines, "HEIGHT", std::vector<std::string>(static_cast<std::size_t>(depth), row));
     WriteStage(lines);
+    // SLOPE and FLOOR, missing, read the HEIGHT rows again: zeros too.
     auto st = std::make_unique<Stage>(1, 0, false, false);
     st->outsideLeft = static_cast<std::int16_t>(outsideLeft);
-    st->slopeMap = st->floorMap = st->heightMap;
     st->verticalSlack = 0;
     return st;
   }
 
   // Sets cells [row][col] of the three main grids; -1 leaves slope or floor alone.
   static void SetCell(Stage& st, int col, int row, int height, int slope = -1, int floor = -1) {
-    st.heightMap[row][col] = static_cast<std::int16_t>(height);
-    if (slope >= 0) st.slopeMap[row][col] = static_cast<std::int16_t>(slope);
-    if (floor >= 0) st.floorMap[row][col] = static_cast<std::int16_t>(floor);
-    st.TerrainChanged();
+    st.SetTerrainCells(-1, col, row, col, row, static_cast<std::int16_t>(height), static_cast<std::int16_t>(slope),
+                       static_cast<std::int16_t>(floor));
   }
 
   // An air object of `width` x `depth` cells, all of one height, slope and floor.
@@ -43,10 +41,10 @@ class StageGridTest : public StageFolderTest {
     st.airObjectCol.push_back(static_cast<std::int16_t>(col));
     st.airObjectRow.push_back(static_cast<std::int16_t>(row));
     st.airObjectBase.push_back(static_cast<std::int16_t>(base));
-    st.airObjectHeightMaps.push_back(grid(height));
-    st.airObjectSlopeMaps.push_back(grid(slope));
-    st.airObjectFloorMaps.push_back(grid(floor));
-    st.TerrainChanged();
+    Stage::TerrainEdit edit = st.EditTerrain();
+    edit.airHeights.push_back(grid(height));
+    edit.airSlopes.push_back(grid(slope));
+    edit.airFloors.push_back(grid(floor));
   }
 
   // World x of the left boundary of a column, and y of the near boundary of a row.

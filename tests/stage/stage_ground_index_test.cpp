@@ -26,11 +26,12 @@ class StageGroundIndexTest : public StageGridTest {
   // An air object whose cells hold random heights (-3 to 12), slopes and floors.
   static void AddRandomAir(Stage& st, std::mt19937& rng, int col, int row, int base, int width, int depth) {
     AddAirObject(st, col, row, base, width, depth);
+    Stage::TerrainEdit edit = st.EditTerrain();
     for (int r = 0; r < depth; ++r) {
       for (int c = 0; c < width; ++c) {
-        st.airObjectHeightMaps.back()[r][c] = static_cast<std::int16_t>(rng() % 16 - 3);
-        st.airObjectSlopeMaps.back()[r][c] = static_cast<std::int16_t>(rng() % 19);
-        st.airObjectFloorMaps.back()[r][c] = static_cast<std::int16_t>(rng() % 40);
+        edit.airHeights.back()[r][c] = static_cast<std::int16_t>(rng() % 16 - 3);
+        edit.airSlopes.back()[r][c] = static_cast<std::int16_t>(rng() % 19);
+        edit.airFloors.back()[r][c] = static_cast<std::int16_t>(rng() % 40);
       }
     }
   }
@@ -91,29 +92,6 @@ TEST_F(StageGroundIndexTest, ObjectsFarApartAndManyLargeOnes) {
   EXPECT_LE(st->Ground().EntryCount(), static_cast<std::size_t>(count * 17 * 17 + 8));
 }
 
-// The passer rows as the rule finds them: every cell at most 255 high, and each cell with
-// a floor under an air object with a cell of its own of plain floor.
-std::vector<int> PasserRowsByTheRule(const Stage& st) {
-  std::vector<int> rows;
-  for (int row = 0; row < st.mapDepth; ++row) {
-    bool walkable = true;
-    for (int col = 0; col < st.mapWidth && walkable; ++col) {
-      if (st.heightMap.At(row, col) > 255) walkable = false;
-      if (!walkable || st.floorMap.At(row, col) == 0) continue;
-      bool plain = false;
-      for (std::size_t i = 0; i < st.airObjectCol.size(); ++i) {
-        const Grid16& g = st.airObjectFloorMaps[i];
-        const int c = col - st.airObjectCol[i], r = row - st.airObjectRow[i];
-        if (c >= 0 && r >= 0 && c < static_cast<int>(g.Width()) && r < static_cast<int>(g.size()) && g.At(r, c) == 0)
-          plain = true;
-      }
-      walkable = plain;
-    }
-    if (walkable) rows.push_back(row);
-  }
-  return rows;
-}
-
 // A random script on timers of several periods shifts air objects (across the grid's
 // edges, to negative places and back, up and down) and rewrites cells of the main grid and
 // of the objects, every frame: after each frame every query answers as the walk, and the
@@ -137,7 +115,7 @@ TEST_F(StageGroundIndexTest, MovingAndRewrittenTerrainAnswersAsTheWalkEveryFrame
     const int col = i % 5 == 4 ? -w - 2 : static_cast<int>(rng() % 60) - 20;
     const int row = i % 7 == 6 ? -d - 1 : static_cast<int>(rng() % 30) - 6;
     AddRandomAir(*st, rng, col, row, static_cast<int>(rng() % 30), w, d);
-    for (std::int16_t& f : st->airObjectFloorMaps.back().Cells()) f = static_cast<std::int16_t>(rng() % 8 ? 0 : 3);
+    for (std::int16_t& f : st->EditTerrain().airFloors.back().Cells()) f = static_cast<std::int16_t>(rng() % 8 ? 0 : 3);
   }
   const std::vector<int> periods = {1, 2, 3, 5, 7};
   for (int period : periods) {

@@ -92,7 +92,7 @@ void ExpectAnswersOfTheWalk(int stageNo, bool duel, std::uint64_t cap) {
 constexpr std::uint64_t kCap = std::uint64_t{256} << 20;
 
 // The crowded stages of the support files: 5000 air objects over 200 x 200 cells would
-// give 200 million covers, 1025 over 2048 x 2048 cells more than 32 bits count.
+// give 200 million covers, 1025 over 1024 x 1024 cells a thousand million.
 TEST_F(StageGroundLimits, CrowdedStagesAnswerAsTheWalkInAndRoundTheGrid) {
   WriteRaw("Stages/Stage1-0.txt", StageCrowd::WideGrid());
   ExpectAnswersOfTheWalk(1, false, kCap);

@@ -283,8 +283,7 @@ TEST_F(StageHazards, UndersidesOfAirObjects) {
   EXPECT_GE(s.damage, 5);
 
   // A carried fighter walked under a low air object is knocked loose.
-  st->airObjectFloorMaps[0].Assign(6, 10);
-  st->TerrainChanged();
+  st->EditTerrain().airFloors[0].Assign(6, 10);
   Status carrier, held;
   Carry(held, carrier, 30);
   st->ApplyFloorHazards(&held);

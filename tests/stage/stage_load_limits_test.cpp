@@ -101,7 +101,7 @@ std::vector<std::string> GridRows(int cols, int rows) {
   return lines;
 }
 
-// Cells past the main grid's limit (4M) or past an air-object kind's budget (1M in all) are
+// Cells past the main grid's limit (1M) or past an air-object kind's budget (1M in all) are
 // not read, and the log names the file and section once; a grid at the limit loads whole
 // and quietly. Each case is a stage of its own, so each says its own words.
 TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
@@ -111,8 +111,8 @@ TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
     const char* cut;                                        // the section named, or null
     std::vector<std::pair<std::size_t, std::size_t>> kept;  // rows and columns of each air object kept
   } cases[] = {
-      {1024, {}, nullptr, {}},
-      {1025, {}, "HEIGHT", {}},
+      {256, {}, nullptr, {}},
+      {257, {}, "HEIGHT", {}},
       {2, {{1024, 1023}, {1, 1}}, nullptr, {{1023, 1024}, {1, 1}}},
       {2, {{1024, 1024}, {1, 1}}, "AIROBJECTHEIGHT", {{1024, 1024}}},
       {2, {{1024, 1023}, {2, 1000}}, "AIROBJECTHEIGHT", {{1023, 1024}, {512, 2}}},
@@ -133,7 +133,7 @@ TEST_F(StageLoadLimits, CellsPastTheGridLimitsAreNamedOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     SCOPED_TRACE(name + ": " + said);
     EXPECT_EQ(static_cast<std::int64_t>(stage.mapWidth) * stage.mapDepth,
-              std::int64_t{4096} * std::min(c.mainRows, 1024));
+              std::int64_t{4096} * std::min(c.mainRows, 256));
     ASSERT_EQ(stage.airObjectHeightMaps.size(), c.kept.size());
     for (std::size_t i = 0; i < c.kept.size(); ++i) {
       EXPECT_EQ(stage.airObjectHeightMaps[i].size(), c.kept[i].first) << i;
@@ -154,7 +154,7 @@ std::vector<std::string> FullRows(int cols, int rows) {
 }
 
 // A row holds the cells between its commas: the empty value after its last comma is no
-// cell. Grids of rows written whole, exactly at each limit (4 M cells for the main grid, 1 M
+// cell. Grids of rows written whole, exactly at each limit (1 M cells for the main grid, 1 M
 // for each kind of air-object block in all) load whole and quietly; one cell past it loses
 // the cells past it, and the log names the file and section once.
 TEST_F(StageLoadLimits, GridsCountTheCellsTheirRowsHold) {
@@ -169,8 +169,8 @@ TEST_F(StageLoadLimits, GridsCountTheCellsTheirRowsHold) {
     const char* cut;  // the section named, or null
     Block last;       // the last air object as kept
   } cases[] = {
-      {"the main grid, 2048 x 2048", 2048, 2048, 0, {}, nullptr, {}},
-      {"the main grid, 2113 x 1985, one cell past", 2113, 1985, 0, {}, "HEIGHT", {}},
+      {"the main grid, 1024 x 1024", 1024, 1024, 0, {}, nullptr, {}},
+      {"the main grid, 17 x 61681, one cell past", 17, 61681, 0, {}, "HEIGHT", {}},
       {"64 air objects of 128 x 128", 4, 4, 64, {{128, 128}}, nullptr, {128, 128}},
       {"one of 1 x 1, then 64 of 128 x 128", 4, 4, 65, {{1, 1}, {128, 128}}, "AIROBJECTHEIGHT", {128, 127}},
       {"256 strips of 1 x 4096", 4, 4, 256, {{1, 4096}}, nullptr, {1, 4096}},
@@ -193,12 +193,12 @@ TEST_F(StageLoadLimits, GridsCountTheCellsTheirRowsHold) {
     SCOPED_TRACE(std::string(c.what) + ": " + said);
     const std::int64_t mainCells = std::int64_t{c.mainCols} * c.mainRows;
     EXPECT_EQ(stage.mapWidth, c.mainCols);
-    EXPECT_EQ(stage.mapDepth, mainCells > (1 << 22) ? (1 << 22) / c.mainCols : c.mainRows);
+    EXPECT_EQ(stage.mapDepth, mainCells > (1 << 20) ? (1 << 20) / c.mainCols : c.mainRows);
     ASSERT_EQ(stage.airObjectHeightMaps.size(), static_cast<std::size_t>(c.objects));
     for (std::size_t i = 0; i < stage.airObjectHeightMaps.size(); ++i) {
       const Block whole = i < c.blocks.size() ? c.blocks[i] : c.blocks.back();
       const Block want = i + 1 == stage.airObjectHeightMaps.size() ? c.last : whole;
-      for (const std::vector<Grid16>* kind :
+      for (const TerrainMaps* kind :
            {&stage.airObjectHeightMaps, &stage.airObjectSlopeMaps, &stage.airObjectFloorMaps}) {
         const Grid16& g = (*kind)[i];
         ASSERT_EQ(g.Width(), static_cast<std::size_t>(want.cols)) << i;
@@ -234,19 +234,27 @@ TEST_F(StageLoadLimits, EveryRowHasASoundOfItsOwn) {
 
 // A script whose rows come in no order of time, with several rows at one time, brings each
 // object to where the rule takes it: at each count below timer 0's start, that object's
-// rows at that count in row order, then its velocity once.
+// rows at that count in row order (whatever their timer), then its velocity once. The
+// rule is played here from the script as written and the objects' rows as loaded.
 TEST_F(StageLoadLimits, BringingForwardFollowsTheRuleWhateverTheRowOrder) {
+  struct Row {
+    int time, target, action, p1, p2, p3;
+  };
+  std::vector<Row> rows;
   std::vector<std::string> script;
   std::uint32_t seed = 7;
   const auto next = [&](std::uint32_t n) {
     seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
+    return static_cast<int>((seed >> 16) % n);
   };
   for (int i = 0; i < 300; ++i) {
-    const std::uint32_t action = next(4);  // velocity, picture, sound (skipped) or reset
-    script.push_back("m," + std::to_string(next(2)) + "," + std::to_string(next(90)) + "," + std::to_string(next(3)) +
-                     "," + std::to_string(action) + "," + std::to_string(next(400) - 200) + "," +
-                     std::to_string(next(400) - 200) + "," + std::to_string(next(400) - 200) + ",0,0,0,0,");
+    const int timer = next(2), time = next(90), target = next(3);
+    const int action = next(4);  // velocity, picture, sound (skipped) or reset
+    const int p1 = next(400) - 200, p2 = next(400) - 200, p3 = next(400) - 200;
+    rows.push_back({time, target, action, p1, p2, p3});
+    script.push_back("m," + std::to_string(timer) + "," + std::to_string(time) + "," + std::to_string(target) + "," +
+                     std::to_string(action) + "," + std::to_string(p1) + "," + std::to_string(p2) + "," +
+                     std::to_string(p3) + ",0,0,0,0,");
   }
   std::vector<std::string> lines;
   AppendSection(lines, "HEIGHT", std::vector<std::string>(10, "a,0,0,"));
@@ -257,22 +265,48 @@ TEST_F(StageLoadLimits, BringingForwardFollowsTheRuleWhateverTheRowOrder) {
   const Stage stage(1, 0, false, false);
   ASSERT_EQ(stage.moveTarget.size(), script.size());
   for (int r = 0; r < 3; ++r) {
-    MoveObjectState got = stage.MoveObjectStart(r);
-    stage.PreRollMoveObject(r, got);
-    MoveObjectState want = stage.MoveObjectStart(r);
+    // The object as its MOVEOBJECT row builds it: at rest, half of each size as its box.
+    const auto i = static_cast<std::size_t>(r);
+    const MoveObjectState start{stage.moveObjectX[i],
+                                stage.moveObjectY[i],
+                                stage.moveObjectZ[i],
+                                0,
+                                0,
+                                0,
+                                stage.moveObjectGraphic[i],
+                                static_cast<int>(stage.moveObjectSizeX[i]) / 2,
+                                static_cast<int>(stage.moveObjectSizeY[i]) / 2,
+                                static_cast<int>(stage.moveObjectSizeZ[i]) / 2};
+    MoveObjectState want = start;
     for (int k = 0; k < 80; ++k) {
-      for (std::size_t i = 0; i < stage.moveTarget.size(); ++i)
-        if (stage.moveTarget[i] == r && stage.moveTime[i] == k) stage.ApplyObjectAction(static_cast<int>(i), r, want);
+      for (const Row& row : rows) {
+        if (row.target != r || row.time != k) continue;
+        if (row.action == MoveActionVelocity) {
+          want.moveX = row.p1 * 0.01;
+          want.moveY = row.p2 * 0.01;
+          want.moveZ = row.p3 * 0.01;
+        } else if (row.action == MoveActionGraphic) {
+          want.graphic = row.p1;
+        } else if (row.action == MoveActionReset) {
+          want = start;
+        }
+      }
       want.x += want.moveX;
       want.y += want.moveY;
       want.z += want.moveZ;
     }
+    MoveObjectState got = stage.MoveObjectStart(r);
+    stage.PreRollMoveObject(r, got);
     EXPECT_EQ(got.x, want.x) << r;
     EXPECT_EQ(got.y, want.y) << r;
     EXPECT_EQ(got.z, want.z) << r;
     EXPECT_EQ(got.moveX, want.moveX) << r;
+    EXPECT_EQ(got.moveY, want.moveY) << r;
+    EXPECT_EQ(got.moveZ, want.moveZ) << r;
     EXPECT_EQ(got.graphic, want.graphic) << r;
     EXPECT_EQ(got.boxWidth, want.boxWidth) << r;
+    EXPECT_EQ(got.boxDepth, want.boxDepth) << r;
+    EXPECT_EQ(got.boxHeight, want.boxHeight) << r;
   }
 }
 
@@ -439,9 +473,11 @@ TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
       "DuelStage0.txt: MOVE has more rows");
 }
 
-TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
-  // Every frame, thousands of rows each ask for the heights of a grid of four million cells:
-  // the last one hides the others, so the grid is written once a frame.
+TEST_F(HostileStages, TerrainRowsOfEveryFrameWriteTheGridOnceAFrame) {
+  // Every frame, as many rows as a stage holds each ask for the heights of a grid of a
+  // million cells: the first 512 act (the later ones change nothing, and the log says from
+  // which row on), the last of those hides the others, so the grid is written once a frame,
+  // and in that frame.
   WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
   // And a small grid with fewer rows.
   WriteRaw("Stages/DuelStage1.txt", StageBloat::TerrainEveryFrame(Shipped(), 60, 16, 50));
@@ -449,32 +485,24 @@ TEST_F(HostileStages, TerrainRowsOfEveryFrameChangeABoundedNumberOfCells) {
       {
         StageBloat::CapFurtherMemory(std::uint64_t{1} << 30);
         StageBloat::CapCpuSeconds(60);
-        // What the stages log goes to a file of its own, read below.
-        std::FILE* log = std::tmpfile();
-        const int saved = ::dup(2);
-        ::dup2(::fileno(log), 2);
+        const auto all = [](std::span<const std::int16_t> cells, int v) {
+          return std::all_of(cells.begin(), cells.end(), [v](std::int16_t c) { return c == v; });
+        };
         Stage huge(0, 0, true, false);
         const bool before = huge.heightMap[0][0] == 1;
         huge.RunMoveScripts();
-        const auto cells = huge.heightMap.Cells();
-        bool ok = before && huge.loadError == 0 && huge.heightMap.size() == 2048 &&
-                  std::all_of(cells.begin(), cells.end(), [](std::int16_t v) { return v == 4095 % 9; });
+        bool ok = before && huge.loadError == 0 && huge.heightMap.size() == 1024 &&
+                  Is(huge.moveAction, StageMaxMoveRows) && all(huge.heightMap.Cells(), (StageMaxTerrainRows - 1) % 9);
         for (int frame = 0; frame < 2; ++frame) huge.RunMoveScripts();
         Stage small(1, 0, true, false);
         small.RunMoveScripts();
-        const auto few = small.heightMap.Cells();
-        ok = ok && small.loadError == 0 && huge.heightMap[2047][2047] == 4095 % 9 &&
-             std::all_of(few.begin(), few.end(), [](std::int16_t v) { return v == 49 % 9; });
-        // Each frame's rows were written in their frame.
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        std::string said(static_cast<std::size_t>(std::ftell(log)), '\0');
-        std::rewind(log);
-        said.resize(std::fread(said.data(), 1, said.size(), log));
-        std::fprintf(stderr, "%s\nframes played\n", said.c_str());
-        std::_Exit(ok && said.find("MOVE rows change more") == std::string::npos ? 0 : 1);
+        ok = ok && small.loadError == 0 && all(huge.heightMap.Cells(), (StageMaxTerrainRows - 1) % 9) &&
+             all(small.heightMap.Cells(), 49 % 9);
+        std::_Exit(ok ? 0 : 1);
       },
-      testing::ExitedWithCode(0), "frames played");
+      testing::ExitedWithCode(0),
+      "DuelStage0.txt: MOVE sets terrain in more than 512 rows; from row 512 \\(counted from 0\\) on, such rows "
+      "change nothing");
 }
 
 }  // namespace

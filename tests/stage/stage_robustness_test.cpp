@@ -15,7 +15,7 @@ using StageRobustnessTest = StageFolderTest;
 
 // Every table has the shape the terrain queries, placements and scripts rely on.
 void ExpectWellFormed(const Stage& s) {
-  for (const Grid16* g : {&s.heightMap, &s.slopeMap, &s.floorMap}) {
+  for (const TerrainMap* g : {&s.heightMap, &s.slopeMap, &s.floorMap}) {
     ASSERT_EQ(g->size(), static_cast<std::size_t>(s.mapDepth));
     ASSERT_EQ(g->Width(), static_cast<std::size_t>(s.mapWidth));
   }
@@ -131,7 +131,7 @@ TEST_F(StageRobustnessTest, HugeGridLinesAreCut) {
   WriteStage(lines);
   Stage stage(1, 0, false, false);
   ExpectWellFormed(stage);
-  EXPECT_LE(static_cast<std::int64_t>(stage.mapWidth) * stage.mapDepth, std::int64_t{1} << 22);
+  EXPECT_LE(static_cast<std::int64_t>(stage.mapWidth) * stage.mapDepth, std::int64_t{1} << 20);
 }
 
 TEST_F(StageRobustnessTest, EachStageTakesOnlyItsOwnSoundsAway) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "stage/stage.h"
@@ -78,7 +80,7 @@ TEST_F(StageScripts, RowsOfOneFrameActInOrderOnWhatTheEarlierLeft) {
   AddTimer(5, 0, true);
   AddRow(0, 0, 0, MoveActionSetTerrain, {0, 0, 1, 1, 7, -1, -1});
   AddRow(0, 0, 0, MoveActionShiftAirObject, {2, 1, 3});
-  AddRow(0, 0, -1, MoveActionSetTerrain, {4, 2, 9, 9, 3, 5, 6});  // clipped to the grid
+  AddRow(0, 0, -1, MoveActionSetTerrain, {4, 2, 5, 3, 3, 5, 6});
   st->RunMoveScripts();
   EXPECT_EQ(st->airObjectHeightMaps[0][1][1], 7);
   EXPECT_EQ(st->airObjectHeightMaps[0][1][2], 0);
@@ -91,6 +93,85 @@ TEST_F(StageScripts, RowsOfOneFrameActInOrderOnWhatTheEarlierLeft) {
   EXPECT_EQ(st->slopeMap[3][5], 5);
   EXPECT_EQ(st->floorMap[2][4], 6);
   EXPECT_EQ(st->heightMap[1][4], 0);
+}
+
+// A terrain row acts only when its rectangle lies within the grid it writes (6 x 4 for the
+// main grid, 3 x 2 for the air object): one reaching past any edge, even by a cell,
+// changes nothing, and the log names the file and the row once however often it fires. An
+// empty rectangle changes nothing and is no fault.
+TEST_F(StageScripts, TerrainRowsPastTheirGridChangeNothing) {
+  struct Case {
+    const char* what;
+    int target;
+    std::vector<int> rect;  // p1 to p4: first column, first row, last column, last row
+    bool acts;
+  } cases[] = {
+      {"the whole main grid", -1, {0, 0, 5, 3}, true},
+      {"its last cell", -1, {5, 3, 5, 3}, true},
+      {"past the first column", -1, {-1, 0, 2, 1}, false},
+      {"past the first row", -1, {0, -1, 2, 1}, false},
+      {"past the last column", -1, {4, 0, 6, 1}, false},
+      {"past the last row", -1, {0, 2, 2, 4}, false},
+      {"past both sides", -1, {-1, 0, 6, 3}, false},
+      {"past every edge", -1, {-5, -5, 40, 40}, false},
+      {"wholly right of the grid", -1, {10, 0, 12, 2}, false},
+      {"from inside to far past", -1, {4, 0, 80, 5}, false},
+      {"the whole air object", 0, {0, 0, 2, 1}, true},
+      {"its last cell", 0, {2, 1, 2, 1}, true},
+      {"past its first column", 0, {-1, 0, 1, 1}, false},
+      {"past its first row", 0, {0, -1, 1, 1}, false},
+      {"past its last column", 0, {1, 0, 3, 1}, false},
+      {"past its last row", 0, {0, 1, 2, 2}, false},
+      {"the main grid's size on the air object", 0, {0, 0, 5, 3}, false},
+  };
+  for (const Case& c : cases) {
+    Build();
+    AddTimer(1, 0, true);
+    std::vector<int> p = c.rect;
+    p.insert(p.end(), {9, 4, 7});
+    AddRow(0, 0, c.target, MoveActionSetTerrain, p);
+    // The rule: every cell of the rectangle takes height 9, slope 4 and floor 7.
+    const bool air = c.target >= 0;
+    std::vector<Grid16> want =
+        air ? std::vector<Grid16>{st->airObjectHeightMaps[0], st->airObjectSlopeMaps[0], st->airObjectFloorMaps[0]}
+            : std::vector<Grid16>{st->heightMap, st->slopeMap, st->floorMap};
+    if (c.acts)
+      for (std::size_t kind = 0; kind < 3; ++kind)
+        for (int j = c.rect[1]; j <= c.rect[3]; ++j)
+          for (int k = c.rect[0]; k <= c.rect[2]; ++k)
+            want[kind][static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                static_cast<std::int16_t>(p[4 + kind]);
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) st->RunMoveScripts();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::vector<Grid16> have =
+        air ? std::vector<Grid16>{st->airObjectHeightMaps[0], st->airObjectSlopeMaps[0], st->airObjectFloorMaps[0]}
+            : std::vector<Grid16>{st->heightMap, st->slopeMap, st->floorMap};
+    EXPECT_EQ(have, want) << c.what;
+    // The other grids keep what they hold.
+    const std::vector<Grid16> others =
+        air ? std::vector<Grid16>{st->heightMap, st->slopeMap, st->floorMap}
+            : std::vector<Grid16>{st->airObjectHeightMaps[0], st->airObjectSlopeMaps[0], st->airObjectFloorMaps[0]};
+    for (const Grid16& g : others) EXPECT_TRUE(std::ranges::all_of(g.Cells(), [](std::int16_t v) { return v == 0; }));
+    const std::string named = "Stages/Stage1-0.txt: MOVE row 0 ";
+    const std::size_t at = said.find(named);
+    EXPECT_EQ(at != std::string::npos, !c.acts) << c.what << ": " << said;
+    if (at != std::string::npos) {
+      EXPECT_EQ(said.find(named, at + 1), std::string::npos) << c.what << ": " << said;
+    }
+  }
+  // Empty rectangles, inside and past the grid, change nothing and are not named.
+  for (const std::vector<int>& rect : std::vector<std::vector<int>>{{3, 0, 2, 3}, {0, 3, 5, 2}, {80, 0, 60, 5}}) {
+    Build();
+    AddTimer(1, 0, true);
+    std::vector<int> p = rect;
+    p.insert(p.end(), {9, 4, 7});
+    AddRow(0, 0, -1, MoveActionSetTerrain, p);
+    testing::internal::CaptureStderr();
+    st->RunMoveScripts();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(std::ranges::all_of(st->heightMap.Cells(), [](std::int16_t v) { return v == 0; }));
+  }
 }
 
 TEST_F(StageScripts, MovingObjectActions) {

@@ -27,6 +27,7 @@ inline void PrintTo(const Grid16& g, std::ostream* out) {
   }
   *out << "}";
 }
+inline void PrintTo(const TerrainMap& g, std::ostream* out) { PrintTo(static_cast<const Grid16&>(g), out); }
 
 class StageFolderTest : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
 // The ground and ceiling of a cell as the rule walks them: the main grid, then every air
-// object in turn; and the count of cells, in the grid and round it, where the stage's
-// queries answer otherwise.
+// object in turn; the count of cells, in the grid and round it, where the stage's queries
+// answer otherwise; and the rows passers-by may walk, as the rule finds them.
 #pragma once
 
 #include <algorithm>
@@ -71,4 +71,27 @@ inline int WalkDifferences(const Stage& st, const std::vector<std::int32_t>& col
     }
   }
   return differ;
+}
+
+// The passer rows as the rule finds them: every cell at most 255 high, and each cell with
+// a floor under an air object with a cell of its own of plain floor.
+inline std::vector<int> PasserRowsByTheRule(const Stage& st) {
+  std::vector<int> rows;
+  for (int row = 0; row < st.mapDepth; ++row) {
+    bool walkable = true;
+    for (int col = 0; col < st.mapWidth && walkable; ++col) {
+      if (st.heightMap.At(row, col) > 255) walkable = false;
+      if (!walkable || st.floorMap.At(row, col) == 0) continue;
+      bool plain = false;
+      for (std::size_t i = 0; i < st.airObjectCol.size(); ++i) {
+        const Grid16& g = st.airObjectFloorMaps[i];
+        const int c = col - st.airObjectCol[i], r = row - st.airObjectRow[i];
+        if (c >= 0 && r >= 0 && c < static_cast<int>(g.Width()) && r < static_cast<int>(g.size()) && g.At(r, c) == 0)
+          plain = true;
+      }
+      walkable = plain;
+    }
+    if (walkable) rows.push_back(row);
+  }
+  return rows;
 }

@@ -48,18 +48,20 @@ SoundRecorder::SoundRecorder() {
     DirectSoundCreate8(nullptr, &g_pDirectSound, nullptr);
     if (g_pDirectSound) g_pDirectSound->SetCooperativeLevel(nullptr, DSSCL_PRIORITY);
   }
-  // One file per process: test processes run side by side.
+  // One file per process: test processes run side by side. A sound reads its samples when
+  // it is made, so the file goes at once, and a test that fails or is killed leaves nothing.
   const std::string name = "vantorile_recorder_" + std::to_string(getpid()) + ".wav";
-  path_ = (std::filesystem::temp_directory_path() / name).string();
-  if (FILE* f = std::fopen(path_.c_str(), "wb")) {
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
     const std::string w = SilentWave();
     std::fwrite(w.data(), 1, w.size(), f);
     std::fclose(f);
   }
   for (int slot = 0; slot < EffectSoundSlots; ++slot) {
     delete g_effectSounds[slot];
-    g_effectSounds[slot] = new EffectSound(path_.c_str());
+    g_effectSounds[slot] = new EffectSound(path.c_str());
   }
+  std::remove(path.c_str());
 }
 
 SoundRecorder::~SoundRecorder() {
@@ -70,7 +72,6 @@ SoundRecorder::~SoundRecorder() {
   if (g_pDirectSound) g_pDirectSound->Release();
   g_pDirectSound = nullptr;
   plat::headless::SetManualAudioClock(false);
-  std::remove(path_.c_str());
 }
 
 bool SoundRecorder::Heard(int slot) const {

@@ -2,7 +2,6 @@
 // headless mixer, whose clock stands still, so a played slot stays busy until cleared.
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace harness {
@@ -19,9 +18,6 @@ class SoundRecorder {
   bool Heard(int slot) const;
   // Stops every voice of every slot.
   void Clear();
-
- private:
-  std::string path_;
 };
 
 }  // namespace harness

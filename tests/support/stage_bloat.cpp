@@ -196,10 +196,10 @@ std::string TerrainEveryFrame(const std::string& stage, int columns, int depth, 
   std::vector<std::string> lines = WithSection(LinesOf(stage), "HEIGHT", grid);
   lines = WithSection(std::move(lines), "TIME", {"t,0,0,1,"});
   // Timer 0, time 0, the main grid (ffff reads -1), set terrain over every cell.
+  const std::string whole = "0,0," + std::to_string(columns - 1) + "," + std::to_string(depth - 1) + ",";
   std::vector<std::string> script;
   script.reserve(rows);
-  for (std::size_t k = 0; k < rows; ++k)
-    script.push_back("m,0,0,ffff,4,0,0,32767,32767," + std::to_string(k % 9) + ",-1,-1,");
+  for (std::size_t k = 0; k < rows; ++k) script.push_back("m,0,0,ffff,4," + whole + std::to_string(k % 9) + ",-1,-1,");
   return TextOf(WithSection(std::move(lines), "MOVE", script));
 }
 
@@ -313,27 +313,31 @@ std::string WithTerrainScript(const std::string& stage, const TerrainScript& scr
   const int own = static_cast<int>(timers.size());
   for (const int period : script.periods) timers.push_back("t," + std::to_string(period) + ",0,1,");
   lines = WithSection(std::move(lines), "TIME", timers);
+  std::vector<std::string> coords = RowsOf(lines, "AIROBJECTCOORDINATE");
+  const int ownAir = static_cast<int>(coords.size());
+  if (!script.air.empty()) {
+    for (const TerrainAir& a : script.air)
+      coords.push_back("air," + Hex(a.col) + "," + Hex(a.row) + "," + Hex(a.base) + ",");
+    lines = WithSection(std::move(lines), "AIROBJECTCOORDINATE", coords);
+  }
   std::vector<std::string> moves = RowsOf(lines, "MOVE");
   // Timer and target hexadecimal (ffff, -1, is the main grid), the rest decimal.
   for (const TerrainRow& r : script.rows)
-    moves.push_back("m," + Hex(own + r.timer) + "," + std::to_string(r.time) + ",ffff,4," + std::to_string(r.col1) +
+    moves.push_back("m," + Hex(own + r.timer) + "," + std::to_string(r.time) + "," +
+                    (r.target < 0 ? std::string("ffff") : Hex(ownAir + r.target)) + ",4," + std::to_string(r.col1) +
                     "," + std::to_string(r.row1) + "," + std::to_string(r.col2) + "," + std::to_string(r.row2) + "," +
                     std::to_string(r.height) + "," + std::to_string(r.slope) + "," + std::to_string(r.floor) + ",");
-  return TextOf(WithSection(std::move(lines), "MOVE", moves));
-}
-
-TerrainScript HalfGridRows() { return {320, 240, {1}, {{0, 0, 0, 0, 159, 239, 5}, {0, 0, 160, 0, 319, 239, 7}}}; }
-
-TerrainScript TwoFrameGrid() { return {320, 240, {2}, {{0, 0, 0, 0, 319, 239, 1}, {0, 1, 0, 0, 319, 239, 2}}}; }
-
-TerrainScript ColumnRows() {
-  TerrainScript script{2048, 2048, {1}, {}};
-  for (int k = 1; k <= 33; ++k) script.rows.push_back({0, 0, 4 * k, 0, 4 * k, 2047, 3});
-  return script;
-}
-
-TerrainScript WholeGridAndOneCell() {
-  return {2048, 2048, {1, 60}, {{0, 0, 0, 0, 2047, 2047, 4}, {1, 0, 1000, 1000, 1000, 1000, 9}}};
+  lines = WithSection(std::move(lines), "MOVE", moves);
+  // The air objects' blocks last, each its own, so the stage's own keep theirs; row 0 of
+  // each written, the others short (their cells read 0).
+  for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
+    for (const TerrainAir& a : script.air) {
+      lines.push_back(std::string("#") + kind + "START#");
+      lines.push_back(block(a.width, 1, "0")[0]);
+      lines.insert(lines.end(), static_cast<std::size_t>(std::max(a.depth - 1, 0)), "b,");
+      lines.push_back(std::string("#") + kind + "END#");
+    }
+  return TextOf(lines);
 }
 
 std::string SpelledSound(const std::string& stage, const std::string& path, int spellings) {

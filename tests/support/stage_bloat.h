@@ -57,8 +57,10 @@ std::string TimerTimesMoveRows(const std::string& stage, std::size_t rows = 1600
 
 // HEIGHT a grid of `columns` x `depth` cells (its first row written, the others reading
 // 0), TIME the one timer "t,0,0,1," (it fires every frame), and MOVE `rows` rows on it,
-// each setting the heights of the whole grid: every frame asks for rows x cells.
-std::string TerrainEveryFrame(const std::string& stage, int columns = 2048, int depth = 2048, std::size_t rows = 4096);
+// each setting the heights of the whole grid (row k to k % 9): every frame asks for rows
+// x cells.
+std::string TerrainEveryFrame(const std::string& stage, int columns = 1024, int depth = 1024,
+                              std::size_t rows = StageMaxMoveRows);
 
 // Air objects added after the stage's own (which keep their blocks), `count` of them,
 // each `width` x `depth` cells of height 0, sharing one block of each kind written last.
@@ -87,39 +89,34 @@ std::string ManyScenery(const std::string& stage, int count);
 // `wholeRows` of them each frame, then one row setting one cell (a door that opens).
 std::string WholeGridRows(const std::string& stage, int columns, int depth, int wholeRows);
 
-// A terrain script over the main grid: timers of its own, each looping from 0, and MOVE
-// rows on them, each setting the cells of a rectangle of the main grid when its timer
-// shows its time.
+// A terrain script: timers of its own, each looping from 0, air objects of its own, and
+// MOVE rows on the timers, each setting the cells of a rectangle of the main grid or of one
+// of its air objects when its timer shows its time.
 struct TerrainRow {
   int timer;                   // one of the script's own timers
   int time;                    // the count at which the row acts
   int col1, row1, col2, row2;  // the rectangle, both ends inside
   int height;
   int slope = -1, floor = -1;  // -1 leaves them as they are
+  int target = -1;             // -1: the main grid; else one of the script's air objects
+};
+struct TerrainAir {
+  int col, row, base;  // its place over the main grid
+  int width, depth;    // its grids, every cell 0 at the start
 };
 struct TerrainScript {
   int columns = 320, depth = 240;  // the main grid, every cell 0 at the start
   std::vector<int> periods;        // of the script's timers
   std::vector<TerrainRow> rows;
+  std::vector<TerrainAir> air;
 };
 
 // The stage with its main grids (HEIGHT, SLOPE, FLOOR) made the script's grid of zeros (row
-// 0 written, the others short), the script's timers after the stage's own and its rows
-// after the stage's own MOVE rows (so its timer k is the stage's timer k + SectionRows of
-// TIME).
+// 0 written, the others short), the script's air objects after the stage's own (their
+// blocks after all others), the script's timers after the stage's own and its rows after
+// the stage's own MOVE rows (so its timer k is the stage's timer k + SectionRows of TIME,
+// and its air object k the stage's air object k + SectionRows of AIROBJECTCOORDINATE).
 std::string WithTerrainScript(const std::string& stage, const TerrainScript& script);
-
-// Scripts whose terrain rows fire every frame, each within a frame's cells:
-// two rows of half a 320 x 240 grid each (38,400 cells), heights 5 and 7, every frame;
-TerrainScript HalfGridRows();
-// a 320 x 240 grid rewritten whole, height 1 at count 0 and 2 at count 1 of a timer of
-// period 2: a two-frame animation;
-TerrainScript TwoFrameGrid();
-// 33 rows of one column of a 2048 x 2048 grid each (2,048 cells) every frame, columns 4 to
-// 132 four apart;
-TerrainScript ColumnRows();
-// a 2048 x 2048 grid rewritten whole every frame, then one cell of it on a timer of period 60.
-TerrainScript WholeGridAndOneCell();
 
 // MOVESOUND holding `spellings` rows that name one file `path` ("Sounds/x.wav"), each
 // spelled apart: "Sounds/x.wav", "./Sounds/x.wav", "././Sounds/x.wav" and so on.

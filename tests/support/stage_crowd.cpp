@@ -71,7 +71,7 @@ std::string storyArea(int width, int depth, int fullRows, int objects) {
 
 std::string WideGrid() { return storyArea(200, 200, 200, 5000); }
 
-std::string HugeGrid() { return storyArea(2048, 2048, 1, 1025); }
+std::string HugeGrid() { return storyArea(1024, 1024, 1, 1025); }
 
 std::string WithCrowd(const std::string& shipped) {
   std::string out = shipped;

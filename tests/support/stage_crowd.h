@@ -17,8 +17,8 @@ constexpr int kAirRow = -5;
 // at 0 to 39 in turn; its stand points, follower area and versus points lie mid-grid.
 std::string WideGrid();
 
-// A story area of 2048 x 2048 cells, only the first row written (the rest read 0),
-// passers-by allowed, with 1025 of the same air objects.
+// A story area of 1024 x 1024 cells (the most a grid holds), only the first row written
+// (the rest read 0), passers-by allowed, with 1025 of the same air objects.
 std::string HugeGrid();
 
 // The shipped stage file `shipped` with the 5000 air objects of WideGrid added after its

@@ -15,6 +15,7 @@
 #include "support/bmp_file.h"
 #include "support/stage_bloat.h"
 #include "support/stage_hostile_air.h"
+#include "support/stage_hostile_terrain.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ void put(std::string& s, std::uint32_t v, int bytes) {
 
 // The stage file's text made by `make` from the shipped one.
 Case textCase(std::string name, double ratio, std::function<std::string(const std::string&)> make) {
-  return {std::move(name), ratio, false, false,
+  return {std::move(name), ratio, false, nullptr,
           [make](const fs::path& game, const std::string& shipped) { WriteFile(game / kStageFile, make(shipped)); }};
 }
 
@@ -162,17 +163,6 @@ std::vector<Case> Cases(const Scale& scale) {
                [](const std::string& t) { return StageBloat::WholeGridRows(t, 320, 240, 1); }),
       textCase("3200 x 24 grid, a whole-grid row", 3,
                [](const std::string& t) { return StageBloat::WholeGridRows(t, 3200, 24, 1); }),
-      // Terrain scripts that rewrite a grid every frame: two halves, a two-frame animation,
-      // 33 whole columns of a large grid, and a whole large grid with a one-cell row beside it.
-      textCase("320 x 240 grid, two half-grid rows every frame", 3,
-               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::HalfGridRows()); }),
-      textCase("320 x 240 grid, a two-frame whole-grid animation", 3,
-               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::TwoFrameGrid()); }),
-      textCase("2048 x 2048 grid, 33 column rows every frame", 16,
-               [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::ColumnRows()); }),
-      textCase(
-          "2048 x 2048 grid, a whole-grid row and a one-cell row", 16,
-          [](const std::string& t) { return StageBloat::WithTerrainScript(t, StageBloat::WholeGridAndOneCell()); }),
       textCase("1024 scenery objects", 16, [](const std::string& t) { return StageBloat::ManyScenery(t, 1024); }),
       textCase(std::to_string(StageMaxAirObjects) + " air objects 2 x 2", 16,
                [](const std::string& t) {
@@ -185,39 +175,54 @@ std::vector<Case> Cases(const Scale& scale) {
   for (HostileAir::Layout& layout : HostileAir::Layouts(scale.airSeeds)) {
     if (!scale.everyAirLayout && std::find(kinds.begin(), kinds.end(), layout.kind) != kinds.end()) continue;
     kinds.push_back(layout.kind);
-    cases.push_back(
-        {"air: " + layout.name, layout.frameRatio, false, true, [layout](const fs::path& game, const std::string& t) {
-           WriteFile(game / kStageFile, HostileAir::WithLayout(t, layout));
-         }});
+    cases.push_back({"air: " + layout.name, layout.frameRatio, false, "air-object layouts",
+                     [layout](const fs::path& game, const std::string& t) {
+                       WriteFile(game / kStageFile, HostileAir::WithLayout(t, layout));
+                     }});
+  }
+  kinds.clear();
+  for (HostileTerrain::Script& script : HostileTerrain::Scripts({scale.terrainSide, scale.terrainRows})) {
+    if (!scale.everyTerrainScript && std::find(kinds.begin(), kinds.end(), script.kind) != kinds.end()) continue;
+    kinds.push_back(script.kind);
+    // The stage's own MOVE rows come first: the script's last rows give way to them, so
+    // the stage holds as many MOVE rows as it reads.
+    cases.push_back({"terrain: " + script.name, 16, false, "terrain scripts",
+                     [s = std::move(script.script)](const fs::path& game, const std::string& t) {
+                       StageBloat::TerrainScript fitted = s;
+                       const auto room =
+                           static_cast<std::size_t>(std::max(StageMaxMoveRows - StageBloat::SectionRows(t, "MOVE"), 0));
+                       if (fitted.rows.size() > room) fitted.rows.resize(room);
+                       WriteFile(game / kStageFile, StageBloat::WithTerrainScript(t, fitted));
+                     }});
   }
   cases.push_back(
-      {"pictures at the limit (2048 x 2048)", 3, false, false, [](const fs::path& game, const std::string& t) {
+      {"pictures at the limit (2048 x 2048)", 3, false, nullptr, [](const fs::path& game, const std::string& t) {
          WriteFile(game / kStageFile, t);
          writePictures(game, 2048);
        }});
   cases.push_back(
-      {"pictures past the limit (4096 x 4096)", 3, false, false, [](const fs::path& game, const std::string& t) {
+      {"pictures past the limit (4096 x 4096)", 3, false, nullptr, [](const fs::path& game, const std::string& t) {
          WriteFile(game / kStageFile, t);
          writePictures(game, 4096);
        }});
   cases.push_back(
-      {"pictures of a 64-byte header (4096 x 4096)", 3, false, false, [](const fs::path& game, const std::string& t) {
+      {"pictures of a 64-byte header (4096 x 4096)", 3, false, nullptr, [](const fs::path& game, const std::string& t) {
          WriteFile(game / kStageFile, t);
          writeOddlyHeadedPictures(game, 4096);
        }});
   const int spellings = scale.soundSpellings;
-  cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false, false,
+  cases.push_back({std::to_string(spellings) + " spellings of one 64 MiB sound", 3, false, nullptr,
                    [spellings](const fs::path& game, const std::string& t) {
                      WriteWave(game / "Sounds/stage_large.wav", WaveFileMaxBytes);
                      WriteFile(game / kStageFile, StageBloat::SpelledSound(t, "Sounds/stage_large.wav", spellings));
                    }});
   const int files = scale.catalogueFiles;
-  cases.push_back({std::to_string(files) + " stage files at the limit", 3, true, false,
+  cases.push_back({std::to_string(files) + " stage files at the limit", 3, true, nullptr,
                    [files](const fs::path& game, const std::string& t) {
                      WriteFile(game / kStageFile, t);
                      writeCatalogue(game, files, StageBloat::NamesAndIntroductions(StageFileMaxBytes));
                    }});
-  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true, false,
+  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true, nullptr,
                    [files](const fs::path& game, const std::string& t) {
                      WriteFile(game / kStageFile, t);
                      writeCatalogue(game, files, commentLines(StageFileMaxBytes));

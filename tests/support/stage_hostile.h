@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/stage.h"
+
 namespace HostileStage {
 
 // The duel stage every case replaces, as the versus pages count them.
@@ -26,6 +28,11 @@ struct Scale {
   // generated layout is played or only the first of each kind.
   int airSeeds = 10;
   bool everyAirLayout = true;
+  // The generated terrain scripts: their grid's side and rows, and whether every one is
+  // played or only the first of each kind.
+  int terrainSide = 1024;
+  int terrainRows = StageMaxTerrainRows;
+  bool everyTerrainScript = true;
 };
 
 struct Case {
@@ -35,8 +42,9 @@ struct Case {
   double frameRatio = 3;
   // Whether it adds stage files that the start-up catalogue reads.
   bool catalogue = false;
-  // Whether it is one of the generated air-object layouts, whose worst the run reports.
-  bool generated = false;
+  // The generated cases it is one of ("air-object layouts", "terrain scripts"), whose worst
+  // the run reports; null for the others.
+  const char* generated = nullptr;
   // Writes the case into the game folder `game` (whose Stages and Sounds are folders of
   // its own, see OwnFolder) from `shipped`, the text of the shipped stage file.
   std::function<void(const std::filesystem::path& game, const std::string& shipped)> write;
