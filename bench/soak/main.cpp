@@ -7,8 +7,8 @@
 //     handicap skills, the families taking part; the character select then draws every
 //     fighter and weapon), each in a process of its own forked from one that has loaded the
 //     game's tables, J at a time (1); every match, and every match of a series, must reach
-//     its result within FRAMES play ticks (864000, four hours: the lowest attack balance, the
-//     skills that give life back and a high difficulty make a fight last over two). Prints
+//     its result within FRAMES play ticks (864000, four hours: the lowest attack balance with
+//     most of the handicap skills made one fight last over two). Prints
 //     every match that does not, with its seed, set-up and fighters and the fighters it waits
 //     for; exits 1 when there is one.
 //   vantorile_soak --replay SEED --stage NAME [--limit FRAMES] [--trace EVERY] [--from F]
