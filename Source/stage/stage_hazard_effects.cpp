@@ -7,6 +7,62 @@
 
 namespace StageHazard {
 
+namespace {
+
+// The reactions that end with the fighter lying, where one with nothing left is defeated:
+// lying and the defeat; the knock-backs, throws and falls that come down to lying or to a
+// stumble; the stumble and the crumple, which end lying. A light hit, a stagger, a stun, a
+// get-up roll, a daze and a launch that lands on the feet end standing, and so does a
+// fighter carried until it jumps free.
+bool endsLying(short hitType) {
+  switch (hitType) {
+    case HitDown:
+    case HitRunOver:
+    case HitRolled:
+    case HitDefeated:
+    case HitDefeatedWait:
+    case HitVanish:
+    case HitStumble:
+    case HitCrumple:
+    case HitStrong:
+    case HitThrown:
+    case HitThrownFar:
+    case HitThrownUp:
+    case HitSwungThrow:
+    case HitPopUp:
+    case HitBlownBack:
+    case HitBlownUp:
+    case HitThrownBack:
+    case HitLaunchHigh:
+    case HitHurled:
+    case HitBlownFar:
+    case HitHurledHigh:
+    case HitKnockedOff:
+    case HitHurledThrough:
+    case HitWheelThrown:
+    case HitBlownAway:
+    case HitCaughtByWeapon:
+    case HitFloorBounce:
+    case HitYawaraKicked:
+    case HitLariat:
+    case HitTumbling:
+    case HitTumbleStruck:
+    case HitPulled:
+    case HitHazardSplash:
+    case HitFloorLaunch:
+    case HitBackFlipThrown:
+    case HitTrapSprung:
+    case HitNeckDropped:
+    case HitSkewered:
+    case HitShoulderThrown:
+    case HitDropIn:
+    case HitSonicThrown: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void RollDamage(Status* s, int base) {
   const int d = base + plat::Rand() * 6 / 32768;
   s->damage += d;
@@ -52,7 +108,7 @@ void Release(Status* s) {
 }
 
 bool KnockedOut(const Status* s) {
-  return s->charaType == CharaTypeHuman && s->life <= 0 && s->spirit <= 0 && !s->invulnerable;
+  return s->charaType == CharaTypeHuman && s->life <= 0 && s->spirit <= 0 && !s->invulnerable && endsLying(s->hitType);
 }
 
 void PlaySound(const Status* s, int slot) {

@@ -17,8 +17,9 @@ void KnockDownReset(Status* s);
 void FaceScreenSide(Status* s);
 // The holder lets go of a carried body.
 void Release(Status* s);
-// A fighter whose life and spirit are gone (and who can lose them): it lies toward its
-// defeat, and no floor or underside takes it up again.
+// A fighter whose life and spirit are gone (and who can lose them), already down or in a
+// reaction that ends with it lying: it comes down to lie and be defeated, and no throwing
+// floor or hurting underside takes it up again. One still on its feet meets them all.
 bool KnockedOut(const Status* s);
 // Plays effect-sound slot `slot` at the character.
 void PlaySound(const Status* s, int slot);

@@ -103,8 +103,8 @@ void Stage::ApplyFloorHazards(Status* s) {
   // 2. Walls.
   if (s->blockedX && nextInside && !s->defeated && !s->fellOut && !s->suspended) Walls(*this, s, k);
   // 3-4. Floors under a body on its ground, and an object resting in deep water. A
-  // knocked-out fighter is left lying by the throwing floors: one that threw it again every
-  // time it came down would keep it from its defeat for good.
+  // knocked-out fighter already thrown or down is left to lie: a floor that threw it again
+  // every time it came down would keep it from its defeat for good.
   const std::int32_t f = GroundFloorFor(s->areaXOA, k.r, s);
   if (s->holdType == TakeNone && s->z <= s->topographyZ + s->floatZ && !s->onBase) {
     if (f == 22 && !jumping(s)) {

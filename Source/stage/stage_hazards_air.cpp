@@ -98,8 +98,9 @@ bool meetObject(const Stage& st, Status* s, std::size_t i, std::int32_t nL, std:
         asked = Asked{s->areaXOA, s->areaYA, s->boxHeight, st.GroundFloor(s->areaXOA, s->areaYA, b, s->boxHeight)};
       t = asked->floor;
     }
-    // A knocked-out fighter is neither hurt nor pushed down: pushed under its ground again
-    // every frame, it would never come down to lie and be defeated.
+    // A knocked-out fighter already knocked back or down is neither hurt nor pushed down:
+    // pushed under its ground again every frame, it would never come down to lie and be
+    // defeated.
     if (t == 36 && touches && !KnockedOut(s)) {
       hurtHead(s, b, h);
       changed = true;

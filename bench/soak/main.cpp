@@ -1,14 +1,19 @@
 // The long soak of computer versus matches, from the game folder:
 //   vantorile_soak [--matches N] [--stages duel|story|all|NAME[,NAME...]] [--jobs J]
 //                  [--limit FRAMES] [--first-seed S]
-//     plays N matches (1000) of eight computer fighters on each stage named (the duel
-//     stages), match k from seed S + k, each in a process of its own forked from one
-//     that has loaded the game's tables, J at a time (1); every match must reach its
-//     result within FRAMES play ticks (36000, ten minutes). Prints every match that does
-//     not, with its seed and the fighters it waits for; exits 1 when there is one.
+//     plays N matches (1000) on each stage named (the duel stages), match k from seed S + k,
+//     each on the set-up its seed draws (the kind, two to eight computer fighters, or one to
+//     eight in a series of one to nine matches, their teams, the twelve settings, the
+//     handicap skills, the families taking part; the character select then draws every
+//     fighter and weapon), each in a process of its own forked from one that has loaded the
+//     game's tables, J at a time (1); every match, and every match of a series, must reach
+//     its result within FRAMES play ticks (864000, four hours: the lowest attack balance with
+//     most of the handicap skills made one fight last over two). Prints
+//     every match that does not, with its seed, set-up and fighters and the fighters it waits
+//     for; exits 1 when there is one.
 //   vantorile_soak --replay SEED --stage NAME [--limit FRAMES] [--trace EVERY] [--from F]
-//     plays the one match again in this process, describing every fighter each EVERY
-//     ticks (600) from tick F on.
+//     plays the one match again in this process, with its set-up, describing every fighter
+//     each EVERY ticks (600) from tick F on.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -31,7 +36,7 @@ struct Options {
   int matches = 1000;
   std::string stages = "duel";
   int jobs = 1;
-  int limit = 36000;
+  int limit = 864000;
   std::uint32_t firstSeed = 1;
   bool replay = false;
   std::uint32_t seed = 0;
@@ -42,8 +47,12 @@ struct Options {
 // What a forked match hands back to the parent: a slot of shared memory each.
 struct Slot {
   int frames;
+  int longest;
+  int matches;
   int built;
   int ended;
+  char setup[1024];
+  char fighters[256];
   char holding[2048];
 };
 
@@ -126,12 +135,18 @@ int replay(harness::BodyHarness& h, const Options& o) {
   soak::Trace trace = o.trace;
   trace.out = stdout;
   const soak::MatchResult r = soak::PlayMatch(h, stages[0], o.seed, o.limit, trace);
+  std::printf("%s seed %u: %s\n  fighters %s\n", stages[0].name.c_str(), o.seed, r.setup.c_str(), r.fighters.c_str());
   if (!r.built) {
-    std::printf("%s seed %u: the match could not be built\n", stages[0].name.c_str(), o.seed);
+    std::printf("%s seed %u: match %d could not be built\n", stages[0].name.c_str(), o.seed, r.matches + 1);
     return 2;
   }
-  std::printf("%s seed %u: %s after %d frames\n%s", stages[0].name.c_str(), o.seed, r.ended ? "over" : "not over",
-              r.frames, r.holding.c_str());
+  std::string each;
+  for (int frames : r.matchFrames) {
+    each += ' ';
+    each += std::to_string(frames);
+  }
+  std::printf("%s seed %u: %s after %d frames in %d match(es):%s\n%s", stages[0].name.c_str(), o.seed,
+              r.ended ? "over" : "not over", r.frames, r.matches, each.c_str(), r.holding.c_str());
   return r.ended ? 0 : 1;
 }
 
@@ -148,7 +163,8 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
   std::memset(slots, 0, bytes);
   const double start = wallSeconds();
   std::map<pid_t, int> running;
-  int next = 0, played = 0, failed = 0, longest = 0;
+  int next = 0, played = 0, failed = 0, longest = 0, matches = 0;
+  std::uint32_t longestSeed = 0;
   long long total = 0;
   // A match is told as soon as its process is done; every hundredth played is counted on
   // the error stream.
@@ -159,13 +175,21 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
     if (crashed) {
       std::printf("%s seed %u: the match's process failed\n", stage.name.c_str(), seed);
     } else if (!slot.built) {
-      std::printf("%s seed %u: the match could not be built\n", stage.name.c_str(), seed);
+      std::printf("%s seed %u: match %d could not be built (%s)\n", stage.name.c_str(), seed, slot.matches + 1,
+                  slot.setup);
     } else if (!slot.ended) {
-      std::printf("%s seed %u: not over after %d frames (replay: vantorile_soak --replay %u --stage %s)\n%s",
-                  stage.name.c_str(), seed, slot.frames, seed, stage.name.c_str(), slot.holding);
+      std::printf(
+          "%s seed %u: match %d not over after %d frames (replay: vantorile_soak --replay %u --stage %s)\n  set-up: "
+          "%s\n  fighters: %s\n%s",
+          stage.name.c_str(), seed, slot.matches, slot.frames, seed, stage.name.c_str(), slot.setup, slot.fighters,
+          slot.holding);
     } else {
-      longest = std::max(longest, slot.frames);
+      if (slot.longest > longest) {
+        longest = slot.longest;
+        longestSeed = seed;
+      }
       total += slot.frames;
+      matches += slot.matches;
       return;
     }
     ++failed;
@@ -179,8 +203,12 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
         const soak::MatchResult r = soak::PlayMatch(h, stage, o.firstSeed + static_cast<std::uint32_t>(next), o.limit);
         Slot& slot = slots[next];
         slot.frames = r.frames;
+        slot.longest = r.longest;
+        slot.matches = r.matches;
         slot.built = r.built;
         slot.ended = r.ended;
+        std::snprintf(slot.setup, sizeof slot.setup, "%s", r.setup.c_str());
+        std::snprintf(slot.fighters, sizeof slot.fighters, "%s", r.fighters.c_str());
         std::snprintf(slot.holding, sizeof slot.holding, "%s", r.holding.c_str());
         _exit(0);
       }
@@ -200,10 +228,11 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
     running.erase(it);
   }
   const int ended = o.matches - failed;
-  std::printf("%s: %d of %d matches over (seeds %u to %u), %.0f frames on average, the longest %d; %.1f s\n",
-              stage.name.c_str(), ended, o.matches, o.firstSeed,
-              o.firstSeed + static_cast<std::uint32_t>(o.matches) - 1, ended ? static_cast<double>(total) / ended : 0.0,
-              longest, wallSeconds() - start);
+  std::printf(
+      "%s: %d of %d set-ups over (seeds %u to %u), %d matches in them, %.0f frames a match on average, the longest "
+      "%d (seed %u); %.1f s\n",
+      stage.name.c_str(), ended, o.matches, o.firstSeed, o.firstSeed + static_cast<std::uint32_t>(o.matches) - 1,
+      matches, matches ? static_cast<double>(total) / matches : 0.0, longest, longestSeed, wallSeconds() - start);
   std::fflush(stdout);
   munmap(shared, bytes);
   return failed;

@@ -1,7 +1,8 @@
-// One seeded versus match of eight computer fighters, its trace and the description of
-// the fighters a match that does not end waits for.
+// One seeded versus match (or series) of computer fighters, its trace and the description
+// of the fighters a match that does not end waits for.
 #include "soak/soak_match.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 
@@ -10,6 +11,7 @@
 #include "platform/random.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "soak/soak_setup.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
 #include "support/versus_match.h"
@@ -17,9 +19,6 @@
 namespace soak {
 
 namespace {
-
-constexpr int kFighters = 8;
-constexpr int kWeaponLimit = 8;
 
 int storyAreaCount(const CScreenStage& s) { return std::accumulate(s.areaCounts.begin(), s.areaCounts.end(), 0); }
 
@@ -29,9 +28,9 @@ std::string describe(const CScreenStage& s, int slot, const Status& st) {
   const int floor = s.stage ? s.stage->GroundFloorFor(st.areaXOA, st.areaYA, &st) : -1;
   std::snprintf(line, sizeof line,
                 "fighter %d (side %d): x %.1f y %.1f z %.2f (ground %.2f, moveZ %.2f, height %d) cell %d,%d floor %d; "
-                "life %d spirit %d; hitType %d count %d movestate %d downCount %d%s",
+                "life %d spirit %d; hitType %d attackType %d count %d movestate %d downCount %d%s",
                 slot, st.side, st.x, st.y, st.z, st.topographyZ + st.floatZ, st.moveZ, st.boxHeight, st.areaXOA,
-                st.areaYA, floor, st.life, st.spirit, st.hitType, st.count, st.movestate, st.downCount,
+                st.areaYA, floor, st.life, st.spirit, st.hitType, st.attackType, st.count, st.movestate, st.downCount,
                 st.defeated ? " defeated" : "");
   return line;
 }
@@ -84,22 +83,30 @@ MatchResult PlayMatch(harness::BodyHarness& h, const SoakStage& stage, std::uint
   CScreenStage& s = *h.screen;
   MatchResult r;
   plat::SeedRand(seed);
-  const int pool = static_cast<int>(s.duelCharaData.size() + s.duelCharaData2.size());
-  std::vector<int> entrants;
-  for (int k = 0; k < kFighters; ++k) entrants.push_back(plat::RandBelow(pool));
-  g_duelWeaponMax = kWeaponLimit;
-  g_weaponLimit = kWeaponLimit;
-  // The page lists the story areas before the duel stages; the match build takes the
-  // duel stage's number counted from the first duel stage.
-  r.built = harness::StartVersusBattle(s, stage.entry - storyAreaCount(s), entrants, 0);
+  const harness::VersusSetup setup = DrawSetup(s);
+  r.setup = DescribeSetup(setup);
+  r.built = harness::StartDrawnVersusMatch(s, stage.entry, setup);
   if (!r.built) return r;
-  while (r.frames < limit && s.screenMode != ScreenModeDuelResult) {
-    if (trace.out && r.frames >= trace.from && (r.frames - trace.from) % trace.every == 0)
-      traceFrame(s, r.frames, trace);
-    h.Step(1);
-    ++r.frames;
+  r.fighters = DescribeFighters(s);
+  // Each match of a series goes on from the last one's result screen.
+  for (;;) {
+    ++r.matches;
+    int frames = 0;
+    while (frames < limit && s.screenMode != ScreenModeDuelResult) {
+      if (trace.out && r.frames >= trace.from && (r.frames - trace.from) % trace.every == 0)
+        traceFrame(s, r.frames, trace);
+      h.Step(1);
+      ++frames;
+      ++r.frames;
+    }
+    r.matchFrames.push_back(frames);
+    r.ended = s.screenMode == ScreenModeDuelResult;
+    if (!r.ended) break;
+    r.longest = std::max(r.longest, frames);
+    if (g_duelKind != DuelKindContinuous || s.duelRoundNo >= s.duelMatchNum) break;
+    r.built = harness::NextSeriesMatch(s, stage.entry);
+    if (!r.built) break;
   }
-  r.ended = s.screenMode == ScreenModeDuelResult;
   if (trace.out) traceFrame(s, r.frames, trace);
   if (!r.ended) r.holding = standing(s);
   return r;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -399,6 +400,63 @@ TEST(DataStages, GroundQueriesGiveWhatTheRawGridsSayOnEveryCell) {
 
 namespace {
 
+bool Throwing(int floor) { return floor == 26 || floor == 27 || floor == 28 || floor == 33; }
+
+// The flight of a body a throwing floor takes up, as its reaction launches it: moveZ on the
+// first frame, gravity 0.5, and a speed along x (either way: the side of the screen decides)
+// or toward the viewer. Floor 27 flies 2 instead of 6 once the fighter's own blow has
+// connected; floor 28 launches 10 and flies 4 after a heavy blow.
+struct Throw {
+  int floor;
+  double launch, speedX, speedY;
+} const kThrows[] = {{26, 10, 8, 0}, {27, 8, 6, 0}, {27, 8, 2, 0}, {28, 8, 2, 0}, {28, 10, 4, 0}, {33, 8, 0, 2}};
+
+constexpr double kFoot = 32;  // a fighter's footprint along x
+
+// Ground a body meets at a cell: twice its level, the outside and closed cells as walls.
+double WallAt(const Stage& st, int c, int r) {
+  if (!InGrid(st, c, r)) return 1e9;
+  const int h = st.heightMap[size_t(r)][size_t(c)];
+  return h >= OutsideHeight ? 1e9 : 2.0 * h;
+}
+
+int ColumnOf(double x) { return int(std::floor(x / 16)); }
+
+// The cells under a footprint that starts at x, on row r, once the thrown body is down: it
+// flies from its ground, is stopped by an edge higher than its feet will be after the frame
+// (or by a closed cell), and lands on the highest ground under it.
+std::vector<std::pair<int, int>> LandingCells(const Stage& st, const Throw& t, double x, int r, int way) {
+  const auto ground = [&](double left, int row) {
+    double g = -1e9;
+    for (int c = ColumnOf(left); c <= ColumnOf(left + kFoot - 0.0001); ++c) g = std::max(g, WallAt(st, c, row));
+    return g;
+  };
+  double z = ground(x, r), moveZ = t.launch;
+  for (int frame = 0; frame < 400; ++frame) {
+    if (t.speedX != 0) {
+      const double next = x + way * t.speedX;
+      const int lead = way > 0 ? ColumnOf(next + kFoot - 0.0001) : ColumnOf(next);
+      const int from = way > 0 ? ColumnOf(x + kFoot - 0.0001) : ColumnOf(x);
+      bool stopped = false;
+      for (int c = from + way; c != lead + way && !stopped; c += way)
+        if (WallAt(st, c, r) > z + moveZ) {
+          x = way > 0 ? 16.0 * c - kFoot : 16.0 * (c + 1);
+          stopped = true;
+        }
+      if (!stopped) x = next;
+    }
+    if (t.speedY != 0 && frame % 2 == 1 && WallAt(st, ColumnOf(x), r + 1) <= z + moveZ &&
+        WallAt(st, ColumnOf(x + kFoot - 0.0001), r + 1) <= z + moveZ)
+      ++r;  // 2 a frame toward the viewer: a row every second frame
+    z += moveZ;
+    moveZ -= 0.5;
+    if (moveZ < 0 && z <= ground(x, r)) break;
+  }
+  std::vector<std::pair<int, int>> out;
+  for (int c = ColumnOf(x); c <= ColumnOf(x + kFoot - 0.0001); ++c) out.emplace_back(c, r);
+  return out;
+}
+
 // World units a slope type rises over its cell.
 int SlopeRise(int s) {
   static const int kAlongX[5] = {2, 4, 8, 16, 32};
@@ -408,30 +466,88 @@ int SlopeRise(int s) {
   return 0;
 }
 
+int RowOf(const Stage& st, double y) { return st.mapDepth - 1 - int(std::floor((406 - y) / 4)); }
+
+// The highest a fighter can stand at each cell, by what stands there: the ground with the
+// tallest loose object it can climb onto (a bucket or an upright stump, 32 high), the top of
+// every scenery object and of every moving object, over every cell its box covers, and for a
+// moving object every cell its script can carry it to within a turn of its timer.
+std::map<std::pair<int, int>, double> StandingTops(const Stage& st) {
+  constexpr double kTallestSeat = 32;
+  std::map<std::pair<int, int>, double> top;
+  const auto raise = [&](int c, int r, double z) {
+    if (!InGrid(st, c, r)) return;
+    double& t = top[{c, r}];
+    t = std::max(t, z);
+  };
+  for (int r = 0; r < st.mapDepth; ++r)
+    for (int c = 0; c < st.mapWidth; ++c) {
+      const int h = st.heightMap[size_t(r)][size_t(c)];
+      if (h < OutsideHeight) raise(c, r, 2.0 * h + SlopeRise(st.slopeMap[size_t(r)][size_t(c)]) + kTallestSeat);
+    }
+  const auto box = [&](double x, double y, double z, double sx, double sy, double sz, double reachX, double reachY) {
+    for (int r = RowOf(st, y - sy / 2 - reachY); r <= RowOf(st, y + sy / 2 + reachY); ++r)
+      for (int c = ColumnOf(x - reachX) + st.outsideLeft; c <= ColumnOf(x + sx + reachX) + st.outsideLeft; ++c)
+        raise(c, r, z + sz);
+  };
+  for (size_t k = 0; k < st.objectX.size(); ++k)
+    box(st.objectX[k], st.objectY[k], st.objectZ[k], st.objectSizeX[k], st.objectSizeY[k], st.objectSizeZ[k], 0, 0);
+  for (size_t k = 0; k < st.moveObjectX.size(); ++k) {
+    double reachX = 0, reachY = 0;
+    for (size_t m = 0; m < st.moveTarget.size(); ++m) {
+      if (st.moveTarget[m] != int(k) || st.moveAction[m] != MoveActionVelocity) continue;
+      const size_t timer = size_t(std::max<int>(0, st.moveTimer[m]));
+      const double frames = timer < st.timerPeriod.size() ? st.timerPeriod[timer] : 0;
+      reachX = std::max(reachX, std::abs(st.moveParams[0][m]) / 100.0 * frames);
+      reachY = std::max(reachY, std::abs(st.moveParams[1][m]) / 100.0 * frames);
+    }
+    box(st.moveObjectX[k], st.moveObjectY[k], st.moveObjectZ[k], st.moveObjectSizeX[k], st.moveObjectSizeY[k],
+        st.moveObjectSizeZ[k], reachX, reachY);
+  }
+  return top;
+}
+
 }  // namespace
 
-// A fighter knocked out lies where it comes down and is defeated there, so no hazard of a
-// stage may keep taking it up. A floor that throws a fighter toward the viewer (33) has
-// ground in front of it to land on before anything stops the throw; a hurting or catching
-// underside (36, 35) lies above the head of a fighter standing anywhere within reach of it,
+// A fighter knocked out lies where it comes down and is defeated there, and one with life left
+// is not taken up again and again, so no hazard of a stage may keep taking a body up. A floor
+// that throws (26, 27, 28 along x either way, 33 toward the viewer) lets the body come down,
+// at the end of its flight or where a wall or a closed row stops it, on cells that throw no
+// one; the throw is followed from every footprint over the floor.
+TEST(DataStages, ThrowsFromEveryThrowingFloorComeDownClearOfThem) {
+  for (const Area& a : Areas()) {
+    const Stage& st = *a.stage;
+    for (int r = 0; r < st.mapDepth; ++r)
+      for (int c = 0; c < st.mapWidth; ++c) {
+        const int f = st.floorMap[size_t(r)][size_t(c)];
+        if (!Throwing(f) || st.heightMap[size_t(r)][size_t(c)] >= OutsideHeight) continue;
+        for (const Throw& t : kThrows) {
+          if (t.floor != f) continue;
+          for (int way : {-1, 1}) {
+            if (t.speedX == 0 && way < 0) continue;
+            for (double x = 16.0 * c - kFoot + 1; x < 16.0 * (c + 1); x += 8) {
+              for (const auto& [lc, lr] : LandingCells(st, t, x, r, way)) {
+                const int lf = InGrid(st, lc, lr) ? st.floorMap[size_t(lr)][size_t(lc)] : 0;
+                EXPECT_FALSE(Throwing(lf))
+                    << a.base << ": thrown by floor " << f << " from " << c << "," << r << (way < 0 ? " leftward" : "")
+                    << " onto floor " << lf << " at " << lc << "," << lr;
+              }
+            }
+          }
+        }
+      }
+  }
+}
+
+// A hurting or catching underside (36, 35) lies above the head of a fighter standing on
+// anything within reach of it (the ground, a loose object on it, scenery, a moving object),
 // and no other air object stands in that reach, whose underside the head would meet instead.
-TEST(DataStages, NoHazardKeepsAFighterFromComingDown) {
-  constexpr int kThrowRows = 16;                 // 2 a frame toward the viewer for 32 frames, 4 a row
+TEST(DataStages, NothingToStandOnBringsAHeadToAnUnderside) {
   constexpr double kHeadRoom = 2 * 32 + 2.0002;  // a standing body, and the margin of its head
   constexpr int kReach = 5;  // from a body's own column to the last it looks ahead to (lying, 64 wide)
   for (const Area& a : Areas()) {
     const Stage& st = *a.stage;
-    const auto height = [&](int c, int r) { return int(st.heightMap[size_t(r)][size_t(c)]); };
-    const auto floor = [&](int c, int r) { return int(st.floorMap[size_t(r)][size_t(c)]); };
-    for (int r = 0; r < st.mapDepth; ++r)
-      for (int c = 0; c < st.mapWidth; ++c) {
-        if (floor(c, r) != 33 || height(c, r) >= OutsideHeight) continue;
-        int land = r;
-        for (int k = r + 1; k < st.mapDepth && k <= r + kThrowRows && height(c, k) <= height(c, r); ++k) land = k;
-        const int f = floor(c, land);
-        EXPECT_TRUE(f != 33 && (f < 26 || f > 28))
-            << a.base << ": thrown from " << c << "," << r << " onto floor " << f << " at row " << land;
-      }
+    const std::map<std::pair<int, int>, double> tops = StandingTops(st);
     for (size_t j = 0; j < st.airObjectFloorMaps.size(); ++j) {
       const Grid16& under = st.airObjectFloorMaps[j];
       const double b = 2.0 * st.airObjectBase[j];
@@ -440,9 +556,10 @@ TEST(DataStages, NoHazardKeepsAFighterFromComingDown) {
           if (under[ar][ac] != 35 && under[ar][ac] != 36) continue;
           const int r = st.airObjectRow[j] + int(ar), c0 = st.airObjectCol[j] + int(ac);
           for (int c = c0 - kReach; c <= c0 + kReach; ++c) {
-            if (!InGrid(st, c, r) || height(c, r) >= OutsideHeight) continue;
-            EXPECT_GT(b - 2 * height(c, r) - SlopeRise(st.slopeMap[size_t(r)][size_t(c)]), kHeadRoom)
-                << a.base << ": underside of air object " << j << " over " << c0 << "," << r << ", ground at " << c;
+            const auto top = tops.find({c, r});
+            if (top == tops.end()) continue;
+            EXPECT_GT(b - top->second, kHeadRoom) << a.base << ": underside of air object " << j << " over " << c0
+                                                  << "," << r << ", a top of " << top->second << " at " << c;
             for (size_t i = 0; i < st.airObjectCol.size(); ++i) {
               const int ic = c - st.airObjectCol[i], ir = r - st.airObjectRow[i];
               const bool covers = ir >= 0 && ic >= 0 && ir < int(st.airObjectHeightMaps[i].size()) &&

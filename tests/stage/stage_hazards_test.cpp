@@ -195,38 +195,59 @@ TEST_F(StageHazards, ConveyorOfHarmPushesObjectsToTheFront) {
   EXPECT_EQ(plank.moveY, 2);
 }
 
-// A fighter whose life and spirit are gone is left lying where it came down: neither the
-// throwing floor nor a hurting underside takes it up again (or pushes it under its ground),
-// so that its lying comes to its defeat. Spirit left, or no life to lose, and it is caught.
-TEST_F(StageHazards, KnockedOutFighterIsLeftLying) {
-  SetColumn(4, 0, 33);
+// A fighter whose life and spirit are gone and that is already down, or in a reaction that
+// ends with it lying, is left to lie: neither a throwing floor nor a hurting underside takes it
+// up again (or pushes it under its ground), so that its lying comes to its defeat. On its feet
+// (walking, or in a light hit, which ends standing) it is thrown or hurt like anyone; so it is
+// with spirit left, or with no life to lose.
+TEST_F(StageHazards, KnockedOutFighterIsLeftLyingOnlyOnceDown) {
   AddAirObject(*st, 0, 3, 40, 10, 3, 2, 0, 36);
+  struct Hazard {
+    int floor;  // 36: the underside, over row 4
+    short caughtAs;
+  } hazards[] = {{26, HitFloorBounce}, {27, HitTumbling}, {28, HitStrong}, {33, HitFloorLaunch}, {36, HitPopUp}};
   struct Case {
-    short life, spirit;
+    const char* what;
+    short life, spirit, hitType, movestate;
     bool invulnerable, caught;
-  } cases[] = {{0, 0, false, false}, {0, 4, false, true}, {0, 0, true, true}, {3, 0, false, true}};
-  for (const Case& c : cases) {
-    for (int row : {2, 4}) {  // on the floor; under the underside, its head at it
+  } cases[] = {
+      {"spent, walking", 0, 0, 0, MoveWalk, false, true},
+      {"spent, in a light hit", 0, 0, HitLight, MoveStand, false, true},
+      {"spent, stumbling", 0, 0, HitStumble, MoveWalk, false, false},
+      {"spent, down", 0, 0, HitDown, MoveStand, false, false},
+      {"spent, thrown by a floor", 0, 0, HitFloorLaunch, MoveStand, false, false},
+      {"spent, knocked back", 0, 0, HitPopUp, MoveStand, false, false},
+      {"spent, in its defeat", 0, 0, HitDefeated, MoveStand, false, false},
+      {"spirit left, down", 0, 4, HitDown, MoveStand, false, true},
+      {"no life to lose, down", 0, 0, HitDown, MoveStand, true, true},
+      {"life left, down", 3, 0, HitDown, MoveStand, false, true},
+  };
+  for (const Hazard& hz : hazards) {
+    const bool under = hz.floor == 36;
+    SetColumn(4, 0, under ? 0 : hz.floor);
+    for (const Case& c : cases) {
+      const int row = under ? 4 : 2;
       Status v;
       StandAt(*st, v, 3, row);
       v.facing = 1;
       v.areaXOA = 4;
       v.areaYA = row;
-      v.hitType = HitDown;
+      v.hitType = c.hitType;
+      v.movestate = c.movestate;
       v.life = c.life;
       v.spirit = c.spirit;
       v.invulnerable = c.invulnerable;
-      if (row == 4) {
+      if (under) {  // the head at the underside
         v.boxHeight = 20;
         v.z = 39;
         v.topographyZ = 0;
-        v.movestate = MoveJump;
       }
       const double z = v.z;
       st->ApplyFloorHazards(&v);
-      const short caughtAs = row == 2 ? HitFloorLaunch : HitPopUp;
-      EXPECT_EQ(v.hitType, c.caught ? caughtAs : HitDown) << c.life << "/" << c.spirit << " row " << row;
-      EXPECT_EQ(v.z != z, c.caught && row == 4) << c.life << "/" << c.spirit << " row " << row;
+      // A defeat reaction is no fighter in play for the underside, spent or not.
+      const bool caught = c.caught && !(under && c.hitType == HitDefeated);
+      EXPECT_EQ(v.hitType, caught ? hz.caughtAs : c.hitType) << c.what << ", floor " << hz.floor;
+      EXPECT_EQ(v.z != z, under && c.caught) << c.what << ", floor " << hz.floor;
     }
   }
 }

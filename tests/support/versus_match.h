@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "screen/tables_codes.h"
+#include "screens/versus/duel_settings.h"
 
 namespace harness {
 
@@ -29,5 +32,32 @@ inline void OfferEveryVersusCharacter(CScreenStage& s) {
 // `duelStage`. False when it cannot be built.
 bool StartVersusBattle(CScreenStage& s, int duelStage, const std::vector<int>& entrants, int players,
                        const std::vector<int>& teamSizes = {});
+
+// A versus set-up as its pages leave it up to the hub, every slot played by the computer:
+// the kind, the teams (their sizes in slot order add up to the slots), a series' matches,
+// the twelve settings in the settings page's order, the forty handicap skills and which
+// families take part (one flag per family of FAMILYDATA).
+struct VersusSetup {
+  int kind = DuelKindBattle;
+  std::vector<int> teamSizes{1, 1};
+  short matches = 1;
+  int settings[DuelSettingRows] = {};
+  std::vector<bool> skills = std::vector<bool>(HandicapSkillCount, false);
+  std::vector<bool> familiesOn;
+};
+
+// Every versus character and every family offered, as a player who has unlocked them all
+// finds them, every character taking part and the families as `setup` says; the pages'
+// choices as `setup` leaves them; then the hub's way to the character select (its entrant
+// test, the settings coming into force), Start there (every slot's character and weapon
+// drawn as the page draws them) and the match built on entry `stageEntry` of the stage page
+// (the story areas first, counted from 0). False when the hub refuses the set-up or the
+// match cannot be built.
+bool StartDrawnVersusMatch(CScreenStage& s, int stageEntry, const VersusSetup& setup);
+
+// A continuous series goes on from its result screen: the first pad's confirm there, then
+// the same stage again. False when the match was no series or its last match, or when the
+// next one cannot be built.
+bool NextSeriesMatch(CScreenStage& s, int stageEntry);
 
 }  // namespace harness

@@ -29,19 +29,20 @@ void LayDepthHill(Terrain& t, int c0, int r0, int w) {
   }
 }
 
-// Pillars whose sides are walls of every hazard kind, and a strip of the floor that throws a
-// fighter toward the viewer. The strip lies in front of the pillars and three rows short of
-// the patch's near edge: the throw lands on open ground in front of it even where the patch
-// reaches the closed rows, instead of on the strip again.
+// Two blocks of two pillars whose sides are walls of every hazard kind (25 and 26 behind, 27
+// and 28 in front, to the right), and a strip of the floor that throws a fighter toward the
+// viewer in front of the first block. A pillar top throws along its rows either way, 4 to 21
+// columns, and the strip toward the closed rows: each throw comes down clear of every
+// throwing cell, the pillars of the other block lying on other rows and the strip's columns
+// three away from the front block's.
 void LayHazards(Terrain& t, int c0, int r0) {
-  const int walls[3] = {25, 26, 27};
-  for (int k = 0; k < 3; ++k) {
-    t.height.box(c0 + 2 * k, r0 + 2, c0 + 2 * k, r0 + 4, 6);
-    t.floor.box(c0 + 2 * k, r0 + 2, c0 + 2 * k, r0 + 4, walls[k]);
+  const int walls[4] = {25, 26, 27, 28};
+  for (int k = 0; k < 4; ++k) {
+    const int c = k < 2 ? c0 + k : c0 + 2 + k, r = k < 2 ? r0 + 2 : r0 + 6;
+    t.height.box(c, r, c, r + 2, 6);
+    t.floor.box(c, r, c, r + 2, walls[k]);
   }
-  t.height.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 6);
-  t.floor.box(c0 + 1, r0 + 6, c0 + 1, r0 + 8, 28);
-  t.floor.box(c0 + 3, r0 + 5, c0 + 5, r0 + 5, 33);
+  t.floor.box(c0, r0 + 5, c0 + 1, r0 + 5, 33);
 }
 
 void LayPatch(Terrain& t, Patch p, int c0, int r0, int w) {
@@ -58,9 +59,10 @@ void LayPatch(Terrain& t, Patch p, int c0, int r0, int w) {
   }
 }
 
-// The low roof: base 36 levels, above a standing fighter's head and within a jump.
+// The low roof: base 50 levels, within a jump, and above the head of a fighter standing on
+// the tallest loose object under it (a bucket or an upright stump, 32 high).
 AirSlab Awning(int c0, int r0) {
-  AirSlab s(c0, r0, 36, 6, 5);
+  AirSlab s(c0, r0, 50, 6, 5);
   s.height = Grid(6, 5, 1);
   s.floor.box(0, 0, 2, 4, 35);
   s.floor.box(3, 0, 5, 4, 36);
