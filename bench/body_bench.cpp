@@ -25,13 +25,14 @@ std::atomic<bool> g_countAllocs{false};
 std::atomic<long> g_allocs{0};
 }  // namespace
 
-// Every allocation of this program passes here, so the move can be watched for them.
-void* operator new(std::size_t n) {
+// Every allocation of this program passes here, so the move can be watched for them. Kept
+// out of line, as the deletes are: inlined, the compiler pairs the malloc it sees with the
+// delete and takes them for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t n) {
   if (g_countAllocs.load(std::memory_order_relaxed)) g_allocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-// Kept out of line: inlined at a delete, the compiler takes the free for a mismatch.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
