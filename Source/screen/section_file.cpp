@@ -1,9 +1,5 @@
 #include "screen/section_file.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 
 #include "platform/files.h"
@@ -23,7 +19,12 @@ std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxL
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes) {
   std::vector<std::string> lines;
   ForEachCrLfLine(
-      bytes, [&](std::string_view line) { lines.emplace_back(line); }, zeroBytes);
+      bytes,
+      [&](const CrLfLine& line) {
+        lines.emplace_back(line.text);
+        return true;
+      },
+      zeroBytes);
   return lines;
 }
 
@@ -33,38 +34,32 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
-std::uint64_t ByteFinder::NextBlock(std::size_t& block) {
-  const char* const data = bytes_.data();
-  const std::size_t size = bytes_.size();
-  for (; next_ < size; next_ += kBlock) {
-    const std::size_t count = std::min(kBlock, size - next_);
-    std::uint64_t bits = 0;
-#if defined(__SSE2__)
-    if (count == kBlock) {
-      const __m128i byte = _mm_set1_epi8(byte_), otherByte = _mm_set1_epi8(otherByte_);
-      for (std::size_t k = 0; k < kBlock; k += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + next_ + k));
-        const __m128i either = _mm_or_si128(_mm_cmpeq_epi8(sixteen, byte), _mm_cmpeq_epi8(sixteen, otherByte));
-        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(either))} << k;
-      }
-    } else
-#endif
-    {
-      for (std::size_t k = 0; k < count; ++k)
-        bits |= std::uint64_t{data[next_ + k] == byte_ || data[next_ + k] == otherByte_} << k;
-    }
-    if (bits) {
-      block = next_;
-      next_ += kBlock;
-      return bits;
+std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept, std::size_t longest) {
+  kept.clear();
+  std::size_t from = 0;  // the first byte not kept yet
+  for (std::size_t block = 0; block < bytes.size(); block += 64) {
+    if (block > from && kept.size() + (block - from) > longest) return std::nullopt;
+    for (std::uint64_t zeros = Places(bytes, block, '\0', '\0'); zeros; zeros &= zeros - 1) {
+      const std::size_t zero = block + static_cast<std::size_t>(std::countr_zero(zeros));
+      if (zero < from) continue;  // in a run of zeros already passed
+      std::size_t after = zero;   // the first byte after the run
+      while (after < bytes.size() && bytes[after] == '\0') ++after;
+      const bool pair = zero > 0 && bytes[zero - 1] == '\r' && after < bytes.size() && bytes[after] == '\n';
+      const std::size_t count = zero - from - (pair ? 1 : 0);
+      if (kept.size() + count > longest) return std::nullopt;
+      kept.append(bytes.data() + from, count);
+      if (pair) return kept;
+      from = after;
     }
   }
-  return 0;
+  if (kept.size() + (bytes.size() - from) > longest) return std::nullopt;
+  kept.append(bytes.data() + from, bytes.size() - from);
+  return kept;
 }
 
 SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {
-  startMarker_.append(name).append("START#");
-  endMarker_.append(name).append("END#");
+  startMarker_.append(name).append(kStartTail);
+  endMarker_.append(name).append(kEndTail);
 }
 
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
@@ -83,19 +78,74 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
-void TextSectionScan::Marker(SectionSearch::Seen seen, std::string_view line) {
-  if (seen == SectionSearch::Seen::kStartMarker) {
-    rows_.clear();
-    return;
+std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
+                                      std::size_t maxBytes) {
+  // 1. Where each section stands: its last start and end markers, looked for among the lines
+  // no longer than a marker that hold the letter before a marker's closing '#' where a
+  // marker's may stand. Its rows lie between the two; without a start marker, from the
+  // second line on.
+  struct Section {
+    SectionSearch search;
+    std::size_t rowsBegin = 0, rowsEnd = 0;
+  };
+  std::vector<Section> sections;
+  std::size_t shortest = std::string_view::npos, longest = 0;  // of the markers
+  for (std::string_view name : names) {
+    sections.push_back({SectionSearch(name)});
+    shortest = std::min(shortest, sections.back().search.ShortestMarker());
+    longest = std::max(longest, sections.back().search.LongestMarker());
   }
-  text_ = rows_;
-  if (rows_.size() < maxBytes_ && search_.lineCount() > 1) Row(line);
+  // A marker line holds its closing letter after at least all but the last two bytes of the
+  // shortest marker, zero bytes aside.
+  constexpr std::string_view start = SectionSearch::kStartTail, end = SectionSearch::kEndTail;
+  const LineFilter mayBeMarker = LineFilter::Holding(start[start.size() - 2], end[end.size() - 2])
+                                     .PastTheFirst(shortest - 2)
+                                     .NoLongerThan(longest);
+  ForEachCrLfLine(
+      bytes,
+      [&](const CrLfLine& line) {
+        if (line.text.empty() || line.text[0] != '#') return true;  // no marker, whatever its section
+        // A line is the marker of one section at most: the names differ.
+        for (Section& s : sections) {
+          const SectionSearch::Seen seen = s.search.Next(line.text, static_cast<int>(line.index));
+          if (seen == SectionSearch::Seen::kOther) continue;
+          if (seen == SectionSearch::Seen::kStartMarker) s.rowsBegin = line.next;
+          if (seen == SectionSearch::Seen::kEndMarker) s.rowsEnd = line.begin;
+          break;
+        }
+        return true;
+      },
+      ZeroBytes::kDrop, mayBeMarker);
+
+  // 2. Field 0 of the rows, up to `maxBytes`; a line of commas and zero bytes alone has none.
+  std::vector<std::string> texts;
+  for (const Section& s : sections) {
+    std::string& text = texts.emplace_back();
+    const Range& range = s.search.range();
+    if (!range.endFound || range.rows() == 0) continue;
+    std::size_t begin = s.rowsBegin;
+    if (!range.startFound)
+      ForEachCrLfLine(bytes, [&](const CrLfLine& line) {
+        begin = line.next;
+        return false;
+      });
+    ForEachCrLfLine(
+        bytes.substr(begin, s.rowsEnd - begin),
+        [&](const CrLfLine& line) {
+          text.append(FirstField(line.text).substr(0, maxBytes - text.size()));
+          return text.size() < maxBytes;
+        },
+        ZeroBytes::kDrop, LineFilter::HoldingOtherThan(',', '\0'));
+  }
+  return texts;
 }
 
 std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
   SingleRowScan scan(name);
   for (const std::string& line : lines) scan.Next(line);
-  return scan.Row();
+  const std::optional<std::string_view> row = scan.Row();
+  if (!row) return std::nullopt;
+  return std::string(*row);
 }
 
 std::vector<std::string_view> Cut(std::string_view text, char separator) {

@@ -3,9 +3,15 @@
 // each closed by a comma, fields that hold "-"-separated lists. All work is on bytes.
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,31 +32,103 @@ enum class ZeroBytes { kDrop, kKeep };
 // are dropped unless kept); the bytes after the last CR LF pair are not kept.
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
 
-// Where either of two byte values stands in `bytes` (the same value twice to look for
-// one), a block of 64 bytes at a time.
-class ByteFinder {
+// Where either of two byte values stands among the 64 bytes of `bytes` from `block` on
+// (fewer at the end), one bit each: bit k for bytes[block + k]. The same value twice looks
+// for one.
+inline std::uint64_t Places(std::string_view bytes, std::size_t block, char byte, char otherByte) {
+  const std::size_t count = bytes.size() - block < 64 ? bytes.size() - block : 64;
+  std::uint64_t bits = 0;
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi8(byte), other = _mm_set1_epi8(otherByte);
+  for (; k + 16 <= count; k += 16) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + block + k));
+    const __m128i either = _mm_or_si128(_mm_cmpeq_epi8(sixteen, one), _mm_cmpeq_epi8(sixteen, other));
+    bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(either))} << k;
+  }
+#endif
+  for (; k < count; ++k) bits |= std::uint64_t{bytes[block + k] == byte || bytes[block + k] == otherByte} << k;
+  return bits;
+}
+
+// The LFs among the 64 bytes of `bytes` from `block` on (fewer at the end) whose byte before
+// is a CR, one bit each: where the byte-wise lines end.
+inline std::uint64_t LineEnds(std::string_view bytes, std::size_t block) {
+  const std::size_t count = bytes.size() - block < 64 ? bytes.size() - block : 64;
+  std::uint64_t bits = 0;
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes beside the sixteen one byte before them (the file's first block aside).
+  const __m128i lineFeed = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; block > 0 && k + 16 <= count; k += 16) {
+    const char* const at = bytes.data() + block + k;
+    const __m128i lineFeeds = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed);
+    const __m128i crsBefore = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1)), cr);
+    bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(lineFeeds, crsBefore)))} << k;
+  }
+#endif
+  for (; k < count; ++k) {
+    const std::size_t at = block + k;
+    bits |= std::uint64_t{at > 0 && bytes[at] == '\n' && bytes[at - 1] == '\r'} << k;
+  }
+  return bits;
+}
+
+// Which lines a byte-wise reading hands over; the others go by unread, though they still
+// count. A line is judged by its bytes in the file before its CR LF, zero bytes and all,
+// and then, when it has a longest text, by the length of its text.
+class LineFilter {
  public:
-  ByteFinder(std::string_view bytes, char byte, char otherByte) : bytes_(bytes), byte_(byte), otherByte_(otherByte) {}
-  // The places in the next block of 64 bytes that holds either byte, one bit each, and
-  // where that block begins; 0 when there is none left.
-  std::uint64_t NextBlock(std::size_t& block);
+  static LineFilter Every() { return LineFilter(Kind::kEvery, '\0', '\0'); }
+  // The lines holding either byte.
+  static LineFilter Holding(char byte, char otherByte) { return LineFilter(Kind::kHolding, byte, otherByte); }
+  // The lines holding a byte that is neither of the two.
+  static LineFilter HoldingOtherThan(char byte, char otherByte) {
+    return LineFilter(Kind::kHoldingOtherThan, byte, otherByte);
+  }
+
+  // The same, only lines whose text is at most `length` bytes.
+  LineFilter NoLongerThan(std::size_t length) const {
+    LineFilter shorter = *this;
+    shorter.longest_ = length;
+    return shorter;
+  }
+  // The same, only bytes with at least `count` bytes of their line before them counting
+  // (up to 63).
+  LineFilter PastTheFirst(std::size_t count) const {
+    LineFilter later = *this;
+    later.pastTheFirst_ = count < 63 ? count : 63;
+    return later;
+  }
+
+  bool every() const { return kind_ == Kind::kEvery; }
+  std::size_t longest() const { return longest_; }
+  std::size_t pastTheFirst() const { return pastTheFirst_; }
+  // The bytes among the 64 from `block` on that have their line handed over, one bit each.
+  std::uint64_t Marks(std::string_view bytes, std::size_t block) const {
+    const std::uint64_t listed = Places(bytes, block, byte_, otherByte_);
+    if (kind_ == Kind::kHolding) return listed;
+    const std::size_t count = bytes.size() - block;
+    return ~listed & (count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0});
+  }
 
  private:
-  static constexpr std::size_t kBlock = 64;
-  std::string_view bytes_;
+  enum class Kind { kEvery, kHolding, kHoldingOtherThan };
+  LineFilter(Kind kind, char byte, char otherByte) : kind_(kind), byte_(byte), otherByte_(otherByte) {}
+
+  Kind kind_;
   char byte_, otherByte_;
-  std::size_t next_ = 0;  // where the next block begins
+  std::size_t longest_ = std::string_view::npos;
+  std::size_t pastTheFirst_ = 0;
 };
 
 // The same lines handed to `line` one at a time, in order, none of them kept: for a
 // reader that needs a few of a large file's lines. A view lasts until the next call.
 template <class Visit>
 void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLength = kMaxLineLength) {
-  ByteFinder lineFeeds(bytes, '\n', '\n');
   std::size_t start = 0;
-  std::size_t block = 0;
-  while (std::uint64_t places = lineFeeds.NextBlock(block)) {
-    for (; places; places &= places - 1) {
+  for (std::size_t block = 0; block < bytes.size(); block += 64) {
+    for (std::uint64_t places = Places(bytes, block, '\n', '\n'); places; places &= places - 1) {
       const std::size_t lf = block + static_cast<std::size_t>(std::countr_zero(places));
       std::size_t length = lf - start;
       if (length > 0 && bytes[lf - 1] == '\r') --length;
@@ -62,41 +140,89 @@ void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLe
   // A last line without its LF.
   if (start < bytes.size() && bytes.size() - start <= maxLineLength) line(bytes.substr(start));
 }
+
+// The text of a byte-wise line that holds zero bytes to drop, from its bytes before its
+// CR LF: those bytes without the zeros, cut before the first CR that zeros part from an LF
+// (a pair once the zeros are gone). Kept in `kept`; nothing once it is longer than `longest`.
+std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept,
+                                                 std::size_t longest = std::string_view::npos);
+
+// A line of the byte-wise reading: its text, its number among all the file's lines, and
+// where it stands in the file (its first byte, and the byte after its CR LF).
+struct CrLfLine {
+  std::string_view text;
+  std::size_t index;
+  std::size_t begin, next;
+};
+// The lines of the byte-wise reading that `filter` lets through handed to `line` in order,
+// none of them kept; `line` gives false to end the reading there. A text lasts until the
+// next call.
 template <class Visit>
-void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes = ZeroBytes::kDrop) {
+void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes = ZeroBytes::kDrop,
+                     const LineFilter& filter = LineFilter::Every()) {
   // A line ends at an LF whose byte before it is a CR: a zero byte between them parts them,
   // dropped or not. A line that holds a dropped zero byte is read without it and then cut
-  // before the first CR LF it holds (a pair it parted).
-  ByteFinder stops(bytes, '\n', zeroBytes == ZeroBytes::kDrop ? '\0' : '\n');
-  bool dropZeros = false;  // the line holds a zero byte to drop
+  // before the first CR LF it holds (a pair it parted). The bytes are looked at 64 at a
+  // time: where the lines end, which bytes have their line handed over, which are zero.
+  const bool dropZeros = zeroBytes == ZeroBytes::kDrop;
+  std::size_t start = 0;         // where the line under way begins
+  std::size_t index = 0;         // its number
+  bool marked = filter.every();  // it is to be handed over
+  bool zeroed = false;           // it holds a zero byte to drop
+  std::size_t sinceStart = 0;    // bytes of it before the block, up to 64
   std::string withoutZeros;
-  std::size_t start = 0;
-  std::size_t block = 0;
-  while (std::uint64_t places = stops.NextBlock(block)) {
-    for (; places; places &= places - 1) {
-      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(places));
-      if (bytes[at] == '\0') {
-        dropZeros = true;
-        continue;
-      }
-      if (at == 0 || bytes[at - 1] != '\r') continue;
-      std::string_view text(bytes.data() + start, at - 1 - start);
-      if (dropZeros) {
-        if (withoutZeros.size() < at + 1 - start) withoutZeros.resize(at + 1 - start);
-        char* const kept = withoutZeros.data();
-        std::size_t count = 0;
-        for (std::size_t from = start; from <= at; ++from) {
-          kept[count] = bytes[from];
-          count += bytes[from] != '\0';
+  for (std::size_t block = 0; block < bytes.size(); block += 64) {
+    std::uint64_t ends = LineEnds(bytes, block);
+    // The CR LF pairs are no bytes of their lines; a pair can straddle two blocks.
+    const bool endNext = block + 64 < bytes.size() && bytes[block + 64] == '\n' && bytes[block + 63] == '\r';
+    const std::uint64_t pairs = ends | (ends >> 1) | (std::uint64_t{endNext} << 63);
+    std::uint64_t marks = filter.every() ? 0 : filter.Marks(bytes, block) & ~pairs;
+    if (const std::size_t first = filter.pastTheFirst(); first > 0) {
+      // The first bytes of each line count for nothing: those of the line under way, then
+      // those after every line end here.
+      if (marks) {
+        // The first byte after each end, then twice as many bytes each step.
+        std::uint64_t early = ends << 1;
+        for (std::size_t counted = 1; counted < first;) {
+          const std::size_t step = std::min(counted, first - counted);
+          early |= early << step;
+          counted += step;
         }
-        std::size_t pair = 0;  // the line ends in a pair, so there is one
-        while (kept[pair] != '\r' || kept[pair + 1] != '\n') ++pair;
-        text = std::string_view(kept, pair);
-        dropZeros = false;
+        if (sinceStart < first) early |= (std::uint64_t{1} << (first - sinceStart)) - 1;
+        marks &= ~early;
       }
-      line(text);
-      start = at + 1;
+      sinceStart = ends ? static_cast<std::size_t>(std::countl_zero(ends)) : std::min<std::size_t>(sinceStart + 64, 64);
     }
+    std::uint64_t zeros = dropZeros ? Places(bytes, block, '\0', '\0') : 0;
+    if (!marked && !marks && ends) {
+      // No line that ends here is handed over: they are counted at once.
+      const int last = 63 - std::countl_zero(ends);
+      index += static_cast<std::size_t>(std::popcount(ends));
+      start = block + static_cast<std::size_t>(last) + 1;
+      zeroed = false;
+      zeros &= ~std::uint64_t{0} << last;
+      ends = 0;
+    }
+    for (; ends; ends &= ends - 1) {
+      const int at = std::countr_zero(ends);
+      const std::uint64_t before = (std::uint64_t{1} << at) - 1;  // the bytes before this LF
+      if (marked || (marks & before)) {
+        const std::size_t lineFeed = block + static_cast<std::size_t>(at);
+        const std::string_view inFile(bytes.data() + start, lineFeed - 1 - start);  // before its CR LF
+        const std::optional<std::string_view> text = zeroed || (zeros & before)
+                                                         ? TextWithoutZeros(inFile, withoutZeros, filter.longest())
+                                                         : std::optional<std::string_view>(inFile);
+        if (text && text->size() <= filter.longest() && !line(CrLfLine{*text, index, start, lineFeed + 1})) return;
+      }
+      marks &= ~before;
+      zeros &= ~before;
+      marked = filter.every();
+      zeroed = false;
+      ++index;
+      start = block + static_cast<std::size_t>(at) + 1;
+    }
+    marked = marked || marks != 0;
+    zeroed = zeroed || zeros != 0;
   }
 }
 // The text-mode lines of a file; nothing when the file cannot be opened or is larger
@@ -135,8 +261,11 @@ class SectionSearch {
   explicit SectionSearch(std::string_view name);
   enum class Seen { kStartMarker, kEndMarker, kOther };
   // What the next line is to the section.
-  Seen Next(std::string_view line) {
-    const int index = lineCount_++;
+  Seen Next(std::string_view line) { return Next(line, lineCount_); }
+  // The same for the line numbered `index`: the lines before it that went by unseen are
+  // none of the markers.
+  Seen Next(std::string_view line, int index) {
+    lineCount_ = index + 1;
     // A marker begins with '#': that byte tells most lines apart at once.
     if (line.empty() || line[0] != '#') return Seen::kOther;
     if (IsMarker(line, startMarker_)) {
@@ -154,12 +283,28 @@ class SectionSearch {
   const Range& range() const { return range_; }
   // How many lines went by: the index of the next one.
   int lineCount() const { return lineCount_; }
+  std::size_t ShortestMarker() const { return std::min(startMarker_.size(), endMarker_.size()); }
+  std::size_t LongestMarker() const { return std::max(startMarker_.size(), endMarker_.size()); }
+  // Every marker ends in one of these, whatever its section.
+  static constexpr std::string_view kStartTail = "START#", kEndTail = "END#";
 
  private:
   // Whether `line` is `marker`. Markers of one length differ soonest just before their
-  // last '#' ("START#" against "END#"), so that byte is looked at first.
+  // last '#' ("START#" against "END#"), so that byte is looked at first; the rest eight
+  // bytes at a time, the last eight overlapping the ones before (a call to memcmp costs
+  // more on bytes this few).
   static bool IsMarker(std::string_view line, std::string_view marker) {
-    return line.size() == marker.size() && line[line.size() - 2] == marker[marker.size() - 2] && line == marker;
+    const std::size_t size = marker.size();
+    if (line.size() != size || line[size - 2] != marker[size - 2]) return false;
+    if (size < 8) return line == marker;
+    for (std::size_t k = 0;; k += 8) {
+      if (k + 8 > size) k = size - 8;
+      std::uint64_t lineBytes, markerBytes;
+      std::memcpy(&lineBytes, line.data() + k, 8);
+      std::memcpy(&markerBytes, marker.data() + k, 8);
+      if (lineBytes != markerBytes) return false;
+      if (k + 8 == size) return true;
+    }
   }
 
   std::string startMarker_, endMarker_;
@@ -172,61 +317,33 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
 
 // A single-row section as the lines go by: the one line right after the last start marker
 // so far (without a start marker: the file's second line), or nothing when there is no
-// such line.
+// such line. The lines it is shown must outlast it.
 class SingleRowScan {
  public:
   explicit SingleRowScan(std::string_view name) : search_(name) {}
   void Next(std::string_view line) {
-    if (takeNext_) afterStart_ = std::string(line);
+    if (takeNext_) afterStart_ = line;
     takeNext_ = false;
-    if (search_.lineCount() == 1) second_ = std::string(line);
+    if (search_.lineCount() == 1) second_ = line;
     if (search_.Next(line) == SectionSearch::Seen::kStartMarker) {
       afterStart_.reset();
       takeNext_ = true;
     }
   }
-  const std::optional<std::string>& Row() const { return search_.range().startFound ? afterStart_ : second_; }
+  std::optional<std::string_view> Row() const { return search_.range().startFound ? afterStart_ : second_; }
 
  private:
   SectionSearch search_;
-  std::optional<std::string> second_, afterStart_;
+  std::optional<std::string_view> second_, afterStart_;  // views of the lines, which outlast the scan
   bool takeNext_ = false;
 };
 std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name);
 
-// A text section as the lines go by, none of them kept: field 0 of every row joined with
-// nothing between them, up to its first `maxBytes` bytes. The rows after the last start
-// marker so far are joined; each end marker takes them as they stand (a copy of up to
-// `maxBytes`).
-class TextSectionScan {
- public:
-  TextSectionScan(std::string_view name, std::size_t maxBytes) : search_(name), maxBytes_(maxBytes) {}
-  void Next(std::string_view line) {
-    const SectionSearch::Seen seen = search_.Next(line);
-    if (seen != SectionSearch::Seen::kOther)
-      Marker(seen, line);
-    else if (rows_.size() < maxBytes_ && search_.lineCount() > 1)
-      Row(line);
-  }
-  // The text: empty unless an end marker follows the last start marker.
-  std::string_view Text() const { return search_.range().rows() > 0 ? std::string_view(text_) : std::string_view(); }
-
- private:
-  // A marker line: a start marker begins the rows anew; an end marker takes them as
-  // they stand and is a row itself for an end marker after it.
-  void Marker(SectionSearch::Seen seen, std::string_view line);
-  // A row while the text has room (never the first line, which without a start marker
-  // stands for one).
-  void Row(std::string_view line) {
-    const std::string_view field = FirstField(line);
-    if (!field.empty()) rows_.append(field.substr(0, maxBytes_ - rows_.size()));
-  }
-
-  SectionSearch search_;
-  std::size_t maxBytes_;
-  std::string rows_;  // field 0 of the rows since the last start marker (without one: since the second line)
-  std::string text_;  // `rows_` as they stood at the last end marker
-};
+// The texts of some sections of a file's byte-wise lines, in the order of `names` (which
+// differ from one another): field 0 of every row joined with nothing between them, up to
+// its first `maxBytes` bytes; empty unless an end marker follows the last start marker.
+std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
+                                      std::size_t maxBytes);
 
 // The fields of a row: the text before the first comma (the label) is skipped, every
 // text between two commas is a field, and so is the text after the last comma. A row

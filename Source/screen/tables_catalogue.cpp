@@ -40,7 +40,7 @@ class StageFileBuffer {
 };
 
 // The CONNECT row of a stage's first area: the single row of its text-mode lines.
-std::optional<std::string> connectRow(std::string_view bytes) {
+std::optional<std::string_view> connectRow(std::string_view bytes) {
   SectionFile::SingleRowScan connect("CONNECT");
   SectionFile::ForEachTextLine(bytes, [&](std::string_view line) { connect.Next(line); });
   return connect.Row();
@@ -49,13 +49,9 @@ std::optional<std::string> connectRow(std::string_view bytes) {
 // The name (followed by the full-width digits of `area`, when given) and introduction of
 // one stage file from its byte-wise lines, each cut at CatalogueTextMaxBytes.
 void addNameAndIntroduction(CScreenStage& s, std::string_view bytes, int area) {
-  SectionFile::TextSectionScan countryName("COUNTRYNAME", CatalogueTextMaxBytes);
-  SectionFile::TextSectionScan introduction("INTRODUCE", CatalogueTextMaxBytes);
-  SectionFile::ForEachCrLfLine(bytes, [&](std::string_view line) {
-    countryName.Next(line);
-    introduction.Next(line);
-  });
-  std::string name(countryName.Text());
+  std::vector<std::string> texts =
+      SectionFile::TextSections(bytes, {"COUNTRYNAME", "INTRODUCE"}, CatalogueTextMaxBytes);
+  std::string& name = texts[0];
   if (area >= 0) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d0", area);
@@ -63,7 +59,7 @@ void addNameAndIntroduction(CScreenStage& s, std::string_view bytes, int area) {
     if (name.size() > CatalogueTextMaxBytes) name.resize(CatalogueTextMaxBytes);
   }
   s.countryNames.push_back(std::move(name));
-  s.introductions.emplace_back(introduction.Text());
+  s.introductions.push_back(std::move(texts[1]));
 }
 
 }  // namespace
@@ -91,7 +87,7 @@ void LoadStageCatalogue(CScreenStage& s) {
     do {
       if (area == 0) {
         // CONNECT: up, down, left, right; a direction the row lacks has no neighbour.
-        std::optional<std::string> row = connectRow(*bytes);
+        std::optional<std::string_view> row = connectRow(*bytes);
         std::vector<std::string> fields = row ? SectionFile::SplitRow(*row) : std::vector<std::string>{};
         if (fields.size() < 4) NoteRepair(s.pathBuffer + ": CONNECT lacks a direction; it leads nowhere");
         for (std::size_t k = 0; k < 4; ++k)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -143,5 +144,106 @@ TEST(SectionFile, ReadingsGiveTheLinesOfTheRules) {
     ASSERT_EQ(SectionFile::SplitCrLfLines(bytes), SectionRules::CrLfLines(bytes)) << shown;
     ASSERT_EQ(SectionFile::SplitCrLfLines(bytes, SectionFile::ZeroBytes::kKeep), SectionRules::CrLfLines(bytes, true))
         << shown;
+  }
+}
+
+// The byte-wise reading with a filter: the lines it hands over, with their numbers and
+// places, are those of the rules whose bytes in the file (before their CR LF, zero bytes
+// and all) hold a byte the filter asks for, after the first bytes it passes over, and
+// whose text is no longer than it allows; a visitor that says stop ends the reading.
+TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
+  struct Handed {
+    std::string text;
+    std::size_t index, begin, next;
+    bool operator==(const Handed&) const = default;
+  };
+  struct Case {
+    const char* what;
+    SectionFile::LineFilter filter;
+    bool keepZeros, every;
+    std::string bytes;  // the bytes that hand a line over, or (when `other`) the ones that do not
+    bool other;
+    std::size_t pastTheFirst, longest;
+  };
+  const std::size_t any = std::string::npos;
+  const std::string commaOrZero(",\0", 2);
+  using SectionFile::LineFilter;
+  const Case cases[] = {
+      {"every line", LineFilter::Every(), false, true, "", false, 0, any},
+      {"lines holding T or D", LineFilter::Holding('T', 'D'), false, false, "TD", false, 0, any},
+      {"lines holding lone CRs or LFs", LineFilter::Holding('\r', '\n'), false, false, "\r\n", false, 0, any},
+      {"lines of more than commas and zeros", LineFilter::HoldingOtherThan(',', '\0'), false, false, commaOrZero, true,
+       0, any},
+      {"the same, zeros kept", LineFilter::HoldingOtherThan(',', ','), true, false, ",", true, 0, any},
+      {"T or D after five bytes", LineFilter::Holding('T', 'D').PastTheFirst(5), false, false, "TD", false, 5, any},
+      {"T or D, texts of six bytes at most", LineFilter::Holding('T', 'D').NoLongerThan(6), false, false, "TD", false,
+       0, 6},
+      {"more than commas after two bytes, four at most",
+       LineFilter::HoldingOtherThan(',', '\0').PastTheFirst(2).NoLongerThan(4), false, false, commaOrZero, true, 2, 4},
+  };
+  const std::string pieces[] = {"\r",
+                                "\n",
+                                "\r\n",
+                                std::string(1, '\0'),
+                                ",",
+                                ",,",
+                                "T",
+                                "D",
+                                "a",
+                                "#XSTART#",
+                                "xxT",
+                                "\r\0\n",
+                                std::string(17, 'x'),
+                                std::string(40, '\n'),
+                                std::string(33, '\r'),
+                                std::string(70, 'y') + "D"};
+  const auto check = [&](const std::string& bytes) {
+    const std::string shown = ::testing::PrintToString(bytes);
+    for (const Case& c : cases) {
+      // The lines as the rules give them, and each one's bytes in the file from the last pair.
+      const Lines texts = SectionRules::CrLfLines(bytes, c.keepZeros);
+      std::vector<Handed> want;
+      std::size_t start = 0, index = 0;
+      for (std::size_t p = 1; p < bytes.size(); ++p) {
+        if (bytes[p] != '\n' || bytes[p - 1] != '\r') continue;
+        bool asked = c.every;
+        for (std::size_t q = start + c.pastTheFirst; q < p - 1; ++q)
+          asked = asked || (c.bytes.find(bytes[q]) != std::string::npos) != c.other;
+        if (asked && texts.at(index).size() <= c.longest) want.push_back({texts[index], index, start, p + 1});
+        start = p + 1;
+        ++index;
+      }
+      std::vector<Handed> got;
+      SectionFile::ForEachCrLfLine(
+          bytes,
+          [&](const SectionFile::CrLfLine& line) {
+            got.push_back({std::string(line.text), line.index, line.begin, line.next});
+            return true;
+          },
+          c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
+      ASSERT_EQ(got, want) << c.what << ": " << shown;
+      // Stopped after its second line, it hands over no more.
+      got.clear();
+      SectionFile::ForEachCrLfLine(
+          bytes,
+          [&](const SectionFile::CrLfLine& line) {
+            got.push_back({std::string(line.text), line.index, line.begin, line.next});
+            return got.size() < 2;
+          },
+          c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
+      want.resize(std::min<std::size_t>(want.size(), 2));
+      ASSERT_EQ(got, want) << c.what << " stopped: " << shown;
+    }
+  };
+  // A line of a few bytes before a T, begun at every place in a block and the next.
+  for (std::size_t offset = 0; offset < 130; ++offset)
+    for (std::size_t before = 0; before < 8; ++before)
+      check(std::string(offset, 'a') + "\r\n" + std::string(before, 'b') + "T\r\n");
+  std::mt19937 random(65);
+  for (int n = 0; n < 1500; ++n) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 30);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % std::size(pieces)];
+    check(bytes);
   }
 }
