@@ -29,7 +29,7 @@ namespace {
 
 // A file's lines cost at most ten times reading it, whatever they hold.
 constexpr double kRatioTarget = 10;
-constexpr int kKinds = 9;
+constexpr int kKinds = 10;
 const RatioRegistration kRatios[kKinds] = {
     RatioRegistration({"catalogue of 100 files padded with empty lines / reading them", "BM_CatalogueOfStages/0",
                        "BM_ReadStageFiles/0", kRatioTarget}),
@@ -49,6 +49,8 @@ const RatioRegistration kRatios[kKinds] = {
                        "BM_ReadStageFiles/7", kRatioTarget}),
     RatioRegistration({"catalogue of 100 files of marker pairs / reading them", "BM_CatalogueOfStages/8",
                        "BM_ReadStageFiles/8", kRatioTarget}),
+    RatioRegistration({"catalogue of 100 files of markers in a random order / reading them", "BM_CatalogueOfStages/9",
+                       "BM_ReadStageFiles/9", kRatioTarget}),
 };
 
 constexpr int kStages = 10;
@@ -68,7 +70,8 @@ std::string repeated(const std::string& piece) {
 // '#' alone; 4: a random run of markers, lines that begin as markers do, lone CRs and LFs,
 // zero bytes, commas and short rows; 5: lone CRs; 6: lines of a zero byte, which the
 // byte-wise reading drops; 7: the start markers of the three sections in turn; 8: the
-// three sections, each with one row, over and over.
+// three sections, each with one row, over and over; 9: the markers of the three sections
+// in a random order.
 std::string stageAtTheLimit(int kind) {
   if (kind == 3) return repeated("#\r\n");
   if (kind == 4) {
@@ -96,6 +99,17 @@ std::string stageAtTheLimit(int kind) {
   if (kind == 5) return std::string(StageFileMaxBytes, '\r');
   if (kind == 6) return repeated(std::string("\0\r\n", 3));
   if (kind == 7) return repeated("#CONNECTSTART#\r\n#COUNTRYNAMESTART#\r\n#INTRODUCESTART#\r\n");
+  if (kind == 9) {
+    const std::string markers[] = {"#CONNECTSTART#\r\n",   "#CONNECTEND#\r\n",     "#COUNTRYNAMESTART#\r\n",
+                                   "#COUNTRYNAMEEND#\r\n", "#INTRODUCESTART#\r\n", "#INTRODUCEEND#\r\n"};
+    std::mt19937 random(59);
+    std::string bytes;
+    for (;;) {
+      const std::string& marker = markers[random() % std::size(markers)];
+      if (bytes.size() + marker.size() > StageFileMaxBytes) return bytes;
+      bytes += marker;
+    }
+  }
   if (kind == 8)
     return repeated(
         "#CONNECTSTART#\r\nc,1,2,3,4,\r\n#CONNECTEND#\r\n#COUNTRYNAMESTART#\r\nn,ab,\r\n#COUNTRYNAMEEND#\r\n"
