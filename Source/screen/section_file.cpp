@@ -1,6 +1,7 @@
 #include "screen/section_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -78,15 +79,41 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
+namespace {
+
+// Where a stretch of whole byte-wise lines that ends at `end` (a line's start or the end of
+// the file) begins: the first line start at least `stretch` bytes before `end`, further back
+// when there is none, or the start of the file.
+std::size_t stretchStart(std::string_view bytes, std::size_t end, std::size_t stretch) {
+  for (; stretch < end; stretch *= 2) {
+    // The first LF after a CR past `end - stretch` that leaves a line before `end`.
+    for (std::size_t at = end - stretch + 1; at + 1 < end; ++at) {
+      const void* lineFeed = std::memchr(bytes.data() + at, '\n', end - 1 - at);
+      if (!lineFeed) break;
+      at = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data());
+      if (bytes[at - 1] == '\r') return at + 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
-                                      std::size_t maxBytes) {
-  // 1. Where each section stands: its last start and end markers, looked for among the lines
-  // no longer than a marker that hold the letter before a marker's closing '#' where a
-  // marker's may stand. Its rows lie between the two; without a start marker, from the
-  // second line on.
+                                      std::size_t maxBytes, std::size_t stretch) {
+  // 1. Where each section stands: its last end marker and the last start marker before it
+  // (without one, its rows begin at the second line); a start marker after its last end
+  // marker leaves it no text. The last markers are what count, so the file is read from its
+  // end back, a stretch of lines at a time, until every section knows where it stands. Only
+  // lines no longer than a marker that hold the letter before a marker's closing '#' where
+  // a marker's may stand are looked at.
   struct Section {
     SectionSearch search;
-    std::size_t rowsBegin = 0, rowsEnd = 0;
+    bool endFound = false, startFound = false, known = false;
+    std::size_t rowsBegin = 0, rowsEnd = 0;  // after its start marker; where its end marker begins
+    // In the stretch: its last start marker, its last end marker and the start marker before that.
+    bool start = false, end = false, startBeforeEnd = false;
+    std::size_t startNext = 0, endBegin = 0, startBeforeEndNext = 0;
   };
   std::vector<Section> sections;
   std::size_t shortest = std::string_view::npos, longest = 0;  // of the markers
@@ -97,40 +124,73 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
   }
   // A marker line holds its closing letter after at least all but the last two bytes of the
   // shortest marker, zero bytes aside.
-  constexpr std::string_view start = SectionSearch::kStartTail, end = SectionSearch::kEndTail;
-  const LineFilter mayBeMarker = LineFilter::Holding(start[start.size() - 2], end[end.size() - 2])
+  constexpr std::string_view startTail = SectionSearch::kStartTail, endTail = SectionSearch::kEndTail;
+  const LineFilter mayBeMarker = LineFilter::Holding(startTail[startTail.size() - 2], endTail[endTail.size() - 2])
                                      .PastTheFirst(shortest - 2)
                                      .NoLongerThan(longest);
-  ForEachCrLfLine(
-      bytes,
-      [&](const CrLfLine& line) {
-        if (line.text.empty() || line.text[0] != '#') return true;  // no marker, whatever its section
-        // A line is the marker of one section at most: the names differ.
-        for (Section& s : sections) {
-          const SectionSearch::Seen seen = s.search.Next(line.text, static_cast<int>(line.index));
-          if (seen == SectionSearch::Seen::kOther) continue;
-          if (seen == SectionSearch::Seen::kStartMarker) s.rowsBegin = line.next;
-          if (seen == SectionSearch::Seen::kEndMarker) s.rowsEnd = line.begin;
-          break;
-        }
-        return true;
-      },
-      ZeroBytes::kDrop, mayBeMarker);
+  const auto allKnown = [&] {
+    return std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.known; });
+  };
+  for (std::size_t stretchEnd = bytes.size(); stretchEnd > 0 && !allKnown();) {
+    const std::size_t stretchBegin = stretchStart(bytes, stretchEnd, stretch);
+    for (Section& s : sections) s.start = s.end = s.startBeforeEnd = false;
+    ForEachCrLfLine(
+        bytes.substr(stretchBegin, stretchEnd - stretchBegin),
+        [&](const CrLfLine& line) {
+          if (line.text.empty() || line.text[0] != '#') return true;  // no marker, whatever its section
+          // A line is the marker of one section at most: the names differ.
+          for (Section& s : sections) {
+            if (s.known) continue;
+            const SectionSearch::Seen seen = s.search.Next(line.text, static_cast<int>(line.index));
+            if (seen == SectionSearch::Seen::kStartMarker) {
+              s.start = true;
+              s.startNext = stretchBegin + line.next;
+            } else if (seen == SectionSearch::Seen::kEndMarker) {
+              s.end = true;
+              s.endBegin = stretchBegin + line.begin;
+              s.startBeforeEnd = s.start;
+              s.startBeforeEndNext = s.startNext;
+            } else {
+              continue;
+            }
+            break;
+          }
+          return true;
+        },
+        ZeroBytes::kDrop, mayBeMarker);
+    for (Section& s : sections) {
+      if (s.known) continue;
+      if (s.endFound) {
+        // The last end marker is known: the last start marker before it is the last one here.
+        s.startFound = s.known = s.start;
+        s.rowsBegin = s.startNext;
+      } else if (s.end) {
+        s.endFound = true;
+        s.rowsEnd = s.endBegin;
+        s.known = s.startBeforeEnd || (s.start && s.startNext > s.endBegin);
+        s.startFound = s.startBeforeEnd;
+        s.rowsBegin = s.startBeforeEndNext;
+        if (s.start && s.startNext > s.endBegin) s.endFound = false;  // a start marker follows it
+      } else {
+        s.known = s.start;  // a start marker after every end marker
+      }
+    }
+    stretchEnd = stretchBegin;
+  }
 
   // 2. Field 0 of the rows, up to `maxBytes`; a line of commas and zero bytes alone has none.
   std::vector<std::string> texts;
-  for (const Section& s : sections) {
+  for (Section& s : sections) {
     std::string& text = texts.emplace_back();
-    const Range& range = s.search.range();
-    if (!range.endFound || range.rows() == 0) continue;
-    std::size_t begin = s.rowsBegin;
-    if (!range.startFound)
+    if (!s.endFound) continue;
+    if (!s.startFound)
       ForEachCrLfLine(bytes, [&](const CrLfLine& line) {
-        begin = line.next;
+        s.rowsBegin = line.next;
         return false;
       });
+    if (s.rowsBegin >= s.rowsEnd) continue;
     ForEachCrLfLine(
-        bytes.substr(begin, s.rowsEnd - begin),
+        bytes.substr(s.rowsBegin, s.rowsEnd - s.rowsBegin),
         [&](const CrLfLine& line) {
           text.append(FirstField(line.text).substr(0, maxBytes - text.size()));
           return text.size() < maxBytes;

@@ -342,8 +342,9 @@ std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std:
 // The texts of some sections of a file's byte-wise lines, in the order of `names` (which
 // differ from one another): field 0 of every row joined with nothing between them, up to
 // its first `maxBytes` bytes; empty unless an end marker follows the last start marker.
+// The file is read from its end back, `stretch` bytes or so at a time.
 std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
-                                      std::size_t maxBytes);
+                                      std::size_t maxBytes, std::size_t stretch = 65536);
 
 // The fields of a row: the text before the first comma (the label) is skipped, every
 // text between two commas is a field, and so is the text after the last comma. A row

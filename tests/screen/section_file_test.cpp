@@ -247,3 +247,39 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
     check(bytes);
   }
 }
+
+// The texts of sections, read from the end back a stretch at a time (from a byte to the
+// whole file), against the rules read over the whole file's lines.
+TEST(SectionFile, TextSectionsReadBackwardAsTheRulesReadForward) {
+  const std::string nul(1, '\0');
+  const std::string pieces[] = {"#ASTART#\r\n",
+                                "#AEND#\r\n",
+                                "#BSTART#\r\n",
+                                "#BEND#\r\n",
+                                "#A" + nul + "START#\r\n",
+                                "#BEND#\r" + nul + "\n",
+                                "#AEN\r\n",
+                                "\r\n",
+                                "\r\n",
+                                "row,ab,\r\n",
+                                "cd\r\n",
+                                ",\r\n",
+                                "\r",
+                                "\n",
+                                nul,
+                                "xyzTD#",
+                                std::string(30, 'r') + "\r\n"};
+  std::mt19937 random(66);
+  for (int n = 0; n < 2000; ++n) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k) bytes += pieces[random() % std::size(pieces)];
+    const Lines lines = SectionRules::CrLfLines(bytes);
+    Lines want;
+    for (const char* name : {"A", "B"}) want.push_back(SectionRules::TextSection(lines, name).substr(0, 6));
+    for (std::size_t stretch : {1, 5, 40, 64, 65536}) {
+      ASSERT_EQ(SectionFile::TextSections(bytes, {"A", "B"}, 6, stretch), want)
+          << "stretch " << stretch << ": " << ::testing::PrintToString(bytes);
+    }
+  }
+}
