@@ -122,8 +122,8 @@ class LineFilter {
   std::size_t pastTheFirst_ = 0;
 };
 
-// The same lines handed to `line` one at a time, in order, none of them kept: for a
-// reader that needs a few of a large file's lines. A view lasts until the next call.
+// The lines of SplitTextLines handed to `line` one at a time, in order, none of them kept:
+// for a reader that needs a few of a large file's lines. The views are of `bytes`.
 template <class Visit>
 void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLength = kMaxLineLength) {
   std::size_t start = 0;
