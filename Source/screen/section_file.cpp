@@ -141,7 +141,7 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
           // A line is the marker of one section at most: the names differ.
           for (Section& s : sections) {
             if (s.known) continue;
-            const SectionSearch::Seen seen = s.search.Next(line.text, static_cast<int>(line.index));
+            const SectionSearch::Seen seen = s.search.Next(line.text);
             if (seen == SectionSearch::Seen::kStartMarker) {
               s.start = true;
               s.startNext = stretchBegin + line.next;

@@ -74,9 +74,8 @@ inline std::uint64_t LineEnds(std::string_view bytes, std::size_t block) {
   return bits;
 }
 
-// Which lines a byte-wise reading hands over; the others go by unread, though they still
-// count. A line is judged by its bytes in the file before its CR LF, zero bytes and all,
-// and then, when it has a longest text, by the length of its text.
+// Which lines a byte-wise reading hands over; the others go by unread. A line is judged by its bytes in the file before
+// its CR LF, zero bytes and all, and then, when it has a longest text, by the length of its text.
 class LineFilter {
  public:
   static LineFilter Every() { return LineFilter(Kind::kEvery, '\0', '\0'); }
@@ -147,11 +146,10 @@ void ForEachTextLine(std::string_view bytes, Visit&& line, std::size_t maxLineLe
 std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept,
                                                  std::size_t longest = std::string_view::npos);
 
-// A line of the byte-wise reading: its text, its number among all the file's lines, and
-// where it stands in the file (its first byte, and the byte after its CR LF).
+// A line of the byte-wise reading: its text, and where it stands in the file (its first
+// byte, and the byte after its CR LF).
 struct CrLfLine {
   std::string_view text;
-  std::size_t index;
   std::size_t begin, next;
 };
 // The lines of the byte-wise reading that `filter` lets through handed to `line` in order,
@@ -166,7 +164,6 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
   // time: where the lines end, which bytes have their line handed over, which are zero.
   const bool dropZeros = zeroBytes == ZeroBytes::kDrop;
   std::size_t start = 0;         // where the line under way begins
-  std::size_t index = 0;         // its number
   bool marked = filter.every();  // it is to be handed over
   bool zeroed = false;           // it holds a zero byte to drop
   std::size_t sinceStart = 0;    // bytes of it before the block, up to 64
@@ -195,9 +192,8 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
     }
     std::uint64_t zeros = dropZeros ? Places(bytes, block, '\0', '\0') : 0;
     if (!marked && !marks && ends) {
-      // No line that ends here is handed over: they are counted at once.
+      // No line that ends here is handed over: they are passed at once.
       const int last = 63 - std::countl_zero(ends);
-      index += static_cast<std::size_t>(std::popcount(ends));
       start = block + static_cast<std::size_t>(last) + 1;
       zeroed = false;
       zeros &= ~std::uint64_t{0} << last;
@@ -212,13 +208,12 @@ void ForEachCrLfLine(std::string_view bytes, Visit&& line, ZeroBytes zeroBytes =
         const std::optional<std::string_view> text = zeroed || (zeros & before)
                                                          ? TextWithoutZeros(inFile, withoutZeros, filter.longest())
                                                          : std::optional<std::string_view>(inFile);
-        if (text && text->size() <= filter.longest() && !line(CrLfLine{*text, index, start, lineFeed + 1})) return;
+        if (text && text->size() <= filter.longest() && !line(CrLfLine{*text, start, lineFeed + 1})) return;
       }
       marks &= ~before;
       zeros &= ~before;
       marked = filter.every();
       zeroed = false;
-      ++index;
       start = block + static_cast<std::size_t>(at) + 1;
     }
     marked = marked || marks != 0;
@@ -261,11 +256,8 @@ class SectionSearch {
   explicit SectionSearch(std::string_view name);
   enum class Seen { kStartMarker, kEndMarker, kOther };
   // What the next line is to the section.
-  Seen Next(std::string_view line) { return Next(line, lineCount_); }
-  // The same for the line numbered `index`: the lines before it that went by unseen are
-  // none of the markers.
-  Seen Next(std::string_view line, int index) {
-    lineCount_ = index + 1;
+  Seen Next(std::string_view line) {
+    const int index = lineCount_++;
     // A marker begins with '#': that byte tells most lines apart at once.
     if (line.empty() || line[0] != '#') return Seen::kOther;
     if (IsMarker(line, startMarker_)) {

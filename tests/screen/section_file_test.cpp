@@ -147,14 +147,14 @@ TEST(SectionFile, ReadingsGiveTheLinesOfTheRules) {
   }
 }
 
-// The byte-wise reading with a filter: the lines it hands over, with their numbers and
-// places, are those of the rules whose bytes in the file (before their CR LF, zero bytes
+// The byte-wise reading with a filter: the lines it hands over, with their places, are
+// those of the rules whose bytes in the file (before their CR LF, zero bytes
 // and all) hold a byte the filter asks for, after the first bytes it passes over, and
 // whose text is no longer than it allows; a visitor that says stop ends the reading.
 TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
   struct Handed {
     std::string text;
-    std::size_t index, begin, next;
+    std::size_t begin, next;
     bool operator==(const Handed&) const = default;
   };
   struct Case {
@@ -209,7 +209,7 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
         bool asked = c.every;
         for (std::size_t q = start + c.pastTheFirst; q < p - 1; ++q)
           asked = asked || (c.bytes.find(bytes[q]) != std::string::npos) != c.other;
-        if (asked && texts.at(index).size() <= c.longest) want.push_back({texts[index], index, start, p + 1});
+        if (asked && texts.at(index).size() <= c.longest) want.push_back({texts[index], start, p + 1});
         start = p + 1;
         ++index;
       }
@@ -217,7 +217,7 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
       SectionFile::ForEachCrLfLine(
           bytes,
           [&](const SectionFile::CrLfLine& line) {
-            got.push_back({std::string(line.text), line.index, line.begin, line.next});
+            got.push_back({std::string(line.text), line.begin, line.next});
             return true;
           },
           c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
@@ -227,7 +227,7 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
       SectionFile::ForEachCrLfLine(
           bytes,
           [&](const SectionFile::CrLfLine& line) {
-            got.push_back({std::string(line.text), line.index, line.begin, line.next});
+            got.push_back({std::string(line.text), line.begin, line.next});
             return got.size() < 2;
           },
           c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
