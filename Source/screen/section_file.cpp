@@ -165,12 +165,12 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
         s.startFound = s.known = s.start;
         s.rowsBegin = s.startNext;
       } else if (s.end) {
-        s.endFound = true;
+        const bool startAfterEnd = s.start && s.startNext > s.endBegin;  // no text
+        s.endFound = !startAfterEnd;
         s.rowsEnd = s.endBegin;
-        s.known = s.startBeforeEnd || (s.start && s.startNext > s.endBegin);
+        s.known = s.startBeforeEnd || startAfterEnd;
         s.startFound = s.startBeforeEnd;
         s.rowsBegin = s.startBeforeEndNext;
-        if (s.start && s.startNext > s.endBegin) s.endFound = false;  // a start marker follows it
       } else {
         s.known = s.start;  // a start marker after every end marker
       }
@@ -179,15 +179,19 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
   }
 
   // 2. Field 0 of the rows, up to `maxBytes`; a line of commas and zero bytes alone has none.
+  std::optional<std::size_t> secondLine;  // where it begins, once a section without a start marker asks
   std::vector<std::string> texts;
   for (Section& s : sections) {
     std::string& text = texts.emplace_back();
     if (!s.endFound) continue;
-    if (!s.startFound)
+    if (!s.startFound && !secondLine) {
+      secondLine = 0;
       ForEachCrLfLine(bytes, [&](const CrLfLine& line) {
-        s.rowsBegin = line.next;
+        secondLine = line.next;
         return false;
       });
+    }
+    if (!s.startFound) s.rowsBegin = *secondLine;
     if (s.rowsBegin >= s.rowsEnd) continue;
     ForEachCrLfLine(
         bytes.substr(s.rowsBegin, s.rowsEnd - s.rowsBegin),

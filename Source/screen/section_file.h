@@ -32,11 +32,15 @@ enum class ZeroBytes { kDrop, kKeep };
 // are dropped unless kept); the bytes after the last CR LF pair are not kept.
 std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBytes = ZeroBytes::kDrop);
 
-// Where either of two byte values stands among the 64 bytes of `bytes` from `block` on
-// (fewer at the end), one bit each: bit k for bytes[block + k]. The same value twice looks
-// for one.
+// The bytes of a block of `bytes` from `block` on: 64, fewer at the end.
+inline std::size_t BlockSize(std::string_view bytes, std::size_t block) {
+  return bytes.size() - block < 64 ? bytes.size() - block : 64;
+}
+
+// Where either of two byte values stands in the block of `bytes` from `block` on, one bit
+// each: bit k for bytes[block + k]. The same value twice looks for one.
 inline std::uint64_t Places(std::string_view bytes, std::size_t block, char byte, char otherByte) {
-  const std::size_t count = bytes.size() - block < 64 ? bytes.size() - block : 64;
+  const std::size_t count = BlockSize(bytes, block);
   std::uint64_t bits = 0;
   std::size_t k = 0;
 #if defined(__SSE2__)
@@ -51,10 +55,10 @@ inline std::uint64_t Places(std::string_view bytes, std::size_t block, char byte
   return bits;
 }
 
-// The LFs among the 64 bytes of `bytes` from `block` on (fewer at the end) whose byte before
-// is a CR, one bit each: where the byte-wise lines end.
+// The LFs in the block of `bytes` from `block` on whose byte before is a CR, one bit each:
+// where the byte-wise lines end.
 inline std::uint64_t LineEnds(std::string_view bytes, std::size_t block) {
-  const std::size_t count = bytes.size() - block < 64 ? bytes.size() - block : 64;
+  const std::size_t count = BlockSize(bytes, block);
   std::uint64_t bits = 0;
   std::size_t k = 0;
 #if defined(__SSE2__)
@@ -107,7 +111,7 @@ class LineFilter {
   std::uint64_t Marks(std::string_view bytes, std::size_t block) const {
     const std::uint64_t listed = Places(bytes, block, byte_, otherByte_);
     if (kind_ == Kind::kHolding) return listed;
-    const std::size_t count = bytes.size() - block;
+    const std::size_t count = BlockSize(bytes, block);
     return ~listed & (count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0});
   }
 
