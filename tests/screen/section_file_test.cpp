@@ -213,26 +213,22 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
         start = p + 1;
         ++index;
       }
-      std::vector<Handed> got;
-      SectionFile::ForEachCrLfLine(
-          bytes,
-          [&](const SectionFile::CrLfLine& line) {
-            got.push_back({std::string(line.text), line.begin, line.next});
-            return true;
-          },
-          c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
-      ASSERT_EQ(got, want) << c.what << ": " << shown;
+      // The lines handed over, the visitor stopping the reading after `most` of them.
+      const auto handed = [&](std::size_t most) {
+        std::vector<Handed> got;
+        SectionFile::ForEachCrLfLine(
+            bytes,
+            [&](const SectionFile::CrLfLine& line) {
+              got.push_back({std::string(line.text), line.begin, line.next});
+              return got.size() < most;
+            },
+            c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
+        return got;
+      };
+      ASSERT_EQ(handed(std::string::npos), want) << c.what << ": " << shown;
       // Stopped after its second line, it hands over no more.
-      got.clear();
-      SectionFile::ForEachCrLfLine(
-          bytes,
-          [&](const SectionFile::CrLfLine& line) {
-            got.push_back({std::string(line.text), line.begin, line.next});
-            return got.size() < 2;
-          },
-          c.keepZeros ? SectionFile::ZeroBytes::kKeep : SectionFile::ZeroBytes::kDrop, c.filter);
       want.resize(std::min<std::size_t>(want.size(), 2));
-      ASSERT_EQ(got, want) << c.what << " stopped: " << shown;
+      ASSERT_EQ(handed(2), want) << c.what << " stopped: " << shown;
     }
   };
   // A line of a few bytes before a T, begun at every place in a block and the next.
