@@ -62,17 +62,18 @@ constexpr std::size_t StageFileMaxBytes = std::size_t{4} << 20;
 // platforms the computer fighters walk round to find their way: at 256 a frame keeps
 // within its budget however they lie, which at 512 it no longer does. The rows past a
 // limit are not read, and the log names the file and section once. The terrain rows of a
-// frame are written together, at a cost that grows with the terrain rows times the bands
-// of grid rows they cut the grid into: at 512 the worst script keeps to a few milliseconds
-// a frame, where at 2048 it takes most of the frame. So of the MOVE rows, the first 512
-// that set terrain do; the later ones are read but change nothing (the other MOVE rows
-// cost a few steps each, and act up to the MOVE limit).
+// frame are written together, at a cost that grows with the cells they cover and with the
+// terrain rows times the stretches of columns they cut the grid into (up to twice as many
+// as the rows, so the rows squared): at 256 the worst layouts take about 1.5 ms a frame,
+// at 512 about four times that, past what a frame of play may spend. So of the MOVE rows,
+// the first 256 that set terrain do; the later ones are read but change nothing (the
+// other MOVE rows cost a few steps each, and act up to the MOVE limit).
 constexpr int StageMaxSectionRows = 64;   // a list section not named below
 constexpr int StageMaxAirObjects = 256;   // AIROBJECTCOORDINATE
 constexpr int StageMaxObjects = 1024;     // OBJECTDATA: scenery objects
 constexpr int StageMaxMoveObjects = 64;   // MOVEOBJECT
 constexpr int StageMaxMoveRows = 4096;    // MOVE
-constexpr int StageMaxTerrainRows = 512;  // MOVE rows that set terrain
+constexpr int StageMaxTerrainRows = 256;  // MOVE rows that set terrain
 constexpr int StageMaxSounds = 64;        // MOVESOUND
 
 // Kinds of stage object (Status::charaType): the big ones 2-6 can be stood on; the stage

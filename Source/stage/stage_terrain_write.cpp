@@ -2,6 +2,7 @@
 #include "stage/stage_terrain_write.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -9,142 +10,182 @@
 
 namespace {
 
-// The first column at or after c that no row has painted (`next` of a painted column
-// points past the run it was painted in; the paths passed are halved).
-std::int32_t unpainted(std::int32_t* next, std::int32_t c) {
-  while (next[c] != c) {
-    const std::int32_t after = next[next[c]];
-    next[c] = after;
-    c = after;
-  }
-  return c;
-}
-
-// Cells [0, n) take value[c] where mask[c] is all ones; whether any took a new value. In
-// blocks of 16, so the compiler makes each block a few vector steps.
+// Cells [0, n) take value[c] where mask[c] is all ones; whether any took a new value. Four
+// cells at a time, as one 64-bit word.
 bool blend(std::int16_t* cells, const std::int16_t* value, const std::int16_t* mask, std::size_t n) {
-  constexpr std::size_t kBlock = 16;
-  std::size_t c = 0;
-  std::int16_t differ = 0;
-  for (; c + kBlock <= n; c += kBlock)
-    for (std::size_t k = c; k < c + kBlock; ++k) differ |= static_cast<std::int16_t>((cells[k] ^ value[k]) & mask[k]);
-  for (; c < n; ++c) differ |= static_cast<std::int16_t>((cells[c] ^ value[c]) & mask[c]);
+  constexpr std::size_t kWord = sizeof(std::uint64_t) / sizeof(std::int16_t);
+  const auto word = [](const std::int16_t* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  const std::size_t whole = n - n % kWord;
+  std::uint64_t differ = 0;
+  for (std::size_t c = 0; c < whole; c += kWord) differ |= (word(cells + c) ^ word(value + c)) & word(mask + c);
+  for (std::size_t c = whole; c < n; ++c) differ |= static_cast<std::uint16_t>((cells[c] ^ value[c]) & mask[c]);
   if (differ == 0) return false;
-  for (c = 0; c + kBlock <= n; c += kBlock)
-    for (std::size_t k = c; k < c + kBlock; ++k)
-      cells[k] = static_cast<std::int16_t>((cells[k] & ~mask[k]) | (value[k] & mask[k]));
-  for (; c < n; ++c) cells[c] = static_cast<std::int16_t>((cells[c] & ~mask[c]) | (value[c] & mask[c]));
+  for (std::size_t c = 0; c < whole; c += kWord) {
+    const std::uint64_t m = word(mask + c), w = (word(cells + c) & ~m) | (word(value + c) & m);
+    std::memcpy(cells + c, &w, sizeof w);
+  }
+  for (std::size_t c = whole; c < n; ++c)
+    cells[c] = static_cast<std::int16_t>((cells[c] & ~mask[c]) | (value[c] & mask[c]));
   return true;
 }
 
 }  // namespace
 
+void StageTerrainWriter::Lane::Changed(std::int32_t s1, std::int32_t s2) {
+  if (from == to) from = s1, to = s2;
+  from = std::min(from, s1), to = std::max(to, s2);
+}
+
+std::pair<std::int32_t, std::int32_t> StageTerrainWriter::Lane::Stretches(const StageTerrainRow& row) const {
+  const auto at = [&](std::int32_t col) {
+    return static_cast<std::int32_t>(std::lower_bound(bounds.begin(), bounds.end(), col) - bounds.begin());
+  };
+  return {at(row.col1), at(row.col2 + 1)};
+}
+
+// The stretches of the kind's rows; no row covers any yet.
+void StageTerrainWriter::Begin(Lane& lane, int kind) {
+  lane.bounds.clear();
+  lane.values.resize(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const StageTerrainRow& row = rows_[r];
+    lane.values[r] = row.values[static_cast<std::size_t>(kind)];
+    if (!(row.kinds & (1u << kind))) continue;
+    lane.bounds.push_back(row.col1);
+    lane.bounds.push_back(row.col2 + 1);
+  }
+  std::sort(lane.bounds.begin(), lane.bounds.end());
+  lane.bounds.erase(std::unique(lane.bounds.begin(), lane.bounds.end()), lane.bounds.end());
+  const std::size_t stretches = lane.bounds.empty() ? 0 : lane.bounds.size() - 1;
+  const std::size_t words = (rows_.size() + 63) / 64;
+  lane.cover.assign(stretches * words, 0);
+  lane.filled.assign(stretches * ((words + 63) / 64), 0);
+  lane.latest.assign(stretches, -1);
+  const std::size_t width = lane.bounds.empty() ? 0 : static_cast<std::size_t>(lane.bounds.back() - lane.bounds[0]);
+  lane.image.resize(width);
+  lane.mask.assign(width, 0);
+  lane.covered = 0;
+  lane.first = 0, lane.last = -1;
+  lane.from = lane.to = 0;
+  lane.low = INT16_MAX, lane.high = INT16_MIN;
+}
+
+// Row r covers its stretches; where it is later than their latest row it becomes it.
+void StageTerrainWriter::Join(Lane& lane, std::int32_t r) {
+  const auto [s1, s2] = lane.Stretches(rows_[static_cast<std::size_t>(r)]);
+  const std::size_t stretches = lane.latest.size();
+  const auto word = static_cast<std::size_t>(r / 64);
+  std::uint64_t* cover = lane.cover.data() + word * stretches;
+  std::uint64_t* filled = lane.filled.data() + word / 64 * stretches;
+  std::int32_t* latest = lane.latest.data();
+  const std::uint64_t bit = std::uint64_t{1} << (r % 64), wordBit = std::uint64_t{1} << (word % 64);
+  std::int32_t uncovered = 0;
+  for (std::int32_t s = s1; s < s2; ++s) cover[s] |= bit;
+  for (std::int32_t s = s1; s < s2; ++s) filled[s] |= wordBit;
+  for (std::int32_t s = s1; s < s2; ++s) uncovered += latest[s] < 0;
+  for (std::int32_t s = s1; s < s2; ++s) latest[s] = std::max(latest[s], r);
+  lane.covered += uncovered;
+  // It became the latest row from the first stretch that has it to the last.
+  std::int32_t from = s1, to = s2;
+  while (from < to && latest[from] != r) ++from;
+  while (to > from && latest[to - 1] != r) --to;
+  if (from < to) lane.Changed(from, to);
+  if (lane.first > lane.last) lane.first = s1, lane.last = s2 - 1;
+  lane.first = std::min(lane.first, s1), lane.last = std::max(lane.last, s2 - 1);
+}
+
+// Row r covers its stretches no more; where it was their latest row, the latest of the
+// others over them (all earlier than r) takes its place.
 void StageTerrainWriter::Leave(Lane& lane, std::int32_t r) {
-  const auto at = std::lower_bound(lane.rows.begin(), lane.rows.end(), r) - lane.rows.begin();
-  lane.rows.erase(lane.rows.begin() + at), lane.first.erase(lane.first.begin() + at);
-  lane.last.erase(lane.last.begin() + at), lane.values.erase(lane.values.begin() + at);
-}
-
-void StageTerrainWriter::Order(Lane& lane, std::size_t kept) {
-  // The rows that joined came in their order: each moves down past the rows of higher
-  // numbers, if any.
-  for (std::size_t k = kept; k < lane.rows.size(); ++k) {
-    const std::int32_t row = lane.rows[k];
-    const auto at = static_cast<std::size_t>(
-        std::upper_bound(lane.rows.begin(), lane.rows.begin() + static_cast<std::ptrdiff_t>(k), row) -
-        lane.rows.begin());
-    if (at == k) continue;
-    const auto shift = [&](auto& v) {
-      const auto value = v[k];
-      std::copy_backward(v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(k),
-                         v.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-      v[at] = value;
-    };
-    shift(lane.rows), shift(lane.first), shift(lane.last), shift(lane.values);
-  }
-}
-
-// What lanes of the same rows leave. Where the latest row covers all the others it is all
-// there is; else the latest paints first, then each earlier row only the columns no later
-// row has painted, run by run, until every column is.
-void StageTerrainWriter::Compose(std::span<Lane* const> alike) {
-  const Lane& lane = *alike[0];
-  const auto n = static_cast<std::int64_t>(lane.rows.size());
-  std::int32_t lo = INT32_MAX, hi = -1;
-  for (std::int64_t k = 0; k < n; ++k) {
-    lo = std::min(lo, lane.first[static_cast<std::size_t>(k)]);
-    hi = std::max(hi, lane.last[static_cast<std::size_t>(k)]);
-  }
-  const auto width = static_cast<std::int64_t>(hi) - lo + 1;
-  const auto latest = static_cast<std::size_t>(n - 1);
-  for (Lane* l : alike) {
-    l->lo = lo, l->hi = hi, l->painted = 0;
-    if (n == 0) continue;
-    l->image.resize(static_cast<std::size_t>(width));
-    l->low = l->high = l->values[latest];
-  }
-  if (n == 0) return;
-  if (lane.first[latest] == lo && lane.last[latest] == hi) {
-    for (Lane* l : alike) {
-      std::int16_t* image = l->image.data();
-      for (std::int64_t c = 0; c < width; ++c) image[c] = l->values[latest];
-      l->painted = width;
+  const auto [s1, s2] = lane.Stretches(rows_[static_cast<std::size_t>(r)]);
+  const std::size_t stretches = lane.latest.size();
+  const auto word = static_cast<std::size_t>(r / 64);
+  std::uint64_t* top = lane.cover.data() + word * stretches;
+  std::uint64_t* filled = lane.filled.data() + word / 64 * stretches;
+  std::int32_t* latest = lane.latest.data();
+  const std::uint64_t bit = std::uint64_t{1} << (r % 64), wordBit = std::uint64_t{1} << (word % 64);
+  const auto highest = [](std::size_t w, std::uint64_t bits) {
+    return static_cast<std::int32_t>(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
+  };
+  std::int32_t from = s2, to = s1, uncovered = 0;
+  for (std::int32_t s = s1; s < s2; ++s) {
+    const std::uint64_t rows = top[s] & ~bit;
+    top[s] = rows;
+    if (rows == 0) filled[s] &= ~wordBit;
+    if (latest[s] != r) continue;
+    from = std::min(from, s), to = s + 1;
+    // The highest row left: in r's word, or else in the highest word below that holds one.
+    if (rows != 0) {
+      latest[s] = highest(word, rows);
+      continue;
     }
-    return;
-  }
-  painted_.assign(static_cast<std::size_t>(width) + 1, 0);
-  painted_[static_cast<std::size_t>(width)] = 1;
-  next_.resize(static_cast<std::size_t>(width) + 1);
-  std::int32_t* next = next_.data();
-  for (std::int32_t c = 0; c <= static_cast<std::int32_t>(width); ++c) next[c] = c;
-  std::int64_t painted = 0;
-  for (std::int64_t k = n - 1; k >= 0 && painted < width; --k) {
-    const auto at = static_cast<std::size_t>(k);
-    const std::int32_t last = lane.last[at] - lo;
-    for (std::int32_t c = unpainted(next, lane.first[at] - lo); c <= last; c = unpainted(next, c)) {
-      // The run of unpainted columns from c, up to the row's end.
-      const auto* stop = static_cast<const std::uint8_t*>(std::memchr(painted_.data() + c, 1, last + 1 - c));
-      const std::int32_t end = stop ? static_cast<std::int32_t>(stop - painted_.data()) : last + 1;
-      for (Lane* l : alike) {
-        const std::int16_t v = l->values[at];
-        std::int16_t* image = l->image.data();
-        for (std::int32_t x = c; x < end; ++x) image[x] = v;
-        l->low = std::min(l->low, v);
-        l->high = std::max(l->high, v);
-      }
-      for (std::int32_t x = c; x < end; ++x) next[x] = end;
-      std::memset(painted_.data() + c, 1, static_cast<std::size_t>(end - c));
-      painted += end - c;
-      c = end;
+    latest[s] = -1;
+    for (std::size_t k = word / 64 + 1; k-- > 0;) {
+      const std::uint64_t words = lane.filled[k * stretches + static_cast<std::size_t>(s)];
+      if (words == 0) continue;
+      const auto w = static_cast<std::size_t>(highest(k, words));
+      latest[s] = highest(w, lane.cover[w * stretches + static_cast<std::size_t>(s)]);
+      break;
     }
+    uncovered += latest[s] < 0;
   }
-  // A band every column of which some row paints is copied whole; else a mask says which.
-  for (Lane* l : alike) {
-    l->painted = painted;
-    if (painted == width) continue;
-    l->mask.resize(static_cast<std::size_t>(width));
-    for (std::int64_t c = 0; c < width; ++c)
-      l->mask[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(-painted_[static_cast<std::size_t>(c)]);
-  }
+  lane.covered -= uncovered;
+  if (from < to) lane.Changed(from, to);
 }
 
-// A grid row takes what a lane's rows leave; whether any cell took a new value.
+// The line takes the latest row's value over each stretch that changed (run by run of one
+// latest row), or its mask none; the first and last stretches drop the ends no row covers
+// any more.
+void StageTerrainWriter::Repaint(Lane& lane) {
+  const std::int32_t* bounds = lane.bounds.data();
+  const std::int32_t* latest = lane.latest.data();
+  std::int16_t low = lane.low, high = lane.high;
+  for (std::int32_t s = lane.from, t; s < lane.to; s = t) {
+    // The run of stretches of one latest row: eight at a time while they all have it.
+    const std::int32_t r = latest[s];
+    for (t = s + 1; t + 8 <= lane.to; t += 8) {
+      bool same = true;
+      for (std::int32_t k = t; k < t + 8; ++k) same &= latest[k] == r;
+      if (!same) break;
+    }
+    while (t < lane.to && latest[t] == r) ++t;
+    const std::int16_t v = r < 0 ? 0 : lane.values[static_cast<std::size_t>(r)];
+    if (r >= 0) low = std::min(low, v), high = std::max(high, v);
+    const auto from = static_cast<std::ptrdiff_t>(bounds[s] - bounds[0]);
+    const auto to = static_cast<std::ptrdiff_t>(bounds[t] - bounds[0]);
+    std::fill(lane.image.begin() + from, lane.image.begin() + to, v);
+    std::fill(lane.mask.begin() + from, lane.mask.begin() + to, static_cast<std::int16_t>(r < 0 ? 0 : -1));
+  }
+  lane.low = low, lane.high = high;
+  lane.from = lane.to = 0;
+  while (lane.first <= lane.last && latest[lane.first] < 0) ++lane.first;
+  while (lane.last >= lane.first && latest[lane.last] < 0) --lane.last;
+}
+
+// A grid row takes the line a lane's rows leave; whether any cell took a new value.
 bool StageTerrainWriter::WriteLine(std::span<std::int16_t> line, const Lane& lane) {
-  if (lane.hi < lane.lo) return false;
-  const auto width = static_cast<std::size_t>(lane.hi - lane.lo + 1);
-  std::int16_t* cells = line.data() + lane.lo;
-  if (lane.painted == static_cast<std::int64_t>(width)) {
-    if (std::memcmp(cells, lane.image.data(), width * sizeof(std::int16_t)) == 0) return false;
-    std::memcpy(cells, lane.image.data(), width * sizeof(std::int16_t));
+  if (lane.first > lane.last) return false;
+  const std::int32_t from = lane.bounds[static_cast<std::size_t>(lane.first)];
+  const auto width = static_cast<std::size_t>(lane.bounds[static_cast<std::size_t>(lane.last) + 1] - from);
+  const auto at = static_cast<std::size_t>(from - lane.bounds[0]);
+  if (lane.covered == lane.last - lane.first + 1) {
+    std::int16_t* cells = line.data() + from;
+    if (std::memcmp(cells, lane.image.data() + at, width * sizeof(std::int16_t)) == 0) return false;
+    std::memcpy(cells, lane.image.data() + at, width * sizeof(std::int16_t));
     return true;
   }
-  return blend(cells, lane.image.data(), lane.mask.data(), width);
+  return blend(line.data() + from, lane.image.data() + at, lane.mask.data() + at, width);
 }
 
 const std::vector<StageTerrainChange>& StageTerrainWriter::Write(std::span<const StageTerrainRow> rows,
                                                                  const std::array<Grid16*, TerrainKinds>& grids) {
   changes_.clear();
-  for (Lane& lane : lanes_) lane.Clear();
+  rows_ = rows;
+  for (int kind = 0; kind < TerrainKinds; ++kind) Begin(lanes_[static_cast<std::size_t>(kind)], kind);
   const std::size_t n = rows.size();
   const auto rowOf = [&](std::int32_t r) -> const StageTerrainRow& { return rows[static_cast<std::size_t>(r)]; };
   byStart_.resize(n);
@@ -156,40 +197,24 @@ const std::vector<StageTerrainChange>& StageTerrainWriter::Write(std::span<const
   std::sort(byEnd_.begin(), byEnd_.end(), [&](std::int32_t a, std::int32_t b) {
     return rowOf(a).row2 != rowOf(b).row2 ? rowOf(a).row2 < rowOf(b).row2 : a < b;
   });
+  const auto each = [&](std::int32_t r, auto&& step) {
+    for (int kind = 0; kind < TerrainKinds; ++kind)
+      if (rowOf(r).kinds & (1u << kind)) step(lanes_[static_cast<std::size_t>(kind)]);
+  };
   std::size_t s = 0, e = 0;
   std::int32_t j = INT32_MIN;
   for (;;) {
-    // 1. The band from grid row j: the rows that ended leave, those that start join, each
-    // lane kept in the order the rows came.
-    for (; e < n && rowOf(byEnd_[e]).row2 < j; ++e)
-      for (std::size_t kind = 0; kind < TerrainKinds; ++kind)
-        if (rowOf(byEnd_[e]).kinds & (1u << kind)) Leave(lanes_[kind], byEnd_[e]);
+    // 1. The band from grid row j: the rows that ended leave, those that start join.
+    for (; e < n && rowOf(byEnd_[e]).row2 < j; ++e) each(byEnd_[e], [&](Lane& lane) { Leave(lane, byEnd_[e]); });
     if (s == e) {
       if (s == n) break;
       j = rowOf(byStart_[s]).row1;
     }
-    std::array<std::size_t, TerrainKinds> kept;
-    for (std::size_t kind = 0; kind < TerrainKinds; ++kind) kept[kind] = lanes_[kind].rows.size();
-    for (; s < n && rowOf(byStart_[s]).row1 <= j; ++s) {
-      const StageTerrainRow& row = rowOf(byStart_[s]);
-      for (std::size_t kind = 0; kind < TerrainKinds; ++kind)
-        if (row.kinds & (1u << kind)) lanes_[kind].Add(byStart_[s], row.col1, row.col2, row.values[kind]);
-    }
-    for (std::size_t kind = 0; kind < TerrainKinds; ++kind) Order(lanes_[kind], kept[kind]);
+    for (; s < n && rowOf(byStart_[s]).row1 <= j; ++s) each(byStart_[s], [&](Lane& lane) { Join(lane, byStart_[s]); });
+    for (Lane& lane : lanes_) Repaint(lane);
     std::int32_t end = rowOf(byEnd_[e]).row2 + 1;
     if (s < n) end = std::min(end, rowOf(byStart_[s]).row1);
-    // 2. What the band's rows leave, worked out once (once for the kinds the same rows
-    // write), then written into each grid row.
-    std::array<Lane*, TerrainKinds> alike{&lanes_[0]};
-    std::size_t same = 1;
-    for (std::size_t kind = 1; kind < TerrainKinds; ++kind) {
-      Lane* lane = &lanes_[kind];
-      if (lane->rows == lanes_[0].rows)
-        alike[same++] = lane;
-      else
-        Compose(std::span<Lane* const>(&lane, 1));
-    }
-    Compose(std::span<Lane* const>(alike.data(), same));
+    // 2. Every grid row of the band takes the line of each kind.
     const Lane& heights = lanes_[TerrainKindHeight];
     for (std::int32_t row = j; row < end; ++row) {
       bool changed = false;
@@ -207,5 +232,6 @@ const std::vector<StageTerrainChange>& StageTerrainWriter::Write(std::span<const
     }
     j = end;
   }
+  rows_ = {};
   return changes_;
 }

@@ -1,16 +1,27 @@
 // Terrain rows written into one set of grids (the main grids, or one air object's) as
 // if each were written whole in turn, in the order they came, but in the order memory
-// lies: grid row by grid row, each grid row taking the rows that cover it. Between two
-// grid rows where a rectangle starts or ends the same rows cover every grid row, so what
-// they leave there is worked out once (over each cell the last row wins, for each kind of
-// cell it writes) and every grid row of that band then takes it in one pass. A frame's
-// work is thus about one pass over the cells the rows cover, one look at each row in each
-// band it lies in, and nothing is held from frame to frame but the scratch space.
+// lies: grid row by grid row. Between two grid rows where a rectangle starts or ends the
+// same rows cover every grid row, so what they leave there (over each cell the latest row
+// wins, kind by kind) is one line, which every grid row of that band takes in one pass.
+// From band to band the line changes only where a row joined or left: each kind keeps,
+// for every stretch of columns between the places where its rows begin and end, which
+// rows cover it (a bit each) and the latest of them, so a row joining or leaving costs a
+// step per stretch it covers and a line is repainted only where its latest row changed.
+//
+// The work of a frame's rows on one set of grids is, for each kind of cell,
+//   a R S + b C + c (R log R + S ceil(R / 64) + W),
+// R the rows that write that kind, S <= 2R - 1 the stretches of columns they make, W the
+// columns from the first any of them covers to the last, and C the cells compared or
+// written: on each grid row they cover, from the first column a row over it covers to the
+// last (no more than the grid's cells). No term grows with the rows times the bands. At a
+// stage's limits (256 terrain rows, a million cells) R S is at most 130,816 steps and C a
+// million cells a kind.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "stage/stage_grid.h"
@@ -44,34 +55,37 @@ class StageTerrainWriter {
                                                const std::array<Grid16*, TerrainKinds>& grids);
 
  private:
-  // The rows over the band that write one kind of cell, in the order they came (each by
-  // its number, its columns and its value, side by side), and what they leave over
-  // columns lo..hi: a value over each column some row writes (all within low..high) and,
-  // unless they all are, a mask of all ones over those.
+  // One kind's rows over the band. Stretch s is columns bounds[s]..bounds[s + 1] - 1; row
+  // r covers it while bit r % 64 of cover[(r / 64) * stretches + s] is set, and the latest
+  // row over it is latest[s] (-1: none). The line they leave lies in image (from column
+  // bounds[0]), with a mask of all ones over the columns some row covers; stretches
+  // first..last hold every one of those, and from..to - 1 every one whose latest row
+  // changed in this band.
   struct Lane {
-    std::vector<std::int32_t> rows, first, last;
-    std::vector<std::int16_t> values;
-    std::int32_t lo = 0, hi = -1;
-    std::int64_t painted = 0;
-    std::int16_t low = 0, high = 0;
+    std::vector<std::int32_t> bounds;
+    std::vector<std::uint64_t> cover;
+    std::vector<std::uint64_t> filled;  // the words of `cover` that hold a row, alike
+    std::vector<std::int32_t> latest;
+    std::vector<std::int16_t> values;  // of each row, this kind's
     std::vector<std::int16_t> image, mask;
-    void Clear() { rows.clear(), first.clear(), last.clear(), values.clear(); }
-    void Add(std::int32_t row, std::int32_t col1, std::int32_t col2, std::int16_t value) {
-      rows.push_back(row), first.push_back(col1), last.push_back(col2), values.push_back(value);
-    }
+    std::int32_t first = 0, last = -1;
+    std::int32_t from = 0, to = 0;
+    std::int32_t covered = 0;         // stretches some row covers
+    std::int16_t low = 0, high = -1;  // the values painted so far lie within
+    // The stretches of a row's columns, from .first to .second - 1.
+    std::pair<std::int32_t, std::int32_t> Stretches(const StageTerrainRow& row) const;
+    // Stretches s1..s2 - 1 may have changed their latest row.
+    void Changed(std::int32_t s1, std::int32_t s2);
   };
-  // Works out what lanes of the same rows leave, the first lane's columns read for all.
-  void Compose(std::span<Lane* const> alike);
+
+  void Begin(Lane& lane, int kind);
+  void Join(Lane& lane, std::int32_t r);
+  void Leave(Lane& lane, std::int32_t r);
+  static void Repaint(Lane& lane);
   static bool WriteLine(std::span<std::int16_t> line, const Lane& lane);
 
-  // Drops row r from a lane; puts the rows that joined a lane (from `kept` on) in their
-  // places by their numbers.
-  static void Leave(Lane& lane, std::int32_t r);
-  static void Order(Lane& lane, std::size_t kept);
-
+  std::span<const StageTerrainRow> rows_;
   std::vector<std::int32_t> byStart_, byEnd_;
   std::array<Lane, TerrainKinds> lanes_;
-  std::vector<std::int32_t> next_;
-  std::vector<std::uint8_t> painted_;
   std::vector<StageTerrainChange> changes_;
 };

@@ -475,7 +475,7 @@ TEST_F(HostileStages, ALongTimerTimesALongScriptIsBroughtForwardQuickly) {
 
 TEST_F(HostileStages, TerrainRowsOfEveryFrameWriteTheGridOnceAFrame) {
   // Every frame, as many rows as a stage holds each ask for the heights of a grid of a
-  // million cells: the first 512 act (the later ones change nothing, and the log says from
+  // million cells: the first 256 act (the later ones change nothing, and the log says from
   // which row on), the last of those hides the others, so the grid is written once a frame,
   // and in that frame.
   WriteRaw("Stages/DuelStage0.txt", StageBloat::TerrainEveryFrame(Shipped()));
@@ -501,8 +501,8 @@ TEST_F(HostileStages, TerrainRowsOfEveryFrameWriteTheGridOnceAFrame) {
         std::_Exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(0),
-      "DuelStage0.txt: MOVE sets terrain in more than 512 rows; from row 512 \\(counted from 0\\) on, such rows "
-      "change nothing");
+      "DuelStage0.txt: MOVE sets terrain in more than " + std::to_string(StageMaxTerrainRows) + " rows; from row " +
+          std::to_string(StageMaxTerrainRows) + " \\(counted from 0\\) on, such rows change nothing");
 }
 
 }  // namespace

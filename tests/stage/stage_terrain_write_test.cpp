@@ -6,6 +6,7 @@
 // answer for the cells as they then are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "stage/stage.h"
+#include "stage/stage_terrain_write.h"
 #include "stage_test_util.h"
 #include "stage_walk.h"
 #include "support/stage_bloat.h"
@@ -193,6 +195,80 @@ TEST_F(TerrainWrite, RowsFiredInAnyPatternLeaveTheGridsAsTheRule) {
     ASSERT_TRUE(sameGrids(st, want)) << "frame " << f;
     if (f % 5 == 0) {
       ASSERT_TRUE(answersForTheCells(st)) << "frame " << f;
+    }
+  }
+}
+
+// The writer alone, over up to 300 rows at once: rectangles of every size (whole grids,
+// strips, single cells) writing any of the three kinds, in any order. Rows many numbers
+// apart cover the same cells, so a row that ends may give its cells back to one several
+// words of rows earlier. The grids are those the rows leave written whole in turn, and
+// the runs given are the grid rows whose cells changed, each run's heights within its
+// bounds.
+TEST(TerrainWriter, RowsOfAnyShapeAndKindLeaveTheGridsAsWrittenInTurn) {
+  std::mt19937 rng(5);
+  const auto draw = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
+  StageTerrainWriter writer;  // one writer throughout, as a stage keeps it
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int width = 1 + draw(round % 3 == 0 ? 4 : 40), depth = 1 + draw(round % 5 == 0 ? 3 : 30);
+    std::array<Grid16, TerrainKinds> grids;
+    for (Grid16& g : grids) {
+      g.Assign(static_cast<std::size_t>(depth), static_cast<std::size_t>(width));
+      for (std::int16_t& cell : g.Cells()) cell = static_cast<std::int16_t>(draw(4));
+    }
+    std::vector<StageTerrainRow> rows(static_cast<std::size_t>(draw(300) + 1));
+    for (StageTerrainRow& row : rows) {
+      int col1 = draw(width), col2 = draw(width), row1 = draw(depth), row2 = draw(depth);
+      const int shape = draw(8);
+      if (shape == 0) col1 = 0, col2 = width - 1, row1 = 0, row2 = depth - 1;  // the whole grid
+      if (shape == 1) col2 = col1, row2 = row1;                                // one cell
+      if (shape == 2) col1 = 0, col2 = width - 1;                              // whole grid rows
+      if (shape == 3) row1 = 0, row2 = depth - 1;                              // whole columns
+      row = {std::min(col1, col2), std::min(row1, row2), std::max(col1, col2), std::max(row1, row2), {}, 0};
+      for (std::int16_t& v : row.values) v = static_cast<std::int16_t>(draw(9) - 2);
+      row.kinds = static_cast<unsigned>(draw(7) + 1);
+    }
+    // The rule: each row in turn sets every cell of its rectangle, kind by kind.
+    std::array<Grid16, TerrainKinds> want = grids;
+    for (const StageTerrainRow& row : rows)
+      for (int kind = 0; kind < TerrainKinds; ++kind) {
+        if (!(row.kinds & (1u << kind))) continue;
+        for (int j = row.row1; j <= row.row2; ++j)
+          for (int k = row.col1; k <= row.col2; ++k)
+            want[static_cast<std::size_t>(kind)][static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                row.values[static_cast<std::size_t>(kind)];
+      }
+    const std::array<Grid16, TerrainKinds> before = grids;
+    const std::vector<StageTerrainChange> runs = writer.Write(rows, {&grids[0], &grids[1], &grids[2]});
+    for (int kind = 0; kind < TerrainKinds; ++kind)
+      ASSERT_EQ(grids[static_cast<std::size_t>(kind)], want[static_cast<std::size_t>(kind)]) << "kind " << kind;
+    // The runs: rising, apart, and holding exactly the grid rows where a cell changed.
+    std::vector<bool> inRun(static_cast<std::size_t>(depth), false);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const StageTerrainChange& run = runs[i];
+      ASSERT_LE(0, run.first);
+      ASSERT_LE(run.first, run.last);
+      ASSERT_LT(run.last, depth);
+      if (i > 0) {
+        ASSERT_LT(runs[i - 1].last + 1, run.first);
+      }
+      for (int j = run.first; j <= run.last; ++j) {
+        inRun[static_cast<std::size_t>(j)] = true;
+        const auto have = want[TerrainKindHeight][static_cast<std::size_t>(j)];
+        const auto had = before[TerrainKindHeight][static_cast<std::size_t>(j)];
+        for (std::size_t k = 0; k < have.size(); ++k)
+          if (have[k] != had[k]) {
+            EXPECT_TRUE(run.low <= have[k] && have[k] <= run.high) << "grid row " << j;
+          }
+      }
+    }
+    for (int j = 0; j < depth; ++j) {
+      bool changed = false;
+      for (int kind = 0; kind < TerrainKinds; ++kind)
+        changed = changed || !std::ranges::equal(want[static_cast<std::size_t>(kind)][static_cast<std::size_t>(j)],
+                                                 before[static_cast<std::size_t>(kind)][static_cast<std::size_t>(j)]);
+      EXPECT_EQ(inRun[static_cast<std::size_t>(j)], changed) << "grid row " << j;
     }
   }
 }

@@ -104,6 +104,57 @@ TerrainScript drawn(int columns, int depth, int n, int largest, std::uint32_t se
   return s;
 }
 
+// Rows that each begin a band of grid rows of their own and show in every band they lie
+// in, so that no band is written by its latest row alone: `n` rows at offsets o spread
+// over the first half of a side x side grid, on the main grid or on one air object over
+// it (`air`) nearly as large (a 64th of the side less, leaving a stage's own air objects
+// their cells); row k writes heights alone when k % 64 is 0, heights and slopes when it
+// is 32, all three kinds otherwise.
+//  - nested squares: row k covers columns and grid rows o..side-1-o;
+//  - a staircase: row k covers columns and grid rows o..o+side/2-1, each row one step on;
+//  - a comb of teeth a column wide, column 2o, over grid rows o..side-1-o;
+//  - stripes over squares: the first eighth of the rows nested squares, the others each
+//    one grid row of its own (spread down the grid) over columns o..side-1-o, so that
+//    each stripe gives its cells back to a square many rows before it.
+// With `turns` the rows come in pairs over the same cells, one acting at count 0 and the
+// other at count 1 with other values, so every frame rewrites what the last one wrote.
+enum class Nesting { kSquares, kStaircase, kComb, kStripes };
+
+TerrainScript eachABand(int side, int n, Nesting shape, bool air, bool turns) {
+  TerrainScript s = gridOf(side, side);
+  if (air) {
+    side -= side / 64;
+    s.air.push_back({0, 0, 40, side, side});
+  }
+  const int half = std::max(side / 2, 1);
+  for (int k = 0; k < n; ++k) {
+    const int step = turns ? k / 2 : k, steps = turns ? std::max(n / 2, 1) : n;
+    const int o = static_cast<int>(static_cast<long long>(step) * half / steps);
+    TerrainRow r{turns ? kTwoFrames : kEveryFrame,     turns ? k % 2 : 0, o, o, side - 1 - o, side - 1 - o,
+                 1 + (k + (turns ? k % 2 : 0) * 3) % 7};
+    if (shape == Nesting::kStaircase) r.col2 = r.row2 = std::min(o + half - 1, side - 1);
+    if (shape == Nesting::kComb) r.col1 = r.col2 = std::min(2 * o, side - 1);
+    if (shape == Nesting::kStripes) {
+      // Squares first (their offsets spread over half the side), then the stripes.
+      const int squares = std::max(steps / 8, 1);
+      if (step < squares) {
+        r.col1 = r.row1 = static_cast<int>(static_cast<long long>(step) * half / squares);
+        r.col2 = r.row2 = side - 1 - r.col1;
+      } else {
+        const int stripe = step - squares, stripes = std::max(steps - squares, 1);
+        r.row1 = r.row2 = static_cast<int>(static_cast<long long>(stripe) * side / stripes);
+        r.col1 = static_cast<int>(static_cast<long long>(stripe) * half / stripes);
+        r.col2 = side - 1 - r.col1;
+      }
+    }
+    if (k % 64 != 0) r.slope = (k + 5 * (k % 2)) % 19;
+    if (k % 64 != 0 && k % 64 != 32) r.floor = (k + 3 * (k % 2)) % 8;
+    if (air) r.target = 0;
+    s.rows.push_back(r);
+  }
+  return s;
+}
+
 // Air objects over the grid nearly as many cells as a stage's budget of air cells allows
 // at this size (16 squares of 15/64 of the side, leaving room for a stage's own), each
 // overlapping its neighbours by a quarter, their undersides two levels apart (so which
@@ -208,6 +259,24 @@ std::vector<Script> Scripts(const Scale& scale) {
   add(grid + ", " + rows + " rectangles of mixed kinds", "drawn", drawn(side, side, n, side, scale.seed));
   add(grid + ", " + rows + " small rectangles of mixed kinds", "drawn", drawn(side, side, n, 8, scale.seed + 1));
   add(wideGrid + ", " + rows + " rectangles of mixed kinds", "drawn", drawn(wide, shallow, n, wide, scale.seed + 2));
+
+  // Rows that each begin a band, of mixed kinds, on the main grid and on one air object.
+  const struct {
+    const char* name;
+    Nesting shape;
+  } nestings[] = {{"nested squares", Nesting::kSquares},
+                  {"a staircase", Nesting::kStaircase},
+                  {"a comb", Nesting::kComb},
+                  {"stripes over squares", Nesting::kStripes}};
+  for (const auto& nesting : nestings)
+    for (const bool air : {false, true}) {
+      const std::string airSide = std::to_string(side - side / 64);
+      const std::string where = air ? " on an air object of " + airSide + " x " + airSide : "";
+      add(grid + ", " + rows + " rows in " + nesting.name + " of mixed kinds" + where, "each a band",
+          eachABand(side, n, nesting.shape, air, false));
+      add(grid + ", " + rows + " rows in " + nesting.name + " of mixed kinds by turns" + where, "each a band",
+          eachABand(side, n, nesting.shape, air, true));
+    }
 
   // Air objects, and rows past the grids.
   add(grid + ", " + rows + " rows on 16 air objects of " + std::to_string(std::max(side * 15 / 64, 2)) + " x " +
