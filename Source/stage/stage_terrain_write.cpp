@@ -40,11 +40,18 @@ void StageTerrainWriter::Lane::Changed(std::int32_t s1, std::int32_t s2) {
   from = std::min(from, s1), to = std::max(to, s2);
 }
 
-std::pair<std::int32_t, std::int32_t> StageTerrainWriter::Lane::Stretches(const StageTerrainRow& row) const {
+StageTerrainWriter::Lane::Place StageTerrainWriter::Lane::PlaceOf(const StageTerrainRow& row, std::int32_t r) {
   const auto at = [&](std::int32_t col) {
     return static_cast<std::int32_t>(std::lower_bound(bounds.begin(), bounds.end(), col) - bounds.begin());
   };
-  return {at(row.col1), at(row.col2 + 1)};
+  const auto word = static_cast<std::size_t>(r / 64);
+  return {at(row.col1),
+          at(row.col2 + 1),
+          word,
+          cover.data() + word * latest.size(),
+          std::uint64_t{1} << (r % 64),
+          filled.data() + word / 64 * latest.size(),
+          std::uint64_t{1} << (word % 64)};
 }
 
 // The stretches of the kind's rows; no row covers any yet.
@@ -76,13 +83,8 @@ void StageTerrainWriter::Begin(Lane& lane, int kind) {
 
 // Row r covers its stretches; where it is later than their latest row it becomes it.
 void StageTerrainWriter::Join(Lane& lane, std::int32_t r) {
-  const auto [s1, s2] = lane.Stretches(rows_[static_cast<std::size_t>(r)]);
-  const std::size_t stretches = lane.latest.size();
-  const auto word = static_cast<std::size_t>(r / 64);
-  std::uint64_t* cover = lane.cover.data() + word * stretches;
-  std::uint64_t* filled = lane.filled.data() + word / 64 * stretches;
+  const auto [s1, s2, word, cover, bit, filled, wordBit] = lane.PlaceOf(rows_[static_cast<std::size_t>(r)], r);
   std::int32_t* latest = lane.latest.data();
-  const std::uint64_t bit = std::uint64_t{1} << (r % 64), wordBit = std::uint64_t{1} << (word % 64);
   std::int32_t uncovered = 0;
   for (std::int32_t s = s1; s < s2; ++s) cover[s] |= bit;
   for (std::int32_t s = s1; s < s2; ++s) filled[s] |= wordBit;
@@ -101,13 +103,9 @@ void StageTerrainWriter::Join(Lane& lane, std::int32_t r) {
 // Row r covers its stretches no more; where it was their latest row, the latest of the
 // others over them (all earlier than r) takes its place.
 void StageTerrainWriter::Leave(Lane& lane, std::int32_t r) {
-  const auto [s1, s2] = lane.Stretches(rows_[static_cast<std::size_t>(r)]);
+  const auto [s1, s2, word, top, bit, filled, wordBit] = lane.PlaceOf(rows_[static_cast<std::size_t>(r)], r);
   const std::size_t stretches = lane.latest.size();
-  const auto word = static_cast<std::size_t>(r / 64);
-  std::uint64_t* top = lane.cover.data() + word * stretches;
-  std::uint64_t* filled = lane.filled.data() + word / 64 * stretches;
   std::int32_t* latest = lane.latest.data();
-  const std::uint64_t bit = std::uint64_t{1} << (r % 64), wordBit = std::uint64_t{1} << (word % 64);
   const auto highest = [](std::size_t w, std::uint64_t bits) {
     return static_cast<std::int32_t>(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
   };

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "stage/stage_grid.h"
@@ -72,8 +71,17 @@ class StageTerrainWriter {
     std::int32_t from = 0, to = 0;
     std::int32_t covered = 0;         // stretches some row covers
     std::int16_t low = 0, high = -1;  // the values painted so far lie within
-    // The stretches of a row's columns, from .first to .second - 1.
-    std::pair<std::int32_t, std::int32_t> Stretches(const StageTerrainRow& row) const;
+    // Where row r lies: its stretches s1..s2 - 1; its bit in `cover` and its word's bit in
+    // `filled`, with the places of stretch 0 in each.
+    struct Place {
+      std::int32_t s1, s2;
+      std::size_t word;
+      std::uint64_t* cover;
+      std::uint64_t bit;
+      std::uint64_t* filled;
+      std::uint64_t wordBit;
+    };
+    Place PlaceOf(const StageTerrainRow& row, std::int32_t r);
     // Stretches s1..s2 - 1 may have changed their latest row.
     void Changed(std::int32_t s1, std::int32_t s2);
   };
