@@ -20,17 +20,17 @@ using RoutePlatform = TerrainTest;
 
 // Footprints {col, row, width, depth, base}; a fighter is 20 high, so a base of 30 (60 in
 // world units) leaves it room underneath and a base of 45 is still linked to one of 30.
-constexpr Footprint kSquare{8, 2, 5, 5, 30};  // columns 8-12, rows 2-6
-constexpr Footprint kHigh{8, 2, 5, 5, 40};    // the same, too high to jump onto from the ground
-constexpr Footprint kWide{6, 2, 9, 5, 30};    // columns 6-14, rows 2-6
-constexpr Footprint kLow{3, 2, 3, 5, 30};     // columns 3-5, one empty column left of kUpper
-constexpr Footprint kUpper{7, 2, 5, 5, 45};   // columns 7-11, 15 levels over kLow
-constexpr Footprint kApart{8, 2, 3, 5, 30};   // columns 8-10, two empty columns right of kLow
-constexpr Footprint kShort{6, 2, 4, 4, 30};   // columns 6-9, rows 2-5
-constexpr Footprint kRightOfShort{11, 2, 3, 4, 30};
-constexpr Footprint kRightOfShortHigh{11, 2, 3, 4, 60};  // not linked to kShort
-constexpr Footprint kLeftOfNarrow{1, 2, 3, 4, 30};
-constexpr Footprint kNarrow{5, 2, 4, 4, 30};  // columns 5-8, one empty column right of kLeftOfNarrow
+constexpr Footprint kSquare{8, 2, 5, 5, 30};             // columns 8-12, rows 2-6
+constexpr Footprint kHigh{8, 2, 5, 5, 40};               // the same, too high to jump onto from the ground
+constexpr Footprint kWide{6, 2, 9, 5, 30};               // columns 6-14, rows 2-6
+constexpr Footprint kLow{3, 2, 3, 5, 30};                // columns 3-5, one empty column left of kUpper
+constexpr Footprint kUpper{7, 2, 5, 5, 45};              // columns 7-11, 15 levels over kLow
+constexpr Footprint kApart{8, 2, 3, 5, 30};              // columns 8-10, two empty columns right of kLow
+constexpr Footprint kShort{6, 2, 4, 4, 30};              // columns 6-9, rows 2-5
+constexpr Footprint kRightOfShort{11, 4, 3, 2, 30};      // one empty column right of kShort's last two rows
+constexpr Footprint kRightOfShortHigh{11, 2, 3, 4, 60};  // beside all of kShort, not linked to it
+constexpr Footprint kLeftOfNarrow{1, 1, 3, 4, 30};       // columns 1-3, rows 1-4
+constexpr Footprint kNarrow{5, 2, 4, 4, 30};             // columns 5-8, rows 2-5, one empty column right of it
 
 struct Raised {
   int col, row, height;  // height units
@@ -185,20 +185,21 @@ const Case kCases[] = {
     // top is within a jump of the ground.
     {"down from the lower level", {kLow, kUpper}, {}, {4, 4, 60}, {10, 4, 0, 10}, {true, {11, 4}, {13, 4}, {13, 3}, 0}},
     {"up by the lower level", {kLow, kUpper}, {}, {4, 4, 0}, {10, 4, 90, 10}, {true, {3, 2}, {1, 2}, {1, 3}, 0}},
-    // An exit beside another member of the group (columns widened by one on either side)
-    // sends the walk round from it; beside a platform outside the group it is taken.
+    // An exit beside another member of the group (columns widened by one on either side,
+    // rows as they are; here its first or last row) sends the walk round from it to the
+    // next cell beside no member; beside a platform outside the group the exit is taken.
     {"exit left of a member",
      {kShort, kRightOfShort},
      {},
      {7, 3, 60},
      {9, 4, 0, 10},
-     {true, {9, 2}, {9, 1}, {8, 1}, 0}},
+     {true, {9, 3}, {11, 3}, {11, 2}, 0}},
     {"exit right of a member",
      {kLeftOfNarrow, kNarrow},
      {},
      {6, 3, 60},
      {5, 4, 0, 10},
-     {true, {5, 5}, {5, 6}, {6, 6}, 0}},
+     {true, {5, 5}, {3, 5}, {6, 6}, 0}},
     {"exit beside a platform outside the group",
      {kShort, kRightOfShortHigh},
      {},
