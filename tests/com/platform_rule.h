@@ -36,6 +36,22 @@ inline bool Linked(const Stage& st, int j, int c, double boxHeight) {
   return rows && cols && level;
 }
 
+// The group of s: every platform linked to it through others, found breadth first by
+// testing every pair.
+inline std::vector<bool> Group(const Stage& st, int s, double boxHeight) {
+  const std::size_t n = st.airObjectCol.size();
+  std::vector<bool> in(n, false);
+  std::vector<int> queue{s};
+  in[static_cast<std::size_t>(s)] = true;
+  for (std::size_t head = 0; head < queue.size(); ++head)
+    for (std::size_t j = 0; j < n; ++j)
+      if (!in[j] && Linked(st, static_cast<int>(j), queue[head], boxHeight)) {
+        in[j] = true;
+        queue.push_back(static_cast<int>(j));
+      }
+  return in;
+}
+
 // The last platform of `group` other than f whose columns widened by one and whose rows
 // hold (col, row); a platform without columns is beside no cell. With the jump filter only
 // one whose top there (at the column nearest the cell) lies below `bar` (world z) counts.

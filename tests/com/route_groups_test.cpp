@@ -14,21 +14,6 @@ namespace {
 using namespace ComRoute;
 using RouteGroups = TerrainTest;
 
-// The group of s by testing every pair, breadth first.
-std::vector<bool> groupByEveryPair(const Stage& st, int s, double boxHeight) {
-  const std::size_t n = st.airObjectCol.size();
-  std::vector<bool> in(n, false);
-  std::vector<int> queue{s};
-  in[static_cast<std::size_t>(s)] = true;
-  for (std::size_t head = 0; head < queue.size(); ++head)
-    for (std::size_t j = 0; j < n; ++j)
-      if (!in[j] && PlatformRule::Linked(st, static_cast<int>(j), queue[head], boxHeight)) {
-        in[j] = true;
-        queue.push_back(static_cast<int>(j));
-      }
-  return in;
-}
-
 TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
   ASSERT_TRUE(Use("flat"));
   Place(2, 2, 0);
@@ -75,7 +60,7 @@ TEST_F(RouteGroups, NearbySearchesAnswerAsTheWalksOverEveryPlatform) {
       // Bodies of two heights: a group found for one is not the other's.
       S().boxHeight = static_cast<short>(draw(2) == 0 ? 20 : 10);
       SearchGroup(*com, s);
-      const std::vector<bool> group = groupByEveryPair(st, s, S().boxHeight);
+      const std::vector<bool> group = PlatformRule::Group(st, s, S().boxHeight);
       ASSERT_EQ(com->visitedPlatforms, group) << k.count << " objects, from " << s;
       EXPECT_TRUE(com->platformQueue.empty());
       for (int probe = 0; probe < 60; ++probe) {

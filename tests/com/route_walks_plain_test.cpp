@@ -1,7 +1,8 @@
 // The perimeter walk and the edge walk, which pass at once the cells of a side that fare
 // alike, against the walks written out here from their rule, a cell at a time, over the
-// stage's fields and its terrain queries alone: crowds of platforms long and short, flat,
-// uneven and sloped, over uneven ground, give the same exits, candidates and queues, and
+// stage's fields and its terrain queries alone, round the group the link rule gives:
+// crowds of platforms long and short, flat, uneven and sloped, over uneven ground, with
+// targets on top of them and under them, give the same exits, candidates and queues, and
 // leave the same edge results behind.
 #include <algorithm>
 #include <cstdint>
@@ -133,6 +134,10 @@ class RuleWalks {
   }
 
   WalkLeftovers left;
+  // Exit cells tested with the target under the platform, and of those the ones the
+  // fighter just fits under (a base exactly its body height over the exit) that the
+  // step would leave usable.
+  int targetUnder = 0, justFits = 0;
 
  private:
   // The direction a side of the perimeter walk and a state of the edge walk move along,
@@ -185,7 +190,12 @@ class RuleWalks {
     const double x = t.x + (c.col - t.refCol) * 16.0, y = t.y + (c.row - t.row) * 4.0;
     const auto [exit, edge] = meet(c, kTowardPlatform[side], x, y, t.z, t.boxHeight, t.halfWidth);
     const bool targetOnTop = 2.0 * p.base <= t.z + 2.0 * t.boxHeight;
-    return (targetOnTop || 2.0 * p.base >= 2.0 * s_.boxHeight + exit) && edge - exit <= stepLimit;
+    const bool fits = 2.0 * p.base >= 2.0 * s_.boxHeight + exit, climbs = edge - exit <= stepLimit;
+    if (!targetOnTop) {
+      ++targetUnder;
+      if (climbs && 2.0 * p.base == 2.0 * s_.boxHeight + exit) ++justFits;
+    }
+    return (targetOnTop || fits) && climbs;
   }
 
   // An edge cell in a state: its ceiling, its marked neighbour in the state's direction,
@@ -228,9 +238,10 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
       {40, 200, 3, true, false},  // uneven and sloped tops
       {120, 30, 3, true, true},   // a crowd of every kind
       {16, 6, 3, false, false},   // a few small platforms on three levels over level ground
+      {40, 4, 3, false, false},   // more of them, smaller: exits on the grid, beside each other
   };
   constexpr double kStepLimits[] = {-2.0, 0.0, 40.0};
-  int walks = 0, found = 0, perimeterWalks = 0, perimeterExits = 0;
+  int walks = 0, found = 0, perimeterWalks = 0, perimeterExits = 0, targetUnder = 0, justFits = 0;
   for (const Crowd& k : crowds) {
     {
       // The index is made afresh when the edit ends.
@@ -286,7 +297,12 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
         const int col = std::clamp(c0 + draw(w), 0, st.mapWidth - 1),
                   row = std::clamp(r0 + draw(d), 0, st.mapDepth - 1);
         Place(col, row, onTop ? 2.0 * (p.base + 8) : 0.0);
+        // On top of a platform above the lowest level, a fighter as high as its base: it
+        // just fits under it over level ground.
+        if (onTop && p.base >= 10) S().boxHeight = static_cast<short>(p.base);
         SearchGroup(*com, f);
+        const std::vector<bool> group = PlatformRule::Group(st, f, S().boxHeight);
+        ASSERT_EQ(com->visitedPlatforms, group) << "group of " << f;
         for (const bool jumpFilter : {true, false}) {
           // A step limit that no level cell passes (the walk goes round every platform of
           // the queue), one that a level cell just passes, or a jump's.
@@ -298,7 +314,7 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
                            state == kFar    ? r0
                            : state == kNear ? r0 + d - 1
                                             : r0 + draw(d)};
-          RuleWalks rule(st, S(), com->visitedPlatforms, f, leftoversOf(*com));
+          RuleWalks rule(st, S(), group, f, leftoversOf(*com));
           const EdgeWalkResult want = rule.Edge(f, start, state, stepLimit, jumpFilter);
           ResetQueue(*com, f);
           const EdgeWalkResult got = EdgeWalk(*com, f, start, state, stepLimit, jumpFilter);
@@ -311,7 +327,11 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
               << "edge walk of " << f << " from " << start.col << "," << start.row << " state " << state;
           ASSERT_TRUE(leftoversOf(*com) == rule.left) << "edge walk of " << f;
         }
-        // The perimeter walk toward a target on the ground or on a platform.
+        // The perimeter walk toward a target on the ground or on a platform. On the ground
+        // 8 or 20 high: the first is under every platform above the lowest level, the
+        // second only under the highest level's but its lowest (a base of 20 is level with
+        // its head: on top). Over the platform 60 high.
+        const double targetHeight = !onTop ? 60.0 : f % 3 == 0 ? 20.0 : 8.0;
         const double exitLimit = kStepLimits[draw(3)];
         const int side = draw(4);
         const Cell cell{side == kLeft    ? c0 - 1
@@ -320,10 +340,10 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
                         side == kFar    ? r0 - 1
                         : side == kNear ? r0 + d
                                         : r0 + draw(d)};
-        const RouteTarget t{X(col), Y(row), onTop ? 0.0 : 2.0 * (p.base + 8), 8, 60, col, row};
+        const RouteTarget t{X(col), Y(row), onTop ? 0.0 : 2.0 * (p.base + 8), 8, targetHeight, col, row};
         int wantF = f, gotF = f, wantSide = side, gotSide = side;
         Cell wantCell = cell, gotCell = cell;
-        RuleWalks rule(st, S(), com->visitedPlatforms, f, leftoversOf(*com));
+        RuleWalks rule(st, S(), group, f, leftoversOf(*com));
         const bool wantExit = rule.Perimeter(wantF, wantCell, wantSide, t, exitLimit);
         ResetQueue(*com, f);
         const bool gotExit = PerimeterWalk(*com, gotF, gotCell, gotSide, t, exitLimit);
@@ -333,6 +353,8 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
         ASSERT_TRUE(leftoversOf(*com) == rule.left) << "perimeter walk of " << f;
         perimeterExits += wantExit ? 1 : 0;
         ++perimeterWalks;
+        targetUnder += rule.targetUnder;
+        justFits += rule.justFits;
       }
     }
   }
@@ -341,6 +363,9 @@ TEST_F(RouteWalksPlain, WalksThatPassAlikeCellsAtOnceAnswerAsTheCellByCellWalks)
   EXPECT_LT(found, walks - walks / 10);
   EXPECT_GT(perimeterExits, perimeterWalks / 10);
   EXPECT_LT(perimeterExits, perimeterWalks - perimeterWalks / 10);
+  // Exits were tested for targets under a platform, some of which the fighter just fits.
+  EXPECT_GT(targetUnder, 0);
+  EXPECT_GT(justFits, 0);
 }
 
 }  // namespace

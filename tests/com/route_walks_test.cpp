@@ -11,20 +11,36 @@ using RouteLinks = TerrainTest;
 using RouteWalks = TerrainTest;
 
 TEST_F(RouteLinks, OneEmptyColumnLinksTwoDoNotAndABodyHeightApartNeverDoes) {
-  ASSERT_TRUE(Use("links"));
-  Place(1, 1, 0);  // boxHeight 20
-  const Stage& st = *grid;
+  ASSERT_TRUE(Use("flat"));
+  Place(1, 1, 0);  // boxHeight 20: bases link while they are less than 20 apart
+  using PlatformRule::Footprint;
   struct Case {
-    int j, c;
+    Footprint a, b;  // {col, row, width, depth, base}
     bool linked;
     const char* why;
   } cases[] = {
-      {1, 0, true, "one empty column"},      {0, 1, true, "one empty column, the other way"},
-      {2, 1, false, "two empty columns"},    {3, 2, false, "bases exactly a body height apart"},
-      {4, 3, true, "bases one level apart"}, {6, 5, true, "a platform starting at column 0"},
-      {5, 0, false, "rows apart"},
+      {{2, 3, 2, 2, 10}, {5, 3, 2, 2, 10}, true, "one empty column"},
+      {{5, 3, 2, 2, 10}, {9, 3, 2, 2, 10}, false, "two empty columns"},
+      {{9, 3, 2, 2, 10}, {12, 3, 2, 2, 30}, false, "bases exactly a body height apart"},
+      {{9, 3, 2, 2, 10}, {12, 3, 2, 2, 29}, true, "bases a level less than a body height apart"},
+      {{12, 3, 2, 2, 30}, {15, 3, 2, 2, 29}, true, "bases one level apart"},
+      {{0, 7, 2, 2, 10}, {3, 7, 2, 2, 10}, true, "a platform starting at column 0"},
+      {{0, 7, 2, 2, 10}, {2, 3, 2, 2, 10}, false, "rows apart"},
+      {{2, 3, 2, 2, 10}, {2, 5, 2, 2, 10}, false, "rows touching"},
+      {{2, 3, 2, 2, 10}, {3, 4, 2, 2, 10}, true, "one row and one column shared"},
   };
-  for (const Case& k : cases) EXPECT_EQ(PlatformRule::Linked(st, k.j, k.c, S().boxHeight), k.linked) << k.why;
+  for (const Case& k : cases) {
+    // Only the two platforms on the stage: the group of either is the other too, or not.
+    SetPlatforms({k.a, k.b});
+    EXPECT_EQ(PlatformRule::Linked(*grid, 0, 1, S().boxHeight), k.linked) << k.why;
+    for (const int from : {0, 1}) {
+      SearchGroup(*com, from);
+      EXPECT_EQ(com->visitedPlatforms, (std::vector<bool>{k.linked || from == 0, k.linked || from == 1}))
+          << k.why << ", from " << from;
+    }
+  }
+  ASSERT_TRUE(Use("links"));
+  Place(1, 1, 0);
   SearchGroup(*com, 0);
   EXPECT_EQ(com->visitedPlatforms, (std::vector<bool>{true, true, false, false, false, false, false}));
   EXPECT_TRUE(com->platformQueue.empty());

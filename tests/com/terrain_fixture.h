@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "com_fixture.h"
+#include "platform_rule.h"
 #include "terrain_grid.h"
 
 class TerrainTest : public ComTest {
@@ -41,6 +43,20 @@ class TerrainTest : public ComTest {
   }
   void SetFloor(int col, int row, int f) {
     grid->EditTerrain().floors[size_t(row)][size_t(col)] = static_cast<std::int16_t>(f);
+  }
+  // The stage's air objects become flat platforms (tops of grid value 0) of these footprints.
+  void SetPlatforms(const std::vector<PlatformRule::Footprint>& list) {
+    Stage& st = *grid;
+    Stage::TerrainEdit edit = st.EditTerrain();
+    st.airObjectCol.clear(), st.airObjectRow.clear(), st.airObjectBase.clear();
+    edit.airHeights.clear(), edit.airSlopes.clear(), edit.airFloors.clear();
+    for (const PlatformRule::Footprint& p : list) {
+      st.airObjectCol.push_back(static_cast<std::int16_t>(p.col));
+      st.airObjectRow.push_back(static_cast<std::int16_t>(p.row));
+      st.airObjectBase.push_back(static_cast<std::int16_t>(p.base));
+      const Grid16 flat(static_cast<std::size_t>(p.depth), static_cast<std::size_t>(p.width));
+      edit.airHeights.push_back(flat), edit.airSlopes.push_back(flat), edit.airFloors.push_back(flat);
+    }
   }
   double X(int col) const { return TerrainGrid::CellX(*grid, col); }
   double Y(int row) const { return TerrainGrid::CellY(*grid, row); }
