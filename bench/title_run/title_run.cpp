@@ -71,9 +71,9 @@ const char* LastLine(const std::string& out) {
 
 std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name) {
   const std::string systemText = e2e::ReadFile(std::filesystem::path(VANTORILE_GAME_DIR) / "system.txt");
-  return std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
-    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
-  });
+  return std::make_unique<e2e::GameFolder>(
+      std::filesystem::path(VANTORILE_TEST_TMP_DIR) / name, systemText,
+      [](const std::string& table) { return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0; });
 }
 
 }  // namespace titlerun
