@@ -7,14 +7,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "bench_ratios.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -105,18 +104,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   // The folders and files the benchmarks make go into a temporary folder of this run's
-  // own, removed when the run ends.
-  std::string scratch = (std::filesystem::temp_directory_path() / "vantorile_bench.XXXXXX").string();
-  if (::mkdtemp(scratch.data()) == nullptr) {
-    std::perror(scratch.c_str());
-    return 2;
-  }
-  setenv("TMPDIR", scratch.c_str(), 1);
+  // own, removed when the run ends or a signal stops it.
+  const bench::RunFolder scratch("vantorile_bench");
+  if (!scratch.ok()) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
   benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
   return 0;
 }

@@ -6,7 +6,8 @@
 # "<executable>:<suite>", so that the two stay apart.
 #   vantorile_add_suites(NAME n BINARY path SUITES_DIR dir EXECUTABLES names...
 #                        WORKING_DIRECTORY dir [SUITES_PER_PROCESS n] [TIMEOUT s]
-#                        [ENVIRONMENT vars...])
+#                        [FIXTURE name] [ENVIRONMENT vars...])
+# FIXTURE names a ctest fixture every test of the executable requires.
 
 function(vantorile_read_suites file out_names out_counts)
   set(_names)
@@ -29,7 +30,8 @@ function(vantorile_test_environment test environment)
 endfunction()
 
 function(vantorile_add_suites)
-  cmake_parse_arguments(A "" "NAME;BINARY;SUITES_DIR;WORKING_DIRECTORY;TIMEOUT;SUITES_PER_PROCESS" "EXECUTABLES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;BINARY;SUITES_DIR;WORKING_DIRECTORY;TIMEOUT;SUITES_PER_PROCESS;FIXTURE"
+    "EXECUTABLES;ENVIRONMENT" ${ARGN})
   set(_own "${A_SUITES_DIR}/${A_NAME}.suites")
   if(NOT EXISTS "${_own}")
     # Not built yet: one entry that fails and says so.
@@ -58,6 +60,9 @@ function(vantorile_add_suites)
   set(_props WORKING_DIRECTORY "${A_WORKING_DIRECTORY}")
   if(A_TIMEOUT)
     list(APPEND _props TIMEOUT "${A_TIMEOUT}")
+  endif()
+  if(A_FIXTURE)
+    list(APPEND _props FIXTURES_REQUIRED "${A_FIXTURE}")
   endif()
 
   set(_batch)

@@ -41,7 +41,8 @@ endfunction()
 # SEPARATE names files compiled on their own, whose file-scope names would clash with
 # another file's in one unit; NO_UNITY compiles every file on its own.
 # Tests run from the game folder, so relative data paths resolve as in the game, with
-# the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices).
+# the headless backend (scripts/test.sh also keeps SDL and OpenAL off real devices); the
+# game folder is tidied once they are all done (tests/CMakeLists.txt).
 # The suites are listed after each link (cmake/ListTestSuites.cmake) and registered when
 # ctest reads the build folder (cmake/AddTestSuites.cmake).
 function(vantorile_test name)
@@ -99,7 +100,7 @@ function(vantorile_test name)
 include([[${_suites_dir}/executables.cmake]])
 vantorile_add_suites(NAME ${name} BINARY [[$<TARGET_FILE:${name}>]] SUITES_DIR [[${_suites_dir}]]
   EXECUTABLES \${vantorile_test_executables} WORKING_DIRECTORY [[${VANTORILE_GAME_DIR}]] ${_timeout}
-  SUITES_PER_PROCESS ${_per}
+  SUITES_PER_PROCESS ${_per} FIXTURE vantorile_game_folder
   ENVIRONMENT VANTORILE_BACKEND=headless)
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})

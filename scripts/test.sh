@@ -18,15 +18,24 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The tests get a temporary folder of their own, and a run fails when they leave anything
-# in it: what a test writes outside the build folder it removes.
+# in it, or in the build's test folder and game folder beyond what the build put there:
+# what a test writes it removes.
 tests_tmp="$(mktemp -d "${TMPDIR:-/tmp}/vantorile-tests.XXXXXX")"
 trap 'rm -rf "$tests_tmp"' EXIT
+build_folders() { find build/test/test-tmp build/test/game -mindepth 1 | LC_ALL=C sort; }
+built="$(build_folders)"
 run_tests() {
   env TMPDIR="$tests_tmp" "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
   left="$(find "$tests_tmp" -mindepth 1 -maxdepth 1)"
   if [ -n "$left" ]; then
     echo "The tests left these in their temporary folder:" >&2
+    printf '%s\n' "$left" | sed 's/^/  /' >&2
+    exit 1
+  fi
+  left="$(LC_ALL=C comm -13 <(printf '%s\n' "$built") <(build_folders))"
+  if [ -n "$left" ]; then
+    echo "The tests left these in the build folder:" >&2
     printf '%s\n' "$left" | sed 's/^/  /' >&2
     exit 1
   fi

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "run_folder.h"
 #include "soak/soak_match.h"
 #include "support/body_harness.h"
 
@@ -198,7 +199,7 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
   std::fflush(stdout);
   while (next < o.matches || !running.empty()) {
     while (next < o.matches && static_cast<int>(running.size()) < o.jobs) {
-      const pid_t child = fork();
+      const pid_t child = bench::ForkChild();
       if (child == 0) {
         const soak::MatchResult r = soak::PlayMatch(h, stage, o.firstSeed + static_cast<std::uint32_t>(next), o.limit);
         Slot& slot = slots[next];
@@ -220,7 +221,7 @@ int soakStage(harness::BodyHarness& h, const soak::SoakStage& stage, const Optio
       running[child] = next++;
     }
     int status = 0;
-    const pid_t done = waitpid(-1, &status, 0);
+    const pid_t done = bench::WaitChild(-1, &status);
     if (done < 0) break;
     const auto it = running.find(done);
     if (it == running.end()) continue;
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
   }
   harness::BodyHarness h;
   if (o.replay) return replay(h, o);
+  // A signal that stops the soak ends the matches under way first.
+  bench::EndChildrenOnSignals();
   std::vector<soak::SoakStage> stages;
   if (!chooseStages(h, o.stages, stages)) return 2;
   const double start = wallSeconds();

@@ -280,7 +280,8 @@ int HostileStages(const char* self, int runs, const std::string& only) {
     const double began = NowMs(CLOCK_MONOTONIC);
     // A fresh game folder whose Stages and Sounds are folders of their own, the case
     // written into it; it goes with all it holds once the case is timed.
-    const fs::path dir = FreshGameFolder("hostile_stage_" + std::to_string(k))->dir();
+    const std::unique_ptr<e2e::GameFolder> folder = FreshGameFolder("hostile_stage_" + std::to_string(k));
+    const fs::path dir = folder->dir();
     HostileStage::OwnFolder(dir, game, "Stages");
     HostileStage::OwnFolder(dir, game, "Sounds");
     c.write(dir, shipped);
@@ -319,7 +320,6 @@ int HostileStages(const char* self, int runs, const std::string& only) {
       std::fflush(stdout);
       if (f.cutShort) break;  // a miss beyond doubt; the next runs would take as long
     }
-    fs::remove_all(dir);
     std::printf("  (%s: %.0f s)\n", c.name.c_str(), (NowMs(CLOCK_MONOTONIC) - began) / 1000.0);
   }
   const double reference = figures[0].frameMs;

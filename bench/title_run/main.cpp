@@ -26,8 +26,6 @@
 //                                        whose name holds NAME, if given
 // Medians are printed; time on an idle machine.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -46,13 +44,12 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/timing.h"
+#include "run_folder.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
 #include "screens/save/save_file.h"
 #include "support/stage_bloat.h"
 #include "title_run/title_run.h"
-
-extern char** environ;
 
 namespace {
 
@@ -159,13 +156,13 @@ int startup(const char* self, int runs) {
     char* argv[] = {const_cast<char*>(self), const_cast<char*>("first-frame"), const_cast<char*>(fd.c_str()), nullptr};
     const double start = titlerun::NowMs(CLOCK_MONOTONIC);
     pid_t child = 0;
-    if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 1;
+    if (bench::SpawnChild(&child, self, nullptr, argv) != 0) return 1;
     close(fds[1]);
     char byte = 0;
     const bool got = read(fds[0], &byte, 1) == 1;
     const double took = titlerun::NowMs(CLOCK_MONOTONIC) - start;
     close(fds[0]);
-    waitpid(child, nullptr, 0);
+    bench::WaitChild(child, nullptr);
     if (!got) {
       std::fprintf(stderr, "run %d: no frame\n", r);
       return 1;
@@ -427,17 +424,22 @@ int main(int argc, char** argv) {
     std::perror(VANTORILE_GAME_DIR);
     return 1;
   }
+  // The runs of one figure each, in a process the modes below start.
+  if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
+  if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
+  if (mode == "hostile-stage-run") return argc > 2 ? titlerun::HostileStageRun(argv[2]) : 1;
+  if (mode == "catalogue-run") return argc > 2 ? titlerun::CatalogueRun(argv[2]) : 1;
+  // The game folders the modes make go into a temporary folder of the run's own, removed
+  // when the run ends or a signal stops it; the processes the run started end first.
+  const bench::RunFolder scratch("vantorile_title_run");
+  if (!scratch.ok()) return 1;
   if (mode == "startup") return startup("/proc/self/exe", n > 0 ? n : 15);
   if (mode == "cpu") return cpuUse(n > 0 ? n : 20);
   if (mode == "match-drawn" || mode == "match-tick")
     return match("/proc/self/exe", mode == "match-tick", n > 0 ? n : 5);
-  if (mode == "match-run") return matchRun(argc > 2 && std::string(argv[2]) == "tick");
   if (mode == "slot-list") return slotList("/proc/self/exe", n > 0 ? n : 5);
-  if (mode == "slot-list-run") return argc > 2 ? slotListRun(argv[2]) : 1;
   if (mode == "hostile-stages")
     return titlerun::HostileStages("/proc/self/exe", n > 0 ? n : 3, argc > 3 ? argv[3] : "");
-  if (mode == "hostile-stage-run") return argc > 2 ? titlerun::HostileStageRun(argv[2]) : 1;
-  if (mode == "catalogue-run") return argc > 2 ? titlerun::CatalogueRun(argv[2]) : 1;
   if (mode == "memory") {
     memory(n > 0 ? n : 30);
     reportMemory();

@@ -2,7 +2,6 @@
 #include "title_run/title_run.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,8 +13,7 @@
 #include "WinMain.h"
 #include "e2e/e2e_harness.h"
 #include "platform/timing.h"
-
-extern char** environ;
+#include "run_folder.h"
 
 namespace titlerun {
 
@@ -51,7 +49,7 @@ bool ChildOutput(const char* self, std::vector<const char*> args, std::string& o
   for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
   argv.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+  const int spawned = bench::SpawnChild(&child, self, &actions, argv.data());
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   char buffer[256];
@@ -59,7 +57,7 @@ bool ChildOutput(const char* self, std::vector<const char*> args, std::string& o
   close(fds[0]);
   if (spawned != 0) return false;
   int waited = 0;
-  waitpid(child, &waited, 0);
+  bench::WaitChild(child, &waited);
   if (status) *status = waited;
   return true;
 }
@@ -71,9 +69,9 @@ const char* LastLine(const std::string& out) {
 
 std::unique_ptr<e2e::GameFolder> FreshGameFolder(const std::string& name) {
   const std::string systemText = e2e::ReadFile(std::filesystem::path(VANTORILE_GAME_DIR) / "system.txt");
-  return std::make_unique<e2e::GameFolder>(name, systemText, [](const std::string& table) {
-    return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0;
-  });
+  return std::make_unique<e2e::GameFolder>(
+      std::filesystem::temp_directory_path() / name, systemText,
+      [](const std::string& table) { return table.rfind("Save", 0) != 0 && table.rfind("TotalSave", 0) != 0; });
 }
 
 }  // namespace titlerun

@@ -13,6 +13,7 @@
 #include "platform/dsound.h"
 #include "platform/headless/script.h"
 #include "screen/screen_stage.h"
+#include "support/test_scratch.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ class CrossingTest : public HarnessTest {
     g_effectSounds[SoundJump] = new EffectSound(g_effectSoundFiles[SoundJump]);
     // The stage is read from a folder of its own; the screen's pictures are already loaded.
     const fs::path game = fs::current_path();
-    const fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "bodies" / "strip";
+    const fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "bodies_strip";
+    testscratch::RemoveWhenTestEnds(dir);
     WriteStrip(dir);
     fs::current_path(dir);
     loaded_ = h->LoadStage(7, 0, true, "");

@@ -1,5 +1,5 @@
-// A headless stage in play for the whole-frame tests, with the pictures they write kept
-// under the test folder of the build.
+// A headless stage in play for the whole-frame tests; the pictures they write go into the
+// test folder of the build until the test ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,18 +12,20 @@
 #include "chara/status.h"
 #include "stage/stage.h"
 #include "support/body_harness.h"
+#include "support/test_scratch.h"
 
 class HarnessTest : public ::testing::Test {
  protected:
   void SetUp() override { h = new harness::BodyHarness(); }
   void TearDown() override { delete h; }
 
-  // Writes the back buffer as <test tmp>/bodies/<name>.png and checks it was written.
+  // Writes the back buffer as <test tmp>/bodies_<name>.png, removed when the test ends, and
+  // checks it was written.
   void Snapshot(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "bodies";
-    fs::create_directories(dir);
-    EXPECT_TRUE(h->WritePng((dir / (name + ".png")).string()));
+    const fs::path path = fs::path(VANTORILE_TEST_TMP_DIR) / ("bodies_" + name + ".png");
+    testscratch::RemoveWhenTestEnds(path);
+    EXPECT_TRUE(h->WritePng(path.string()));
   }
 
   // Whether any pixel of the rectangle has the colour 0x00RRGGBB.

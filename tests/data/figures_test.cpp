@@ -10,6 +10,7 @@
 
 #include "data/data_files.h"
 #include "platform/files.h"
+#include "support/test_scratch.h"
 
 namespace {
 
@@ -103,9 +104,10 @@ TEST(Figures, TablesNameFaceRowsTheSheetsHold) {
 }
 
 TEST(Figures, ASecondRunWritesTheSameBytes) {
-  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "figures" / "second_run";
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "figures_second_run";
   fs::remove_all(dir);
   fs::create_directories(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   std::string command = std::string("\"") + VANTORILE_GEN_GRAPHICS + "\" --necks \"" + (dir / "necks.txt").string() +
                         "\" \"" + dir.string() + "\" \"" + VANTORILE_GLYPH_FONT + "\" \"" + VANTORILE_LOGO_FONT + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

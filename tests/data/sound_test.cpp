@@ -13,6 +13,7 @@
 
 #include "data/data_files.h"
 #include "platform/files.h"
+#include "support/test_scratch.h"
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -116,9 +117,11 @@ void ExpectSameFiles(const fs::path& a, const fs::path& b) {
   EXPECT_GT(files, 0);
 }
 
+// A fresh folder with the given subfolders, removed when the test ends.
 fs::path FreshFolder(const std::string& name, std::initializer_list<const char*> subs) {
-  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "data" / name;
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / ("data_" + name);
   fs::remove_all(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   for (const char* s : subs) fs::create_directories(dir / s);
   return dir;
 }

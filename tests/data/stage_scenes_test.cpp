@@ -21,6 +21,7 @@
 #include "platform/gdi_objects.h"
 #include "screen/screen_stage.h"
 #include "stage/stage.h"
+#include "support/test_scratch.h"
 #include "text/chara_graphic.h"
 #include "text/string_chara.h"
 
@@ -251,9 +252,10 @@ TEST(DataStageScenes, ThePanelsStandOutFromEveryBackground) {
 // The stage generator run again into a folder of its own writes the stages of the built set,
 // byte for byte.
 TEST(DataStageScenes, ASecondRunWritesTheSameBytes) {
-  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "stage_scenes" / "second_run";
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "stage_scenes_second_run";
   fs::remove_all(dir);
   fs::create_directories(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   std::string command = std::string("\"") + VANTORILE_GEN_STAGES + "\" \"" + dir.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int compared = 0;

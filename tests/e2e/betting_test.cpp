@@ -167,7 +167,7 @@ bool recordsEmpty(const CScreenStage* s) {
 }  // namespace
 
 TEST(BettingRun, OneQuinellaIsBoughtWatchedAndPaidThenTheStoryComesBack) {
-  e2e::GameFolder folder("e2e_betting", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_betting", e2e::SystemText(1, 0));
   hl::reset();
   BetRun run;
   bool opened = false;

@@ -42,7 +42,7 @@ struct Seen {
 }  // namespace
 
 TEST(ComFight, TwoComputerTeamsFightUntilOneIsBeaten) {
-  e2e::GameFolder folder("e2e_com_fight", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_com_fight", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   std::map<const Chara*, short> life;

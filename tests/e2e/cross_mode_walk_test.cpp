@@ -51,7 +51,7 @@ struct Step {
 }  // namespace
 
 TEST(CrossModeWalk, EveryScreenAnswersPlayerOneAfterAVersusVisit) {
-  e2e::GameFolder folder("e2e_cross_mode_walk", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_cross_mode_walk", e2e::SystemText(1, 0));
   hl::reset();
   e2e::DuelWalk walk;
   std::vector<Step> steps;

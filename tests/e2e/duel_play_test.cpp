@@ -79,7 +79,7 @@ struct Seen {
 }  // namespace
 
 TEST(DuelPlay, FromTheTitleThroughAFightToTheResultAndBack) {
-  e2e::GameFolder folder("e2e_duel_play", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_duel_play", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   Phase phase = Title;

@@ -57,7 +57,7 @@ struct Battle {
 }  // namespace
 
 TEST(DuelResultRun, ABattleRematchesThenStartsOverAndLeavesForTheTitle) {
-  e2e::GameFolder folder("e2e_duel_result", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_duel_result", e2e::SystemText(1, 0));
   hl::reset();
   e2e::DuelWalk walk;
   Battle seen;
@@ -187,7 +187,7 @@ TEST(DuelResultRun, ABattleRematchesThenStartsOverAndLeavesForTheTitle) {
 }
 
 TEST(DuelResultRun, AOneRoundSeriesEndsOnItsFinalResultsAndPunchStartsOver) {
-  e2e::GameFolder folder("e2e_duel_series", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_duel_series", e2e::SystemText(1, 0));
   hl::reset();
   e2e::DuelWalk walk;
   walk.kind = DuelKindContinuous;

@@ -10,12 +10,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "WinMain.h"
 #include "engine/application.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/timing.h"
+#include "support/game_tables.h"
 
 namespace e2e {
 
@@ -62,15 +64,16 @@ inline std::string SystemText(int windowMode, int drawMode) {
          "#FPSSTART#\r\nfps,1,60,\r\n#FPSEND#\r\n#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
 }
 
-// A folder of its own, made the current one while the object lives: it sees the game's
-// data and engine through links, has a copy of the tables (the game writes into Datas),
-// as far as `copyTable` keeps them (all when not given), and its own "system.txt".
+// The folder `dir`, made afresh and the current one while the object lives, and removed
+// with it: it sees the game's data and engine through links, has a copy of the tables (the
+// game writes into Datas), as far as `copyTable` keeps them (all when not given), and its
+// own "system.txt".
 class GameFolder {
  public:
-  GameFolder(const std::string& name, const std::string& systemText,
+  GameFolder(const fs::path& dir, const std::string& systemText,
              std::function<bool(const std::string&)> copyTable = nullptr) {
     old_ = fs::current_path();
-    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / name;
+    dir_ = dir;
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "Datas");
     for (const char* entry : {"Bgms", "Data", "Graphics", "Pelurian", "Sounds", "Speech", "Stages"}) {
@@ -78,16 +81,15 @@ class GameFolder {
       if (fs::exists(target)) fs::create_directory_symlink(target, dir_ / entry);
     }
     fs::path datas = fs::path(VANTORILE_GAME_DIR) / "Datas";
-    if (fs::exists(datas)) {
-      for (const auto& e : fs::directory_iterator(datas)) {
-        std::string table = e.path().filename().string();
-        if (!copyTable || copyTable(table)) fs::copy(e.path(), dir_ / "Datas" / table, fs::copy_options::recursive);
-      }
-    }
+    if (fs::exists(datas)) GameTables::Copy(datas, dir_ / "Datas", copyTable);
     std::ofstream(dir_ / "system.txt", std::ios::binary) << systemText;
     fs::current_path(dir_);
   }
-  ~GameFolder() { fs::current_path(old_); }
+  ~GameFolder() {
+    fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;
   fs::path dir() const { return dir_; }

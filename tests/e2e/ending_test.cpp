@@ -183,7 +183,7 @@ bool Probed(const CScreenStage* s) {
 }  // namespace
 
 TEST(EndingE2E, ALoadedClearWalksHomeRecordsItsBestAndPlaysToTheClosingLines) {
-  e2e::GameFolder folder("e2e_ending", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_ending", e2e::SystemText(1, 0));
   hl::reset();
   ASSERT_TRUE(WriteClearedSave());
   plat::WriteFileAtomic("Datas/TotalSave.txt", BuildTotalSaveText(FixtureTotals()));

@@ -155,7 +155,7 @@ void Play(CScreenStage* s, Visit& v) {
 }  // namespace
 
 TEST(FacilityGambleE2E, ChoHanRoundFromChipsToTheStage) {
-  e2e::GameFolder folder("e2e_facility_gamble", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_facility_gamble", e2e::SystemText(1, 0));
   hl::reset();
   StillAudioClock stillAudio;
   Visit v;

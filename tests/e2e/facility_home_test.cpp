@@ -42,7 +42,7 @@ struct Seen {
 }  // namespace
 
 TEST(FacilityHomeE2E, TheHomeMenuOpensTheCompanionSelectionWhichReturnsWithTheReturnLine) {
-  e2e::GameFolder folder("e2e_facility_home", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_facility_home", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   int phase = 0, phaseFrame = 0;

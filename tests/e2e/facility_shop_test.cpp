@@ -127,7 +127,7 @@ ListProbes ProbeList(CScreenStage& s, const hl::Frame& f, int t) {
 }  // namespace
 
 TEST(FacilityShopE2E, PlayerOneWalksInBuysATakeoutItemAndAMealAndIsSeenOff) {
-  e2e::GameFolder folder("e2e_facility_shop", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_facility_shop", e2e::SystemText(1, 0));
   hl::reset();
   int phase = 0, phaseFrame = 0, facilityFrames = 0, resultFrames = 0, lastTimer = 0;
   Visit visit;

@@ -62,7 +62,7 @@ struct Seen {
 }  // namespace
 
 TEST(FamilyOfferE2E, TheAskerJoinsAndTakesTheCompanionSlot) {
-  e2e::GameFolder folder("e2e_family_offer", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_family_offer", e2e::SystemText(1, 0));
   hl::reset();
   int playFrames = 0, broughtAt = 0, selectAt = 0, oldCompanion = -1;
   Seen seen;

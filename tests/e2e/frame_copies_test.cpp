@@ -41,7 +41,8 @@ struct Played {
 
 // One run of the program: `step` plays frame `frame` (from 1) and says false to end it.
 Played Play(const char* name, bool inFull, const std::function<bool(CScreenStage&, int)>& step) {
-  e2e::GameFolder folder(std::string("e2e_frame_copies_") + name + (inFull ? "_full" : ""), e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_frame_copies_" + std::string(name) + (inFull ? "_full" : ""),
+                         e2e::SystemText(1, 0));
   hl::reset();
   Played played;
   const std::uint64_t partBefore = gdi::CopiesMadeInPart();

@@ -39,7 +39,7 @@ class WatchedClock : public plat::Clock {
 }  // namespace
 
 TEST(FrameWait, TheLoopSleepsToTheNextFrameTimeInsteadOfPolling) {
-  e2e::GameFolder folder("e2e_frame_wait", e2e::SystemText(1, 0));  // 60 frames a second: 16 ms
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_frame_wait", e2e::SystemText(1, 0));  // 60 frames a second: 16 ms
   plat::headless::reset();
   // Frames 20 to 22 take 10 ms, frames 40 and 41 take 30 ms; the others no time at all.
   auto cost = [](int frame) -> DWORD {

@@ -80,7 +80,7 @@ void ExpectTitlePicture() {
 }  // namespace
 
 TEST(GameStart, Direct3DPathRunsTheTitleAndClosesCleanly) {
-  GameFolder folder("e2e_direct3d", SystemText(1, 0));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_direct3d", SystemText(1, 0));
   plat::headless::reset();
   Observed seen;
   int result = RunProgram(TitleScript(seen, 300));
@@ -103,7 +103,7 @@ TEST(GameStart, Direct3DPathRunsTheTitleAndClosesCleanly) {
 }
 
 TEST(GameStart, GdiPathPaintsTheBackBufferIntoTheWindow) {
-  GameFolder folder("e2e_gdi", SystemText(1, 1));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_gdi", SystemText(1, 1));
   plat::headless::reset();
   Observed seen;
   int result = RunProgram(TitleScript(seen, 120));
@@ -125,7 +125,7 @@ TEST(GameStart, EscapeOrTheCloseCommandEndsEveryKindOfWindow) {
       {"Direct3D window, close command", 1, 0, true},
   };
   for (const auto& c : cases) {
-    GameFolder folder("e2e_close", SystemText(c.windowMode, c.drawMode));
+    GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_close", SystemText(c.windowMode, c.drawMode));
     plat::headless::reset();
     int frames = 0;
     bool command = c.command;
@@ -146,7 +146,7 @@ TEST(GameStart, EscapeOrTheCloseCommandEndsEveryKindOfWindow) {
 }
 
 TEST(GameStart, EngineErrorEndsTheLoopAndIsShownAfterTheScreenIsGone) {
-  GameFolder folder("e2e_engine_error", SystemText(1, 0));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_engine_error", SystemText(1, 0));
   plat::headless::reset();
   int frames = 0;
   int result = RunProgram([&frames](int frame) {
@@ -180,7 +180,7 @@ TEST(GameStart, SecondCopyIsRefused) {
     int expected;
   } cases[] = {{0, -2}, {1, 0}};
   for (const auto& c : cases) {
-    GameFolder folder("e2e_second_copy", SystemText(1, c.drawMode));
+    GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_second_copy", SystemText(1, c.drawMode));
     plat::headless::reset();
     OtherCopy other;
     int frames = 0;
@@ -195,7 +195,7 @@ TEST(GameStart, SecondCopyIsRefused) {
 }
 
 TEST(GameStart, LibraryWithoutOneExportLeavesTheGameWithoutItsEngine) {
-  GameFolder folder("e2e_incomplete", SystemText(1, 0));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_incomplete", SystemText(1, 0));
   plat::headless::reset();
   plat::ClearShownMessageBoxes();
   SetEngineLibraryOverride(VANTORILE_INCOMPLETE_ENGINE);
@@ -213,7 +213,7 @@ TEST(GameStart, LibraryWithoutOneExportLeavesTheGameWithoutItsEngine) {
 }
 
 TEST(GameStart, MissingLibraryIsReportedOnce) {
-  GameFolder folder("e2e_nolibrary", SystemText(1, 0));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_nolibrary", SystemText(1, 0));
   plat::headless::reset();
   plat::ClearShownMessageBoxes();
   SetEngineLibraryOverride("./NoSuchFolder/NoSuchEngine.so");
@@ -228,7 +228,7 @@ TEST(GameStart, MissingLibraryIsReportedOnce) {
 }
 
 TEST(GameStart, TabSwitchesThePlainWindowAndCtrlF8Closes) {
-  GameFolder folder("e2e_tab", SystemText(1, 1));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_tab", SystemText(1, 1));
   plat::headless::reset();
   bool fullSeen = false;
   bool windowAgain = false;
@@ -256,7 +256,7 @@ TEST(GameStart, TabSwitchesThePlainWindowAndCtrlF8Closes) {
 }
 
 TEST(GameStart, KeysPressedWhileThePlainWindowIsInactiveNeverArrive) {
-  GameFolder folder("e2e_focus", SystemText(1, 1));
+  GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_focus", SystemText(1, 1));
   plat::headless::reset();
   bool punchSeen = false;
   bool wasInactive = false;

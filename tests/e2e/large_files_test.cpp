@@ -44,7 +44,7 @@ void Oversized(const fs::path& path, std::size_t bytes) {
 }  // namespace
 
 TEST(LargeFiles, EachFileTooLargeIsNamedOnceAndTheGamePlaysOn) {
-  e2e::GameFolder folder("e2e_large_files", e2e::SystemText(1, 1));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_large_files", e2e::SystemText(1, 1));
   const fs::path dir = folder.dir();
   LinkEachFile(dir / "Speech");
   LinkEachFile(dir / "Sounds");

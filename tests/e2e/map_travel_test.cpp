@@ -56,7 +56,7 @@ struct MapLook {
 }  // namespace
 
 TEST(MapTravelE2E, TheCursorTakesThePartyToStageOneAndBack) {
-  e2e::GameFolder folder("e2e_map_travel", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_map_travel", e2e::SystemText(1, 0));
   hl::reset();
   int playFrames = 0, startAt = 0;
   Arrival there, back;

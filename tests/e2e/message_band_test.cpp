@@ -113,7 +113,7 @@ Intruder InTheBand(const hl::Frame& f) {
 }  // namespace
 
 TEST(MessageBand, NoFighterOrObjectIsDrawnIntoTheMessageBandOnAnyVersusStage) {
-  e2e::GameFolder folder("e2e_message_band", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_message_band", e2e::SystemText(1, 0));
   hl::reset();
   int stages = 0, next = 0, startFrame = 0, looked = 0, faulted = -1;
   std::string where;

@@ -60,7 +60,7 @@ int Differing(const hl::Frame& a, const hl::Frame& b, int x0, int y0, int x1, in
 }
 
 TEST(OpeningPlay, WithoutKeysTheWholePrologueLeadsIntoTheSetUp) {
-  e2e::GameFolder folder("e2e_opening", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_opening", e2e::SystemText(1, 0));
   hl::reset();
   OpeningClock clock;
   struct {
@@ -121,7 +121,7 @@ TEST(OpeningPlay, WithoutKeysTheWholePrologueLeadsIntoTheSetUp) {
 }
 
 TEST(OpeningPlay, AHeldKeySendsTheStorytellerAwayAndStartSkipsTwice) {
-  e2e::GameFolder folder("e2e_opening_skip", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_opening_skip", e2e::SystemText(1, 0));
   hl::reset();
   OpeningClock clock;
   int line0Frame = -1, logoFrame = -1, skipFrame = -1, endFrame = -1, logoTimer = 0;

@@ -54,7 +54,7 @@ struct Seen {
 }  // namespace
 
 TEST(OverlayPlay, PanelNameGaugesNoticeAndTheMoneyPage) {
-  e2e::GameFolder folder("e2e_overlay_play", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_overlay_play", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   int playStart = 0, introFrames = 0;

@@ -64,7 +64,7 @@ MenuProbe Probe(const hl::Frame& f, int titleX, int markX, int markY, int greyX)
 }  // namespace
 
 TEST(PauseMenuE2E, StartOpensThePanelEachEntryOpensAndLeavesAndStartResumes) {
-  e2e::GameFolder folder("e2e_pause_menu", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_pause_menu", e2e::SystemText(1, 0));
   hl::reset();
   int introFrames = 0, playFrames = 0, pauseAt = 0, t = 0;
   hl::Frame beforePause;

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <system_error>
 
 #include "e2e_harness.h"
 #include "engine/settings.h"
 #include "game_folder.h"
 #include "platform/headless/headless.h"
+#include "support/test_scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -39,13 +41,36 @@ CommandResult RunCommand(const std::string& command) {
   return run;
 }
 
-// A fresh empty folder under the tests' scratch folder.
+// A fresh empty folder under the tests' scratch folder, removed when the test ends.
 fs::path EmptyFolder(const std::string& name) {
   fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   return dir;
 }
+
+// The game's executable and its library in `dir`, linked to the build's (a hard link: a
+// symbolic one leads the game back to the build's folder), or copied where they cannot be.
+void PutTheGameIn(const fs::path& dir) {
+  for (const char* file : {"vantorile", "libvantorile_platform.so"}) {
+    std::error_code linked;
+    fs::create_hard_link(fs::path(VANTORILE_GAME_DIR) / file, dir / file, linked);
+    if (linked) fs::copy_file(fs::path(VANTORILE_GAME_DIR) / file, dir / file);
+  }
+}
+
+// The build's game folder over again, the executable in it: what the game writes beside
+// its executable (its logs, its lock) stays there and goes with it.
+class GameCopy : public e2e::GameFolder {
+ public:
+  explicit GameCopy(const std::string& name)
+      : GameFolder(fs::path(VANTORILE_TEST_TMP_DIR) / name,
+                   e2e::ReadFile(fs::path(VANTORILE_GAME_DIR) / "system.txt")) {
+    PutTheGameIn(dir());
+  }
+  std::string Executable() const { return (dir() / "vantorile").string(); }
+};
 
 // The game as a player starts it: no backend asked for and no display to show on (nor the
 // runtime folder a Wayland compositor's socket would be looked for in).
@@ -54,8 +79,6 @@ std::string WithoutDisplay(const std::string& command) {
          "-u VANTORILE_BACKEND timeout 120 " +
          command;
 }
-
-const std::string kGame = std::string(VANTORILE_GAME_DIR) + "/vantorile";
 
 class CurrentFolder {
  public:
@@ -146,8 +169,9 @@ TEST(StartUp, ASettingsFileThatIsNoFileIsSaidToBeSo) {
 // Started from another folder, the game finds its data beside the executable and gets as
 // far as its window, which no display can show here: a failed start, said on stderr.
 TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
+  const GameCopy game("start_up_game_copy");
   fs::path elsewhere = EmptyFolder("start_up_elsewhere");
-  CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + kGame + "'"));
+  CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + game.Executable() + "'"));
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
   EXPECT_NE(run.output.find("No display"), std::string::npos) << run.output;
@@ -173,6 +197,7 @@ TEST(StartUp, WithoutADisplayTheStartFailsWithAMessage) {
 // With DISPLAY or WAYLAND_DISPLAY naming a desktop that is not there, the message names the
 // ones the game tried, with their values.
 TEST(StartUp, ADisplayThatCannotBeReachedIsNamed) {
+  const GameCopy game("start_up_game_copy");
   fs::path elsewhere = EmptyFolder("start_up_unreachable");
   struct Case {
     const char* env;
@@ -185,7 +210,7 @@ TEST(StartUp, ADisplayThatCannotBeReachedIsNamed) {
   };
   for (const Case& c : cases) {
     CommandResult run = RunCommand("cd '" + elsewhere.string() + "' && " +
-                                   WithoutDisplay(std::string("env ") + c.env + " '" + kGame + "'"));
+                                   WithoutDisplay(std::string("env ") + c.env + " '" + game.Executable() + "'"));
     EXPECT_NE(run.exitCode, 0) << c.env << "\n" << run.output;
     EXPECT_NE(run.exitCode, 124) << "the game ran on without a window:\n" << run.output;
     EXPECT_NE(run.output.find(std::string("vantorile: No display to open a window on: the game opens its window on "
@@ -200,9 +225,7 @@ TEST(StartUp, ADisplayThatCannotBeReachedIsNamed) {
 // A copy of the executable without its data beside it, started from an empty folder.
 TEST(StartUp, WithoutTheDataTheGameSaysWhereItLookedAndFails) {
   fs::path lonely = EmptyFolder("start_up_lonely");
-  for (const char* file : {"vantorile", "libvantorile_platform.so"}) {
-    fs::copy_file(fs::path(VANTORILE_GAME_DIR) / file, lonely / file);
-  }
+  PutTheGameIn(lonely);
   fs::path elsewhere = EmptyFolder("start_up_nowhere");
   CommandResult run =
       RunCommand("cd '" + elsewhere.string() + "' && " + WithoutDisplay("'" + (lonely / "vantorile").string() + "'"));
@@ -220,7 +243,7 @@ TEST(StartUp, WindowsOfAnyShapeStart) {
         std::string("#SCREENMODESTART#\r\nmode,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\nsize,") + size +
         "\r\n#WINDOWSIZEEND#\r\n#DRAWSTART#\r\ndraw,0,2,\r\n#DRAWEND#\r\n#FPSSTART#\r\nfps,1,60,\r\n"
         "#FPSEND#\r\n#3DSOUNDSTART#\r\nsound,0,\r\n#3DSOUNDEND#\r\n";
-    e2e::GameFolder folder("start_up_window_shape", systemText);
+    e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/start_up_window_shape", systemText);
     plat::headless::reset();
     int frames = 0;
     bool shown = false;

@@ -68,7 +68,7 @@ struct Seen {
 }  // namespace
 
 TEST(StoryFirstSteps, FromTheOpeningToTheFirstFightAndOnToTheNextStage) {
-  e2e::GameFolder folder("e2e_story_first_fight", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_story_first_fight", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   bool walkLeft = false, blocked = false;
@@ -145,7 +145,7 @@ TEST(StoryFirstSteps, FromTheOpeningToTheFirstFightAndOnToTheNextStage) {
 // bench and holds Up; the fighter drops into the pit, and the fall leads the party out at once,
 // back to the area's start, where player 1 plays on.
 TEST(StoryFirstSteps, AFighterWhoFallsIntoThePitClimbsOutAtTheAreasStart) {
-  e2e::GameFolder folder("e2e_story_pit", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_story_pit", e2e::SystemText(1, 0));
   hl::reset();
   int fellFrame = 0, backFrame = 0, areaBack = -1;
   double xBack = 0;

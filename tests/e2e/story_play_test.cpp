@@ -38,7 +38,7 @@ struct Seen {
 }  // namespace
 
 TEST(StoryPlay, FromTheTitleThroughTheSetUpIntoTheFirstAreaAndOut) {
-  e2e::GameFolder folder("e2e_story_play", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_story_play", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   int walkStart = 0;

@@ -58,7 +58,7 @@ struct Seen {
 }  // namespace
 
 TEST(StorySaveE2E, ANamedStorySavedLoadedAndSavedAgainGivesTheSameFile) {
-  e2e::GameFolder folder("e2e_story_save", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_story_save", e2e::SystemText(1, 0));
   hl::reset();
   Seen seen;
   std::vector<Step> steps;

@@ -52,7 +52,7 @@ struct Seen {
 TEST(TitleFlow, JoystickAndKeyboardDriveTheTitleIntoTheKeyConfigurationAndBack) {
   // The tables are copied but not the key placement, so the defaults for the attached
   // pads apply.
-  e2e::GameFolder folder("e2e_title_flow", e2e::SystemText(1, 0),
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_title_flow", e2e::SystemText(1, 0),
                          [](const std::string& table) { return table != "config.txt" && table.rfind("Save", 0) != 0; });
   plat::headless::reset();
   plat::headless::SetJoystickCount(1);  // 1P: the joystick; 2P: W Z A S X D C F R

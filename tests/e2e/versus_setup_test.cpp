@@ -56,7 +56,7 @@ struct TwoPeople {
 }  // namespace
 
 TEST(VersusSetUp, TwoPeopleSetUpAMatchAndFightIt) {
-  e2e::GameFolder folder("e2e_versus_two", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_versus_two", e2e::SystemText(1, 0));
   const std::string settingsBefore = e2e::ReadFile("Datas/duelsetting.txt");
   const std::string handicapBefore = e2e::ReadFile("Datas/duelhandi.txt");
   hl::reset();
@@ -160,7 +160,7 @@ TEST(VersusSetUp, TwoPeopleSetUpAMatchAndFightIt) {
 }
 
 TEST(VersusSetUp, EightComputerFightersPlayToTheResult) {
-  e2e::GameFolder folder("e2e_versus_eight", e2e::SystemText(1, 0));
+  e2e::GameFolder folder(VANTORILE_TEST_TMP_DIR "/e2e_versus_eight", e2e::SystemText(1, 0));
   hl::reset();
   e2e::DuelWalk walk;
   walk.familyZero = true;

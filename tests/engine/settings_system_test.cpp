@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/settings.h"
+#include "support/test_scratch.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ TEST(SettingsSystem, SizeLimit) {
   const fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "settings_size_limit";
   fs::remove_all(dir);
   fs::create_directories(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   fs::current_path(dir);
   std::ofstream("system.txt", std::ios::binary) << File("m,1,", "s,800,600,", "d,1,0,", "f,1,30,", "t,0,");
   fs::resize_file("system.txt", SystemSettingsMaxBytes);

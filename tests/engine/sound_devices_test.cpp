@@ -15,6 +15,7 @@
 #include "engine/effect_sound.h"
 #include "platform/audio_backend.h"
 #include "platform/user32.h"
+#include "support/test_scratch.h"
 #include "wave_test_data.h"
 
 namespace {
@@ -26,6 +27,7 @@ TEST(SoundDevices, StartUpWithoutTheSoundsFolder) {
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
   std::string empty = std::string(VANTORILE_TEST_TMP_DIR) + "/no-sounds";
   mkdir(empty.c_str(), 0755);
+  testscratch::RemoveWhenTestEnds(empty);
   ASSERT_EQ(chdir(empty.c_str()), 0);
   plat::ClearShownMessageBoxes();
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/test_scratch.h"
+
 namespace wavetest {
 
 inline void Put32(std::string& s, std::uint32_t v) {
@@ -50,8 +52,9 @@ inline std::string Wave(int channels, int bits, int rate, std::size_t bytes) {
   return Riff(FormatChunk(channels, bits, rate) + DataChunk(samples));
 }
 
-// Writes the file under a name of the running test's own: ctest runs the tests side by
-// side, and one test must never read a file another is rewriting.
+// Writes the file under a name of the running test's own (ctest runs the tests side by
+// side, and one test must never read a file another is rewriting); it goes when the test
+// ends.
 inline std::string WriteFile(const std::string& name, const std::string& bytes) {
   std::string owner = "wave";
   if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
@@ -61,6 +64,7 @@ inline std::string WriteFile(const std::string& name, const std::string& bytes) 
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
+  testscratch::RemoveWhenTestEnds(path);
   return path;
 }
 

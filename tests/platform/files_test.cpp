@@ -14,15 +14,17 @@
 
 #include "platform/bmp_reader.h"
 #include "platform/files.h"
+#include "support/test_scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path Fresh(const std::string& name) {
-  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "files" / name;
+  fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / ("files_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
+  testscratch::RemoveWhenTestEnds(dir);
   return dir;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gdi_objects.h"
 #include "platform/win32.h"
 #include "support/bmp_file.h"
+#include "support/test_scratch.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::string writeTemp(const std::string& name, const std::string& content) {
   std::filesystem::create_directories(VANTORILE_TEST_TMP_DIR);
   const std::string path = std::string(VANTORILE_TEST_TMP_DIR) + "/" + name;
   std::ofstream(path, std::ios::binary) << content;
+  testscratch::RemoveWhenTestEnds(path);
   return path;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "WinMain.h"
@@ -25,12 +26,12 @@ class FrameFixture : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     old_ = fs::current_path();
-    // One folder per test: ctest runs the tests side by side.
-    fs::path dir =
-        fs::path(VANTORILE_TEST_TMP_DIR) / folder_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
-    fs::current_path(dir);
+    // One folder per test, removed when it ends: ctest runs the tests side by side.
+    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) /
+           (folder_ + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Datas");
+    fs::current_path(dir_);
     plat::SetClock(&clock_);
     g_drawMode = 1;
     g_pKeyinput = new Keyinput(0);
@@ -44,6 +45,8 @@ class FrameFixture : public ::testing::Test {
     g_arenaMatch = 0;
     plat::SetClock(nullptr);
     std::filesystem::current_path(old_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
   }
   // One frame; `keys` go down in it and up again before the next.
   void Frame(std::initializer_list<int> keys = {}) {
@@ -84,7 +87,7 @@ class FrameFixture : public ::testing::Test {
 
   plat::VirtualClock clock_{5000};
   Screen* screen_ = nullptr;
-  std::filesystem::path old_;
+  std::filesystem::path old_, dir_;
 
  private:
   std::string folder_;

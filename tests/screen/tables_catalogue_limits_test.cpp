@@ -4,7 +4,6 @@
 // memory cap; and every file, odd ones too, gives the links, name and introduction that
 // the line-by-line reading of the whole file gives, the texts cut where a screen ends.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/settings.h"
@@ -29,7 +29,7 @@ class CatalogueLimits : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const fs::path old = fs::current_path();
-    const fs::path empty = Home() / ("empty-" + std::to_string(::getpid()));
+    const fs::path empty = Home() / "empty";
     fs::remove_all(empty);
     fs::create_directories(empty);
     fs::current_path(empty);
@@ -41,6 +41,8 @@ class CatalogueLimits : public ::testing::Test {
   static void TearDownTestSuite() {
     delete screen_;
     screen_ = nullptr;
+    std::error_code ignored;
+    fs::remove_all(Home(), ignored);
   }
   void SetUp() override {
     folder_.emplace(Home() / ::testing::UnitTest::GetInstance()->current_test_info()->name(),
@@ -48,8 +50,11 @@ class CatalogueLimits : public ::testing::Test {
   }
   void TearDown() override { folder_.reset(); }
 
+  // The suite's folder. A death test's child, which runs its test again from the start in
+  // a process of its own and ends there, works in a folder inside it: the suite removes both.
   static fs::path Home() {
-    return fs::path(VANTORILE_TEST_TMP_DIR) / ("catalogue_limits-" + std::to_string(::getpid()));
+    const fs::path home = fs::path(VANTORILE_TEST_TMP_DIR) / "catalogue_limits";
+    return GTEST_FLAG_GET(internal_run_death_test).empty() ? home : home / "death_test_child";
   }
   static std::string Shipped(const std::string& name) {
     return StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/Stages/" + name);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/settings.h"
@@ -12,6 +13,7 @@
 #include "screen/screen_stage.h"
 #include "screen/tables_codes.h"
 #include "screen/tables_load.h"
+#include "support/game_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -25,23 +27,26 @@ class TablesDataSet : public ::testing::Test {
     old_ = fs::current_path();
     // One folder per test: the tests of this file may run side by side.
     const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / (std::string("tables_dataset_") + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
+    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) / (std::string("tables_dataset_") + test);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Datas");
     for (const char* entry : {"Stages", "Speech", "Graphics", "Sounds", "Bgms"}) {
       fs::path target = fs::path(VANTORILE_GAME_DIR) / entry;
-      if (fs::exists(target)) fs::create_directory_symlink(target, dir / entry);
+      if (fs::exists(target)) fs::create_directory_symlink(target, dir_ / entry);
     }
-    for (const auto& file : fs::directory_iterator(fs::path(VANTORILE_GAME_DIR) / "Datas")) {
-      if (file.path().filename() != "TotalSave.txt") fs::copy(file.path(), dir / "Datas" / file.path().filename());
-    }
-    fs::current_path(dir);
+    GameTables::Copy(fs::path(VANTORILE_GAME_DIR) / "Datas", dir_ / "Datas",
+                     [](const std::string& name) { return name != "TotalSave.txt"; });
+    fs::current_path(dir_);
     g_drawMode = 1;
   }
-  void TearDown() override { fs::current_path(old_); }
+  void TearDown() override {
+    fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
 
  private:
-  fs::path old_;
+  fs::path old_, dir_;
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ class TablesReaders : public ::testing::Test {
     screen_ = nullptr;
     std::error_code ignored;
     fs::remove_all(empty_, ignored);
+    fs::remove(Home(), ignored);  // emptied by the tests' folders as they went
   }
   void SetUp() override {
     folder_.emplace(Home() / ::testing::UnitTest::GetInstance()->current_test_info()->name(),

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -31,11 +32,11 @@ class TablesTotals : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = fs::current_path();
-    fs::path dir = fs::path(VANTORILE_TEST_TMP_DIR) / "tables_totals" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Datas");
-    fs::current_path(dir);
+    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) /
+           (std::string("tables_totals_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Datas");
+    fs::current_path(dir_);
     g_drawMode = 1;
     plat::ClearShownMessageBoxes();
   }
@@ -43,6 +44,8 @@ class TablesTotals : public ::testing::Test {
     g_gameCleared = false;
     g_bestClearDifficulty = g_bestSoloClearDifficulty = 0;
     fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
   }
 
   // One start of the program, as far as the totals go.
@@ -58,7 +61,7 @@ class TablesTotals : public ::testing::Test {
   }
 
  private:
-  fs::path old_;
+  fs::path old_, dir_;
 };
 
 std::string Totals(std::vector<std::int32_t> switches, bool cleared, unsigned char best, unsigned char solo) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ using Shorts = std::vector<std::int16_t>;
 using Ints = std::vector<int>;
 
 // The folder `dir`, emptied, with the given subfolders, made the current folder until the
-// object is destroyed.
+// object is destroyed, and then removed.
 class TestFolder {
  public:
   TestFolder(const fs::path& dir, std::initializer_list<const char*> subfolders) : dir_(dir) {
@@ -29,14 +30,20 @@ class TestFolder {
     for (const char* sub : subfolders) fs::create_directories(dir_ / sub);
     fs::current_path(dir_);
   }
-  ~TestFolder() { fs::current_path(old_); }
+  ~TestFolder() {
+    fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
   const fs::path& dir() const { return dir_; }
 
-  // VANTORILE_TEST_TMP_DIR / group / the name of the running test.
+  // VANTORILE_TEST_TMP_DIR / group_<the name of the running test>: no folder is shared by
+  // tests that may run side by side.
   static fs::path ForCurrentTest(const std::string& group) {
-    return fs::path(VANTORILE_TEST_TMP_DIR) / group / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return fs::path(VANTORILE_TEST_TMP_DIR) /
+           (group + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
 
  private:

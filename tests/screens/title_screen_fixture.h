@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "WinMain.h"
 #include "engine/audio.h"
@@ -24,6 +25,7 @@
 #include "platform/timing.h"
 #include "screen/game_state.h"
 #include "screen/screen_stage.h"
+#include "support/game_tables.h"
 #include "text/glyph_sheet.h"
 #include "text/string_chara.h"
 
@@ -45,21 +47,18 @@ class MenuScreenTest : public ::testing::Test {
   void SetUp() override {
     old_ = fs::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        fs::path(VANTORILE_TEST_TMP_DIR) / "menu_screens" / (std::string(info->test_suite_name()) + "_" + info->name());
+    dir_ = fs::path(VANTORILE_TEST_TMP_DIR) /
+           ("menu_screens_" + std::string(info->test_suite_name()) + "_" + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "Datas");
     for (const char* entry : {"Bgms", "Data", "Graphics", "Sounds", "Speech", "Stages"}) {
       fs::path target = fs::path(VANTORILE_GAME_DIR) / entry;
       if (fs::exists(target)) fs::create_directory_symlink(target, dir_ / entry);
     }
-    fs::path datas = fs::path(VANTORILE_GAME_DIR) / "Datas";
-    for (const auto& e : fs::directory_iterator(datas)) {
-      std::string name = e.path().filename().string();
-      // The key placement starts from its defaults; no saved game exists.
-      if (name == "config.txt" || name.rfind("Save", 0) == 0 || name == "TotalSave.txt") continue;
-      fs::copy_file(e.path(), dir_ / "Datas" / name);
-    }
+    // The key placement starts from its defaults; no saved game exists.
+    GameTables::Copy(fs::path(VANTORILE_GAME_DIR) / "Datas", dir_ / "Datas", [](const std::string& name) {
+      return name != "config.txt" && name.rfind("Save", 0) != 0 && name != "TotalSave.txt";
+    });
     fs::current_path(dir_);
 
     plat::SetClock(&clock_);
@@ -92,6 +91,8 @@ class MenuScreenTest : public ::testing::Test {
     plat::headless::SetManualAudioClock(false);
     plat::SetClock(nullptr);
     fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
   }
 
   // Runs before the screen is built (files that construction reads).
