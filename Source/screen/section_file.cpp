@@ -1,6 +1,7 @@
 #include "screen/section_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/files.h"
@@ -13,7 +14,12 @@ namespace SectionFile {
 std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength) {
   std::vector<std::string> lines;
   ForEachTextLine(
-      bytes, [&](std::string_view line) { lines.emplace_back(line); }, maxLineLength);
+      bytes,
+      [&](const Line& line) {
+        lines.emplace_back(line.text);
+        return true;
+      },
+      LineFilter::Every(), maxLineLength);
   return lines;
 }
 
@@ -21,7 +27,7 @@ std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBy
   std::vector<std::string> lines;
   ForEachCrLfLine(
       bytes,
-      [&](const CrLfLine& line) {
+      [&](const Line& line) {
         lines.emplace_back(line.text);
         return true;
       },
@@ -36,37 +42,77 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 }
 
 std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept, std::size_t longest) {
-  kept.clear();
-  std::size_t from = 0;  // the first byte not kept yet
-  for (std::size_t block = 0; block < bytes.size(); block += 64) {
-    if (block > from && kept.size() + (block - from) > longest) return std::nullopt;
-    for (std::uint64_t zeros = Places(bytes, block, '\0', '\0'); zeros; zeros &= zeros - 1) {
-      const std::size_t zero = block + static_cast<std::size_t>(std::countr_zero(zeros));
-      if (zero < from) continue;  // in a run of zeros already passed
-      std::size_t after = zero;   // the first byte after the run
-      while (after < bytes.size() && bytes[after] == '\0') ++after;
-      const bool pair = zero > 0 && bytes[zero - 1] == '\r' && after < bytes.size() && bytes[after] == '\n';
-      const std::size_t count = zero - from - (pair ? 1 : 0);
-      if (kept.size() + count > longest) return std::nullopt;
-      kept.append(bytes.data() + from, count);
-      if (pair) return kept;
-      from = after;
+  // The bytes are taken eight at a time as a word (the last ones as the word that ends with
+  // them, the bytes before shifted out); a word without a zero byte is kept whole, another
+  // byte by byte, each written where the next kept one goes and kept unless it is zero. So
+  // `kept` has room for 64 more than it keeps; it stops once `most` are kept.
+  static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+  const std::size_t most = longest >= bytes.size() ? bytes.size() : longest + 2;
+  if (kept.size() < most + 64) kept.resize(most + 64);
+  char* const out = kept.data();
+  std::size_t count = 0, from = 0;
+  std::uint64_t crs = 0;  // the CRs among them, as the high bits of their bytes
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = kOnes << 7, kCr = kOnes * '\r';
+  const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+  // The first `size` bytes of `word`, the others zero.
+  const auto keep = [&](std::uint64_t word, std::size_t size) {
+    const std::uint64_t others = size < 8 ? kOnes << (8 * size) : 0;  // made not zero for the test
+    crs |= zeroBytes(word ^ kCr);
+    std::memcpy(out + count, &word, 8);
+    if (!zeroBytes(word | others)) {
+      count += size;
+      return;
     }
+    for (std::size_t k = 0; k < size; ++k, word >>= 8) {
+      out[count] = static_cast<char>(word & 0xFF);
+      count += ((word & 0xFF) + 255) >> 8;  // 1 unless zero, without a branch
+    }
+  };
+  std::uint64_t word;
+  for (; from + 8 <= bytes.size() && count < most; from += 8) {
+    std::memcpy(&word, bytes.data() + from, 8);
+    keep(word, 8);
   }
-  if (kept.size() + (bytes.size() - from) > longest) return std::nullopt;
-  kept.append(bytes.data() + from, bytes.size() - from);
-  return kept;
+  if (from < bytes.size() && count < most) {
+    const std::size_t left = bytes.size() - from;
+    if (bytes.size() >= 8) {
+      std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
+      word >>= 8 * (8 - left);
+    } else {
+      word = 0;
+      std::memcpy(&word, bytes.data() + from, left);
+    }
+    keep(word, left);
+    from = bytes.size();
+  }
+  // The text ends before the first CR LF pair among them; without one, it is all of them,
+  // and more when some bytes are left.
+  const std::size_t pair = crs ? std::string_view(out, count).find("\r\n") : std::string_view::npos;
+  if (pair == std::string_view::npos && from < bytes.size()) return std::nullopt;
+  const std::size_t length = pair == std::string_view::npos ? count : pair;
+  if (length > longest) return std::nullopt;
+  return std::string_view(out, length);
 }
 
-SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {
-  startMarker_.append(name).append(kStartTail);
-  endMarker_.append(name).append(kEndTail);
+SectionMarkers::SectionMarkers(std::string_view name) : start_("#"), end_("#") {
+  start_.append(name).append(kStartTail);
+  end_.append(name).append(kEndTail);
 }
 
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
-  SectionSearch search(name);
-  for (const std::string& line : lines) search.Next(line);
-  return search.range();
+  const SectionMarkers markers(name);
+  Range r;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SectionMarkers::Seen seen = markers.Of(lines[i]);
+    if (seen == SectionMarkers::Seen::kStartMarker) {
+      r.start = static_cast<int>(i);
+      r.startFound = true;
+    } else if (seen == SectionMarkers::Seen::kEndMarker) {
+      r.end = static_cast<int>(i);
+      r.endFound = true;
+    }
+  }
+  return r;
 }
 
 std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string_view name) {
@@ -79,137 +125,152 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
+std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
+  const std::size_t row = static_cast<std::size_t>(Find(lines, name).start) + 1;
+  if (row >= lines.size()) return std::nullopt;
+  return lines[row];
+}
+
 namespace {
 
-// Where a stretch of whole byte-wise lines that ends at `end` (a line's start or the end of
-// the file) begins: the first line start at least `stretch` bytes before `end`, further back
-// when there is none, or the start of the file.
-std::size_t stretchStart(std::string_view bytes, std::size_t end, std::size_t stretch) {
-  for (; stretch < end; stretch *= 2) {
-    // The first LF after a CR past `end - stretch` that leaves a line before `end`.
-    for (std::size_t at = end - stretch + 1; at + 1 < end; ++at) {
-      const void* lineFeed = std::memchr(bytes.data() + at, '\n', end - 1 - at);
-      if (!lineFeed) break;
-      at = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data());
-      if (bytes[at - 1] == '\r') return at + 1;
-    }
-  }
-  return 0;
+// The first line of the text-mode reading of `bytes`, if the reading gives one.
+std::optional<Line> firstTextLine(std::string_view bytes) {
+  std::optional<Line> first;
+  ForEachTextLine(bytes, [&](const Line& line) {
+    first = line;
+    return false;
+  });
+  return first;
 }
 
 }  // namespace
 
+std::optional<std::string_view> TextSingleRow(std::string_view bytes, std::string_view name) {
+  // The row begins after the last start marker the reading reaches, or after the first
+  // line without one. Only lines no longer than the marker that hold its letter before the
+  // closing '#' where the marker's stands are looked at.
+  const SectionMarkers markers(name);
+  const std::string& marker = markers.start();
+  const char letter = marker[marker.size() - 2];
+  std::optional<std::size_t> row;
+  ForEachTextLine(
+      bytes,
+      [&](const Line& line) {
+        if (markers.Of(line.text) == SectionMarkers::Seen::kStartMarker) row = line.next;
+        return true;
+      },
+      LineFilter::Holding(letter, letter).PastTheFirst(marker.size() - 2).NoLongerThan(marker.size()));
+  if (!row) {
+    const std::optional<Line> first = firstTextLine(bytes);
+    if (!first) return std::nullopt;
+    row = first->next;
+  }
+  const std::optional<Line> line = firstTextLine(bytes.substr(*row));
+  if (!line) return std::nullopt;
+  return line->text;
+}
+
 std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
-                                      std::size_t maxBytes, std::size_t stretch) {
-  // 1. Where each section stands: its last end marker and the last start marker before it
-  // (without one, its rows begin at the second line); a start marker after its last end
-  // marker leaves it no text. The last markers are what count, so the file is read from its
-  // end back, a stretch of lines at a time, until every section knows where it stands. Only
-  // lines no longer than a marker that hold the letter before a marker's closing '#' where
-  // a marker's may stand are looked at.
+                                      std::size_t maxBytes) {
+  // Two readings: one for the markers, one from the first rows to the last. For a file of
+  // B bytes and L lines, each byte is looked at twice in its block of 64 and each line is
+  // handed over twice at most, so the cost grows with B + L. The first reading hands over
+  // only the lines no longer than a marker that hold the letter before a marker's closing
+  // '#' where a marker's may stand (a line holding zero bytes is made without them up to 20
+  // bytes at most); the second only the rows holding more than commas and zero bytes, whose
+  // field 0 is cut once for all sections, and it stops once no section takes more.
+  //
+  // 1. Where each section's rows stand: after its last start marker (without one, the
+  // file's first line stands for it) and before its last end marker.
   struct Section {
-    SectionSearch search;
-    bool endFound = false, startFound = false, known = false;
-    std::size_t rowsBegin = 0, rowsEnd = 0;  // after its start marker; where its end marker begins
-    // In the stretch: its last start marker, its last end marker and the start marker before that.
-    bool start = false, end = false, startBeforeEnd = false;
-    std::size_t startNext = 0, endBegin = 0, startBeforeEndNext = 0;
+    explicit Section(std::string_view name) : markers(name) {}
+    SectionMarkers markers;
+    std::size_t rowsBegin = 0, rowsEnd = std::string_view::npos;
+    bool HasRows() const { return rowsEnd != std::string_view::npos && rowsBegin < rowsEnd; }
   };
   std::vector<Section> sections;
+  sections.reserve(names.size());
   std::size_t shortest = std::string_view::npos, longest = 0;  // of the markers
   for (std::string_view name : names) {
-    sections.push_back({SectionSearch(name)});
-    shortest = std::min(shortest, sections.back().search.ShortestMarker());
-    longest = std::max(longest, sections.back().search.LongestMarker());
+    const Section& s = sections.emplace_back(name);
+    shortest = std::min({shortest, s.markers.start().size(), s.markers.end().size()});
+    longest = std::max({longest, s.markers.start().size(), s.markers.end().size()});
+  }
+  // The markers by their length and whether the letter before their closing '#' is a start
+  // marker's: the first of each key, and the next of the same key after each.
+  constexpr std::string_view startTail = SectionMarkers::kStartTail, endTail = SectionMarkers::kEndTail;
+  const char startLetter = startTail[startTail.size() - 2], endLetter = endTail[endTail.size() - 2];
+  struct Marker {
+    std::string_view text;
+    std::size_t* place;  // where its section's rows begin or end
+    bool start;
+  };
+  const auto key = [&](std::string_view text) { return 2 * text.size() + (text[text.size() - 2] == startLetter); };
+  std::vector<Marker> markers;
+  std::vector<int> firstOfKey(2 * longest + 2, -1), nextOfKey;
+  for (Section& s : sections) {
+    for (const bool start : {true, false}) {
+      const std::string& text = start ? s.markers.start() : s.markers.end();
+      nextOfKey.push_back(firstOfKey[key(text)]);
+      firstOfKey[key(text)] = static_cast<int>(markers.size());
+      markers.push_back({text, start ? &s.rowsBegin : &s.rowsEnd, start});
+    }
   }
   // A marker line holds its closing letter after at least all but the last two bytes of the
   // shortest marker, zero bytes aside.
-  constexpr std::string_view startTail = SectionSearch::kStartTail, endTail = SectionSearch::kEndTail;
-  const LineFilter mayBeMarker = LineFilter::Holding(startTail[startTail.size() - 2], endTail[endTail.size() - 2])
-                                     .PastTheFirst(shortest - 2)
-                                     .NoLongerThan(longest);
-  const auto allKnown = [&] {
-    return std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.known; });
-  };
-  for (std::size_t stretchEnd = bytes.size(); stretchEnd > 0 && !allKnown();) {
-    const std::size_t stretchBegin = stretchStart(bytes, stretchEnd, stretch);
-    for (Section& s : sections) s.start = s.end = s.startBeforeEnd = false;
+  ForEachCrLfLine(
+      bytes,
+      [&](const Line& line) {
+        // A line is one marker at most: the names differ.
+        if (line.text.size() < 2) return true;
+        for (int k = firstOfKey[key(line.text)]; k >= 0; k = nextOfKey[static_cast<std::size_t>(k)]) {
+          const Marker& m = markers[static_cast<std::size_t>(k)];
+          if (!SectionMarkers::Same(line.text, m.text)) continue;
+          *m.place = m.start ? line.next : line.begin;
+          break;
+        }
+        return true;
+      },
+      ZeroBytes::kDrop, LineFilter::Holding(startLetter, endLetter).PastTheFirst(shortest - 2).NoLongerThan(longest));
+
+  // 2. Field 0 of the rows, up to `maxBytes`: only rows whose field 0 is not empty.
+  // The rows of all sections are read together, from the first to the last; where no
+  // section that has begun takes more, the reading goes on from the next one's rows.
+  std::vector<std::string> texts(sections.size());
+  std::size_t at = std::string_view::npos, to = 0;
+  for (const Section& s : sections) {
+    if (!s.HasRows()) continue;
+    at = std::min(at, s.rowsBegin);
+    to = std::max(to, s.rowsEnd);
+  }
+  while (at < to) {
+    std::size_t resume = to;  // where the reading goes on once it stops
     ForEachCrLfLine(
-        bytes.substr(stretchBegin, stretchEnd - stretchBegin),
-        [&](const CrLfLine& line) {
-          if (line.text.empty() || line.text[0] != '#') return true;  // no marker, whatever its section
-          // A line is the marker of one section at most: the names differ.
-          for (Section& s : sections) {
-            if (s.known) continue;
-            const SectionSearch::Seen seen = s.search.Next(line.text);
-            if (seen == SectionSearch::Seen::kStartMarker) {
-              s.start = true;
-              s.startNext = stretchBegin + line.next;
-            } else if (seen == SectionSearch::Seen::kEndMarker) {
-              s.end = true;
-              s.endBegin = stretchBegin + line.begin;
-              s.startBeforeEnd = s.start;
-              s.startBeforeEndNext = s.startNext;
-            } else {
+        bytes.substr(at, to - at),
+        [&, from = at](const Line& line) {
+          const std::size_t begin = from + line.begin, next = from + line.next;  // in the file
+          const std::string_view field = FirstField(line.text);
+          bool taking = false;
+          std::size_t later = to;  // where the first section yet to begin begins
+          for (std::size_t k = 0; k < sections.size(); ++k) {
+            const Section& s = sections[k];
+            std::string& text = texts[k];
+            if (!s.HasRows() || text.size() >= maxBytes || begin >= s.rowsEnd) continue;
+            if (begin < s.rowsBegin) {
+              later = std::min(later, s.rowsBegin);
               continue;
             }
-            break;
+            // The file's first line is no row: a start marker, or what stands for one.
+            if (begin > 0 && !field.empty()) text.append(field.substr(0, maxBytes - text.size()));
+            taking = taking || (text.size() < maxBytes && next < s.rowsEnd);
           }
-          return true;
+          if (!taking) resume = later;
+          return taking;
         },
-        ZeroBytes::kDrop, mayBeMarker);
-    for (Section& s : sections) {
-      if (s.known) continue;
-      if (s.endFound) {
-        // The last end marker is known: the last start marker before it is the last one here.
-        s.startFound = s.known = s.start;
-        s.rowsBegin = s.startNext;
-      } else if (s.end) {
-        const bool startAfterEnd = s.start && s.startNext > s.endBegin;  // no text
-        s.endFound = !startAfterEnd;
-        s.rowsEnd = s.endBegin;
-        s.known = s.startBeforeEnd || startAfterEnd;
-        s.startFound = s.startBeforeEnd;
-        s.rowsBegin = s.startBeforeEndNext;
-      } else {
-        s.known = s.start;  // a start marker after every end marker
-      }
-    }
-    stretchEnd = stretchBegin;
-  }
-
-  // 2. Field 0 of the rows, up to `maxBytes`; a line of commas and zero bytes alone has none.
-  std::optional<std::size_t> secondLine;  // where it begins, once a section without a start marker asks
-  std::vector<std::string> texts;
-  for (Section& s : sections) {
-    std::string& text = texts.emplace_back();
-    if (!s.endFound) continue;
-    if (!s.startFound && !secondLine) {
-      secondLine = 0;
-      ForEachCrLfLine(bytes, [&](const CrLfLine& line) {
-        secondLine = line.next;
-        return false;
-      });
-    }
-    if (!s.startFound) s.rowsBegin = *secondLine;
-    if (s.rowsBegin >= s.rowsEnd) continue;
-    ForEachCrLfLine(
-        bytes.substr(s.rowsBegin, s.rowsEnd - s.rowsBegin),
-        [&](const CrLfLine& line) {
-          text.append(FirstField(line.text).substr(0, maxBytes - text.size()));
-          return text.size() < maxBytes;
-        },
-        ZeroBytes::kDrop, LineFilter::HoldingOtherThan(',', '\0'));
+        ZeroBytes::kDrop, LineFilter::WithFieldZero());
+    at = resume;
   }
   return texts;
-}
-
-std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
-  SingleRowScan scan(name);
-  for (const std::string& line : lines) scan.Next(line);
-  const std::optional<std::string_view> row = scan.Row();
-  if (!row) return std::nullopt;
-  return std::string(*row);
 }
 
 std::vector<std::string_view> Cut(std::string_view text, char separator) {
