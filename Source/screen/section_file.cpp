@@ -63,7 +63,7 @@ std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::st
       count += size;
       return;
     }
-    for (std::size_t k = 0; k < size; ++k, word >>= 8) {
+    for (int k = 0; k < 8; ++k, word >>= 8) {  // the bytes past `size` are zero
       out[count] = static_cast<char>(word & 0xFF);
       count += ((word & 0xFF) + 255) >> 8;  // 1 unless zero, without a branch
     }
@@ -226,7 +226,8 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
         for (int k = firstOfKey[key(line.text)]; k >= 0; k = nextOfKey[static_cast<std::size_t>(k)]) {
           const Marker& m = markers[static_cast<std::size_t>(k)];
           if (!SectionMarkers::Same(line.text, m.text)) continue;
-          *m.place = m.start ? line.next : line.begin;
+          const std::size_t places[2] = {line.begin, line.next};
+          *m.place = places[m.start];  // after a start marker, or where an end marker begins
           break;
         }
         return true;

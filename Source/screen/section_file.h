@@ -316,9 +316,9 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
       // The ends of the lines handed over: those holding a mark (or ending at one), and of
       // them, unless they hold zero bytes to drop, those no longer than the longest text.
       const std::uint64_t open = ~((ends << 1) | (sinceStart == 0 ? 1 : 0));  // bytes in the line of the byte before
-      std::uint64_t handed = filter.every() ? ends : marks || marked ? ends & SpreadInLines(marks, open, marked) : 0;
-      const std::uint64_t zeroedEnds = zeros || zeroed ? ends & SpreadInLines(zeros, open, zeroed) : 0;
-      if (handed && filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
+      std::uint64_t handed = filter.every() ? ends : ends & SpreadInLines(marks, open, marked);
+      const std::uint64_t zeroedEnds = dropZeros ? ends & SpreadInLines(zeros, open, zeroed) : 0;
+      if (filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
       // The first byte of the line that ends at bit `at`, and the bytes before its line end.
       const auto lineStart = [&](int at) {
         const std::uint64_t before = ends & ((std::uint64_t{1} << at) - 1);
@@ -353,7 +353,7 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
       if (stopped) return;
       // The line under way now begins after the last end.
       const int last = 63 - std::countl_zero(ends);
-      const std::uint64_t after = last == 63 ? 0 : ~std::uint64_t{0} << (last + 1);
+      const std::uint64_t after = ~std::uint64_t{0} << last << 1;
       start = block + static_cast<std::size_t>(last) + 1;
       marked = filter.every() || (marks & after) != 0;
       zeroed = (zeros & after) != 0;

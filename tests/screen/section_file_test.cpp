@@ -290,28 +290,30 @@ TEST(SectionFile, FilteredReadingsHandOverTheLinesTheyLetThrough) {
   }
 }
 
-// A line whose CR, zero bytes and LF straddle the end of a block, at every place: a CR
-// that zero bytes part from an LF ends the text, as the rules read it byte by byte, for
-// the lines, the text made without the zeros (as far as asked), the filtered readings and
-// the texts of sections. The file that made a name of the wrong rows is among them.
+// A CR that zero bytes part from what follows them, at every place in a block: from an LF
+// (where the text ends), a comma or another byte (where the CR stays in the text). The
+// readings give what the rules read byte by byte: the lines, the text made without the
+// zeros (as far as asked), the filtered readings and the texts of sections. The file that
+// made a name of the wrong rows is among them.
 TEST(SectionFile, PartedPairsAcrossABlockEndReadAsTheRules) {
-  const std::string nul(1, '\0');
   const auto zeros = [](std::size_t n) { return std::string(n, '\0'); };
-  const std::string heads[] = {"#COUNTRYNAMESTART#", "a,NAME,", "xT", ""};
-  const std::string tails[] = {"", "b", "#INTRODUCEEND#"};
   const std::vector<std::string_view> names = {"COUNTRYNAME", "INTRODUCE"};
+  std::vector<const FilterCase*> filters;
+  for (const FilterCase& c : kFilterCases)
+    for (const char* what : {"every line", "lines of more than commas and zeros", "T or D, texts of six bytes at most",
+                             "rows with a field 0"})
+      if (std::string(c.what) == what) filters.push_back(&c);
+  ASSERT_EQ(filters.size(), 4u);
   std::string kept;
-  std::size_t cases = 0;
-  for (std::size_t lead = 0; lead < 66; ++lead) {
-    for (const std::string& head : heads) {
-      for (std::size_t before : {0, 1, 2, 45, 63}) {
-        for (std::size_t between : {1, 2, 3, 64}) {
-          for (const std::string& tail : tails) {
-            const std::string line = head + zeros(before) + "\r" + zeros(between) + "\n" + tail;
-            const std::string bytes = "x" + std::string(lead, 'x') + "\r\n" + line + "\r\na,NAME,\r\n" + tail +
-                                      "\r\n#COUNTRYNAMEEND#\r\n,IN,\r\n#INTRODUCEEND#\r\n";
+  for (std::size_t lead = 0; lead < 64; ++lead) {
+    for (const std::string head : {"#COUNTRYNAMESTART#", "a,NAME,", ""}) {
+      for (std::size_t before : {0, 7, 45}) {
+        for (std::size_t between : {1, 9, 64}) {
+          for (const std::string parted : {"\n", ",", "x"}) {
+            const std::string line = head + zeros(before) + "\r" + zeros(between) + parted + "b,";
+            const std::string bytes = "x" + std::string(lead, 'x') + "\r\n" + line +
+                                      "\r\na,NAME,\r\n#COUNTRYNAMEEND#\r\n,IN,\r\n#INTRODUCEEND#\r\n";
             const std::string shown = ::testing::PrintToString(bytes);
-            ++cases;
             const Lines lines = SectionRules::CrLfLines(bytes);
             ASSERT_EQ(SectionFile::SplitCrLfLines(bytes), lines) << shown;
             // The text of the line alone, made as far as each longest asks.
@@ -321,8 +323,7 @@ TEST(SectionFile, PartedPairsAcrossABlockEndReadAsTheRules) {
               ASSERT_EQ(made, text.size() <= longest ? std::optional<std::string_view>(text) : std::nullopt)
                   << "longest " << longest << ": " << shown;
             }
-            for (const FilterCase& c : kFilterCases)
-              if (c.mode == Mode::kDropZeros) expectHandedAsTheRules(bytes, c);
+            for (const FilterCase* c : filters) expectHandedAsTheRules(bytes, *c);
             const Lines want = {SectionRules::TextSection(lines, "COUNTRYNAME").substr(0, 80),
                                 SectionRules::TextSection(lines, "INTRODUCE").substr(0, 80)};
             ASSERT_EQ(SectionFile::TextSections(bytes, names, 80), want) << shown;
@@ -331,9 +332,9 @@ TEST(SectionFile, PartedPairsAcrossABlockEndReadAsTheRules) {
       }
     }
   }
-  EXPECT_EQ(cases, 66u * 4 * 5 * 4 * 3);
   // The marker with 45 zero bytes and its parted pair: the name is that of the row after it.
-  const std::string file = "x\r\n#COUNTRYNAMESTART#" + zeros(45) + "\r" + nul + "\n\r\na,NAME,\r\n#COUNTRYNAMEEND#\r\n";
+  const std::string file =
+      "x\r\n#COUNTRYNAMESTART#" + zeros(45) + "\r" + zeros(1) + "\n\r\na,NAME,\r\n#COUNTRYNAMEEND#\r\n";
   EXPECT_EQ(SectionFile::TextSections(file, names, 80), (Lines{"NAME", ""}));
 }
 

@@ -236,6 +236,20 @@ TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
   }
 }
 
+// A name's start marker holding zero bytes and a CR that zero bytes part from its LF, the
+// CR the last byte of a block of the line: the marker's line ends at that pair, so the
+// name is that of the row after it.
+TEST_F(CatalogueLimits, AMarkerCutAtAPartedPairEndsWhereItsTextEnds) {
+  for (std::size_t zeros : {44, 45, 46}) {
+    const std::string bytes = "x\r\n#COUNTRYNAMESTART#" + std::string(zeros, '\0') + std::string("\r\0\n", 3) +
+                              "\r\na,NAME,\r\n#COUNTRYNAMEEND#\r\n";
+    Write("Stages/Stage0-0.txt", bytes);
+    Tables::LoadStageCatalogue(s());
+    EXPECT_EQ(s().countryNames, Lines{"NAME00"}) << zeros << " zero bytes";
+    EXPECT_TRUE(Holds(s(), ReadWhole(bytes))) << zeros << " zero bytes";
+  }
+}
+
 // Whether the catalogue of a story stage and a duel stage made of the same bytes holds
 // the whole file's entry for each: the duel stage's file is read for its texts alone.
 bool HoldsAsStageAndDuelStage(const CScreenStage& s, const std::string& bytes) {
@@ -268,6 +282,10 @@ TEST_F(CatalogueLimits, LineShapesReadAsTheirWholeLines) {
                                            "#COUNTRY" + nul + "NAMESTART#\r\n",
                                            nul + "#INTRODUCEEND#\r\n",
                                            "#INTRODUCEEND#\r" + nul + "\n",
+                                           "#COUNTRYNAMESTART#" + times(nul, 45) + "\r" + nul + "\n",
+                                           "#INTRODUCESTART#\r" + times(nul, 65) + ",",
+                                           ",\r" + times(nul, 65) + "x",
+                                           "#COUNTRYNAMESTART#\n#CONNECTSTART#\nc,5,6,7,8,\n",
                                            "\r\n",
                                            "\r\n",
                                            "#\r\n",
