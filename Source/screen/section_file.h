@@ -111,17 +111,13 @@ class Block {
   int before_, after_;
 };
 
-// The bits of `bits` spread to the higher bits of their lines within a block: bit i of
-// `open` says byte i is in the line of byte i - 1 (bit 0: in the line under way, which
-// `before` says holds a bit already).
-inline std::uint64_t SpreadInLines(std::uint64_t bits, std::uint64_t open, bool before) {
-  std::uint64_t spread = bits | (before ? open & 1 : 0);
-  std::uint64_t reach = open;  // bit i: the bytes from i - step to i are in one line
-  for (int step = 1; step < 64; step *= 2) {
-    spread |= (spread << step) & reach;
-    reach &= reach << step;
-  }
-  return spread;
+// The bits of `bits` spread to the higher bits of their lines within a block, up to the LF
+// of `ends` that ends each line, that LF too; `before` says the line under way at the
+// block's start holds one already. A bit added to a run of bytes that end no line carries
+// to the end of the run: the bits that change are those from the lowest one added to it.
+inline std::uint64_t SpreadInLines(std::uint64_t bits, std::uint64_t ends, bool before) {
+  const std::uint64_t runs = ~ends;
+  return ((runs + (bits & runs) + (before ? 1 : 0)) ^ runs) | bits;
 }
 
 // Which lines a reading hands over; the others go by unread. A line is judged by its bytes
@@ -196,10 +192,10 @@ class LineFilter {
         ends ? ~((std::uint64_t{2} << (63 - std::countl_zero(ends))) - 1) : ~std::uint64_t{0};
     // Spread inclusively or to the bytes after, within lines; nothing to spread gives nothing.
     const auto spread = [&](std::uint64_t bits, bool before) {
-      return bits || before ? SpreadInLines(bits, open, before) : 0;
+      return bits || before ? SpreadInLines(bits, ends, before) : 0;
     };
     const auto after = [&](std::uint64_t bits, bool before) {
-      return bits || before ? ((SpreadInLines(bits, open, before) << 1) | (before ? 1 : 0)) & open : 0;
+      return bits || before ? ((SpreadInLines(bits, ends, before) << 1) | (before ? 1 : 0)) & open : 0;
     };
     // What the line under way holds at the block's end, from what it held before and its
     // bytes in the block.
@@ -315,9 +311,8 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
     if (ends) {
       // The ends of the lines handed over: those holding a mark (or ending at one), and of
       // them, unless they hold zero bytes to drop, those no longer than the longest text.
-      const std::uint64_t open = ~((ends << 1) | (sinceStart == 0 ? 1 : 0));  // bytes in the line of the byte before
-      std::uint64_t handed = filter.every() ? ends : ends & SpreadInLines(marks, open, marked);
-      const std::uint64_t zeroedEnds = dropZeros ? ends & SpreadInLines(zeros, open, zeroed) : 0;
+      std::uint64_t handed = filter.every() ? ends : ends & SpreadInLines(marks, ends, marked);
+      const std::uint64_t zeroedEnds = dropZeros ? ends & SpreadInLines(zeros, ends, zeroed) : 0;
       if (filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
       // The first byte of the line that ends at bit `at`, and the bytes before its line end.
       const auto lineStart = [&](int at) {
