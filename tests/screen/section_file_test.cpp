@@ -45,6 +45,26 @@ TEST(SectionFile, SectionRowsFollowTheLastMarkers) {
   EXPECT_EQ(r.rows(), 0);
 }
 
+// A line is a marker only when it is the marker byte for byte: one byte changed anywhere,
+// one more or one fewer, and it is a row, in markers of every length.
+TEST(SectionFile, AMarkerIsItsEveryByte) {
+  for (const std::string name : {"X", "AB", "COUNTRYNAME", "INTRODUCE", "SECTIONOFANAMELONGERTHANTHREEWORDS"}) {
+    for (const std::string& marker : {"#" + name + "START#", "#" + name + "END#"}) {
+      std::vector<std::string> nearly = {marker + "#", marker.substr(0, marker.size() - 1), "#" + marker};
+      for (std::size_t at = 0; at < marker.size(); ++at) {
+        nearly.push_back(marker);
+        nearly.back()[at] ^= 0x20;
+      }
+      for (const std::string& line : nearly) {
+        const Lines lines = {"#" + name + "START#", line, "#" + name + "END#"};
+        EXPECT_EQ(SectionFile::Rows(lines, name), Lines{line}) << line;
+        const std::string bytes = "#" + name + "START#\r\n" + line + "\r\n#" + name + "END#\r\n";
+        EXPECT_EQ(SectionFile::TextSections(bytes, {name}, 80), Lines{line}) << line;
+      }
+    }
+  }
+}
+
 TEST(SectionFile, SingleRowIsTheLineAfterTheStart) {
   EXPECT_EQ(SectionFile::SingleRow({"#XSTART#", "a,1,", "b,2,"}, "X"), "a,1,");
   EXPECT_EQ(SectionFile::SingleRow({"first", "second"}, "X"), "second");  // no marker: line 2
