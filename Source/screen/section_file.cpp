@@ -1,8 +1,6 @@
 #include "screen/section_file.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -39,59 +37,6 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   auto bytes = plat::ReadFileBytes(path, maxBytes);
   if (!bytes) return std::nullopt;
   return SplitTextLines(*bytes);
-}
-
-std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept, std::size_t longest) {
-  // The bytes are taken eight at a time as a word (the last ones as the word that ends with
-  // them, the bytes before shifted out); a word without a zero byte is kept whole, another
-  // byte by byte, each written where the next kept one goes and kept unless it is zero. So
-  // `kept` has room for 64 more than it keeps; it stops once `most` are kept.
-  static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
-  const std::size_t most = longest >= bytes.size() ? bytes.size() : longest + 2;
-  if (kept.size() < most + 64) kept.resize(most + 64);
-  char* const out = kept.data();
-  std::size_t count = 0, from = 0;
-  std::uint64_t crs = 0;  // the CRs among them, as the high bits of their bytes
-  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = kOnes << 7, kCr = kOnes * '\r';
-  const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-  // The first `size` bytes of `word`, the others zero.
-  const auto keep = [&](std::uint64_t word, std::size_t size) {
-    const std::uint64_t others = size < 8 ? kOnes << (8 * size) : 0;  // made not zero for the test
-    crs |= zeroBytes(word ^ kCr);
-    std::memcpy(out + count, &word, 8);
-    if (!zeroBytes(word | others)) {
-      count += size;
-      return;
-    }
-    for (int k = 0; k < 8; ++k, word >>= 8) {  // the bytes past `size` are zero
-      out[count] = static_cast<char>(word & 0xFF);
-      count += ((word & 0xFF) + 255) >> 8;  // 1 unless zero, without a branch
-    }
-  };
-  std::uint64_t word;
-  for (; from + 8 <= bytes.size() && count < most; from += 8) {
-    std::memcpy(&word, bytes.data() + from, 8);
-    keep(word, 8);
-  }
-  if (from < bytes.size() && count < most) {
-    const std::size_t left = bytes.size() - from;
-    if (bytes.size() >= 8) {
-      std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
-      word >>= 8 * (8 - left);
-    } else {
-      word = 0;
-      std::memcpy(&word, bytes.data() + from, left);
-    }
-    keep(word, left);
-    from = bytes.size();
-  }
-  // The text ends before the first CR LF pair among them; without one, it is all of them,
-  // and more when some bytes are left.
-  const std::size_t pair = crs ? std::string_view(out, count).find("\r\n") : std::string_view::npos;
-  if (pair == std::string_view::npos && from < bytes.size()) return std::nullopt;
-  const std::size_t length = pair == std::string_view::npos ? count : pair;
-  if (length > longest) return std::nullopt;
-  return std::string_view(out, length);
 }
 
 SectionMarkers::SectionMarkers(std::string_view name) : start_("#"), end_("#") {
@@ -172,13 +117,20 @@ std::optional<std::string_view> TextSingleRow(std::string_view bytes, std::strin
 
 std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
                                       std::size_t maxBytes) {
-  // Two readings: one for the markers, one from the first rows to the last. For a file of
-  // B bytes and L lines, each byte is looked at twice in its block of 64 and each line is
-  // handed over twice at most, so the cost grows with B + L. The first reading hands over
-  // only the lines no longer than a marker that hold the letter before a marker's closing
-  // '#' where a marker's may stand (a line holding zero bytes is made without them up to 20
-  // bytes at most); the second only the rows holding more than commas and zero bytes, whose
-  // field 0 is cut once for all sections, and it stops once no section takes more.
+  // Two readings, 64 bytes at a time (where the lines end, which bytes a filter marks, which
+  // are zero): one for the markers over the whole file, one over the rows from the first
+  // section's to the last's, which stops once no section takes more. For a file of B bytes
+  // each byte is looked at in two blocks at most, and again only in a line handed over:
+  // - the first reading hands over the lines that may be markers (the letter before a
+  //   marker's closing '#' where a marker's may stand, and a text no longer than a marker),
+  //   at most one in 15 bytes (13 and a CR LF); each is compared with the markers of its
+  //   length, one holding zero bytes first made without them as far as 20 bytes (its bytes
+  //   looked at once more);
+  // - the second hands over only the rows whose field 0 is not empty, each of which adds to
+  //   a text: at most `maxBytes` rows a section, their bytes looked at once more to cut the
+  //   field (twice when they hold zero bytes).
+  // So the cost is at most c1 * B / 64 blocks + c2 * B / 15 lines + c3 * B bytes, whatever
+  // the lines hold.
   //
   // 1. Where each section's rows stand: after its last start marker (without one, the
   // file's first line stands for it) and before its last end marker.
@@ -197,15 +149,15 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
     longest = std::max({longest, s.markers.start().size(), s.markers.end().size()});
   }
   // The markers by their length and whether the letter before their closing '#' is a start
-  // marker's: the first of each key, and the next of the same key after each.
+  // marker's (their key): the first of each key, and the next of the same key after each.
   constexpr std::string_view startTail = SectionMarkers::kStartTail, endTail = SectionMarkers::kEndTail;
   const char startLetter = startTail[startTail.size() - 2], endLetter = endTail[endTail.size() - 2];
+  const auto key = [&](std::string_view text) { return 2 * text.size() + (text[text.size() - 2] == startLetter); };
   struct Marker {
     std::string_view text;
     std::size_t* place;  // where its section's rows begin or end
     bool start;
   };
-  const auto key = [&](std::string_view text) { return 2 * text.size() + (text[text.size() - 2] == startLetter); };
   std::vector<Marker> markers;
   std::vector<int> firstOfKey(2 * longest + 2, -1), nextOfKey;
   for (Section& s : sections) {
@@ -218,16 +170,19 @@ std::vector<std::string> TextSections(std::string_view bytes, const std::vector<
   }
   // A marker line holds its closing letter after at least all but the last two bytes of the
   // shortest marker, zero bytes aside.
+  const int* const first = firstOfKey.data();
+  const int* const next = nextOfKey.data();
+  const Marker* const marker = markers.data();
   ForEachCrLfLine(
       bytes,
       [&](const Line& line) {
         // A line is one marker at most: the names differ.
         if (line.text.size() < 2) return true;
-        for (int k = firstOfKey[key(line.text)]; k >= 0; k = nextOfKey[static_cast<std::size_t>(k)]) {
-          const Marker& m = markers[static_cast<std::size_t>(k)];
+        for (int k = first[key(line.text)]; k >= 0; k = next[k]) {
+          const Marker& m = marker[k];
           if (!SectionMarkers::Same(line.text, m.text)) continue;
           const std::size_t places[2] = {line.begin, line.next};
-          *m.place = places[m.start];  // after a start marker, or where an end marker begins
+          *m.place = places[m.start];  // where an end marker begins, or after a start marker
           break;
         }
         return true;

@@ -240,8 +240,59 @@ class LineFilter {
 // CR LF: those bytes without the zeros, cut before their first CR LF (a pair the zeros
 // parted). Kept in `kept`; nothing when it is longer than `longest`, which is known once
 // `longest` + 2 bytes are kept, so no more are made.
-std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept,
-                                                 std::size_t longest = std::string_view::npos);
+inline std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept,
+                                                        std::size_t longest = std::string_view::npos) {
+  // The bytes are taken eight at a time as a word (the last ones as the word that ends
+  // with them, the bytes before shifted out) and written where the next kept byte goes;
+  // after each zero byte the rest of the word is written again one place further back. So
+  // `kept` has room for 64 more than it keeps; it stops once `most` are kept.
+  static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+  const std::size_t most = longest >= bytes.size() ? bytes.size() : longest + 2;
+  if (kept.size() < most + 64) kept.resize(most + 64);
+  char* const out = kept.data();
+  std::size_t count = 0, from = 0;
+  std::uint64_t crs = 0;  // the CRs among them, as the high bits of their bytes
+  constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7F, kCr = 0x0D0D0D0D0D0D0D0D;
+  // The high bit of each zero byte of a word.
+  const auto zeroBytes = [](std::uint64_t word) { return ~(((word & kLows) + kLows) | word | kLows); };
+  // The first `size` bytes of `word` (those past them are zero).
+  const auto keep = [&](std::uint64_t word, std::size_t size) {
+    crs |= zeroBytes(word ^ kCr);
+    std::memcpy(out + count, &word, 8);
+    std::uint64_t zeros = zeroBytes(word) & (size < 8 ? (std::uint64_t{1} << (8 * size)) - 1 : ~std::uint64_t{0});
+    std::size_t dropped = 0;
+    for (; zeros; zeros &= zeros - 1, ++dropped) {
+      const int at = std::countr_zero(zeros) / 8;
+      const std::uint64_t rest = word >> 8 >> (8 * at);
+      std::memcpy(out + count + static_cast<std::size_t>(at) - dropped, &rest, 8);
+    }
+    count += size - dropped;
+  };
+  std::uint64_t word;
+  for (; from + 8 <= bytes.size() && count < most; from += 8) {
+    std::memcpy(&word, bytes.data() + from, 8);
+    keep(word, 8);
+  }
+  if (from < bytes.size() && count < most) {
+    const std::size_t left = bytes.size() - from;
+    if (bytes.size() >= 8) {
+      std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
+      word >>= 8 * (8 - left);
+    } else {
+      word = 0;
+      std::memcpy(&word, bytes.data() + from, left);
+    }
+    keep(word, left);
+    from = bytes.size();
+  }
+  // The text ends before the first CR LF pair among them; without one, it is all of them,
+  // and more when some bytes are left.
+  const std::size_t pair = crs ? std::string_view(out, count).find("\r\n") : std::string_view::npos;
+  if (pair == std::string_view::npos && from < bytes.size()) return std::nullopt;
+  const std::size_t length = pair == std::string_view::npos ? count : pair;
+  if (length > longest) return std::nullopt;
+  return std::string_view(out, length);
+}
 
 // A line as a reading hands it over: its text, and where it stands in the file (its first
 // byte, and the first byte of the line after it). A text lasts until the next call.
@@ -313,7 +364,7 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
       // them, unless they hold zero bytes to drop, those no longer than the longest text.
       std::uint64_t handed = filter.every() ? ends : ends & SpreadInLines(marks, ends, marked);
       const std::uint64_t zeroedEnds = dropZeros ? ends & SpreadInLines(zeros, ends, zeroed) : 0;
-      if (filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
+      if (handed && filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
       // The first byte of the line that ends at bit `at`, and the bytes before its line end.
       const auto lineStart = [&](int at) {
         const std::uint64_t before = ends & ((std::uint64_t{1} << at) - 1);
