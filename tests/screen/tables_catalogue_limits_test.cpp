@@ -41,6 +41,7 @@ class CatalogueLimits : public ::testing::Test {
   static void TearDownTestSuite() {
     delete screen_;
     screen_ = nullptr;
+    fs::remove_all(Home());
   }
   void SetUp() override {
     folder_.emplace(Home() / ::testing::UnitTest::GetInstance()->current_test_info()->name(),
@@ -88,7 +89,14 @@ TEST_F(CatalogueLimits, AStageFilePastTheLimitEndsItsStageAndIsNamedOnce) {
     const bool worded = said.find(StageFileTooLargeMessage(path)) != std::string::npos;
     return listed && worded ? named : 100;
   };
-  EXPECT_EXIT(std::_Exit(startUpAndLoad()), testing::ExitedWithCode(1), "");
+  // The child runs the test anew, in a folder of its own that it removes before it ends.
+  const auto startUpAndLoadAlone = [&] {
+    const int named = startUpAndLoad();
+    fs::current_path(fs::path(VANTORILE_TEST_TMP_DIR));
+    fs::remove_all(Home());
+    return named;
+  };
+  EXPECT_EXIT(std::_Exit(startUpAndLoadAlone()), testing::ExitedWithCode(1), "");
   GTEST_FLAG_SET(death_test_style, style);
 }
 
