@@ -39,6 +39,53 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
+std::uint64_t LineFilter::FieldZeroMarks(const Block& block, std::uint64_t ends, Carry& carry) {
+  const std::uint64_t valid = block.valid(), zeros = block.Of('\0'), crs = block.Crs();
+  const std::uint64_t lineFeeds = block.LineFeeds(), commas = block.Of(',');
+  const std::uint64_t open = ~((ends << 1) | (carry.lineBegins ? 1 : 0));
+  const std::uint64_t lineEnds = ends | (ends >> 1) | (std::uint64_t{block.EndsInPair()} << 63);  // CR LF pairs
+  // The bytes of the line under way at the block's end (those after its last line end).
+  const std::uint64_t lastLine = ends ? ~((std::uint64_t{2} << (63 - std::countl_zero(ends))) - 1) : ~std::uint64_t{0};
+  // Spread inclusively or to the bytes after, within lines; nothing to spread gives nothing.
+  const auto spread = [&](std::uint64_t bits, bool before) {
+    return bits || before ? SpreadInLines(bits, ends, before) : 0;
+  };
+  const auto after = [&](std::uint64_t bits, bool before) {
+    return bits || before ? ((SpreadInLines(bits, ends, before) << 1) | (before ? 1 : 0)) & open : 0;
+  };
+  // What the line under way holds at the block's end, from what it held before and its
+  // bytes in the block.
+  const auto goesOnWith = [&](std::uint64_t bits, bool before) {
+    return (bits & lastLine & valid) != 0 || (before && !ends);
+  };
+  // The CRs with a zero byte after them, and where each run of zeros after one ends: at
+  // an LF (a cut), or at a byte that then stands for the CR.
+  const std::uint64_t crsBeforeZeros = crs & ((zeros >> 1) | (std::uint64_t{block.after() == 0} << 63));
+  const std::uint64_t runs = (crsBeforeZeros << 1) | (carry.crBeforeZeros ? 1 : 0);
+  const std::uint64_t sum = zeros + runs;
+  // A run that goes on past the block, or begins after its last byte.
+  carry.crBeforeZeros = sum < zeros || (crsBeforeZeros >> 63) != 0;
+  const std::uint64_t landings = sum & ~zeros & valid;
+  const std::uint64_t cut = spread(landings & lineFeeds, carry.cut);
+  const std::uint64_t standIns = landings & ~lineFeeds & ~cut;
+  const std::uint64_t text = ((~zeros & ~crsBeforeZeros & ~lineEnds & valid) | standIns) & ~cut;
+  const std::uint64_t textCommas = commas & ~cut;
+  // The bytes after one comma of the text, and after two.
+  const std::uint64_t afterOne = after(textCommas, carry.comma);
+  const std::uint64_t secondCommas = textCommas & afterOne;
+  const std::uint64_t afterTwo = after(secondCommas, carry.secondComma);
+  const std::uint64_t marks = ((text & ~textCommas) | (standIns & textCommas)) & afterOne & ~afterTwo;
+  // The line ends of rows without a comma of the text, and of them those of rows with text.
+  const std::uint64_t withoutComma = ends & ~afterOne;
+  const std::uint64_t withText = withoutComma ? withoutComma & spread(text, carry.text) : 0;
+  carry.lineBegins = (ends & ((valid >> 1) + 1)) != 0;
+  carry.cut = goesOnWith(landings & lineFeeds, carry.cut);
+  carry.comma = goesOnWith(textCommas, carry.comma);
+  carry.secondComma = goesOnWith(secondCommas, carry.secondComma);
+  carry.text = goesOnWith(text, carry.text);
+  return marks | withText;
+}
+
 SectionMarkers::SectionMarkers(std::string_view name) : start_("#"), end_("#") {
   start_.append(name).append(kStartTail);
   end_.append(name).append(kEndTail);
