@@ -1,7 +1,6 @@
 #include "screen/section_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -13,7 +12,12 @@ namespace SectionFile {
 std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength) {
   std::vector<std::string> lines;
   ForEachTextLine(
-      bytes, [&](std::string_view line) { lines.emplace_back(line); }, maxLineLength);
+      bytes,
+      [&](const Line& line) {
+        lines.emplace_back(line.text);
+        return true;
+      },
+      LineFilter::Every(), maxLineLength);
   return lines;
 }
 
@@ -21,7 +25,7 @@ std::vector<std::string> SplitCrLfLines(std::string_view bytes, ZeroBytes zeroBy
   std::vector<std::string> lines;
   ForEachCrLfLine(
       bytes,
-      [&](const CrLfLine& line) {
+      [&](const Line& line) {
         lines.emplace_back(line.text);
         return true;
       },
@@ -35,38 +39,72 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitTextLines(*bytes);
 }
 
-std::optional<std::string_view> TextWithoutZeros(std::string_view bytes, std::string& kept, std::size_t longest) {
-  kept.clear();
-  std::size_t from = 0;  // the first byte not kept yet
-  for (std::size_t block = 0; block < bytes.size(); block += 64) {
-    if (block > from && kept.size() + (block - from) > longest) return std::nullopt;
-    for (std::uint64_t zeros = Places(bytes, block, '\0', '\0'); zeros; zeros &= zeros - 1) {
-      const std::size_t zero = block + static_cast<std::size_t>(std::countr_zero(zeros));
-      if (zero < from) continue;  // in a run of zeros already passed
-      std::size_t after = zero;   // the first byte after the run
-      while (after < bytes.size() && bytes[after] == '\0') ++after;
-      const bool pair = zero > 0 && bytes[zero - 1] == '\r' && after < bytes.size() && bytes[after] == '\n';
-      const std::size_t count = zero - from - (pair ? 1 : 0);
-      if (kept.size() + count > longest) return std::nullopt;
-      kept.append(bytes.data() + from, count);
-      if (pair) return kept;
-      from = after;
-    }
-  }
-  if (kept.size() + (bytes.size() - from) > longest) return std::nullopt;
-  kept.append(bytes.data() + from, bytes.size() - from);
-  return kept;
+std::uint64_t LineFilter::FieldZeroMarks(const Block& block, std::uint64_t ends, Carry& carry) {
+  const std::uint64_t valid = block.valid(), zeros = block.Of('\0'), crs = block.Crs();
+  const std::uint64_t lineFeeds = block.LineFeeds(), commas = block.Of(',');
+  const std::uint64_t open = ~((ends << 1) | (carry.lineBegins ? 1 : 0));
+  const std::uint64_t lineEnds = ends | (ends >> 1) | (std::uint64_t{block.EndsInPair()} << 63);  // CR LF pairs
+  // The bytes of the line under way at the block's end (those after its last line end).
+  const std::uint64_t lastLine = ends ? ~((std::uint64_t{2} << (63 - std::countl_zero(ends))) - 1) : ~std::uint64_t{0};
+  // Spread inclusively or to the bytes after, within lines; nothing to spread gives nothing.
+  const auto spread = [&](std::uint64_t bits, bool before) {
+    return bits || before ? SpreadInLines(bits, ends, before) : 0;
+  };
+  const auto after = [&](std::uint64_t bits, bool before) {
+    return bits || before ? ((SpreadInLines(bits, ends, before) << 1) | (before ? 1 : 0)) & open : 0;
+  };
+  // What the line under way holds at the block's end, from what it held before and its
+  // bytes in the block.
+  const auto goesOnWith = [&](std::uint64_t bits, bool before) {
+    return (bits & lastLine & valid) != 0 || (before && !ends);
+  };
+  // The CRs with a zero byte after them, and where each run of zeros after one ends: at
+  // an LF (a cut), or at a byte that then stands for the CR.
+  const std::uint64_t crsBeforeZeros = crs & ((zeros >> 1) | (std::uint64_t{block.after() == 0} << 63));
+  const std::uint64_t runs = (crsBeforeZeros << 1) | (carry.crBeforeZeros ? 1 : 0);
+  const std::uint64_t sum = zeros + runs;
+  // A run that goes on past the block, or begins after its last byte.
+  carry.crBeforeZeros = sum < zeros || (crsBeforeZeros >> 63) != 0;
+  const std::uint64_t landings = sum & ~zeros & valid;
+  const std::uint64_t cut = spread(landings & lineFeeds, carry.cut);
+  const std::uint64_t standIns = landings & ~lineFeeds & ~cut;
+  const std::uint64_t text = ((~zeros & ~crsBeforeZeros & ~lineEnds & valid) | standIns) & ~cut;
+  const std::uint64_t textCommas = commas & ~cut;
+  // The bytes after one comma of the text, and after two.
+  const std::uint64_t afterOne = after(textCommas, carry.comma);
+  const std::uint64_t secondCommas = textCommas & afterOne;
+  const std::uint64_t afterTwo = after(secondCommas, carry.secondComma);
+  const std::uint64_t marks = ((text & ~textCommas) | (standIns & textCommas)) & afterOne & ~afterTwo;
+  // The line ends of rows without a comma of the text, and of them those of rows with text.
+  const std::uint64_t withoutComma = ends & ~afterOne;
+  const std::uint64_t withText = withoutComma ? withoutComma & spread(text, carry.text) : 0;
+  carry.lineBegins = (ends & ((valid >> 1) + 1)) != 0;
+  carry.cut = goesOnWith(landings & lineFeeds, carry.cut);
+  carry.comma = goesOnWith(textCommas, carry.comma);
+  carry.secondComma = goesOnWith(secondCommas, carry.secondComma);
+  carry.text = goesOnWith(text, carry.text);
+  return marks | withText;
 }
 
-SectionSearch::SectionSearch(std::string_view name) : startMarker_("#"), endMarker_("#") {
-  startMarker_.append(name).append(kStartTail);
-  endMarker_.append(name).append(kEndTail);
+SectionMarkers::SectionMarkers(std::string_view name) : start_("#"), end_("#") {
+  start_.append(name).append(kStartTail);
+  end_.append(name).append(kEndTail);
 }
 
 Range Find(const std::vector<std::string>& lines, std::string_view name) {
-  SectionSearch search(name);
-  for (const std::string& line : lines) search.Next(line);
-  return search.range();
+  const SectionMarkers markers(name);
+  Range r;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SectionMarkers::Seen seen = markers.Of(lines[i]);
+    if (seen == SectionMarkers::Seen::kStartMarker) {
+      r.start = static_cast<int>(i);
+      r.startFound = true;
+    } else if (seen == SectionMarkers::Seen::kEndMarker) {
+      r.end = static_cast<int>(i);
+      r.endFound = true;
+    }
+  }
+  return r;
 }
 
 std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string_view name) {
@@ -79,137 +117,163 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines, std::string
   return rows;
 }
 
+std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
+  const std::size_t row = static_cast<std::size_t>(Find(lines, name).start) + 1;
+  if (row >= lines.size()) return std::nullopt;
+  return lines[row];
+}
+
 namespace {
 
-// Where a stretch of whole byte-wise lines that ends at `end` (a line's start or the end of
-// the file) begins: the first line start at least `stretch` bytes before `end`, further back
-// when there is none, or the start of the file.
-std::size_t stretchStart(std::string_view bytes, std::size_t end, std::size_t stretch) {
-  for (; stretch < end; stretch *= 2) {
-    // The first LF after a CR past `end - stretch` that leaves a line before `end`.
-    for (std::size_t at = end - stretch + 1; at + 1 < end; ++at) {
-      const void* lineFeed = std::memchr(bytes.data() + at, '\n', end - 1 - at);
-      if (!lineFeed) break;
-      at = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data());
-      if (bytes[at - 1] == '\r') return at + 1;
-    }
-  }
-  return 0;
+// The first line of the text-mode reading of `bytes`, if the reading gives one.
+std::optional<Line> firstTextLine(std::string_view bytes) {
+  std::optional<Line> first;
+  ForEachTextLine(bytes, [&](const Line& line) {
+    first = line;
+    return false;
+  });
+  return first;
 }
 
 }  // namespace
 
+std::optional<std::string_view> TextSingleRow(std::string_view bytes, std::string_view name) {
+  // The row begins after the last start marker the reading reaches, or after the first
+  // line without one. Only lines no longer than the marker that hold its letter before the
+  // closing '#' where the marker's stands are looked at.
+  const SectionMarkers markers(name);
+  const std::string& marker = markers.start();
+  const char letter = marker[marker.size() - 2];
+  std::optional<std::size_t> row;
+  ForEachTextLine(
+      bytes,
+      [&](const Line& line) {
+        if (markers.Of(line.text) == SectionMarkers::Seen::kStartMarker) row = line.next;
+        return true;
+      },
+      LineFilter::Holding(letter, letter).PastTheFirst(marker.size() - 2).NoLongerThan(marker.size()));
+  if (!row) {
+    const std::optional<Line> first = firstTextLine(bytes);
+    if (!first) return std::nullopt;
+    row = first->next;
+  }
+  const std::optional<Line> line = firstTextLine(bytes.substr(*row));
+  if (!line) return std::nullopt;
+  return line->text;
+}
+
 std::vector<std::string> TextSections(std::string_view bytes, const std::vector<std::string_view>& names,
-                                      std::size_t maxBytes, std::size_t stretch) {
-  // 1. Where each section stands: its last end marker and the last start marker before it
-  // (without one, its rows begin at the second line); a start marker after its last end
-  // marker leaves it no text. The last markers are what count, so the file is read from its
-  // end back, a stretch of lines at a time, until every section knows where it stands. Only
-  // lines no longer than a marker that hold the letter before a marker's closing '#' where
-  // a marker's may stand are looked at.
+                                      std::size_t maxBytes) {
+  // Two readings, 64 bytes at a time (where the lines end, which bytes a filter marks, which
+  // are zero): one for the markers over the whole file, one over the rows from the first
+  // section's to the last's, which stops once no section takes more. For a file of B bytes
+  // each byte is looked at in two blocks at most, and again only in a line handed over:
+  // - the first reading hands over the lines that may be markers (the letter before a
+  //   marker's closing '#' where a marker's may stand, and a text no longer than a marker),
+  //   at most one in 15 bytes (13 and a CR LF); each is compared with the markers of its
+  //   length, one holding zero bytes first made without them as far as 20 bytes (its bytes
+  //   looked at once more);
+  // - the second hands over only the rows whose field 0 is not empty, each of which adds to
+  //   a text: at most `maxBytes` rows a section, their bytes looked at once more to cut the
+  //   field (twice when they hold zero bytes).
+  // So the cost is at most c1 * B / 64 blocks + c2 * B / 15 lines + c3 * B bytes, whatever
+  // the lines hold.
+  //
+  // 1. Where each section's rows stand: after its last start marker (without one, the
+  // file's first line stands for it) and before its last end marker.
   struct Section {
-    SectionSearch search;
-    bool endFound = false, startFound = false, known = false;
-    std::size_t rowsBegin = 0, rowsEnd = 0;  // after its start marker; where its end marker begins
-    // In the stretch: its last start marker, its last end marker and the start marker before that.
-    bool start = false, end = false, startBeforeEnd = false;
-    std::size_t startNext = 0, endBegin = 0, startBeforeEndNext = 0;
+    explicit Section(std::string_view name) : markers(name) {}
+    SectionMarkers markers;
+    std::size_t rowsBegin = 0, rowsEnd = std::string_view::npos;
+    bool HasRows() const { return rowsEnd != std::string_view::npos && rowsBegin < rowsEnd; }
   };
   std::vector<Section> sections;
+  sections.reserve(names.size());
   std::size_t shortest = std::string_view::npos, longest = 0;  // of the markers
   for (std::string_view name : names) {
-    sections.push_back({SectionSearch(name)});
-    shortest = std::min(shortest, sections.back().search.ShortestMarker());
-    longest = std::max(longest, sections.back().search.LongestMarker());
+    const Section& s = sections.emplace_back(name);
+    shortest = std::min({shortest, s.markers.start().size(), s.markers.end().size()});
+    longest = std::max({longest, s.markers.start().size(), s.markers.end().size()});
+  }
+  // The markers by their length and whether the letter before their closing '#' is a start
+  // marker's (their key): the first of each key, and the next of the same key after each.
+  constexpr std::string_view startTail = SectionMarkers::kStartTail, endTail = SectionMarkers::kEndTail;
+  const char startLetter = startTail[startTail.size() - 2], endLetter = endTail[endTail.size() - 2];
+  const auto key = [&](std::string_view text) { return 2 * text.size() + (text[text.size() - 2] == startLetter); };
+  struct Marker {
+    std::string_view text;
+    std::size_t* place;  // where its section's rows begin or end
+    bool start;
+  };
+  std::vector<Marker> markers;
+  std::vector<int> firstOfKey(2 * longest + 2, -1), nextOfKey;
+  for (Section& s : sections) {
+    for (const bool start : {true, false}) {
+      const std::string& text = start ? s.markers.start() : s.markers.end();
+      nextOfKey.push_back(firstOfKey[key(text)]);
+      firstOfKey[key(text)] = static_cast<int>(markers.size());
+      markers.push_back({text, start ? &s.rowsBegin : &s.rowsEnd, start});
+    }
   }
   // A marker line holds its closing letter after at least all but the last two bytes of the
   // shortest marker, zero bytes aside.
-  constexpr std::string_view startTail = SectionSearch::kStartTail, endTail = SectionSearch::kEndTail;
-  const LineFilter mayBeMarker = LineFilter::Holding(startTail[startTail.size() - 2], endTail[endTail.size() - 2])
-                                     .PastTheFirst(shortest - 2)
-                                     .NoLongerThan(longest);
-  const auto allKnown = [&] {
-    return std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.known; });
-  };
-  for (std::size_t stretchEnd = bytes.size(); stretchEnd > 0 && !allKnown();) {
-    const std::size_t stretchBegin = stretchStart(bytes, stretchEnd, stretch);
-    for (Section& s : sections) s.start = s.end = s.startBeforeEnd = false;
+  const int* const first = firstOfKey.data();
+  const int* const next = nextOfKey.data();
+  const Marker* const marker = markers.data();
+  ForEachCrLfLine(
+      bytes,
+      [&](const Line& line) {
+        // A line is one marker at most: the names differ.
+        if (line.text.size() < 2) return true;
+        for (int k = first[key(line.text)]; k >= 0; k = next[k]) {
+          const Marker& m = marker[k];
+          if (!SectionMarkers::Same(line.text, m.text)) continue;
+          const std::size_t places[2] = {line.begin, line.next};
+          *m.place = places[m.start];  // where an end marker begins, or after a start marker
+          break;
+        }
+        return true;
+      },
+      ZeroBytes::kDrop, LineFilter::Holding(startLetter, endLetter).PastTheFirst(shortest - 2).NoLongerThan(longest));
+
+  // 2. Field 0 of the rows, up to `maxBytes`: only rows whose field 0 is not empty.
+  // The rows of all sections are read together, from the first to the last; where no
+  // section that has begun takes more, the reading goes on from the next one's rows.
+  std::vector<std::string> texts(sections.size());
+  std::size_t at = std::string_view::npos, to = 0;
+  for (const Section& s : sections) {
+    if (!s.HasRows()) continue;
+    at = std::min(at, s.rowsBegin);
+    to = std::max(to, s.rowsEnd);
+  }
+  while (at < to) {
+    std::size_t resume = to;  // where the reading goes on once it stops
     ForEachCrLfLine(
-        bytes.substr(stretchBegin, stretchEnd - stretchBegin),
-        [&](const CrLfLine& line) {
-          if (line.text.empty() || line.text[0] != '#') return true;  // no marker, whatever its section
-          // A line is the marker of one section at most: the names differ.
-          for (Section& s : sections) {
-            if (s.known) continue;
-            const SectionSearch::Seen seen = s.search.Next(line.text);
-            if (seen == SectionSearch::Seen::kStartMarker) {
-              s.start = true;
-              s.startNext = stretchBegin + line.next;
-            } else if (seen == SectionSearch::Seen::kEndMarker) {
-              s.end = true;
-              s.endBegin = stretchBegin + line.begin;
-              s.startBeforeEnd = s.start;
-              s.startBeforeEndNext = s.startNext;
-            } else {
+        bytes.substr(at, to - at),
+        [&, from = at](const Line& line) {
+          const std::size_t begin = from + line.begin, next = from + line.next;  // in the file
+          const std::string_view field = FirstField(line.text);
+          bool taking = false;
+          std::size_t later = to;  // where the first section yet to begin begins
+          for (std::size_t k = 0; k < sections.size(); ++k) {
+            const Section& s = sections[k];
+            std::string& text = texts[k];
+            if (!s.HasRows() || text.size() >= maxBytes || begin >= s.rowsEnd) continue;
+            if (begin < s.rowsBegin) {
+              later = std::min(later, s.rowsBegin);
               continue;
             }
-            break;
+            // The file's first line is no row: a start marker, or what stands for one.
+            if (begin > 0 && !field.empty()) text.append(field.substr(0, maxBytes - text.size()));
+            taking = taking || (text.size() < maxBytes && next < s.rowsEnd);
           }
-          return true;
+          if (!taking) resume = later;
+          return taking;
         },
-        ZeroBytes::kDrop, mayBeMarker);
-    for (Section& s : sections) {
-      if (s.known) continue;
-      if (s.endFound) {
-        // The last end marker is known: the last start marker before it is the last one here.
-        s.startFound = s.known = s.start;
-        s.rowsBegin = s.startNext;
-      } else if (s.end) {
-        const bool startAfterEnd = s.start && s.startNext > s.endBegin;  // no text
-        s.endFound = !startAfterEnd;
-        s.rowsEnd = s.endBegin;
-        s.known = s.startBeforeEnd || startAfterEnd;
-        s.startFound = s.startBeforeEnd;
-        s.rowsBegin = s.startBeforeEndNext;
-      } else {
-        s.known = s.start;  // a start marker after every end marker
-      }
-    }
-    stretchEnd = stretchBegin;
-  }
-
-  // 2. Field 0 of the rows, up to `maxBytes`; a line of commas and zero bytes alone has none.
-  std::optional<std::size_t> secondLine;  // where it begins, once a section without a start marker asks
-  std::vector<std::string> texts;
-  for (Section& s : sections) {
-    std::string& text = texts.emplace_back();
-    if (!s.endFound) continue;
-    if (!s.startFound && !secondLine) {
-      secondLine = 0;
-      ForEachCrLfLine(bytes, [&](const CrLfLine& line) {
-        secondLine = line.next;
-        return false;
-      });
-    }
-    if (!s.startFound) s.rowsBegin = *secondLine;
-    if (s.rowsBegin >= s.rowsEnd) continue;
-    ForEachCrLfLine(
-        bytes.substr(s.rowsBegin, s.rowsEnd - s.rowsBegin),
-        [&](const CrLfLine& line) {
-          text.append(FirstField(line.text).substr(0, maxBytes - text.size()));
-          return text.size() < maxBytes;
-        },
-        ZeroBytes::kDrop, LineFilter::HoldingOtherThan(',', '\0'));
+        ZeroBytes::kDrop, LineFilter::WithFieldZero());
+    at = resume;
   }
   return texts;
-}
-
-std::optional<std::string> SingleRow(const std::vector<std::string>& lines, std::string_view name) {
-  SingleRowScan scan(name);
-  for (const std::string& line : lines) scan.Next(line);
-  const std::optional<std::string_view> row = scan.Row();
-  if (!row) return std::nullopt;
-  return std::string(*row);
 }
 
 std::vector<std::string_view> Cut(std::string_view text, char separator) {

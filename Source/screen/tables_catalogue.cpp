@@ -39,13 +39,6 @@ class StageFileBuffer {
   std::string bytes_;
 };
 
-// The CONNECT row of a stage's first area: the single row of its text-mode lines.
-std::optional<std::string_view> connectRow(std::string_view bytes) {
-  SectionFile::SingleRowScan connect("CONNECT");
-  SectionFile::ForEachTextLine(bytes, [&](std::string_view line) { connect.Next(line); });
-  return connect.Row();
-}
-
 // The name (followed by the full-width digits of `area`, when given) and introduction of
 // one stage file from its byte-wise lines, each cut at CatalogueTextMaxBytes.
 void addNameAndIntroduction(CScreenStage& s, std::string_view bytes, int area) {
@@ -87,7 +80,7 @@ void LoadStageCatalogue(CScreenStage& s) {
     do {
       if (area == 0) {
         // CONNECT: up, down, left, right; a direction the row lacks has no neighbour.
-        std::optional<std::string_view> row = connectRow(*bytes);
+        std::optional<std::string_view> row = SectionFile::TextSingleRow(*bytes, "CONNECT");
         std::vector<std::string> fields = row ? SectionFile::SplitRow(*row) : std::vector<std::string>{};
         if (fields.size() < 4) NoteRepair(s.pathBuffer + ": CONNECT lacks a direction; it leads nowhere");
         for (std::size_t k = 0; k < 4; ++k)

@@ -328,13 +328,13 @@ int HostileStages(const char* self, int runs, const std::string& only) {
       "\nbest of %d runs; targets: load <= %.0f ms CPU, peak <= %ld MB, frame <= 3x shipped (16x at the raised "
       "object limits), worst frame after the first <= %.1f ms, catalogue <= %.0fx reading\n",
       runs, kLoadTargetMs, kPeakTargetKb / 1024, kWorstFrameTargetMs, kCatalogueRatioTarget);
-  std::printf("%-40s %10s %8s %10s %9s %8s %10s\n", "stage file", "load ms", "peak MB", "frame ms", "x shipped",
+  std::printf("%-48s %10s %8s %10s %9s %8s %10s\n", "stage file", "load ms", "peak MB", "frame ms", "x shipped",
               "worst ms", "catalogue");
   for (std::size_t k = 0; k < all.size(); ++k) {
     const Figures& f = figures[k];
     const Case& c = all[k];
     if (!f.played) {
-      std::printf("%-40s not played, MISSED\n", c.name.c_str());
+      std::printf("%-48s not played, MISSED\n", c.name.c_str());
       missed = true;
       continue;
     }
@@ -349,7 +349,7 @@ int HostileStages(const char* self, int runs, const std::string& only) {
     missed = missed || !misses.empty();
     char catalogue[32] = "";
     if (c.catalogue) std::snprintf(catalogue, sizeof catalogue, "%.2fx", catalogueRatio);
-    std::printf("%-40s %10.1f %8ld %10.3f %8.2fx %8.2f %10s%s%s%s\n", c.name.c_str(), f.loadMs, f.peakKb / 1024,
+    std::printf("%-48s %10.1f %8ld %10.3f %8.2fx %8.2f %10s%s%s%s\n", c.name.c_str(), f.loadMs, f.peakKb / 1024,
                 f.frameMs, ratio, f.worstMs, catalogue, f.cutShort ? "  (cut short)" : "",
                 misses.empty() ? "" : "  MISSED:", misses.c_str());
   }

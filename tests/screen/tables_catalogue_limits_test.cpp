@@ -93,7 +93,14 @@ TEST_F(CatalogueLimits, AStageFilePastTheLimitEndsItsStageAndIsNamedOnce) {
     const bool worded = said.find(StageFileTooLargeMessage(path)) != std::string::npos;
     return listed && worded ? named : 100;
   };
-  EXPECT_EXIT(std::_Exit(startUpAndLoad()), testing::ExitedWithCode(1), "");
+  // The child runs the test anew, in a folder of its own that it removes before it ends.
+  const auto startUpAndLoadAlone = [&] {
+    const int named = startUpAndLoad();
+    fs::current_path(fs::path(VANTORILE_TEST_TMP_DIR));
+    fs::remove_all(Home());
+    return named;
+  };
+  EXPECT_EXIT(std::_Exit(startUpAndLoadAlone()), testing::ExitedWithCode(1), "");
   GTEST_FLAG_SET(death_test_style, style);
 }
 
@@ -241,6 +248,20 @@ TEST_F(CatalogueLimits, OddFilesReadAsTheirWholeLines) {
   }
 }
 
+// A name's start marker holding zero bytes and a CR that zero bytes part from its LF, the
+// CR the last byte of a block of the line: the marker's line ends at that pair, so the
+// name is that of the row after it.
+TEST_F(CatalogueLimits, AMarkerCutAtAPartedPairEndsWhereItsTextEnds) {
+  for (std::size_t zeros : {44, 45, 46}) {
+    const std::string bytes = "x\r\n#COUNTRYNAMESTART#" + std::string(zeros, '\0') + std::string("\r\0\n", 3) +
+                              "\r\na,NAME,\r\n#COUNTRYNAMEEND#\r\n";
+    Write("Stages/Stage0-0.txt", bytes);
+    Tables::LoadStageCatalogue(s());
+    EXPECT_EQ(s().countryNames, Lines{"NAME00"}) << zeros << " zero bytes";
+    EXPECT_TRUE(Holds(s(), ReadWhole(bytes))) << zeros << " zero bytes";
+  }
+}
+
 // Whether the catalogue of a story stage and a duel stage made of the same bytes holds
 // the whole file's entry for each: the duel stage's file is read for its texts alone.
 bool HoldsAsStageAndDuelStage(const CScreenStage& s, const std::string& bytes) {
@@ -273,6 +294,10 @@ TEST_F(CatalogueLimits, LineShapesReadAsTheirWholeLines) {
                                            "#COUNTRY" + nul + "NAMESTART#\r\n",
                                            nul + "#INTRODUCEEND#\r\n",
                                            "#INTRODUCEEND#\r" + nul + "\n",
+                                           "#COUNTRYNAMESTART#" + times(nul, 45) + "\r" + nul + "\n",
+                                           "#INTRODUCESTART#\r" + times(nul, 65) + ",",
+                                           ",\r" + times(nul, 65) + "x",
+                                           "#COUNTRYNAMESTART#\n#CONNECTSTART#\nc,5,6,7,8,\n",
                                            "\r\n",
                                            "\r\n",
                                            "#\r\n",

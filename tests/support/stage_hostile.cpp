@@ -13,6 +13,7 @@
 #include "platform/bmp_reader.h"
 #include "stage/stage.h"
 #include "support/bmp_file.h"
+#include "support/catalogue_files.h"
 #include "support/stage_bloat.h"
 #include "support/stage_hostile_air.h"
 #include "support/stage_hostile_terrain.h"
@@ -67,14 +68,6 @@ void writeOddlyHeadedPictures(const fs::path& game, int side) {
     TestBmp::Put32(bytes, 14, 64);
     WriteFile(game / picture, bytes);
   }
-}
-
-// Short comment lines, a '#' and a line end each, up to `bytes` bytes.
-std::string commentLines(std::size_t bytes) {
-  std::string text;
-  text.reserve(bytes);
-  while (text.size() + 3 <= bytes) text += "#\r\n";
-  return text;
 }
 
 }  // namespace
@@ -222,11 +215,16 @@ std::vector<Case> Cases(const Scale& scale) {
                      WriteFile(game / kStageFile, t);
                      writeCatalogue(game, files, StageBloat::NamesAndIntroductions(StageFileMaxBytes));
                    }});
-  cases.push_back({std::to_string(files) + " stage files of comment lines", 3, true, nullptr,
-                   [files](const fs::path& game, const std::string& t) {
-                     WriteFile(game / kStageFile, t);
-                     writeCatalogue(game, files, commentLines(StageFileMaxBytes));
-                   }});
+  // Folders of the kinds whose lines the catalogue passes by the block, looks at one by
+  // one or makes without their zero bytes.
+  for (const char* kind : {"of comment lines", "of name rows ended by LF alone", "of rows holding zero bytes"}) {
+    const CatalogueFiles::Kind& made = CatalogueFiles::Named(kind);
+    cases.push_back({std::to_string(files) + " stage files " + made.name, 3, true, nullptr,
+                     [files, &made](const fs::path& game, const std::string& t) {
+                       WriteFile(game / kStageFile, t);
+                       writeCatalogue(game, files, made.make(t, StageFileMaxBytes));
+                     }});
+  }
   return cases;
 }
 
