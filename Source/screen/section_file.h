@@ -71,7 +71,19 @@ class Block {
     crs_ = Of('\r');
   }
 
-  std::uint64_t Of(char byte) const { return OfEither(byte, byte); }
+  std::uint64_t Of(char byte) const {
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi8(byte);
+    const auto bitsOf = [&](const __m128i& sixteen) {
+      return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, one)))};
+    };
+    return (bitsOf(sixteens_[0]) | bitsOf(sixteens_[1]) << 16 | bitsOf(sixteens_[2]) << 32 |
+            bitsOf(sixteens_[3]) << 48) &
+           valid_;
+#else
+    return OfEither(byte, byte);
+#endif
+  }
   std::uint64_t OfEither(char byte, char otherByte) const {
 #if defined(__SSE2__)
     const __m128i one = _mm_set1_epi8(byte), other = _mm_set1_epi8(otherByte);
@@ -264,21 +276,18 @@ class Window {
     std::size_t reached = 1;
     int step = 0;
     for (; 2 * reached <= count; reached *= 2) shifts_[step++] = static_cast<int>(reached);
-    if (reached < count) shifts_[step] = static_cast<int>(count - reached);
+    if (reached < count) shifts_[step++] = static_cast<int>(count - reached);
+    steps_ = step;
   }
   std::uint64_t Of(std::uint64_t from) const {
-    from |= from << shifts_[0];
-    from |= from << shifts_[1];
-    from |= from << shifts_[2];
-    from |= from << shifts_[3];
-    from |= from << shifts_[4];
-    from |= from << shifts_[5];
-    return from | from << shifts_[6];
+    for (int step = 0; step < steps_; ++step) from |= from << shifts_[step];
+    return from;
   }
   const std::size_t count;
 
  private:
   int shifts_[7] = {};
+  int steps_ = 0;
 };
 
 // The lines of `bytes` as `cut` makes them that `filter` lets through, handed to `line` in
@@ -317,7 +326,7 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
       // The ends of the lines handed over: those holding a mark (or ending at one), and of
       // them, unless they hold zero bytes to drop, those no longer than the longest text.
       std::uint64_t handed = filter.every() ? ends : ends & SpreadInLines(marks, ends, marked);
-      const std::uint64_t zeroedEnds = dropZeros ? ends & SpreadInLines(zeros, ends, zeroed) : 0;
+      const std::uint64_t zeroedEnds = zeros || zeroed ? ends & SpreadInLines(zeros, ends, zeroed) : 0;
       if (handed && filter.longest() < 63) handed &= firstBytes(noLongerThan) | zeroedEnds;
       // The first byte of the line that ends at bit `at`, and the bytes before its line end.
       const auto lineStart = [&](int at) {
@@ -332,7 +341,9 @@ void ForEachLine(std::string_view bytes, const LineCut& cut, Visit&& line,
       // block are shorter than 64 bytes.
       bool stopped = false;
       if (!cut.crLf) {
-        const std::uint64_t mayBeLong = cut.maxLength < 63 ? ends & ~firstBytes(notTooLong) : ends & -ends;
+        const std::uint64_t mayBeLong = cut.maxLength < 63                   ? ends & ~firstBytes(notTooLong)
+                                        : block + 63 - start > cut.maxLength ? ends & -ends
+                                                                             : 0;
         for (std::uint64_t m = mayBeLong; m && !stopped; m &= m - 1) {
           const int at = std::countr_zero(m);
           if (lineLength(at, lineStart(at)) <= cut.maxLength) continue;

@@ -121,6 +121,13 @@ TEST(SectionFile, TextLinesEndAtLineFeedsAndLongLinesEndTheFile) {
   // 511 characters and a CR: the CR is dropped before the length counts.
   EXPECT_EQ(SectionFile::SplitTextLines(line511 + "\r\n"), (Lines{line511}));
   EXPECT_EQ(SectionFile::SplitTextLines("a\n" + line512 + "\nb\n"), (Lines{"a"}));
+  // A line of the longest length and one longer, with and without a CR, begun at every
+  // place in a block: its LF falls at every place of a later block.
+  for (std::size_t offset = 0; offset < 130; ++offset)
+    for (const std::string& line : {line511, line512, line511 + "\r", line512 + "\r"}) {
+      const std::string bytes = (offset > 0 ? std::string(offset - 1, 'a') + "\n" : "") + line + "\nb\n";
+      ASSERT_EQ(SectionFile::SplitTextLines(bytes), SectionRules::TextLines(bytes)) << offset << " " << line.size();
+    }
 
   // A section whose end marker lies after a long line has no rows.
   Lines lines = SectionFile::SplitTextLines("#TSTART#\nr,1,\n" + line512 + "\n#TEND#\n");
