@@ -74,12 +74,7 @@ class Block {
   std::uint64_t Of(char byte) const {
 #if defined(__SSE2__)
     const __m128i one = _mm_set1_epi8(byte);
-    const auto bitsOf = [&](const __m128i& sixteen) {
-      return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, one)))};
-    };
-    return (bitsOf(sixteens_[0]) | bitsOf(sixteens_[1]) << 16 | bitsOf(sixteens_[2]) << 32 |
-            bitsOf(sixteens_[3]) << 48) &
-           valid_;
+    return Where([&](const __m128i& sixteen) { return _mm_cmpeq_epi8(sixteen, one); });
 #else
     return OfEither(byte, byte);
 #endif
@@ -87,13 +82,9 @@ class Block {
   std::uint64_t OfEither(char byte, char otherByte) const {
 #if defined(__SSE2__)
     const __m128i one = _mm_set1_epi8(byte), other = _mm_set1_epi8(otherByte);
-    const auto bitsOf = [&](const __m128i& sixteen) {
-      return std::uint64_t{static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(sixteen, one), _mm_cmpeq_epi8(sixteen, other))))};
-    };
-    return (bitsOf(sixteens_[0]) | bitsOf(sixteens_[1]) << 16 | bitsOf(sixteens_[2]) << 32 |
-            bitsOf(sixteens_[3]) << 48) &
-           valid_;
+    return Where([&](const __m128i& sixteen) {
+      return _mm_or_si128(_mm_cmpeq_epi8(sixteen, one), _mm_cmpeq_epi8(sixteen, other));
+    });
 #else
     std::uint64_t bits = 0;
     for (int k = 0; k < 64; ++k) bits |= std::uint64_t{bytes_[k] == byte || bytes_[k] == otherByte} << k;
@@ -115,6 +106,15 @@ class Block {
 
  private:
 #if defined(__SSE2__)
+  // The bits of the bytes there are whose byte `match` marks, given sixteen at a time.
+  template <class Match>
+  std::uint64_t Where(Match&& match) const {
+    const auto bitsOf = [&](int k) {
+      return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(match(sixteens_[k])))} << (16 * k);
+    };
+    return (bitsOf(0) | bitsOf(1) | bitsOf(2) | bitsOf(3)) & valid_;
+  }
+
   __m128i sixteens_[4];
 #else
   char bytes_[64];
@@ -268,8 +268,7 @@ struct Line {
 };
 
 // The bytes of a block from any of some bytes of it to `count` bytes on (up to 64; each
-// of them first): the reach doubles each step, and the last step reaches the rest. Steps
-// that are not needed shift by nothing.
+// of them first): the reach doubles each step, and the last step reaches the rest.
 class Window {
  public:
   explicit Window(std::size_t within) : count(std::min<std::size_t>(within, 64)) {
