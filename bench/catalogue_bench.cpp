@@ -7,7 +7,6 @@
 // build.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "bench_ratios.h"
 #include "engine/settings.h"
 #include "platform/files.h"
+#include "run_folder.h"
 #include "screen/screen_stage.h"
 #include "screen/tables_load.h"
 #include "stage/stage.h"
@@ -107,7 +107,7 @@ double cpuMs() {
 std::optional<double> timedInChild(const std::function<bool()>& work) {
   int out[2];
   if (::pipe(out) != 0) return std::nullopt;
-  const pid_t child = ::fork();
+  const pid_t child = bench::ForkChild();
   if (child == 0) {
     ::close(out[0]);
     ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -122,7 +122,7 @@ std::optional<double> timedInChild(const std::function<bool()>& work) {
   const bool read = child > 0 && ::read(out[0], &ms, sizeof ms) == static_cast<ssize_t>(sizeof ms);
   ::close(out[0]);
   int status = 0;
-  if (child > 0) ::waitpid(child, &status, 0);
+  if (child > 0) bench::WaitChild(child, &status);
   if (!read || ms < 0) return std::nullopt;
   return ms;
 }

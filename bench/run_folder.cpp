@@ -61,9 +61,11 @@ std::atomic<pid_t>* freeSlot() {
   return nullptr;
 }
 
-void reap(pid_t pid) {
-  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+pid_t reap(pid_t pid, int* status = nullptr) {
+  pid_t reaped;
+  while ((reaped = waitpid(pid, status, 0)) < 0 && errno == EINTR) {
   }
+  return reaped;
 }
 
 void releaseFolder() {
@@ -217,10 +219,7 @@ pid_t WaitChild(pid_t pid, int* status) {
     pid_t expected = ended;
     if (slot.compare_exchange_strong(expected, 0)) break;
   }
-  pid_t reaped;
-  while ((reaped = waitpid(ended, status, 0)) < 0 && errno == EINTR) {
-  }
-  return reaped;
+  return reap(ended, status);
 }
 
 }  // namespace bench
