@@ -4,12 +4,20 @@
 // of the group, the walk round the group when no exit is usable, and the step back onto
 // the platform's edge from which the last lap looks for a way off the fighter's level.
 // Every expected lap start and pair of candidates is worked out by hand from the rule.
+// Then random layouts: the search answers as the rule written out step by step does.
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "com/com_route_terrain.h"
+#include "platform/random.h"
 #include "platform_rule.h"
+#include "platform_search_rule.h"
 #include "terrain_fixture.h"
 
 namespace {
@@ -244,6 +252,163 @@ TEST_F(RoutePlatform, WaypointsFromTheExitsAndWalksOfTheRule) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.what);
     check(k);
+  }
+}
+
+// Draws for the random layouts, apart from the game's generator (which the search draws from).
+struct LayoutDraw {
+  std::uint32_t seed;
+  int operator()(int n) {
+    seed = seed * 1103515245u + 12345u;
+    return n <= 0 ? 0 : static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  }
+};
+
+// A random layout on st: a grid of 14 to 40 columns and 8 to 20 rows, its ground level,
+// raised here and there or raised often, half the raised cells sloped; one to four
+// platforms, most of them beside, over or under one placed before (within two columns or
+// three, on overlapping rows, their bases within a body height or a level apart), their
+// tops flat or uneven and sloped. Gives the ground's heights, row by row.
+std::vector<std::vector<int>> searchLayout(Stage& st, LayoutDraw& draw, int boxHeight) {
+  const int w = 14 + draw(27), d = 8 + draw(13);
+  st.mapWidth = static_cast<std::int16_t>(w), st.mapDepth = static_cast<std::int16_t>(d);
+  std::vector<std::vector<int>> ground(static_cast<std::size_t>(d), std::vector<int>(static_cast<std::size_t>(w)));
+  Stage::TerrainEdit edit = st.EditTerrain();
+  edit.heights.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
+  edit.slopes = edit.floors = edit.heights;
+  const int raisedOneIn = std::array{0, 6, 2}[static_cast<std::size_t>(draw(3))];
+  for (int r = 0; r < d; ++r) {
+    for (int c = 0; c < w; ++c) {
+      if (raisedOneIn == 0 || draw(raisedOneIn) != 0) continue;
+      const auto rr = static_cast<std::size_t>(r), cc = static_cast<std::size_t>(c);
+      ground[rr][cc] = draw(36);
+      edit.heights[rr][cc] = static_cast<std::int16_t>(ground[rr][cc]);
+      if (draw(2) == 0) edit.slopes[rr][cc] = static_cast<std::int16_t>(draw(19));
+    }
+  }
+  const int n = 1 + draw(4);
+  st.airObjectCol.clear(), st.airObjectRow.clear(), st.airObjectBase.clear();
+  edit.airHeights.clear(), edit.airSlopes.clear(), edit.airFloors.clear();
+  std::vector<Footprint> placed;
+  for (int i = 0; i < n; ++i) {
+    Footprint p{0, 0, 1 + draw(draw(3) == 0 ? 10 : 5), 1 + draw(draw(3) == 0 ? 8 : 4), 0};
+    if (i > 0 && draw(4) != 0) {
+      const Footprint& q = placed[static_cast<std::size_t>(draw(i))];
+      p.row = q.row - p.depth + 1 + draw(q.depth + p.depth - 1);
+      const int gap = draw(4), way = draw(3);
+      p.col = way == 0   ? q.col - p.width - gap
+              : way == 1 ? q.col + q.width + gap
+                         : q.col - p.width + 1 + draw(q.width + p.width - 1);
+      const int apart =
+          draw(2) == 0 ? draw(2 * boxHeight + 1) - boxHeight : (boxHeight + draw(16)) * (draw(2) ? 1 : -1);
+      p.base = std::max(0, q.base + apart);
+    } else {
+      p.col = draw(w + 4) - 3;
+      p.row = draw(d + 2) - 1 - p.depth / 2;
+      p.base = 8 + draw(50);
+    }
+    placed.push_back(p);
+    st.airObjectCol.push_back(static_cast<std::int16_t>(p.col));
+    st.airObjectRow.push_back(static_cast<std::int16_t>(p.row));
+    st.airObjectBase.push_back(static_cast<std::int16_t>(p.base));
+    Grid16 tops(static_cast<std::size_t>(p.depth), static_cast<std::size_t>(p.width),
+                static_cast<std::int16_t>(draw(6)));
+    Grid16 slopes(static_cast<std::size_t>(p.depth), static_cast<std::size_t>(p.width));
+    if (draw(3) == 0) {
+      for (std::int16_t& v : tops.Cells()) v = static_cast<std::int16_t>(draw(12));
+      for (std::int16_t& v : slopes.Cells()) v = static_cast<std::int16_t>(draw(2) == 0 ? draw(19) : 0);
+    }
+    edit.airHeights.push_back(tops), edit.airSlopes.push_back(slopes);
+    edit.airFloors.emplace_back(static_cast<std::size_t>(p.depth), static_cast<std::size_t>(p.width));
+  }
+  return ground;
+}
+
+TEST_F(RoutePlatform, RandomLayoutsPlanAsTheRuleStepByStep) {
+  ASSERT_TRUE(Use("flat"));
+  Stage& st = *grid;
+  LayoutDraw draw{20261217};
+  constexpr std::uint32_t kSeeds[] = {1, 4242, 31337};
+  constexpr int kLayouts = 2500, kPlansEach = 10;
+  PlatformRule::SearchRule rule(st, S());
+  long long plans = 0, stored = 0;
+  for (int layout = 0; layout < kLayouts; ++layout) {
+    const int boxHeight = draw(3) == 0 ? 10 + draw(21) : 20;
+    const std::vector<std::vector<int>> ground = searchLayout(st, draw, boxHeight);
+    const int n = static_cast<int>(st.airObjectCol.size());
+    // The height a body stands at in a cell: on a platform's top there, or on the ground
+    // (either at its height or at none), or anywhere.
+    const auto standing = [&](int platform, int col, int row) -> double {
+      const PlatformRule::Footprint p = PlatformRule::Of(st, platform);
+      const int c = std::clamp(col, p.col, p.col + p.width - 1) - p.col,
+                r = std::clamp(row, p.row, p.row + p.depth - 1) - p.row;
+      const int gc = std::clamp(col, 0, st.mapWidth - 1), gr = std::clamp(row, 0, st.mapDepth - 1);
+      switch (draw(5)) {
+        case 0:
+        case 1:
+          return 2.0 * (p.base + st.airObjectHeightMaps[static_cast<std::size_t>(platform)][static_cast<std::size_t>(r)]
+                                                       [static_cast<std::size_t>(c)]);
+        case 2: return 2.0 * ground[static_cast<std::size_t>(gr)][static_cast<std::size_t>(gc)];
+        case 3: return 0.0;
+        default: return draw(150);
+      }
+    };
+    for (int plan = 0; plan < kPlansEach; ++plan) {
+      // The fighter on any member, across an edge now and then, or anywhere on the grid.
+      const int own = draw(n);
+      const PlatformRule::Footprint o = PlatformRule::Of(st, own);
+      const bool anywhere = draw(12) == 0;
+      const int col = std::clamp(anywhere ? draw(st.mapWidth) : o.col + draw(o.width), 0, st.mapWidth - 1);
+      const int row = std::clamp(anywhere ? draw(st.mapDepth) : o.row + draw(o.depth), 0, st.mapDepth - 1);
+      Place(col, row, standing(own, col, row));
+      S().boxHeight = static_cast<short>(boxHeight);
+      S().areaXLA = col - (draw(3) == 0 ? 1 : 0);
+      S().areaXRA = col + draw(3);
+      // The target on any platform, most often one of the fighter's group, its columns
+      // across any edge, of any half width up to three cells, on either level; or anywhere.
+      std::vector<int> members;
+      const std::vector<bool> group = PlatformRule::Group(st, own, boxHeight);
+      for (int j = 0; j < n; ++j)
+        if (group[static_cast<std::size_t>(j)]) members.push_back(j);
+      const int at = draw(3) == 0 ? draw(n) : members[static_cast<std::size_t>(draw(static_cast<int>(members.size())))];
+      const PlatformRule::Footprint p = PlatformRule::Of(st, at);
+      const bool loose = draw(12) == 0;
+      const int tCol = loose ? draw(st.mapWidth) : p.col - 2 + draw(p.width + 3);
+      const int tRow = loose ? draw(st.mapDepth) : std::clamp(p.row + draw(p.depth), 0, st.mapDepth - 1);
+      const double tx = X(tCol) + draw(16), ty = Y(tRow), tz = standing(at, tCol, tRow);
+      const double halfWidth = draw(4) == 0 ? 0.0 : draw(48) + draw(4) / 4.0;
+      const double tBox = draw(5) == 0 ? 0.0 : 5 + draw(26);
+      const double stepLimit = draw(4) == 0 ? 0.0 : draw(121);
+      // Whatever the controller held before: a search that stores nothing leaves it.
+      const PlatformRule::SearchResult before{false, draw(2) == 0, 900 + draw(9), 900 + draw(9), 1.5 + draw(9), 7777};
+      for (const std::uint32_t seed : kSeeds) {
+        com->hasWaypoint = before.hasWaypoint;
+        com->waypointCol = before.col, com->waypointRow = before.row, com->waypointHeight = before.height;
+        com->draw = before.draw;
+        plat::SeedRand(seed);
+        PlatformRule::SearchResult got;
+        got.stored = com->FindPlatformRoute(tx, ty, tz, halfWidth, tBox, stepLimit);
+        got.hasWaypoint = com->hasWaypoint;
+        got.col = com->waypointCol, got.row = com->waypointRow, got.height = com->waypointHeight, got.draw = com->draw;
+        plat::SeedRand(seed);
+        const PlatformRule::SearchResult want = rule.Plan(tx, ty, tz, halfWidth, tBox, stepLimit, before);
+        ++plans;
+        stored += want.stored ? 1 : 0;
+        ASSERT_TRUE(got == want) << "layout " << layout << " plan " << plan << " seed " << seed << ": got "
+                                 << got.stored << " " << got.hasWaypoint << " (" << got.col << "," << got.row << ") "
+                                 << got.height << " draw " << got.draw << ", the rule " << want.stored << " "
+                                 << want.hasWaypoint << " (" << want.col << "," << want.row << ") " << want.height
+                                 << " draw " << want.draw;
+      }
+    }
+  }
+  // Every step of the rule decided some plans, so that the layouts cannot quietly stop
+  // reaching one.
+  std::cout << plans << " plans, " << stored << " waypoints stored\n";
+  for (int step = 0; step < PlatformRule::SearchSteps; ++step) {
+    std::cout << "  " << PlatformRule::kSearchStepNames[step] << ": " << rule.reached[static_cast<std::size_t>(step)]
+              << "\n";
+    EXPECT_GT(rule.reached[static_cast<std::size_t>(step)], 0) << PlatformRule::kSearchStepNames[step];
   }
 }
 
