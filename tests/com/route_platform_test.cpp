@@ -39,6 +39,9 @@ constexpr Footprint kRightOfShort{11, 4, 3, 2, 30};      // one empty column rig
 constexpr Footprint kRightOfShortHigh{11, 2, 3, 4, 60};  // beside all of kShort, not linked to it
 constexpr Footprint kLeftOfNarrow{1, 1, 3, 4, 30};       // columns 1-3, rows 1-4
 constexpr Footprint kNarrow{5, 2, 4, 4, 30};             // columns 5-8, rows 2-5, one empty column right of it
+constexpr Footprint kSpan{1, 1, 22, 8, 30};              // columns 1-22, rows 1-8: every candidate past a limit
+constexpr Footprint kSpanLeft{1, 1, 10, 8, 30};          // columns 1-10, rows 1-8
+constexpr Footprint kSpanRight{12, 1, 4, 8, 30};         // columns 12-15, one empty column right of kSpanLeft
 
 struct Raised {
   int col, row, height;  // height units
@@ -220,6 +223,16 @@ const Case kCases[] = {
     {"both on top", {kSquare}, {}, kOnSquare, {9, 4, 60, 10}, kNone},
     {"target's head level with the base", {kSquare}, {}, kOnSquare, {9, 4, 40, 10}, kNone},
     {"target under a platform of another group", {kLow, kApart}, {}, {4, 4, 60}, {9, 4, 0, 10}, kNone},
+    // Platforms from the second row to the last usable one: the far and near exits lie past
+    // their limits, and so does every candidate of a platform from the second column to the
+    // last but one; a lap that finds none beside another member goes on round that one.
+    {"no candidate on any lap", {kSpan}, {}, {3, 4, 60}, {5, 4, 0, 10}, kNone},
+    {"candidates on the next member's lap",
+     {kSpanLeft, kSpanRight},
+     {},
+     {3, 4, 60},
+     {5, 4, 0, 10},
+     {true, {12, 1}, {17, 1}, {17, 8}, 0}},
 };
 
 int distance(Cell a, Cell b) { return std::abs(a.col - b.col) * 16 + std::abs(a.row - b.row) * 4; }
