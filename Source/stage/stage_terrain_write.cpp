@@ -91,8 +91,11 @@ void StageTerrainWriter::Join(Lane& lane, std::int32_t r) {
   for (std::int32_t s = s1; s < s2; ++s) cover[s] |= bit;
   for (std::int32_t s = s1; s < s2; ++s) filled[s] |= wordBit;
   for (std::int32_t s = s1; s < s2; ++s) uncovered += latest[s] < 0;
-  for (std::int32_t s = s1; s < s2; ++s) changed[s] |= static_cast<std::uint8_t>(latest[s] < r);
-  for (std::int32_t s = s1; s < s2; ++s) latest[s] = std::max(latest[s], r);
+  for (std::int32_t s = s1; s < s2; ++s) {
+    const bool later = latest[s] < r;
+    changed[s] |= static_cast<std::uint8_t>(later);
+    latest[s] = later ? r : latest[s];
+  }
   lane.covered += uncovered;
   // It became the latest row from the first stretch that has it to the last.
   std::int32_t from = s1, to = s2;
@@ -147,22 +150,24 @@ void StageTerrainWriter::Repaint(Lane& lane) {
   const std::int32_t* bounds = lane.bounds.data();
   const std::int32_t* latest = lane.latest.data();
   std::uint8_t* changed = lane.changed.data();
-  const auto none = [&](std::int32_t s) {
+  // The flags of stretches s..s + 7, a byte each.
+  const auto eight = [&](std::int32_t s) {
     std::uint64_t w;
     std::memcpy(&w, changed + s, sizeof w);
-    return w == 0;
+    return w;
   };
+  constexpr std::uint64_t kAllChanged = 0x0101010101010101u;
   std::int16_t low = lane.low, high = lane.high;
   for (std::int32_t s = lane.from, t; s < lane.to; s = t) {
     // The stretches that kept their latest row are passed, eight at a time while none changed.
-    while (s + 8 <= lane.to && none(s)) s += 8;
+    while (s + 8 <= lane.to && eight(s) == 0) s += 8;
     while (s < lane.to && !changed[s]) ++s;
     if (s == lane.to) break;
     // The run of changed stretches of one latest row: eight at a time while they all are.
     const std::int32_t r = latest[s];
-    for (t = s + 1; t + 8 <= lane.to; t += 8) {
+    for (t = s + 1; t + 8 <= lane.to && eight(t) == kAllChanged; t += 8) {
       bool same = true;
-      for (std::int32_t k = t; k < t + 8; ++k) same &= (latest[k] == r) & (changed[k] != 0);
+      for (std::int32_t k = t; k < t + 8; ++k) same &= latest[k] == r;
       if (!same) break;
     }
     while (t < lane.to && latest[t] == r && changed[t]) ++t;

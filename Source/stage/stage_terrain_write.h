@@ -15,12 +15,11 @@
 // columns from the first any of them covers to the last, and C the cells compared or
 // written: on each grid row they cover, from the first column a row over it covers to the
 // last (no more than the grid's cells). A stretch repainted is covered in its band or was
-// in the band written before, each band at least a grid row, so the repainting writes at
-// most 2C columns of the line; finding those stretches takes a step per stretch from the
+// in the band written before, and every band holds a grid row, so the repainting writes at
+// most 2C columns of the lines; finding those stretches takes a step per stretch from the
 // first that changed to the last, in at most 2R bands (within R S). No term grows with the
-// rows times the bands.
-// At a stage's limits (256 terrain rows, a million cells) R S is at most 130,816 steps and
-// C a million cells a kind.
+// rows times the bands. At a stage's limits (256 terrain rows, a million cells) R S is at
+// most 130,816 steps and C a million cells a kind.
 #pragma once
 
 #include <array>
