@@ -87,7 +87,8 @@ class StageTerrainWriter {
       std::uint64_t wordBit;
     };
     Place PlaceOf(const StageTerrainRow& row, std::int32_t r);
-    // Stretches s1..s2 - 1 hold every one marked changed by a join or a leave.
+    // A join or a leave marked stretches changed within s1..s2 - 1 only: from..to grows to
+    // hold them.
     void Changed(std::int32_t s1, std::int32_t s2);
   };
 
