@@ -207,11 +207,22 @@ void BM_TerrainScript(benchmark::State& state, const HostileTerrain::Script& scr
   delete st;
 }
 
+// One-cell rows a grid row each, by turns at the first and last columns of the wide grid,
+// cost about what the same rows side by side do: each band repaints only what changed.
+constexpr double kApartRatioTarget = 2.5;
+
 const bool kScriptsRegistered = [] {
   static const std::vector<HostileTerrain::Script> scripts = HostileTerrain::Scripts();
-  for (const HostileTerrain::Script& script : scripts)
-    benchmark::RegisterBenchmark(("BM_TerrainScript/" + script.name).c_str(), BM_TerrainScript, script)
-        ->UseManualTime();
+  static std::string apart, beside;
+  for (const HostileTerrain::Script& script : scripts) {
+    const std::string name = "BM_TerrainScript/" + script.name;
+    benchmark::RegisterBenchmark(name.c_str(), BM_TerrainScript, script)->UseManualTime();
+    if (script.name.find("one-cell rows") == std::string::npos) continue;
+    (script.name.find("side by side") != std::string::npos ? beside : apart) = name;
+  }
+  if (!apart.empty() && !beside.empty())
+    BenchRatioPairs().push_back(
+        {"one-cell rows far apart / side by side", apart.c_str(), beside.c_str(), kApartRatioTarget});
   return true;
 }();
 

@@ -72,6 +72,7 @@ void StageTerrainWriter::Begin(Lane& lane, int kind) {
   lane.cover.assign(stretches * words, 0);
   lane.filled.assign(stretches * ((words + 63) / 64), 0);
   lane.latest.assign(stretches, -1);
+  lane.changed.assign(stretches, 0);
   const std::size_t width = lane.bounds.empty() ? 0 : static_cast<std::size_t>(lane.bounds.back() - lane.bounds[0]);
   lane.image.resize(width);
   lane.mask.assign(width, 0);
@@ -85,11 +86,16 @@ void StageTerrainWriter::Begin(Lane& lane, int kind) {
 void StageTerrainWriter::Join(Lane& lane, std::int32_t r) {
   const auto [s1, s2, word, cover, bit, filled, wordBit] = lane.PlaceOf(rows_[static_cast<std::size_t>(r)], r);
   std::int32_t* latest = lane.latest.data();
+  std::uint8_t* changed = lane.changed.data();
   std::int32_t uncovered = 0;
   for (std::int32_t s = s1; s < s2; ++s) cover[s] |= bit;
   for (std::int32_t s = s1; s < s2; ++s) filled[s] |= wordBit;
   for (std::int32_t s = s1; s < s2; ++s) uncovered += latest[s] < 0;
-  for (std::int32_t s = s1; s < s2; ++s) latest[s] = std::max(latest[s], r);
+  for (std::int32_t s = s1; s < s2; ++s) {
+    const bool later = latest[s] < r;
+    changed[s] |= static_cast<std::uint8_t>(later);
+    latest[s] = later ? r : latest[s];
+  }
   lane.covered += uncovered;
   // It became the latest row from the first stretch that has it to the last.
   std::int32_t from = s1, to = s2;
@@ -106,6 +112,7 @@ void StageTerrainWriter::Leave(Lane& lane, std::int32_t r) {
   const auto [s1, s2, word, top, bit, filled, wordBit] = lane.PlaceOf(rows_[static_cast<std::size_t>(r)], r);
   const std::size_t stretches = lane.latest.size();
   std::int32_t* latest = lane.latest.data();
+  std::uint8_t* changed = lane.changed.data();
   const auto highest = [](std::size_t w, std::uint64_t bits) {
     return static_cast<std::int32_t>(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
   };
@@ -115,6 +122,7 @@ void StageTerrainWriter::Leave(Lane& lane, std::int32_t r) {
     top[s] = rows;
     if (rows == 0) filled[s] &= ~wordBit;
     if (latest[s] != r) continue;
+    changed[s] = 1;
     from = std::min(from, s), to = s + 1;
     // The highest row left: in r's word, or else in the highest word below that holds one.
     if (rows != 0) {
@@ -135,22 +143,34 @@ void StageTerrainWriter::Leave(Lane& lane, std::int32_t r) {
   if (from < to) lane.Changed(from, to);
 }
 
-// The line takes the latest row's value over each stretch that changed (run by run of one
-// latest row), or its mask none; the first and last stretches drop the ends no row covers
-// any more.
+// The line takes the latest row's value over each stretch whose latest row changed (run by
+// run of one latest row), or its mask none, and over no other; the first and last
+// stretches drop the ends no row covers any more.
 void StageTerrainWriter::Repaint(Lane& lane) {
   const std::int32_t* bounds = lane.bounds.data();
   const std::int32_t* latest = lane.latest.data();
+  std::uint8_t* changed = lane.changed.data();
+  // The flags of stretches s..s + 7, a byte each.
+  const auto eight = [&](std::int32_t s) {
+    std::uint64_t w;
+    std::memcpy(&w, changed + s, sizeof w);
+    return w;
+  };
+  constexpr std::uint64_t kAllChanged = 0x0101010101010101u;
   std::int16_t low = lane.low, high = lane.high;
   for (std::int32_t s = lane.from, t; s < lane.to; s = t) {
-    // The run of stretches of one latest row: eight at a time while they all have it.
+    // The stretches that kept their latest row are passed, eight at a time while none changed.
+    while (s + 8 <= lane.to && eight(s) == 0) s += 8;
+    while (s < lane.to && !changed[s]) ++s;
+    if (s == lane.to) break;
+    // The run of changed stretches of one latest row: eight at a time while they all are.
     const std::int32_t r = latest[s];
-    for (t = s + 1; t + 8 <= lane.to; t += 8) {
+    for (t = s + 1; t + 8 <= lane.to && eight(t) == kAllChanged; t += 8) {
       bool same = true;
       for (std::int32_t k = t; k < t + 8; ++k) same &= latest[k] == r;
       if (!same) break;
     }
-    while (t < lane.to && latest[t] == r) ++t;
+    while (t < lane.to && latest[t] == r && changed[t]) ++t;
     const std::int16_t v = r < 0 ? 0 : lane.values[static_cast<std::size_t>(r)];
     if (r >= 0) low = std::min(low, v), high = std::max(high, v);
     const auto from = static_cast<std::ptrdiff_t>(bounds[s] - bounds[0]);
@@ -159,6 +179,7 @@ void StageTerrainWriter::Repaint(Lane& lane) {
     std::fill(lane.mask.begin() + from, lane.mask.begin() + to, static_cast<std::int16_t>(r < 0 ? 0 : -1));
   }
   lane.low = low, lane.high = high;
+  std::fill(changed + lane.from, changed + lane.to, std::uint8_t{0});
   lane.from = lane.to = 0;
   while (lane.first <= lane.last && latest[lane.first] < 0) ++lane.first;
   while (lane.last >= lane.first && latest[lane.last] < 0) --lane.last;

@@ -6,16 +6,20 @@
 // From band to band the line changes only where a row joined or left: each kind keeps,
 // for every stretch of columns between the places where its rows begin and end, which
 // rows cover it (a bit each) and the latest of them, so a row joining or leaving costs a
-// step per stretch it covers and a line is repainted only where its latest row changed.
+// step per stretch it covers and a line is repainted only over the stretches whose latest
+// row changed.
 //
 // The work of a frame's rows on one set of grids is, for each kind of cell,
 //   a R S + b C + c (R log R + S ceil(R / 64) + W),
 // R the rows that write that kind, S <= 2R - 1 the stretches of columns they make, W the
 // columns from the first any of them covers to the last, and C the cells compared or
 // written: on each grid row they cover, from the first column a row over it covers to the
-// last (no more than the grid's cells). No term grows with the rows times the bands. At a
-// stage's limits (256 terrain rows, a million cells) R S is at most 130,816 steps and C a
-// million cells a kind.
+// last (no more than the grid's cells). A stretch repainted is covered in its band or was
+// in the band written before, and every band holds a grid row, so the repainting writes at
+// most 2C columns of the lines; finding those stretches takes a step per stretch from the
+// first that changed to the last, in at most 2R bands (within R S). No term grows with the
+// rows times the bands. At a stage's limits (256 terrain rows, a million cells) R S is at
+// most 130,816 steps and C a million cells a kind.
 #pragma once
 
 #include <array>
@@ -58,13 +62,14 @@ class StageTerrainWriter {
   // r covers it while bit r % 64 of cover[(r / 64) * stretches + s] is set, and the latest
   // row over it is latest[s] (-1: none). The line they leave lies in image (from column
   // bounds[0]), with a mask of all ones over the columns some row covers; stretches
-  // first..last hold every one of those, and from..to - 1 every one whose latest row
-  // changed in this band.
+  // first..last hold every one of those. changed[s] is 1 where the latest row changed in
+  // this band, every such stretch within from..to - 1.
   struct Lane {
     std::vector<std::int32_t> bounds;
     std::vector<std::uint64_t> cover;
     std::vector<std::uint64_t> filled;  // the words of `cover` that hold a row, alike
     std::vector<std::int32_t> latest;
+    std::vector<std::uint8_t> changed;
     std::vector<std::int16_t> values;  // of each row, this kind's
     std::vector<std::int16_t> image, mask;
     std::int32_t first = 0, last = -1;
@@ -82,7 +87,8 @@ class StageTerrainWriter {
       std::uint64_t wordBit;
     };
     Place PlaceOf(const StageTerrainRow& row, std::int32_t r);
-    // Stretches s1..s2 - 1 may have changed their latest row.
+    // A join or a leave marked stretches changed within s1..s2 - 1 only: from..to grows to
+    // hold them.
     void Changed(std::int32_t s1, std::int32_t s2);
   };
 

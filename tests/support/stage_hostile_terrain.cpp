@@ -45,6 +45,19 @@ TerrainScript lines(int columns, int depth, int n, bool alongRows, int width) {
   return s;
 }
 
+// `n` one-cell rows, each on a grid row of its own (from the top, and again from the top
+// past the last), of every kind and every frame the same values, so past the first frame
+// they change nothing and the frame is the writer's work alone: by turns at the first and
+// the last column (`apart`), or at columns side by side from the first.
+TerrainScript cells(int columns, int depth, int n, bool apart) {
+  TerrainScript s = gridOf(columns, depth);
+  for (int k = 0; k < n; ++k) {
+    const int row = k % depth, col = apart ? (k % 2 == 0 ? 0 : columns - 1) : k % columns;
+    s.rows.push_back({kEveryFrame, 0, col, row, col, row, 1 + k % 7, k % 19, k % 8});
+  }
+  return s;
+}
+
 // `n` rows whose rectangles start a little further down (or along) each, half the grid
 // long, so every band of grid rows holds about half of them; the first reaches the last
 // column, the others stop one short, so each later row leaves a cell for the earlier ones.
@@ -237,7 +250,8 @@ std::vector<Script> Scripts(const Scale& scale) {
     stacked.rows.push_back({kTwoFrames, k % 2, 0, 0, side - 1, side - 1, k % 9, k % 19, k % 4});
   add(grid + ", " + rows + " whole-grid rows of every kind stacked", "whole", stacked);
 
-  // Rows of one grid row or one column, and two columns wide on the wide grid.
+  // Rows of one grid row or one column, and two columns wide on the wide grid; one-cell rows
+  // far apart and side by side.
   add(grid + ", " + rows + " one-row rows, heights by frame", "lines", lines(side, side, n, true, 1));
   add(grid + ", " + rows + " one-column rows, heights by frame", "lines", lines(side, side, n, false, 1));
   add(wideGrid + ", " + rows + " two-column rows, heights by frame", "lines", lines(wide, shallow, n, false, 2));
@@ -245,6 +259,9 @@ std::vector<Script> Scripts(const Scale& scale) {
   once.periods = {32767, 32767};
   for (TerrainRow& r : once.rows) r.time = 1;
   add(wideGrid + ", " + rows + " one-column rows acting once", "lines", once);
+  add(wideGrid + ", " + rows + " one-cell rows a grid row each, at the first and last columns by turns", "lines",
+      cells(wide, shallow, n, true));
+  add(wideGrid + ", " + rows + " one-cell rows a grid row each, side by side", "lines", cells(wide, shallow, n, false));
 
   // Bands that overlap, across and down the grid, and strips that cross.
   add(grid + ", " + rows + " overlapping bands every frame", "bands", bands(side, side, n, true, false, false));

@@ -1,10 +1,10 @@
 // Terrain scripts of every shape a stage author or a hostile file could write, at a given
-// size: whole grids, halves and single cells, rows of one grid row or one column, bands
-// that overlap, strips that cross, rectangles at random with heights alone or with slopes
-// and floors, rows on air objects and rows past their grids; firing every frame, in turns
-// of two frames, on timers of several periods, or once. The hostile-stages run plays them
-// at the limits a stage file may hold and reports the worst; the tests hold each, frame by
-// frame, to the rule at a small size.
+// size: whole grids, halves and single cells, one-cell rows far apart or side by side,
+// rows of one grid row or one column, bands that overlap, strips that cross, rectangles at
+// random with heights alone or with slopes and floors, rows on air objects and rows past
+// their grids; firing every frame, in turns of two frames, on timers of several periods,
+// or once. The hostile-stages run plays them at the limits a stage file may hold and
+// reports the worst; the tests hold each, frame by frame, to the rule at a small size.
 #pragma once
 
 #include <cstdint>
