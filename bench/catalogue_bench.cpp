@@ -1,8 +1,8 @@
 // Speed of the start-up stage catalogue over a folder of 100 stage files of 4 MiB (the stage
 // size limit) against a folder of 100 files of 1 MiB, one kind of line a folder
 // (CatalogueFiles), each folder laid out as duel stages (their names and introductions read)
-// and as story stages of one area each (their CONNECT rows read too). Beside them, the files
-// of 4 MiB read into one ordinary buffer that grows with the first file, as the catalogue
+// and as story stages of one area each (their CONNECT rows read too). Beside them, the same
+// files read into one ordinary buffer that grows with the first file, as the catalogue
 // reads them. All are timed as at start-up: in a process of their own whose allocator gives
 // large buffers fresh from the system, in an optimised build.
 #include <benchmark/benchmark.h>
@@ -48,7 +48,9 @@ std::string runName(std::size_t kind, int mib, int layout, Timed timed) {
 }
 
 // Two ratios a kind and layout: the catalogue of the large files against that of the small
-// ones (the target), and against reading the large files.
+// ones (the target), and against reading the large files. A third a kind, reading the large
+// files against the small ones (the same for both layouts), tells a catalogue's ratio from
+// the reading's own.
 struct Ratios {
   Ratios() {
     const auto& kinds = CatalogueFiles::Kinds();
@@ -64,6 +66,11 @@ struct Ratios {
         targets.push_back(kLinearTarget);
         texts.insert(texts.end(), {what + ", " + std::to_string(kLargeMiB) + " MiB / reading them", large,
                                    runName(k, kLargeMiB, layout, kReading)});
+        targets.push_back(0);
+        if (layout != kDuelStages) continue;
+        texts.insert(texts.end(), {"reading 100 files " + std::string(kinds[k].name) + ", " +
+                                       std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB",
+                                   runName(k, kLargeMiB, layout, kReading), runName(k, kSmallMiB, layout, kReading)});
         targets.push_back(0);
       }
     for (std::size_t i = 0; i < texts.size(); i += 3)
@@ -191,14 +198,11 @@ void BM_StageCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_StageCatalogue)
     ->Apply([](benchmark::internal::Benchmark* b) {
-      // A folder's runs one after the other, so that it is made once; the large files are
-      // read too.
+      // A folder's runs one after the other, so that it is made once.
       for (int kind = 0; kind < static_cast<int>(CatalogueFiles::Kinds().size()); ++kind)
         for (int mib : {kSmallMiB, kLargeMiB})
-          for (int layout : {kDuelStages, kStoryStages}) {
-            b->Args({kind, mib, layout, kCatalogue});
-            if (mib == kLargeMiB) b->Args({kind, mib, layout, kReading});
-          }
+          for (int layout : {kDuelStages, kStoryStages})
+            for (int timed : {kCatalogue, kReading}) b->Args({kind, mib, layout, timed});
     })
     ->UseManualTime()
     ->Iterations(1)
