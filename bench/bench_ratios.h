@@ -8,7 +8,7 @@ struct RatioPair {
   const char* label;
   const char* ours;
   const char* reference;
-  double target;  // the ratio must be this or less
+  double target;  // the ratio must be this or less; 0: printed alone, for comparison
 };
 
 inline std::vector<RatioPair>& BenchRatioPairs() {

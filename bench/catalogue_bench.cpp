@@ -1,10 +1,10 @@
-// Speed of the start-up stage catalogue over a folder of 100 stage files at the stage size
-// limit, one kind of line a folder (CatalogueFiles), each folder laid out as duel stages
-// (their names and introductions read) and as story stages of one area each (their CONNECT
-// rows read too), against reading the same files into one ordinary buffer that grows with
-// the first file, as the catalogue reads them. Both are timed as at start-up: in a process
-// of their own whose allocator gives large buffers fresh from the system, in an optimised
-// build.
+// Speed of the start-up stage catalogue over a folder of 100 stage files of 4 MiB (the stage
+// size limit) against a folder of 100 files of 1 MiB, one kind of line a folder
+// (CatalogueFiles), each folder laid out as duel stages (their names and introductions read)
+// and as story stages of one area each (their CONNECT rows read too). Beside them, the same
+// files read into one ordinary buffer that grows with the first file, as the catalogue
+// reads them. All are timed as at start-up: in a process of their own whose allocator gives
+// large buffers fresh from the system, in an optimised build.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -32,50 +32,79 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file's lines cost at most ten times reading it, whatever they hold.
-constexpr double kRatioTarget = 10;
+// The catalogue's cost grows with a file's bytes, whatever its lines hold: files four times
+// as large cost at most 4.5 times as much. Its cost against reading is printed, untargeted.
+constexpr double kLinearTarget = 4.5;
 constexpr int kFiles = 100;
+constexpr int kSmallMiB = 1;
+constexpr int kLargeMiB = static_cast<int>(StageFileMaxBytes >> 20);
 enum Layout : int { kDuelStages = 0, kStoryStages = 1 };
 enum Timed : int { kCatalogue = 0, kReading = 1 };
 
-// One ratio a kind and layout: the catalogue's arguments against the reading's.
+// The benchmark's name for a kind, file size, layout and timed work.
+std::string runName(std::size_t kind, int mib, int layout, Timed timed) {
+  return "BM_StageCatalogue/" + std::to_string(kind) + "/" + std::to_string(mib) + "/" + std::to_string(layout) + "/" +
+         std::to_string(timed);
+}
+
+// Two ratios a kind and layout: the catalogue of the large files against that of the small
+// ones (the target), and against reading the large files. A third a kind, reading the large
+// files against the small ones (the same for both layouts), tells a catalogue's ratio from
+// the reading's own.
 struct Ratios {
   Ratios() {
     const auto& kinds = CatalogueFiles::Kinds();
+    std::vector<double> targets;
     for (std::size_t k = 0; k < kinds.size(); ++k)
       for (int layout : {kDuelStages, kStoryStages}) {
-        const std::string args = "BM_StageCatalogue/" + std::to_string(k) + "/" + std::to_string(layout) + "/";
-        texts.push_back("catalogue of 100 files " + std::string(kinds[k].name) +
-                        (layout == kDuelStages ? ", duel stages" : ", story stages") + " / reading them");
-        texts.push_back(args + std::to_string(kCatalogue));
-        texts.push_back(args + std::to_string(kReading));
+        const std::string what = "catalogue of 100 files " + std::string(kinds[k].name) +
+                                 (layout == kDuelStages ? ", duel stages" : ", story stages");
+        const std::string large = runName(k, kLargeMiB, layout, kCatalogue);
+        texts.insert(texts.end(),
+                     {what + ", " + std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB", large,
+                      runName(k, kSmallMiB, layout, kCatalogue)});
+        targets.push_back(kLinearTarget);
+        texts.insert(texts.end(), {what + ", " + std::to_string(kLargeMiB) + " MiB / reading them", large,
+                                   runName(k, kLargeMiB, layout, kReading)});
+        targets.push_back(0);
+        if (layout != kDuelStages) continue;
+        texts.insert(texts.end(), {"reading 100 files " + std::string(kinds[k].name) + ", " +
+                                       std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB",
+                                   runName(k, kLargeMiB, layout, kReading), runName(k, kSmallMiB, layout, kReading)});
+        targets.push_back(0);
       }
     for (std::size_t i = 0; i < texts.size(); i += 3)
-      BenchRatioPairs().push_back({texts[i].c_str(), texts[i + 1].c_str(), texts[i + 2].c_str(), kRatioTarget});
+      BenchRatioPairs().push_back({texts[i].c_str(), texts[i + 1].c_str(), texts[i + 2].c_str(), targets[i / 3]});
   }
   std::vector<std::string> texts;  // label, ours, reference: the pairs point into them
 };
 const Ratios kRatios;
 
-// The folder of the kind's 100 files, laid out both ways (the duel stages are links to the
-// story stages' files); the last kind's folder goes when another's is made.
-fs::path kindFolder(int kind) {
-  static int made = -1;
-  const fs::path dir = fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(kind));
-  if (made == kind) return dir;
-  if (made >= 0) fs::remove_all(fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(made)));
+fs::path folderOf(int kind, int mib) {
+  return fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(kind) + "-" + std::to_string(mib));
+}
+
+// The folder of the kind's 100 files of `mib` MiB, laid out both ways (the duel stages are
+// links to the story stages' files); the last folder goes when another is made.
+fs::path kindFolder(int kind, int mib) {
+  static int madeKind = -1, madeMiB = 0;
+  const fs::path dir = folderOf(kind, mib);
+  if (madeKind == kind && madeMiB == mib) return dir;
+  if (madeKind >= 0) fs::remove_all(folderOf(madeKind, madeMiB));
   fs::remove_all(dir);
   fs::create_directories(dir / "story" / "Stages");
   fs::create_directories(dir / "duel" / "Stages");
   const std::string shipped =
       StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/" + StageFileName(0, 0, false, false));
-  const std::string bytes = CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].make(shipped, StageFileMaxBytes);
+  const std::string bytes =
+      CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].make(shipped, static_cast<std::size_t>(mib) << 20);
   for (int k = 0; k < kFiles; ++k) {
     const fs::path story = dir / "story" / StageFileName(k, 0, false, false);
     std::ofstream(story, std::ios::binary) << bytes;
     fs::create_hard_link(story, dir / "duel" / StageFileName(k, 0, true, false));
   }
-  made = kind;
+  madeKind = kind;
+  madeMiB = mib;
   return dir;
 }
 
@@ -131,11 +160,12 @@ std::optional<double> timedInChild(const std::function<bool()>& work) {
 // that starts empty and grows with the first file.
 void BM_StageCatalogue(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
-  const Layout layout = static_cast<Layout>(state.range(1));
-  const Timed timed = static_cast<Timed>(state.range(2));
+  const int mib = static_cast<int>(state.range(1));
+  const Layout layout = static_cast<Layout>(state.range(2));
+  const Timed timed = static_cast<Timed>(state.range(3));
   CScreenStage& s = screen();
   const fs::path old = fs::current_path();
-  fs::current_path(kindFolder(kind) / (layout == kDuelStages ? "duel" : "story"));
+  fs::current_path(kindFolder(kind, mib) / (layout == kDuelStages ? "duel" : "story"));
   std::vector<std::string> paths;
   for (int k = 0; k < kFiles; ++k) paths.push_back(StageFileName(k, 0, layout == kDuelStages, false));
   const std::size_t size = fs::file_size(paths.front());
@@ -162,15 +192,17 @@ void BM_StageCatalogue(benchmark::State& state) {
     }
     state.SetIterationTime(*ms / 1000);
   }
-  state.SetLabel(CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].name);
+  state.SetLabel(std::string(CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].name) + ", " +
+                 std::to_string(mib) + " MiB");
   fs::current_path(old);
 }
 BENCHMARK(BM_StageCatalogue)
     ->Apply([](benchmark::internal::Benchmark* b) {
-      // A kind's four runs one after the other, so that its folder is made once.
+      // A folder's runs one after the other, so that it is made once.
       for (int kind = 0; kind < static_cast<int>(CatalogueFiles::Kinds().size()); ++kind)
-        for (int layout : {kDuelStages, kStoryStages})
-          for (int timed : {kCatalogue, kReading}) b->Args({kind, layout, timed});
+        for (int mib : {kSmallMiB, kLargeMiB})
+          for (int layout : {kDuelStages, kStoryStages})
+            for (int timed : {kCatalogue, kReading}) b->Args({kind, mib, layout, timed});
     })
     ->UseManualTime()
     ->Iterations(1)

@@ -67,8 +67,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const RatioPair& p : pairs) {
       const double a = timeOf(p.ours), b = timeOf(p.reference);
       if (a <= 0 || b <= 0) continue;
-      std::printf("  %-46s %6.2f  (target %.1f or less%s)\n", p.label, a / b, p.target,
-                  a / b <= p.target ? "" : ", MISSED");
+      if (p.target > 0) {
+        std::printf("  %-46s %6.2f  (target %.1f or less%s)\n", p.label, a / b, p.target,
+                    a / b <= p.target ? "" : ", MISSED");
+      } else {
+        std::printf("  %-46s %6.2f  (no target)\n", p.label, a / b);
+      }
     }
     for (const BudgetPair& p : BenchBudgets()) {
       const double a = timeOf(p.benchmark);

@@ -132,6 +132,9 @@ RunFolder::RunFolder(const char* prefix) {
     std::fprintf(stderr, "%s: no temporary folder: %s\n", prefix, ec.message().c_str());
     return;
   }
+  // Held from before the folder is made until the handler can remove it: a signal that
+  // comes meanwhile waits, and then finds the remover in place.
+  const HoldSignals held;
   std::string dir = (tmp / (std::string(prefix) + ".XXXXXX")).string();
   if (mkdtemp(dir.data()) == nullptr) {
     std::perror(dir.c_str());
@@ -143,7 +146,6 @@ RunFolder::RunFolder(const char* prefix) {
     rmdir(dir.c_str());
     return;
   }
-  const HoldSignals held;
   const pid_t remover = fork();
   if (remover == 0) {
     // The remover outlives the signals that stop the run, and waits until every process

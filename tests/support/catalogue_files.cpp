@@ -108,6 +108,10 @@ const std::vector<Kind>& Kinds() {
        [](const std::string&, std::size_t bytes) {
          return repeated({"\0\r\n", 3}, bytes);
        }},
+      {"of lines of lone CRs and a zero byte",
+       [](const std::string&, std::size_t bytes) {
+         return repeated({"\r\r\r\r\r\r\r\r\r\r\r\0T\r\n", 15}, bytes);
+       }},
       {"of marker lines",
        [](const std::string&, std::size_t bytes) {
          return repeated("#CONNECTSTART#\r\n#COUNTRYNAMESTART#\r\n#INTRODUCESTART#\r\n", bytes);
