@@ -103,6 +103,12 @@ fs::path kindFolder(int kind, int mib) {
     std::ofstream(story, std::ios::binary) << bytes;
     fs::create_hard_link(story, dir / "duel" / StageFileName(k, 0, true, false));
   }
+  // Every file read once before any run is timed: the first reading of a file just written
+  // costs several times what later ones do (its cached pages are taken into use), and
+  // would fall on whichever run came first.
+  std::string buffer;
+  for (int k = 0; k < kFiles; ++k)
+    plat::ReadFileBytesInto((dir / "story" / StageFileName(k, 0, false, false)).string(), StageFileMaxBytes, buffer);
   madeKind = kind;
   madeMiB = mib;
   return dir;
