@@ -80,6 +80,16 @@ struct Ratios {
 };
 const Ratios kRatios;
 
+// The files read one after the other into `buffer`: the bytes read in all.
+std::size_t readEach(const std::vector<std::string>& paths, std::string& buffer) {
+  std::size_t total = 0;
+  for (const std::string& path : paths) {
+    const std::optional<std::string_view> bytes = plat::ReadFileBytesInto(path, StageFileMaxBytes, buffer);
+    if (bytes) total += bytes->size();
+  }
+  return total;
+}
+
 fs::path folderOf(int kind, int mib) {
   return fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(kind) + "-" + std::to_string(mib));
 }
@@ -98,17 +108,18 @@ fs::path kindFolder(int kind, int mib) {
       StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/" + StageFileName(0, 0, false, false));
   const std::string bytes =
       CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].make(shipped, static_cast<std::size_t>(mib) << 20);
+  std::vector<std::string> written;
   for (int k = 0; k < kFiles; ++k) {
     const fs::path story = dir / "story" / StageFileName(k, 0, false, false);
     std::ofstream(story, std::ios::binary) << bytes;
     fs::create_hard_link(story, dir / "duel" / StageFileName(k, 0, true, false));
+    written.push_back(story.string());
   }
   // Every file read once before any run is timed: the first reading of a file just written
   // costs several times what later ones do (its cached pages are taken into use), and
   // would fall on whichever run came first.
   std::string buffer;
-  for (int k = 0; k < kFiles; ++k)
-    plat::ReadFileBytesInto((dir / "story" / StageFileName(k, 0, false, false)).string(), StageFileMaxBytes, buffer);
+  readEach(written, buffer);
   madeKind = kind;
   madeMiB = mib;
   return dir;
@@ -182,11 +193,7 @@ void BM_StageCatalogue(benchmark::State& state) {
   };
   const auto reading = [&] {
     std::string buffer;
-    std::size_t total = 0;
-    for (const std::string& path : paths) {
-      const std::optional<std::string_view> bytes = plat::ReadFileBytesInto(path, StageFileMaxBytes, buffer);
-      if (bytes) total += bytes->size();
-    }
+    const std::size_t total = readEach(paths, buffer);
     benchmark::DoNotOptimize(buffer.data());
     return total == paths.size() * size;
   };

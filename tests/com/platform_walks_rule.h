@@ -69,8 +69,7 @@ class RuleWalks {
     while (true) {
       // A cell with a marked neighbour is no exit, nor one beyond its side's limit: neither
       // is asked about further.
-      if (neighbour(f, cell, false, stepLimit) < 0 && withinLimit(side, cell) && usable(f, cell, side, t, stepLimit))
-        return true;
+      if (neighbour(f, cell, false, stepLimit) < 0 && UsableExit(f, cell, side, t, stepLimit)) return true;
       const Footprint p = PlatformRule::Of(st_, f);
       // Along the side while the next cell is still beside the platform; else onto the
       // next side's first cell, the corner passed untested.
