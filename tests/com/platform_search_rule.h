@@ -3,7 +3,8 @@
 // both platforms and levels, the group, the side of the target's platform nearest the
 // target, the exits tried in their order, the walk round the group, the step back onto
 // the platform's edge, the edge walk and the draw between its two candidates. It counts
-// which of its steps decided each plan, so that a test can tell that every one was reached.
+// which of its steps decided each plan and which cases of the walks each search met, so
+// that a test can tell that every one was reached.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "chara/status.h"
@@ -51,61 +54,98 @@ enum SearchStep {
   StepWalkFails,        // the walk round the group finds no exit
   StepWalkOnF,          // it finds one beside the target's platform
   StepWalkOnOther,      // it finds one beside another member
+  StepWalkNeighbour,    // the walk round passes a cell beside another member
+  StepWalkTurnAtLimit,  // it turns where its side's limit fails, the platform still beside
+  StepWalkNextMember,   // it goes on round the next member of the queue
+  StepWalkNoFit,        // the fighter does not fit under the platform at a cell of the walk
+  StepWalkNoClimb,      // the platform's edge is out of reach from a cell of the walk
   StepEdgeFromLeft,     // the edge walk starts on the left column...
   StepEdgeFromRight,
   StepEdgeFromFar,
   StepEdgeFromNear,
-  StepEdgeNone,       // the edge walk finds no candidate
-  StepEdgeFirstLap,   // it finds them on its first lap
-  StepEdgeLaterLap,   // on the lap of another member
-  StepOneCandidate,   // the first candidate is the last
-  StepFirstTaken,     // the draw takes the first of two
-  StepLastTaken,      // the draw takes the last of two
-  StepHeightFighter,  // the waypoint at the fighter's height
-  StepHeightTarget,   // at the target's, the lower
+  StepEdgeOneCellLap,  // the edge walk makes the lap of a one-cell platform
+  StepEdgeNextMember,  // it goes on round the next member of the queue
+  StepEdgeNeighbour,   // a step off the edge meets another member
+  StepEdgeNoCeiling,   // a step refused for the ceiling
+  StepEdgeNoRise,      // a step refused for the rise
+  StepCandidateFar,    // a candidate found off the far row...
+  StepCandidateRight,  // ...off the right column
+  StepCandidateNear,   // ...off the near row
+  StepCandidateLeft,   // ...off the left column
+  StepLimitFar,        // a candidate refused at the far row's limit...
+  StepLimitRight,      // ...the right column's
+  StepLimitNear,       // ...the near row's
+  StepLimitLeft,       // ...the left column's
+  StepEdgeNone,        // the edge walk finds no candidate
+  StepEdgeFirstLap,    // it finds them on its first lap
+  StepEdgeLaterLap,    // on the lap of another member
+  StepOneCandidate,    // the first candidate is the last
+  StepFirstTaken,      // the draw takes the first of two
+  StepLastTaken,       // the draw takes the last of two
+  StepHeightFighter,   // the waypoint at the fighter's height
+  StepHeightTarget,    // at the target's, the lower
   SearchSteps
 };
 
-inline const char* const kSearchStepNames[SearchSteps] = {"no fighter platform",
-                                                          "no target platform",
-                                                          "one level of one platform",
-                                                          "other group",
-                                                          "group on one level",
-                                                          "fighter across edge",
-                                                          "fighter on other member",
-                                                          "target across edge",
-                                                          "centre clamped",
-                                                          "nearest left",
-                                                          "nearest right",
-                                                          "nearest far",
-                                                          "nearest near",
-                                                          "tie rows/columns",
-                                                          "tie left/right",
-                                                          "tie far/near",
-                                                          "exit first",
-                                                          "exit second",
-                                                          "exit third",
-                                                          "exit fourth",
-                                                          "exit beyond limit",
-                                                          "exit no fit",
-                                                          "exit no climb",
-                                                          "no exit",
-                                                          "exit on group",
-                                                          "walk fails",
-                                                          "walk on f",
-                                                          "walk on other member",
-                                                          "edge from left",
-                                                          "edge from right",
-                                                          "edge from far",
-                                                          "edge from near",
-                                                          "edge none",
-                                                          "edge first lap",
-                                                          "edge later lap",
-                                                          "one candidate",
-                                                          "first taken",
-                                                          "last taken",
-                                                          "height fighter",
-                                                          "height target"};
+inline const char* const kSearchStepNames[] = {"no fighter platform",
+                                               "no target platform",
+                                               "one level of one platform",
+                                               "other group",
+                                               "group on one level",
+                                               "fighter across edge",
+                                               "fighter on other member",
+                                               "target across edge",
+                                               "centre clamped",
+                                               "nearest left",
+                                               "nearest right",
+                                               "nearest far",
+                                               "nearest near",
+                                               "tie rows/columns",
+                                               "tie left/right",
+                                               "tie far/near",
+                                               "exit first",
+                                               "exit second",
+                                               "exit third",
+                                               "exit fourth",
+                                               "exit beyond limit",
+                                               "exit no fit",
+                                               "exit no climb",
+                                               "no exit",
+                                               "exit on group",
+                                               "walk fails",
+                                               "walk on f",
+                                               "walk on other member",
+                                               "walk passes a neighbour",
+                                               "walk turns at a limit",
+                                               "walk next member",
+                                               "walk no fit",
+                                               "walk no climb",
+                                               "edge from left",
+                                               "edge from right",
+                                               "edge from far",
+                                               "edge from near",
+                                               "edge one-cell lap",
+                                               "edge next member",
+                                               "edge neighbour",
+                                               "edge no ceiling",
+                                               "edge no rise",
+                                               "candidate far",
+                                               "candidate right",
+                                               "candidate near",
+                                               "candidate left",
+                                               "limit far",
+                                               "limit right",
+                                               "limit near",
+                                               "limit left",
+                                               "edge none",
+                                               "edge first lap",
+                                               "edge later lap",
+                                               "one candidate",
+                                               "first taken",
+                                               "last taken",
+                                               "height fighter",
+                                               "height target"};
+static_assert(std::size(kSearchStepNames) == SearchSteps);
 
 // What a search leaves: whether it stored a waypoint (its answer), and the controller's
 // waypoint fields and draw after it.
@@ -193,7 +233,9 @@ class SearchRule {
     if (!found || onGroup) {
       RuleWalks walk(st_, s_, group, f, {});
       const int walkedFrom = f;
-      if (!walk.Perimeter(f, exit, side, t, stepLimit)) return stop(StepWalkFails, before);
+      const bool walked = walk.Perimeter(f, exit, side, t, stepLimit);
+      countPerimeter(walk);
+      if (!walked) return stop(StepWalkFails, before);
       count(f == walkedFrom ? StepWalkOnF : StepWalkOnOther);
       p = Of(st_, f);
     }
@@ -210,6 +252,7 @@ class SearchRule {
     // 9. The edge walk at the fighter's level.
     RuleWalks edge(st_, s_, group, f, {});
     const EdgeWalkResult walk = edge.Edge(f, start, side, stepLimit, false);
+    countEdge(edge);
     if (!walk.found) return stop(StepEdgeNone, before);
     count(walk.platform == f ? StepEdgeFirstLap : StepEdgeLaterLap);
     // 10. One of the two candidates, each with a chance of the other's distance from the
@@ -246,6 +289,33 @@ class SearchRule {
   }();
 
   void count(SearchStep step) { ++reached[step]; }
+  void countIf(int happened, SearchStep step) {
+    if (happened > 0) count(step);
+  }
+  // The walks' own cases, each counted once for a search in which it happened.
+  void countPerimeter(const RuleWalks& w) {
+    countIf(w.perimeterNeighbours, StepWalkNeighbour);
+    countIf(w.perimeterTurnsAtLimit, StepWalkTurnAtLimit);
+    countIf(w.perimeterNextLaps, StepWalkNextMember);
+    countIf(w.noFit, StepWalkNoFit);
+    countIf(w.noClimb, StepWalkNoClimb);
+  }
+  void countEdge(const RuleWalks& w) {
+    countIf(w.edgeOneCellLaps, StepEdgeOneCellLap);
+    countIf(w.edgeNextLaps, StepEdgeNextMember);
+    countIf(w.edgeNeighbours, StepEdgeNeighbour);
+    countIf(w.edgeNoCeiling, StepEdgeNoCeiling);
+    countIf(w.edgeNoRise, StepEdgeNoRise);
+    const std::array<std::pair<int, std::pair<SearchStep, SearchStep>>, 4> states{
+        {{kFar, {StepCandidateFar, StepLimitFar}},
+         {kRight, {StepCandidateRight, StepLimitRight}},
+         {kNear, {StepCandidateNear, StepLimitNear}},
+         {kLeft, {StepCandidateLeft, StepLimitLeft}}}};
+    for (const auto& [state, steps] : states) {
+      countIf(w.edgeCandidates[static_cast<std::size_t>(state)], steps.first);
+      countIf(w.edgeBeyondLimit[static_cast<std::size_t>(state)], steps.second);
+    }
+  }
   SearchResult stop(SearchStep step, SearchResult before) {
     count(step);
     before.stored = false;

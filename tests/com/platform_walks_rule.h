@@ -3,6 +3,7 @@
 // the planner's walks and of its platform search check them against these.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -69,14 +70,18 @@ class RuleWalks {
     while (true) {
       // A cell with a marked neighbour is no exit, nor one beyond its side's limit: neither
       // is asked about further.
-      if (neighbour(f, cell, false, stepLimit) < 0 && UsableExit(f, cell, side, t, stepLimit)) return true;
+      const bool marked = neighbour(f, cell, false, stepLimit) >= 0;
+      if (marked) ++perimeterNeighbours;
+      if (!marked && UsableExit(f, cell, side, t, stepLimit)) return true;
       const Footprint p = PlatformRule::Of(st_, f);
       // Along the side while the next cell is still beside the platform; else onto the
       // next side's first cell, the corner passed untested.
       const Cell next = stepOf(cell, kPerimeterMove[side]);
-      if (withinLimit(side, cell) && holds(p, stepOf(next, kTowardPlatform[side]))) {
+      const bool beside = holds(p, stepOf(next, kTowardPlatform[side]));
+      if (withinLimit(side, cell) && beside) {
         cell = next;
       } else {
+        if (beside) ++perimeterTurnsAtLimit;
         switch (side) {
           case kNear: cell = {p.col + p.width, p.row + p.depth - 1}, side = kRight; break;
           case kRight: cell = {p.col + p.width - 1, p.row - 1}, side = kFar; break;
@@ -89,6 +94,7 @@ class RuleWalks {
       if (sameCell(cell, lapStart) || ++steps > 4 * (p.width + p.depth) + 16) {
         left.queue.erase(left.queue.begin());
         if (left.queue.empty()) return false;
+        ++perimeterNextLaps;
         f = left.queue.front();
         const Footprint q = PlatformRule::Of(st_, f);
         cell = lapStart = {q.col - 1, q.row};
@@ -125,8 +131,10 @@ class RuleWalks {
       // A one-cell platform's lap ends once its cell was tested in all four states.
       const bool oneCell = p.width == 1 && p.depth == 1;
       if (!(moved && sameCell(cell, lapStart)) && !(oneCell && tests == 4)) continue;
+      if (oneCell) ++edgeOneCellLaps;
       left.queue.erase(left.queue.begin());
       if (left.queue.empty() || out.found) return out;
+      ++edgeNextLaps;
       f = left.queue.front();
       const Footprint q = PlatformRule::Of(st_, f);
       cell = lapStart = {q.col, q.row};
@@ -151,6 +159,15 @@ class RuleWalks {
   // step would leave usable; exit cells refused at their side's limit, because the
   // fighter does not fit under the platform there, or because its edge is out of reach.
   int targetUnder = 0, justFits = 0, beyondLimit = 0, noFit = 0, noClimb = 0;
+  // The walks' own cases as they happen. The perimeter walk: cells passed for a marked
+  // neighbour, turns where the side's limit failed with the platform still beside the next
+  // cell, laps round the next member of the queue. The edge walk: laps of a one-cell
+  // platform, laps round the next member, steps refused for a marked neighbour, for the
+  // ceiling or for the rise, and by state the candidates found and those refused at the
+  // state's limit.
+  int perimeterNeighbours = 0, perimeterTurnsAtLimit = 0, perimeterNextLaps = 0;
+  int edgeOneCellLaps = 0, edgeNextLaps = 0, edgeNeighbours = 0, edgeNoCeiling = 0, edgeNoRise = 0;
+  std::array<int, 4> edgeCandidates{}, edgeBeyondLimit{};
 
  private:
   // The direction a side of the perimeter walk and a state of the edge walk move along,
@@ -219,16 +236,26 @@ class RuleWalks {
     const double ceiling = 2.0 * st_.CeilingHeight(c.col, c.row, s_.z, s_.boxHeight);
     left.ceiling = ceiling;
     const Cell next = stepOf(c, state);
-    if (neighbour(f, next, jumpFilter, stepLimit) >= 0) return false;
+    if (neighbour(f, next, jumpFilter, stepLimit) >= 0) {
+      ++edgeNeighbours;
+      return false;
+    }
+    // The fighter's x and y moved by whole cells to this one, x with its half width.
     const double x = s_.x + (c.col - s_.areaXOA) * 16.0, y = s_.y + (c.row - s_.areaYA) * 4.0;
     const auto [from, to] = meet(c, state, x, y, s_.z, s_.boxHeight, s_.footWidth);
-    if (!(2.0 * s_.boxHeight + to <= ceiling && to - from <= stepLimit)) return false;
+    const bool fits = 2.0 * s_.boxHeight + to <= ceiling, rise = to - from <= stepLimit;
+    if (!fits) ++edgeNoCeiling;
+    if (!rise) ++edgeNoRise;
+    if (!fits || !rise) return false;
+    bool within = false;
     switch (state) {
-      case kFar: *candidate = next; return next.row > 0;
-      case kRight: *candidate = {c.col + 2, c.row}; return c.col + 2 < st_.mapWidth;
-      case kNear: *candidate = next; return next.row < st_.mapDepth - 1;
-      default: *candidate = {c.col - 2, c.row}; return c.col - 2 >= 0;
+      case kFar: *candidate = next, within = next.row > 0; break;
+      case kRight: *candidate = {c.col + 2, c.row}, within = c.col + 2 < st_.mapWidth; break;
+      case kNear: *candidate = next, within = next.row < st_.mapDepth - 1; break;
+      default: *candidate = {c.col - 2, c.row}, within = c.col - 2 >= 0; break;
     }
+    ++(within ? edgeCandidates : edgeBeyondLimit)[static_cast<std::size_t>(state)];
+    return within;
   }
 
   const Stage& st_;

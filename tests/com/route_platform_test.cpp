@@ -4,7 +4,8 @@
 // of the group, the walk round the group when no exit is usable, and the step back onto
 // the platform's edge from which the last lap looks for a way off the fighter's level.
 // Every expected lap start and pair of candidates is worked out by hand from the rule.
-// Then random layouts: the search answers as the rule written out step by step does.
+// Then random layouts, with fighters of any width anywhere in their cells, standing or in
+// the air: the search answers as the rule written out step by step does.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -278,10 +279,10 @@ struct LayoutDraw {
 };
 
 // A random layout on st: a grid of 14 to 40 columns and 8 to 20 rows, its ground level,
-// raised here and there or raised often, half the raised cells sloped; one to four
-// platforms, most of them beside, over or under one placed before (within two columns or
-// three, on overlapping rows, their bases within a body height or a level apart), their
-// tops flat or uneven and sloped. Gives the ground's heights, row by row.
+// raised here and there, often or everywhere, half the raised cells sloped; one to four
+// platforms, now and then of one cell, most of them beside, over or under one placed before
+// (within two columns or three, on overlapping rows, their bases within a body height or a
+// level apart), their tops flat or uneven and sloped. Gives the ground's heights, row by row.
 std::vector<std::vector<int>> searchLayout(Stage& st, LayoutDraw& draw, int boxHeight) {
   const int w = 14 + draw(27), d = 8 + draw(13);
   st.mapWidth = static_cast<std::int16_t>(w), st.mapDepth = static_cast<std::int16_t>(d);
@@ -289,7 +290,7 @@ std::vector<std::vector<int>> searchLayout(Stage& st, LayoutDraw& draw, int boxH
   Stage::TerrainEdit edit = st.EditTerrain();
   edit.heights.Assign(static_cast<std::size_t>(d), static_cast<std::size_t>(w));
   edit.slopes = edit.floors = edit.heights;
-  const int raisedOneIn = std::array{0, 6, 2}[static_cast<std::size_t>(draw(3))];
+  const int raisedOneIn = std::array{0, 6, 2, 1}[static_cast<std::size_t>(draw(4))];
   for (int r = 0; r < d; ++r) {
     for (int c = 0; c < w; ++c) {
       if (raisedOneIn == 0 || draw(raisedOneIn) != 0) continue;
@@ -305,6 +306,7 @@ std::vector<std::vector<int>> searchLayout(Stage& st, LayoutDraw& draw, int boxH
   std::vector<Footprint> placed;
   for (int i = 0; i < n; ++i) {
     Footprint p{0, 0, 1 + draw(draw(3) == 0 ? 10 : 5), 1 + draw(draw(3) == 0 ? 8 : 4), 0};
+    if (draw(10) == 0) p.width = p.depth = 1;
     if (i > 0 && draw(4) != 0) {
       const Footprint& q = placed[static_cast<std::size_t>(draw(i))];
       p.row = q.row - p.depth + 1 + draw(q.depth + p.depth - 1);
@@ -367,16 +369,28 @@ TEST_F(RoutePlatform, RandomLayoutsPlanAsTheRuleStepByStep) {
       }
     };
     for (int plan = 0; plan < kPlansEach; ++plan) {
-      // The fighter on any member, across an edge now and then, or anywhere on the grid.
+      // The fighter standing on any member or anywhere on the grid: its middle anywhere in
+      // its column and its y anywhere in its row; its footprint and its body box each of
+      // a cell's width, a standing body's or any other up to three cells, its columns
+      // across an edge where they reach past it. Now and then the ground under a wide
+      // footprint steps and carries it on another of its columns, and now and then it is in
+      // the air over what lies under it.
       const int own = draw(n);
       const PlatformRule::Footprint o = PlatformRule::Of(st, own);
       const bool anywhere = draw(12) == 0;
       const int col = std::clamp(anywhere ? draw(st.mapWidth) : o.col + draw(o.width), 0, st.mapWidth - 1);
       const int row = std::clamp(anywhere ? draw(st.mapDepth) : o.row + draw(o.depth), 0, st.mapDepth - 1);
-      Place(col, row, standing(own, col, row));
+      const auto width = [&](int other) {
+        const int kind = draw(4);
+        return static_cast<short>(kind == 0 ? 8 : kind == 1 ? 16 : 1 + draw(other));
+      };
+      const short foot = width(24), box = width(48);
+      const double middle = X(col) + draw(64) / 4.0, y = Y(row) + 2 - draw(16) / 4.0;
+      const double under = standing(own, col, row);
+      const double z = draw(4) == 0 ? under + 1 + draw(100) + draw(4) / 4.0 : under;
+      TerrainGrid::PlaceBody(S(), st, middle - foot, y, z, under, foot, box);
       S().boxHeight = static_cast<short>(boxHeight);
-      S().areaXLA = col - (draw(3) == 0 ? 1 : 0);
-      S().areaXRA = col + draw(3);
+      if (draw(3) == 0) S().areaXOA = S().areaXLA + draw(S().areaXRA - S().areaXLA + 1);
       // The target on any platform, most often one of the fighter's group, its columns
       // across any edge, of any half width up to three cells, on either level; or anywhere.
       std::vector<int> members;
@@ -391,7 +405,8 @@ TEST_F(RoutePlatform, RandomLayoutsPlanAsTheRuleStepByStep) {
       const double tx = X(tCol) + draw(16), ty = Y(tRow), tz = standing(at, tCol, tRow);
       const double halfWidth = draw(4) == 0 ? 0.0 : draw(48) + draw(4) / 4.0;
       const double tBox = draw(5) == 0 ? 0.0 : 5 + draw(26);
-      const double stepLimit = draw(4) == 0 ? 0.0 : draw(121);
+      // A step limit of none, any up to 120, or a small one that a slope's rise can decide.
+      const double stepLimit = draw(4) == 0 ? 0.0 : draw(2) == 0 ? draw(121) : draw(41);
       // Whatever the controller held before: a search that stores nothing leaves it.
       const PlatformRule::SearchResult before{false, draw(2) == 0, 900 + draw(9), 900 + draw(9), 1.5 + draw(9), 7777};
       for (const std::uint32_t seed : kSeeds) {

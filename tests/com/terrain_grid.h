@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -80,6 +81,27 @@ inline void Place(Status& s, const Stage& st, int col, int row, double z) {
   s.moveX = s.moveY = s.moveZ = 0;
   s.movestate = MoveStand, s.hitType = 0, s.groundFloor = 0, s.speed = 0, s.gravity = 0.5;
   s.facing = 1;
+}
+
+// The column of world x as the terrain reads it: trunc(x / 16) + outsideLeft, one less
+// left of 0.
+inline int ColumnOfX(const Stage& st, double x) {
+  return static_cast<int>(std::trunc(x / 16)) + st.outsideLeft - (x < 0 ? 1 : 0);
+}
+
+// Stands a fighter whose footprint is 2 × footWidth wide from x, in the row of y, at
+// height z over what lies under it (topographyZ, below z while it is in the air): its
+// columns as the terrain move sets them, the left end's, the middle's and the last one
+// the footprint reaches into, standing on the middle one. The rest as Place leaves it.
+inline void PlaceBody(Status& s, const Stage& st, double x, double y, double z, double topographyZ, short footWidth,
+                      short boxWidth) {
+  const int row = 406 - y > 4.0 * st.mapDepth ? -1 : st.mapDepth - static_cast<int>(std::trunc((406 - y) / 4)) - 1;
+  Place(s, st, 0, row, z);
+  s.footWidth = footWidth, s.boxWidth = boxWidth;
+  s.x = x, s.y = y, s.topographyZ = topographyZ;
+  s.areaXLA = ColumnOfX(st, x);
+  s.areaXMA = s.areaXOA = ColumnOfX(st, x + footWidth);
+  s.areaXRA = ColumnOfX(st, x + 2.0 * footWidth - 0.0001);
 }
 
 }  // namespace TerrainGrid
