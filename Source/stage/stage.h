@@ -43,7 +43,11 @@ constexpr std::int32_t OutsideHeight = 512;
 constexpr std::int32_t CeilingNone = 1024;
 
 // Depth of the water over a floor type, in world z units (16, 32, 48, 64 or 0).
-int FloorValue(int floorType);
+inline int FloorValue(int floorType) {
+  if (floorType == 22) return 16;
+  if (floorType < 1 || floorType > 20) return 0;
+  return ((floorType - 1) % 4 + 1) * 16;
+}
 
 // Value of Stage::loadError when the stage file cannot be opened.
 constexpr std::int32_t StageLoadErrorOpen = 1000;
@@ -152,7 +156,12 @@ class Stage {
   // main grid's cell, then each air object over it whose underside lies below the body
   // top; only a strictly higher surface wins.
   StageGround GroundAt(std::int32_t col, std::int32_t row, double z, std::int32_t bodyHeight) const {
-    return Ground().GroundAt(*this, col, row, z + 2.0 * bodyHeight + verticalSlack);
+    const double top = z + 2.0 * bodyHeight + verticalSlack;
+    // Most cells of the grid lie under no air object that could count: with the index up
+    // to date the main grid answers at once, the rest go through the index.
+    if (groundReady_ && ground_.Inside(col, row) && ground_.MainGroundOnlyInside(col, row, top))
+      return {heightMap.At(row, col), slopeMap.At(row, col), floorMap.At(row, col)};
+    return GroundAtIndexed(col, row, top);
   }
   StageGround GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const;
   // The cells of the rectangle of columns col1..col2 and grid rows row1..row2 take a
@@ -180,14 +189,19 @@ class Stage {
   TerrainEdit EditTerrain() { return TerrainEdit(*this); }
   // Air object i moved (column, row or base): the index follows it at the next query.
   void AirObjectMoved(std::size_t i) {
-    if (!groundStale_) ground_.AirObjectMoved(i);
+    if (groundStale_) return;
+    ground_.AirObjectMoved(i);
+    groundReady_ = false;
   }
   // Code that changes the air objects in any other way (their columns, rows or bases set
   // anew) calls this: the index is made afresh at the next query.
-  void TerrainChanged() { groundStale_ = true; }
+  void TerrainChanged() {
+    groundStale_ = true;
+    groundReady_ = false;
+  }
   // The index of the terrain the queries read, up to date with the changes said.
   const StageGroundIndex& Ground() const {
-    if (groundStale_ || ground_.Behind()) IndexGround();
+    if (!groundReady_) IndexGround();
     return ground_;
   }
 
@@ -337,8 +351,12 @@ class Stage {
 
  private:
   void IndexGround() const;
+  // GroundAt for the cells the main grid does not answer at once.
+  StageGround GroundAtIndexed(std::int32_t col, std::int32_t row, double top) const;
   mutable StageGroundIndex ground_;
   mutable bool groundStale_ = true;
+  // The index is made and has followed every object moved (neither stale nor behind).
+  mutable bool groundReady_ = false;
   // What changed in the cells, said to the index before the next query: grid rows
   // first..last of the main grid, or of air object i's own grid (its own rows, whose
   // heights now lie within low..high).

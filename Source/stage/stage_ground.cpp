@@ -141,12 +141,27 @@ const StageGroundIndex::Tree& StageGroundIndex::TreeOf(const Square& square, std
   return tree;
 }
 
+void StageGroundIndex::MakeCover(const Square& square, std::int32_t col, std::int32_t row) const {
+  square.coverStale = false;
+  square.cover.fill(0);
+  constexpr std::int64_t kSide = std::int64_t{1} << kSquareShift;
+  const std::int64_t col0 = std::int64_t{col >> kSquareShift} * kSide, row0 = std::int64_t{row >> kSquareShift} * kSide;
+  for (const std::int32_t object : square.objects) {
+    const Own& o = own_[static_cast<std::size_t>(object)];
+    const std::int64_t c0 = std::max<std::int64_t>(o.col0, col0) - col0, c1 = std::min(o.col1 - col0, kSide);
+    const std::int64_t r0 = std::max<std::int64_t>(o.row0, row0) - row0, r1 = std::min(o.row1 - row0, kSide);
+    if (c0 >= c1) continue;
+    const auto bits = static_cast<std::uint16_t>(((std::uint32_t{1} << (c1 - c0)) - 1) << c0);
+    for (std::int64_t r = r0; r < r1; ++r) square.cover[static_cast<std::size_t>(r)] |= bits;
+  }
+}
+
 void StageGroundIndex::Restale(const Own& o) {
   if (o.Empty()) return;
   const Squares squares(o.col0, o.col1, o.row0, o.row1, kSquareShift);
   for (std::int32_t sy = squares.y0; sy <= squares.y1; ++sy)
     for (std::int32_t sx = squares.x0; sx <= squares.x1; ++sx)
-      if (Square* square = SquareAt(sx, sy)) square->tree.stale = true;
+      if (Square* square = SquareAt(sx, sy)) square->Stale();
 }
 
 StageGroundIndex::Own StageGroundIndex::OwnOf(const Stage& st, std::size_t i) {
@@ -168,7 +183,7 @@ void StageGroundIndex::Build(const Stage& st) {
   for (Square& square : table_) {
     square.objects.clear();
     square.lowestBase = INT32_MAX;
-    square.tree.stale = true;
+    square.Stale();
   }
   for (auto it = far_.begin(); it != far_.end();) {
     const auto next = std::next(it);
@@ -259,7 +274,7 @@ void StageGroundIndex::Enter(std::int32_t sx, std::int32_t sy, std::int32_t obje
   const auto at = std::lower_bound(objects.begin(), objects.end(), object);
   if (at != objects.end() && *at == object) return;
   objects.insert(at, object);
-  square->tree.stale = true;
+  square->Stale();
   ++entries_;
 }
 
@@ -270,7 +285,7 @@ void StageGroundIndex::Leave(std::int32_t sx, std::int32_t sy, std::int32_t obje
   const auto at = std::lower_bound(objects.begin(), objects.end(), object);
   if (at == objects.end() || *at != object) return;
   objects.erase(at);
-  square->tree.stale = true;
+  square->Stale();
   --entries_;
   if (!objects.empty()) return;
   square->lowestBase = INT32_MAX;
@@ -314,6 +329,7 @@ void StageGroundIndex::BuildBeyond(const Stage& st) {
   std::sort(both_.begin(), both_.end(), byBase);
   overRows_.Build(overRowsScratch_);
   overCols_.Build(overColsScratch_);
+  anyBeyond_ = !both_.empty() || overRows_.Count() > 0 || overCols_.Count() > 0;
 }
 
 // The main grid's cell (the outside height beyond it), then the air objects over their own

@@ -5,7 +5,10 @@
 //    air objects whose own grid overlaps it, and a base at or below each of theirs (so a
 //    body below every underside of a square passes it by). The squares over the main grid
 //    sit in a table, the rest (objects off the grid, at any 16-bit place) in a hash. A cell
-//    tests the few objects of its square and reads the height from the object's grid;
+//    tests the few objects of its square and reads the height from the object's grid. A
+//    square also marks, a bit a cell, the cells its objects' own cells cover, so a cell
+//    under none of them (most cells, even in a square with objects) reads the main grid
+//    alone;
 //  - beyond: the cover test's upper bounds compare unsigned, so an air object lying wholly
 //    at negative columns covers every column from 0 up as well, and one lying wholly at
 //    negative rows every row from 0 up. There it reads 0 (its surface at its base, slope and
@@ -20,13 +23,15 @@
 // reach: a cell reads only the objects over it that could answer, the one that can reach
 // highest first, however many are stacked there. Rewriting cells only raises that bound; a
 // shifted object moves its own entries only, in the squares it leaves and enters, and marks
-// its squares' trees to be made again when next read; the objects beyond (a few) are
+// its squares' trees and cell marks to be made again when next read (a square's marks
+// cost a step per object and row of the square, 16 at most); the objects beyond (a few) are
 // listed again when one of them moves. So the index takes memory in proportion to the
 // objects' own cells at most, a change costs in proportion to what changed, and the storage
 // serves from frame to frame.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstddef>
@@ -91,6 +96,26 @@ class StageGroundIndex {
   // the rule walks the main grid and then every air object.
   StageGround GroundAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
   std::int32_t CeilingAt(const Stage& st, std::int32_t col, std::int32_t row, double top) const;
+  // Whether the cell lies in the main grid as indexed.
+  bool Inside(std::int32_t col, std::int32_t row) const { return col >= 0 && col < width_ && row >= 0 && row < depth_; }
+  // Whether no air object has a say in the ground of a cell Inside for a body whose top
+  // lies at `top`, known without a change to the index: none reaches cells beyond its
+  // grid, and no object of the cell's square whose underside can lie below the top has an
+  // own cell there. The main grid's cell is then the ground, as GroundAt finds it, without
+  // reading any object. False also where the square's marks are to be made again first.
+  bool MainGroundOnlyInside(std::int32_t col, std::int32_t row, double top) const {
+    if (anyBeyond_) return false;
+    const Square& square =
+        table_[static_cast<std::size_t>(row >> kSquareShift) * static_cast<std::size_t>(tableWidth_) +
+               static_cast<std::size_t>(col >> kSquareShift)];
+    return !square.coverStale && (!MarkedAsMade(square, col, row) || !(2.0 * square.lowestBase < top));
+  }
+  // Makes the marks of the cell's square when they are to be made again, so that the next
+  // queries of its cells find them.
+  void MarkSquareOf(std::int32_t col, std::int32_t row) const {
+    const Square* square = SquareOf(col, row);
+    if (square != nullptr && square->coverStale) MakeCover(*square, col, row);
+  }
 
   // Calls f(object number) for each air object whose own grid lies on the cell, in no
   // order; the caller reads the object's grids as it needs them. With AnyCover the walk
@@ -105,7 +130,7 @@ class StageGroundIndex {
   template <class F>
   bool AnyCover(std::int32_t col, std::int32_t row, F&& f) const {
     const Square* square = SquareOf(col, row);
-    if (square == nullptr) return false;
+    if (square == nullptr || !Marked(*square, col, row)) return false;
     if (!Treed(*square)) {
       for (const std::int32_t object : square->objects)
         if (own_[static_cast<std::size_t>(object)].Covers(col, row) && f(object)) return true;
@@ -120,6 +145,7 @@ class StageGroundIndex {
   // own grids; no object lies in two runs of one cell.
   template <class F>
   void ForEachRun(std::int32_t col, std::int32_t row, F&& f) const {
+    if (!anyBeyond_) return;
     if (col >= 0 && row >= 0 && !both_.empty()) f(Run{both_.data(), both_.data() + both_.size()});
     if (col >= 0) overRows_.ForEachRun(row, f);
     if (row >= 0) overCols_.ForEachRun(col, f);
@@ -189,6 +215,7 @@ class StageGroundIndex {
   static Own OwnOf(const Stage& st, std::size_t i);
 
   static constexpr int kSquareShift = 4;  // squares of 16 x 16 cells
+  static constexpr std::int32_t kSquareMask = (1 << kSquareShift) - 1;
   static std::uint64_t SquareKey(std::int32_t sx, std::int32_t sy) {
     return (std::uint64_t{static_cast<std::uint32_t>(sy)} << 32) | static_cast<std::uint32_t>(sx);
   }
@@ -255,14 +282,34 @@ class StageGroundIndex {
   // theirs (below every one since the square was last empty); with more than kTreeObjects
   // of them, their tree too.
   static constexpr std::size_t kTreeObjects = 16;
+  // The cells an object's own cells cover are marked row by row (bit k of a row: the
+  // square's column k), made again, like the tree, when first read after a change.
   struct Square {
     std::vector<std::int32_t> objects;
     std::int32_t lowestBase = INT32_MAX;
+    mutable bool coverStale = true;
+    mutable std::array<std::uint16_t, 1 << kSquareShift> cover{};
     mutable Tree tree;
+    // The objects or their places changed: the tree and the marks are made again.
+    void Stale() {
+      tree.stale = true;
+      coverStale = true;
+    }
   };
   static bool Treed(const Square& square) { return square.objects.size() > kTreeObjects; }
   // The square's tree, made again first when it is stale; (col, row) is a cell of it.
   const Tree& TreeOf(const Square& square, std::int32_t col, std::int32_t row) const;
+  // Marks the square's cells that its objects' own cells cover; (col, row) is a cell of it.
+  void MakeCover(const Square& square, std::int32_t col, std::int32_t row) const;
+  // Whether an object of the square has an own cell at (col, row), a cell of the square;
+  // MarkedAsMade reads the marks as they stand.
+  bool Marked(const Square& square, std::int32_t col, std::int32_t row) const {
+    if (square.coverStale) MakeCover(square, col, row);
+    return MarkedAsMade(square, col, row);
+  }
+  static bool MarkedAsMade(const Square& square, std::int32_t col, std::int32_t row) {
+    return ((square.cover[static_cast<std::size_t>(row & kSquareMask)] >> (col & kSquareMask)) & 1u) != 0;
+  }
   // Marks the trees of the squares object i overlaps (as indexed) to be made again.
   void Restale(const Own& o);
   // Square (sx, sy), one of the table's or not, and the cell's square; null when no object
@@ -310,6 +357,7 @@ class StageGroundIndex {
   std::vector<std::uint8_t> movedFlag_;
   std::vector<Beyond> both_;
   Bands overRows_, overCols_;
+  bool anyBeyond_ = false;  // some object reaches cells beyond its grid
   std::vector<Bands::Interval> overRowsScratch_, overColsScratch_;
   // The places along a line of cells (a row, or a column) where the grid or an object's
   // cells start or end, sorted; found when first asked, kept until an object moves.

@@ -10,19 +10,20 @@ void Stage::IndexGround() const {
   if (groundStale_) {
     ground_.Build(*this);
     groundStale_ = false;
-    return;
+  } else {
+    ground_.Refresh(*this);
   }
-  ground_.Refresh(*this);
+  groundReady_ = true;
+}
+
+StageGround Stage::GroundAtIndexed(std::int32_t col, std::int32_t row, double top) const {
+  const StageGroundIndex& index = Ground();
+  index.MarkSquareOf(col, row);
+  return index.GroundAt(*this, col, row, top);
 }
 
 StageGround Stage::GroundAtFor(std::int32_t col, std::int32_t row, const Status* s) const {
   return GroundAt(col, row, s->z, s->boxHeight);
-}
-
-int FloorValue(int floorType) {
-  if (floorType == 22) return 16;
-  if (floorType < 1 || floorType > 20) return 0;
-  return ((floorType - 1) % 4 + 1) * 16;
 }
 
 std::int32_t Stage::GroundHeightFor(std::int32_t col, std::int32_t row, const Status* s) const {
