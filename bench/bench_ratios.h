@@ -2,6 +2,7 @@
 // beside its target; a benchmark file adds its pairs with a static RatioRegistration.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct RatioPair {
@@ -19,6 +20,20 @@ inline std::vector<RatioPair>& BenchRatioPairs() {
 struct RatioRegistration {
   explicit RatioRegistration(RatioPair p) { BenchRatioPairs().push_back(p); }
 };
+
+// A ratio that one benchmark measures by itself, its two sides timed in turns in its run
+// (two benchmarks are timed at different moments of the machine); the benchmark adds it
+// once it has it, and the main prints it with the pairs.
+struct MeasuredRatio {
+  std::string label;
+  double ratio;
+  double target;  // as a pair's
+};
+
+inline std::vector<MeasuredRatio>& BenchMeasuredRatios() {
+  static std::vector<MeasuredRatio> ratios;
+  return ratios;
+}
 
 // A benchmark's median time over its time budget, printed with the ratios (target 1 or
 // less); for benchmarks whose iteration is one frame, tick or pass of play.

@@ -1,15 +1,29 @@
-// Speed of the start-up stage catalogue over a folder of 100 stage files of 4 MiB (the stage
-// size limit) against a folder of 100 files of 1 MiB, one kind of line a folder
-// (CatalogueFiles), each folder laid out as duel stages (their names and introductions read)
-// and as story stages of one area each (their CONNECT rows read too). Beside them, the same
-// files read into one ordinary buffer that grows with the first file, as the catalogue
-// reads them. All are timed as at start-up: in a process of their own whose allocator gives
-// large buffers fresh from the system, in an optimised build.
+// Speed of the start-up stage catalogue on stage files of 4 MiB (the stage size limit)
+// against files of 1 MiB, in an optimised build. Each kind of line (CatalogueFiles) makes a
+// folder of 100 files of each size, read as 100 duel stages (their names and introductions)
+// and as 100 story stages of one area each (their CONNECT rows too).
+//
+// The target, a cost that grows with a file's bytes whatever its lines hold, is timed in
+// this one process over files already read, the two sizes side by side: a round times the
+// catalogue of the small files and of the large ones, each followed by reading the same
+// files, the order turned round from one round to the next, so that both sides of a ratio
+// see the same moment of a machine whose speed drifts. The buffers are those of the rounds
+// before (no fresh pages in the timed part: the benchmark counts them), and where a kind's
+// lines are drawn at random the files of a folder differ from one another, so that no size
+// is timed on a text the processor has learnt. A ratio is the median over the rounds of the
+// round's ratio. Beside it, without a target: the large files' catalogue against reading
+// them into one buffer that is kept, reading's own ratio, and as a counter the start-up
+// cost, the large files' catalogue in a process of its own whose allocator gives large
+// buffers fresh from the system, as a process just started does.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,52 +47,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // The catalogue's cost grows with a file's bytes, whatever its lines hold: files four times
-// as large cost at most 4.5 times as much. Its cost against reading is printed, untargeted.
+// as large cost at most 4.5 times as much.
 constexpr double kLinearTarget = 4.5;
 constexpr int kFiles = 100;
+constexpr int kRounds = 7;
+constexpr int kStartupRuns = 3;
 constexpr int kSmallMiB = 1;
 constexpr int kLargeMiB = static_cast<int>(StageFileMaxBytes >> 20);
+constexpr int kSizes[2] = {kSmallMiB, kLargeMiB};
 enum Layout : int { kDuelStages = 0, kStoryStages = 1 };
-enum Timed : int { kCatalogue = 0, kReading = 1 };
 
-// The benchmark's name for a kind, file size, layout and timed work.
-std::string runName(std::size_t kind, int mib, int layout, Timed timed) {
-  return "BM_StageCatalogue/" + std::to_string(kind) + "/" + std::to_string(mib) + "/" + std::to_string(layout) + "/" +
-         std::to_string(timed);
-}
-
-// Two ratios a kind and layout: the catalogue of the large files against that of the small
-// ones (the target), and against reading the large files. A third a kind, reading the large
-// files against the small ones (the same for both layouts), tells a catalogue's ratio from
-// the reading's own.
-struct Ratios {
-  Ratios() {
-    const auto& kinds = CatalogueFiles::Kinds();
-    std::vector<double> targets;
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      for (int layout : {kDuelStages, kStoryStages}) {
-        const std::string what = "catalogue of 100 files " + std::string(kinds[k].name) +
-                                 (layout == kDuelStages ? ", duel stages" : ", story stages");
-        const std::string large = runName(k, kLargeMiB, layout, kCatalogue);
-        texts.insert(texts.end(),
-                     {what + ", " + std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB", large,
-                      runName(k, kSmallMiB, layout, kCatalogue)});
-        targets.push_back(kLinearTarget);
-        texts.insert(texts.end(), {what + ", " + std::to_string(kLargeMiB) + " MiB / reading them", large,
-                                   runName(k, kLargeMiB, layout, kReading)});
-        targets.push_back(0);
-        if (layout != kDuelStages) continue;
-        texts.insert(texts.end(), {"reading 100 files " + std::string(kinds[k].name) + ", " +
-                                       std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB",
-                                   runName(k, kLargeMiB, layout, kReading), runName(k, kSmallMiB, layout, kReading)});
-        targets.push_back(0);
-      }
-    for (std::size_t i = 0; i < texts.size(); i += 3)
-      BenchRatioPairs().push_back({texts[i].c_str(), texts[i + 1].c_str(), texts[i + 2].c_str(), targets[i / 3]});
-  }
-  std::vector<std::string> texts;  // label, ours, reference: the pairs point into them
-};
-const Ratios kRatios;
+std::string layoutName(int layout) { return layout == kDuelStages ? "duel stages" : "story stages"; }
 
 // The files read one after the other into `buffer`: the bytes read in all.
 std::size_t readEach(const std::vector<std::string>& paths, std::string& buffer) {
@@ -90,39 +69,43 @@ std::size_t readEach(const std::vector<std::string>& paths, std::string& buffer)
   return total;
 }
 
-fs::path folderOf(int kind, int mib) {
-  return fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(kind) + "-" + std::to_string(mib));
+fs::path kindFolder(int kind) {
+  return fs::temp_directory_path() / ("vantorile_catalogue_bench-" + std::to_string(kind));
 }
 
-// The folder of the kind's 100 files of `mib` MiB, laid out both ways (the duel stages are
-// links to the story stages' files); the last folder goes when another is made.
-fs::path kindFolder(int kind, int mib) {
-  static int madeKind = -1, madeMiB = 0;
-  const fs::path dir = folderOf(kind, mib);
-  if (madeKind == kind && madeMiB == mib) return dir;
-  if (madeKind >= 0) fs::remove_all(folderOf(madeKind, madeMiB));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "story" / "Stages");
-  fs::create_directories(dir / "duel" / "Stages");
+// The folder of `mib` MiB under the kind's folder, laid out as `layout`.
+fs::path layoutFolder(int kind, int mib, int layout) {
+  return kindFolder(kind) / std::to_string(mib) / (layout == kDuelStages ? "duel" : "story");
+}
+
+// The kind's folders of 100 files of each size, laid out both ways (the duel stages are
+// links to the story stages' files); the last kind's go when another's are made. Every
+// file is read once before anything is timed.
+void makeKindFolders(int kind) {
+  static int madeKind = -1;
+  if (madeKind == kind) return;
+  if (madeKind >= 0) fs::remove_all(kindFolder(madeKind));
+  madeKind = -1;
+  fs::remove_all(kindFolder(kind));
+  const CatalogueFiles::Kind& k = CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)];
   const std::string shipped =
       StageBloat::ReadStageText(std::string(VANTORILE_GAME_DIR) + "/" + StageFileName(0, 0, false, false));
-  const std::string bytes =
-      CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].make(shipped, static_cast<std::size_t>(mib) << 20);
-  std::vector<std::string> written;
-  for (int k = 0; k < kFiles; ++k) {
-    const fs::path story = dir / "story" / StageFileName(k, 0, false, false);
-    std::ofstream(story, std::ios::binary) << bytes;
-    fs::create_hard_link(story, dir / "duel" / StageFileName(k, 0, true, false));
-    written.push_back(story.string());
-  }
-  // Every file read once before any run is timed: the first reading of a file just written
-  // costs several times what later ones do (its cached pages are taken into use), and
-  // would fall on whichever run came first.
   std::string buffer;
-  readEach(written, buffer);
+  for (int mib : kSizes) {
+    fs::create_directories(layoutFolder(kind, mib, kStoryStages) / "Stages");
+    fs::create_directories(layoutFolder(kind, mib, kDuelStages) / "Stages");
+    std::vector<std::string> written;
+    for (int n = 0; n < kFiles; ++n) {
+      const fs::path story = layoutFolder(kind, mib, kStoryStages) / StageFileName(n, 0, false, false);
+      // A seed a file: where the kind's pieces are drawn at random, no two files are alike.
+      std::ofstream(story, std::ios::binary)
+          << k.make(shipped, static_cast<std::size_t>(mib) << 20, static_cast<unsigned>(mib * kFiles + n));
+      fs::create_hard_link(story, layoutFolder(kind, mib, kDuelStages) / StageFileName(n, 0, true, false));
+      written.push_back(story.string());
+    }
+    readEach(written, buffer);
+  }
   madeKind = kind;
-  madeMiB = mib;
-  return dir;
 }
 
 // The screen object, built once in a folder without data (its own tables stay empty).
@@ -145,6 +128,12 @@ double cpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
 }
 
 // The processor time `work` takes in a child process, in ms, or nothing when it fails. The
@@ -173,52 +162,106 @@ std::optional<double> timedInChild(const std::function<bool()>& work) {
   return ms;
 }
 
-// The catalogue of the folder, or the same files read one after the other into one buffer
-// that starts empty and grows with the first file.
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The catalogue of each kind's files of both sizes in one layout, timed in turns with
+// reading the same files. Its time is the large files' catalogue (the median of the
+// rounds); its ratios go to the report.
 void BM_StageCatalogue(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
-  const int mib = static_cast<int>(state.range(1));
-  const Layout layout = static_cast<Layout>(state.range(2));
-  const Timed timed = static_cast<Timed>(state.range(3));
+  const Layout layout = static_cast<Layout>(state.range(1));
+  const std::string kindName = CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].name;
   CScreenStage& s = screen();
   const fs::path old = fs::current_path();
-  fs::current_path(kindFolder(kind, mib) / (layout == kDuelStages ? "duel" : "story"));
+  makeKindFolders(kind);
   std::vector<std::string> paths;
-  for (int k = 0; k < kFiles; ++k) paths.push_back(StageFileName(k, 0, layout == kDuelStages, false));
-  const std::size_t size = fs::file_size(paths.front());
+  for (int n = 0; n < kFiles; ++n) paths.push_back(StageFileName(n, 0, layout == kDuelStages, false));
+  const std::vector<int> areas = layout == kDuelStages ? std::vector<int>{} : std::vector<int>(kFiles, 1);
+  std::string buffer;  // reading's, kept from round to round
+  bool whole = true;
   const auto catalogue = [&] {
     Tables::LoadStageCatalogue(s);
-    const std::vector<int> areas = layout == kDuelStages ? std::vector<int>{} : std::vector<int>(kFiles, 1);
     return s.areaCounts == areas && s.countryNames.size() == static_cast<std::size_t>(kFiles);
   };
-  const auto reading = [&] {
-    std::string buffer;
+  std::uintmax_t folderBytes[2] = {};
+  for (int size = 0; size < 2; ++size)
+    for (const std::string& path : paths)
+      folderBytes[size] += fs::file_size(layoutFolder(kind, kSizes[size], layout) / path);
+  const auto reading = [&](int size) {
     const std::size_t total = readEach(paths, buffer);
     benchmark::DoNotOptimize(buffer.data());
-    return total == paths.size() * size;
+    return total == folderBytes[size];
   };
+  // One catalogue and one reading of each size, twice, before any is timed: the allocator
+  // then holds the large buffer's pages.
+  for (int warm = 0; warm < 2; ++warm)
+    for (int size = 0; size < 2; ++size) {
+      fs::current_path(layoutFolder(kind, kSizes[size], layout));
+      whole = catalogue() && reading(size) && whole;
+    }
+  std::vector<double> catalogueMs[2], readingMs[2], catalogueRatios, readingRatios, againstReading;
+  long faults = 0;
+  std::optional<double> startupMs;
   for (auto _ : state) {
-    const std::optional<double> ms = timed == kCatalogue ? timedInChild(catalogue) : timedInChild(reading);
-    if (!ms) {
-      state.SkipWithError(timed == kCatalogue ? "the catalogue missed files" : "a file was not read whole");
+    for (int round = 0; round < kRounds && whole; ++round) {
+      for (int turn = 0; turn < 2; ++turn) {
+        const int size = round % 2 ? 1 - turn : turn;
+        fs::current_path(layoutFolder(kind, kSizes[size], layout));
+        const long faultsBefore = minorFaults();
+        double start = cpuMs();
+        whole = catalogue() && whole;
+        catalogueMs[size].push_back(cpuMs() - start);
+        faults += minorFaults() - faultsBefore;
+        start = cpuMs();
+        whole = reading(size) && whole;
+        readingMs[size].push_back(cpuMs() - start);
+      }
+      catalogueRatios.push_back(catalogueMs[1].back() / catalogueMs[0].back());
+      readingRatios.push_back(readingMs[1].back() / readingMs[0].back());
+      againstReading.push_back(catalogueMs[1].back() / readingMs[1].back());
+    }
+    if (!whole) {
+      state.SkipWithError("the catalogue missed files, or a file was not read whole");
       break;
     }
-    state.SetIterationTime(*ms / 1000);
+    // The start-up cost beside it, timed without a target.
+    fs::current_path(layoutFolder(kind, kLargeMiB, layout));
+    std::vector<double> startup;
+    for (int run = 0; run < kStartupRuns; ++run)
+      if (const std::optional<double> ms = timedInChild(catalogue)) startup.push_back(*ms);
+    if (startup.size() == kStartupRuns) startupMs = median(startup);
+    state.SetIterationTime(median(catalogueMs[1]) / 1000);
   }
-  state.SetLabel(std::string(CatalogueFiles::Kinds()[static_cast<std::size_t>(kind)].name) + ", " +
-                 std::to_string(mib) + " MiB");
   fs::current_path(old);
+  if (!whole) return;
+  const std::string what = "catalogue of 100 files " + kindName + ", " + layoutName(layout);
+  const std::string sizes = std::to_string(kLargeMiB) + " MiB / " + std::to_string(kSmallMiB) + " MiB";
+  BenchMeasuredRatios().push_back({what + ", " + sizes, median(catalogueRatios), kLinearTarget});
+  BenchMeasuredRatios().push_back(
+      {what + ", " + std::to_string(kLargeMiB) + " MiB / reading them", median(againstReading), 0});
+  // Reading is the same in both layouts (the same files): said once a kind.
+  if (layout == kDuelStages)
+    BenchMeasuredRatios().push_back({"reading 100 files " + kindName + ", " + sizes, median(readingRatios), 0});
+  state.counters["small_ms"] = median(catalogueMs[0]);
+  state.counters["large_read_ms"] = median(readingMs[1]);
+  state.counters["faults"] = static_cast<double>(faults) / (2 * kRounds);
+  if (startupMs) state.counters["startup_ms"] = *startupMs;
+  state.SetLabel(kindName + ", " + layoutName(layout));
 }
 BENCHMARK(BM_StageCatalogue)
     ->Apply([](benchmark::internal::Benchmark* b) {
-      // A folder's runs one after the other, so that it is made once.
+      // A kind's layouts one after the other, so that its folders are made once.
       for (int kind = 0; kind < static_cast<int>(CatalogueFiles::Kinds().size()); ++kind)
-        for (int mib : {kSmallMiB, kLargeMiB})
-          for (int layout : {kDuelStages, kStoryStages})
-            for (int timed : {kCatalogue, kReading}) b->Args({kind, mib, layout, timed});
+        for (int layout : {kDuelStages, kStoryStages}) b->Args({kind, layout});
     })
     ->UseManualTime()
     ->Iterations(1)
+    // Its rounds are its repetitions, timed in turns: run once whatever the run asks for.
+    ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,14 +78,14 @@ std::string markersDrawn(std::string_view end, bool zero, unsigned seed, std::si
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {"padded with empty lines",
-       [](const std::string& shipped, std::size_t bytes) { return StageBloat::Padded(shipped, bytes); }},
-      {"of name rows",
-       [](const std::string&, std::size_t bytes) { return namesAndIntroductions("ab", "cd", "\r\n", bytes); }},
+       [](const std::string& shipped, std::size_t bytes, unsigned) { return StageBloat::Padded(shipped, bytes); }},
+      {"of name rows", [](const std::string&, std::size_t bytes,
+                          unsigned) { return namesAndIntroductions("ab", "cd", "\r\n", bytes); }},
       {"of comma rows",
-       [](const std::string&, std::size_t bytes) { return namesAndIntroductions(",", ",", "\r\n", bytes); }},
-      {"of comment lines", [](const std::string&, std::size_t bytes) { return repeated("#\r\n", bytes); }},
+       [](const std::string&, std::size_t bytes, unsigned) { return namesAndIntroductions(",", ",", "\r\n", bytes); }},
+      {"of comment lines", [](const std::string&, std::size_t bytes, unsigned) { return repeated("#\r\n", bytes); }},
       {"of a random mix",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned seed) {
          const std::string pieces[] = {"#CONNECTSTART#",
                                        "#COUNTRYNAMESTART#",
                                        "#COUNTRYNAMEEND#",
@@ -101,43 +101,46 @@ const std::vector<Kind>& Kinds() {
                                        "a,",
                                        "ab",
                                        std::string(40, 'x')};
-         return drawn(pieces, 58, bytes);
+         return drawn(pieces, 58 + seed, bytes);
        }},
-      {"of lone CRs", [](const std::string&, std::size_t bytes) { return std::string(bytes, '\r'); }},
+      {"of lone CRs", [](const std::string&, std::size_t bytes, unsigned) { return std::string(bytes, '\r'); }},
       {"of zero-byte lines",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned) {
          return repeated({"\0\r\n", 3}, bytes);
        }},
       {"of lines of lone CRs and a zero byte",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned) {
          return repeated({"\r\r\r\r\r\r\r\r\r\r\r\0T\r\n", 15}, bytes);
        }},
       {"of marker lines",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned) {
          return repeated("#CONNECTSTART#\r\n#COUNTRYNAMESTART#\r\n#INTRODUCESTART#\r\n", bytes);
        }},
       {"of marker pairs",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned) {
          return repeated(
              "#CONNECTSTART#\r\nc,1,2,3,4,\r\n#CONNECTEND#\r\n#COUNTRYNAMESTART#\r\nn,ab,\r\n#COUNTRYNAMEEND#\r\n"
              "#INTRODUCESTART#\r\ni,cd,\r\n#INTRODUCEEND#\r\n",
              bytes);
        }},
-      {"of markers in a random order",
-       [](const std::string&, std::size_t bytes) { return markersDrawn("\r\n", false, 59, bytes); }},
+      {"of markers in a random order", [](const std::string&, std::size_t bytes,
+                                          unsigned seed) { return markersDrawn("\r\n", false, 59 + seed, bytes); }},
       {"of CONNECT start markers",
-       [](const std::string&, std::size_t bytes) { return repeated("#CONNECTSTART#\r\n", bytes); }},
+       [](const std::string&, std::size_t bytes, unsigned) { return repeated("#CONNECTSTART#\r\n", bytes); }},
       {"of name rows ended by LF alone",
-       [](const std::string&, std::size_t bytes) { return namesAndIntroductions("ab", "cd", "\n", bytes); }},
+       [](const std::string&, std::size_t bytes, unsigned) { return namesAndIntroductions("ab", "cd", "\n", bytes); }},
       {"of comment lines ended by LF alone",
-       [](const std::string&, std::size_t bytes) { return repeated("#\n", bytes); }},
+       [](const std::string&, std::size_t bytes, unsigned) { return repeated("#\n", bytes); }},
       {"of markers in a random order ended by LF alone",
-       [](const std::string&, std::size_t bytes) { return markersDrawn("\n", false, 60, bytes); }},
-      {"of markers holding zero bytes",
-       [](const std::string&, std::size_t bytes) { return markersDrawn("\r\n", true, 61, bytes); }},
-      {"of rows without a field 0", [](const std::string&, std::size_t bytes) { return sharedRows("T,\r\n", bytes); }},
+       [](const std::string&, std::size_t bytes, unsigned seed) {
+         return markersDrawn("\n", false, 60 + seed, bytes);
+       }},
+      {"of markers holding zero bytes", [](const std::string&, std::size_t bytes,
+                                           unsigned seed) { return markersDrawn("\r\n", true, 61 + seed, bytes); }},
+      {"of rows without a field 0",
+       [](const std::string&, std::size_t bytes, unsigned) { return sharedRows("T,\r\n", bytes); }},
       {"of rows holding zero bytes",
-       [](const std::string&, std::size_t bytes) {
+       [](const std::string&, std::size_t bytes, unsigned) {
          return sharedRows({"T,\0\r\n", 5}, bytes);
        }},
   };

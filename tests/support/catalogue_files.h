@@ -12,8 +12,10 @@ namespace CatalogueFiles {
 struct Kind {
   const char* name;  // "of comment lines": what the files are made of
   // The file's bytes, `bytes` of them or a little fewer, made from `shipped` (the text of a
-  // shipped stage file) where the kind pads a stage.
-  std::string (*make)(const std::string& shipped, std::size_t bytes);
+  // shipped stage file) where the kind pads a stage. A kind whose pieces are drawn at random
+  // draws them from `seed` (another seed, another file of the kind); the others lay theirs
+  // in one order whatever it is.
+  std::string (*make)(const std::string& shipped, std::size_t bytes, unsigned seed);
 };
 
 // Every kind: the lines the catalogue passes by the block, the lines it looks at one by

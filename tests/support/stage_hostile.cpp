@@ -222,7 +222,7 @@ std::vector<Case> Cases(const Scale& scale) {
     cases.push_back({std::to_string(files) + " stage files " + made.name, 3, true, nullptr,
                      [files, &made](const fs::path& game, const std::string& t) {
                        WriteFile(game / kStageFile, t);
-                       writeCatalogue(game, files, made.make(t, StageFileMaxBytes));
+                       writeCatalogue(game, files, made.make(t, StageFileMaxBytes, 0));
                      }});
   }
   return cases;
