@@ -22,8 +22,14 @@ inline std::uint32_t lcg(std::uint32_t& s) {
   return s >> 8;
 }
 
+// A DIB section with every page of its pixels already in memory: fresh pixels come as
+// untouched zero pages, and the first benchmark to draw would pay for each one (15 to
+// 40 us on a virtual machine) where the references, whose buffers are written when made,
+// do not.
 inline HBITMAP makeDib(int w, int h, int bpp, const RGBQUAD* table) {
-  return blit_fixture::dib(w, h, bpp, table ? std::vector<RGBQUAD>(table, table + 256) : std::vector<RGBQUAD>{});
+  HBITMAP bm = blit_fixture::dib(w, h, bpp, table ? std::vector<RGBQUAD>(table, table + 256) : std::vector<RGBQUAD>{});
+  if (bm) std::memset(bm->bits(), 0, static_cast<std::size_t>(bm->stride) * static_cast<std::size_t>(bm->height));
+  return bm;
 }
 
 inline HDC dcWith(HBITMAP bm) {

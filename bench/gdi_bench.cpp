@@ -2,14 +2,18 @@
 //  - a 34x48 masked sprite (mask SRCPAINT, then the 8-bit sheet SRCAND) into the 640x480
 //    back buffer, as DrawMaskedSprite draws it (with and without recolouring the sheet
 //    first) and as two BitBlts by hand, against a colour-keyed SDL_BlitSurface of the
-//    same sprite from an 8-bit surface;
+//    same sprite from an 8-bit surface; each iteration draws the next of the sheet's 45
+//    cells at the next of 45 places, on both sides (one cell drawn again and again would
+//    let the processor learn its key pixels' branches, which no frame of play allows);
 //  - a 9-glyph string of the bitmap font (StringChara::DrawString: its colour table set,
 //    then a 16x16 masked cell per glyph), against nine colour-keyed SDL blits of the same
 //    cells;
 //  - a 640x320 8-bit picture copied into 32 bits, against SDL's copy of the same;
 //  - the 2x StretchBlt of a 320x240 picture and the 1:1 present copy, against memcpy;
-//  - TextOutA of a short line and the title's background rectangles, against memcpy of
-//    the line's strip and memset of the back buffer.
+//  - TextOutA of a short line (the frame-rate line, its number changing every iteration)
+//    and the title's background rectangles, against memcpy of the line's strip and memset
+//    of the back buffer.
+// Every picture is in memory before the timing starts (bench::makeDib touches its pages).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,25 @@ constexpr int kSpriteW = 34, kSpriteH = 48;
 constexpr int kSheetW = 320, kSheetH = 240;
 constexpr int kGlyphSheetW = 512, kGlyphSheetH = 128;
 
+// The sprites drawn in turn: every cell of the sheet, each at a place of its own.
+struct SpriteDraw {
+  int sx, sy, x, y;
+};
+constexpr int kSheetCells = (kSheetW / kSpriteW) * (kSheetH / kSpriteH);
+
+const SpriteDraw& spriteDraw(int frame) {
+  static const std::vector<SpriteDraw> draws = [] {
+    std::vector<SpriteDraw> d;
+    for (int k = 0; k < kSheetCells; ++k) {
+      const int cell = (k * 7) % kSheetCells;  // not along the sheet's rows
+      d.push_back({kSpriteW * (cell % (kSheetW / kSpriteW)), kSpriteH * (cell / (kSheetW / kSpriteW)),
+                   20 + (k * 97) % (640 - kSpriteW - 40), 20 + (k * 61) % (480 - kSpriteH - 40)});
+    }
+    return d;
+  }();
+  return draws[static_cast<std::size_t>(frame) % draws.size()];
+}
+
 // The game's masked sprite (DrawMaskedSprite), or the same two blits made one by one.
 void spriteMaskPair(benchmark::State& state, bool recolour, bool byHand) {
   bench::MaskedSheet s(kSheetW, kSheetH, kSpriteW);
@@ -40,6 +63,7 @@ void spriteMaskPair(benchmark::State& state, bool recolour, bool byHand) {
   HDC back = dcWith(backBm);
   int frame = 0;
   for (auto _ : state) {
+    const SpriteDraw& d = spriteDraw(frame);
     if (recolour) {
       // The clothes, skin and line entries, as a fighter sets them before it draws.
       s.table[252].rgbRed = static_cast<BYTE>(frame);
@@ -48,10 +72,10 @@ void spriteMaskPair(benchmark::State& state, bool recolour, bool byHand) {
       SetDIBColorTable(s.sheet, 0, 256, s.table);
     }
     if (byHand) {
-      BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.mask, kSpriteW, 48, SRCPAINT);
-      BitBlt(back, 300, 200, kSpriteW, kSpriteH, s.sheet, kSpriteW, 48, SRCAND);
+      BitBlt(back, d.x, d.y, kSpriteW, kSpriteH, s.mask, d.sx, d.sy, SRCPAINT);
+      BitBlt(back, d.x, d.y, kSpriteW, kSpriteH, s.sheet, d.sx, d.sy, SRCAND);
     } else {
-      DrawMaskedSprite(back, 300, 200, kSpriteW, kSpriteH, s.sheet, s.mask, kSpriteW, 48);
+      DrawMaskedSprite(back, d.x, d.y, kSpriteW, kSpriteH, s.sheet, s.mask, d.sx, d.sy);
     }
     ++frame;
     benchmark::ClobberMemory();
@@ -68,9 +92,11 @@ BENCHMARK(BM_SpriteMaskTwoBlits);
 void BM_SpriteSdlColorKey(benchmark::State& state) {
   SDL_Surface* sheet = bench::sdlSheet(kSheetW, kSheetH, kSpriteW, true);
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Rect from = {kSpriteW, 48, kSpriteW, kSpriteH};
+  int frame = 0;
   for (auto _ : state) {
-    SDL_Rect to = {300, 200, kSpriteW, kSpriteH};
+    const SpriteDraw& d = spriteDraw(frame++);
+    SDL_Rect from = {d.sx, d.sy, kSpriteW, kSpriteH};
+    SDL_Rect to = {d.x, d.y, kSpriteW, kSpriteH};
     SDL_BlitSurface(sheet, &from, back, &to);
     benchmark::ClobberMemory();
   }
@@ -147,7 +173,7 @@ void BM_Stretch2xStretchBlt(benchmark::State& state) {
   std::uint32_t seed = 3;
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x) reinterpret_cast<std::uint32_t*>(picBm->row(y))[x] = bench::lcg(seed) & 0xFFFFFF;
-  HBITMAP bigBm = CreateCompatibleBitmap(nullptr, 640, 480);
+  HBITMAP bigBm = makeDib(640, 480, 32, nullptr);
   HDC big = dcWith(bigBm);
   for (auto _ : state) {
     StretchBlt(big, 0, 0, 640, 480, pic, 0, 0, 320, 240, SRCCOPY);
@@ -187,9 +213,14 @@ void BM_TextOutLine(benchmark::State& state) {
   HDC back = dcWith(backBm);
   SetTextColor(back, RGB(255, 255, 255));
   SetBkMode(back, TRANSPARENT);
-  const char line[] = "FPS = 60";
+  // The frame-rate line as the game writes it, its number from 30 to 99 in turn.
+  std::vector<std::string> lines;
+  for (int fps = 30; fps < 100; ++fps) lines.push_back("FPS = " + std::to_string(fps));
+  std::size_t next = 0;
   for (auto _ : state) {
-    TextOutA(back, 0, 460, line, static_cast<int>(sizeof(line) - 1));
+    const std::string& line = lines[next];
+    next = next + 1 == lines.size() ? 0 : next + 1;
+    TextOutA(back, 0, 460, line.c_str(), static_cast<int>(line.size()));
     benchmark::ClobberMemory();
   }
   release(back, backBm);

@@ -15,6 +15,7 @@
 // bitmap are left alone.
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <vector>
 
@@ -232,9 +233,10 @@ struct Snapshot {
   }
 };
 
-thread_local AxisMap t_cols;
-thread_local AxisMap t_rows;
-thread_local std::vector<std::uint32_t> t_line;
+// Thread-local in the cheap model: the library is loaded with the program.
+[[gnu::tls_model("initial-exec")]] thread_local AxisMap t_cols;
+[[gnu::tls_model("initial-exec")]] thread_local AxisMap t_rows;
+[[gnu::tls_model("initial-exec")]] thread_local std::vector<std::uint32_t> t_line;
 
 // Destination-only operations (BLACKNESS, WHITENESS) over a rectangle.
 BOOL fillOnly(GdiBitmap& dst, int x, int y, int cx, int cy, Rop rop) {
@@ -622,8 +624,26 @@ void fillRect(GdiBitmap& bm, int left, int top, int right, int bottom, COLORREF 
   std::uint32_t value = pixel;
   if (bm.bitsPerPixel == 8) value = static_cast<std::uint32_t>(nearestIndex(bm.colors, 256, pixel));
   if (bm.bitsPerPixel == 1) value = static_cast<std::uint32_t>(nearestIndex(bm.colors, 2, pixel));
-  t_line.assign(static_cast<std::size_t>(x1 - x0), value);
-  for (int y = y0; y < y1; ++y) combine(Rop::Copy, bm, y, x0, t_line.data(), x1 - x0);
+  const std::size_t n = static_cast<std::size_t>(x1 - x0);
+  if (bm.bitsPerPixel == 32) {
+    // The C library's wide-character fill stores a 32-bit value with its widest stores,
+    // about twice as fast over a screen as a loop of our own.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    const auto wide = static_cast<wchar_t>(value);
+    if (n * 4 == static_cast<std::size_t>(bm.stride)) {
+      // Whole rows lie one after the other: one run from the lowest in memory.
+      std::wmemset(reinterpret_cast<wchar_t*>(row32(bm, bm.bottomUp ? y1 - 1 : y0)), wide,
+                   n * static_cast<std::size_t>(y1 - y0));
+    } else {
+      for (int y = y0; y < y1; ++y) std::wmemset(reinterpret_cast<wchar_t*>(row32(bm, y) + x0), wide, n);
+    }
+  } else if (bm.bitsPerPixel == 8) {
+    for (int y = y0; y < y1; ++y) std::memset(bm.row(y) + x0, static_cast<int>(value), n);
+  } else {
+    t_line.assign(n, value);
+    const std::uint32_t* line = t_line.data();
+    for (int y = y0; y < y1; ++y) combine(Rop::Copy, bm, y, x0, line, x1 - x0);
+  }
   bm.Wrote(x0, y0, x1, y1);
 }
 

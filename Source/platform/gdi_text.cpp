@@ -17,6 +17,10 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -67,6 +71,13 @@ struct Glyph {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;
+  // The rectangle [inkLeft, inkRight) x [inkTop, inkBottom) of the glyph's own columns and
+  // rows holding every pixel with some coverage; empty when none has.
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+  // The coverage of that rectangle alone, its rows padded with zeros to inkStride, a
+  // multiple of four, so that it can be read four pixels at a time.
+  int inkStride = 0;
+  std::vector<std::uint8_t> ink;
 };
 
 // What one TextOutA needs to know of the selected font.
@@ -139,16 +150,46 @@ class FontEngine {
         std::memcpy(&g.coverage[static_cast<std::size_t>(r) * g.width], src, static_cast<std::size_t>(g.width));
       }
     }
+    g.inkLeft = g.width;
+    g.inkTop = g.height;
+    for (int r = 0; r < g.height; ++r) {
+      for (int c = 0; c < g.width; ++c) {
+        if (g.coverage[static_cast<std::size_t>(r) * g.width + c] == 0) continue;
+        g.inkLeft = std::min(g.inkLeft, c);
+        g.inkRight = std::max(g.inkRight, c + 1);
+        g.inkTop = std::min(g.inkTop, r);
+        g.inkBottom = std::max(g.inkBottom, r + 1);
+      }
+    }
+    if (g.inkLeft >= g.inkRight) g.inkLeft = g.inkTop = g.inkRight = g.inkBottom = 0;
+    g.inkStride = (g.inkRight - g.inkLeft + 3) & ~3;
+    g.ink.assign(static_cast<std::size_t>(g.inkStride) * static_cast<std::size_t>(g.inkBottom - g.inkTop), 0);
+    for (int r = g.inkTop; r < g.inkBottom; ++r)
+      std::memcpy(&g.ink[static_cast<std::size_t>(r - g.inkTop) * g.inkStride],
+                  &g.coverage[static_cast<std::size_t>(r) * g.width + g.inkLeft],
+                  static_cast<std::size_t>(g.inkRight - g.inkLeft));
     return &cache_.emplace(key, std::move(g)).first->second;
   }
 
-  // Advance of `cp` in pixels when an em along the line is emAlong pixels.
+  // Advance of `cp` in pixels when an em along the line is emAlong pixels; kept once
+  // worked out, as the glyphs are.
   int advance(const Face& face, char32_t cp, int emAlong) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(cp) & 0x1FFFFF) |
+                              (static_cast<std::uint64_t>(emAlong) << 21) |
+                              (static_cast<std::uint64_t>(&face == &faces_[kMincho]) << 44);
+    auto found = advances_.find(key);
+    if (found != advances_.end()) return found->second;
+    if (advances_.size() >= kMaxCachedGlyphs) advances_.clear();
     const FT_UInt index = FT_Get_Char_Index(face.face, cp);
     FT_Fixed units = 0;
     if (FT_Get_Advance(face.face, index, FT_LOAD_NO_SCALE, &units) != 0) units = face.units / 2;
-    return static_cast<int>(std::lround(static_cast<double>(units) * emAlong / face.units));
+    const int pixels = static_cast<int>(std::lround(static_cast<double>(units) * emAlong / face.units));
+    advances_.emplace(key, pixels);
+    return pixels;
   }
+
+  // The advances of the line being drawn (used under the mutex).
+  std::vector<int> lineAdvances;
 
  private:
   FontEngine() {
@@ -200,6 +241,7 @@ class FontEngine {
   Face faces_[2];
   bool tried_[2] = {false, false};
   std::unordered_map<std::uint64_t, Glyph> cache_;
+  std::unordered_map<std::uint64_t, int> advances_;
 };
 
 bool containsNoCase(std::string_view haystack, std::string_view needle) {
@@ -308,6 +350,33 @@ bool turnsInColumn(char32_t cp) {
 // right of a vertical one.
 bool movesInColumn(char32_t cp) { return cp == 0x3001 || cp == 0x3002 || cp == 0xFF0C || cp == 0xFF0E; }
 
+#if defined(__SSE2__)
+// Four 32-bit pixels at `p` mixed with the text colour `text` (blue, green, red, 0 twice,
+// as 16-bit lanes) by the four coverages at `cov`: each channel becomes
+// (p * (255 - k) + t * k + 127) / 255, and the reserved byte stays. For x up to 255 * 255
+// + 127, x / 255 is (x + (x >> 8) + 1) >> 8, all of it within 16 bits.
+inline void blendFour(std::uint8_t* p, const std::uint8_t* cov, __m128i text) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i channels = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  int four;
+  std::memcpy(&four, cov, 4);
+  const __m128i k16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);  // k0 k1 k2 k3
+  const __m128i kk = _mm_unpacklo_epi16(k16, k16);                       // k0 k0 k1 k1 ...
+  const __m128i kLow = _mm_and_si128(_mm_unpacklo_epi32(kk, kk), channels);
+  const __m128i kHigh = _mm_and_si128(_mm_unpackhi_epi32(kk, kk), channels);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto mix = [&](__m128i dst, __m128i k) {
+    const __m128i x =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, k)), _mm_mullo_epi16(text, k)), half);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), one), 8);
+  };
+  const __m128i low = mix(_mm_unpacklo_epi8(d, zero), kLow);
+  const __m128i high = mix(_mm_unpackhi_epi8(d, zero), kHigh);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+}
+#endif
+
 // Writes coverage into the target bitmap in one colour.
 class Painter {
  public:
@@ -319,6 +388,46 @@ class Painter {
   // Notes the rectangle the plotted pixels lie in.
   ~Painter() {
     if (left_ < right_) bm_.Wrote(left_, top_, right_, bottom_);
+  }
+
+  // Draws glyph `g` with its first column at x and first row at y when all its ink lies
+  // inside a 32-bit bitmap, as plot() would pixel by pixel; false (nothing drawn) otherwise.
+  bool glyph32(const Glyph& g, long long x, long long y) {
+    if (bm_.bitsPerPixel != 32) return false;
+    if (g.inkLeft >= g.inkRight) return true;
+    const long long left = x + g.inkLeft, right = x + g.inkRight;
+    const long long top = y + g.inkTop, bottom = y + g.inkBottom;
+    if (left < 0 || top < 0 || right > bm_.width || bottom > bm_.height) return false;
+    left_ = std::min(left_, static_cast<int>(left));
+    right_ = std::max(right_, static_cast<int>(right));
+    top_ = std::min(top_, static_cast<int>(top));
+    bottom_ = std::max(bottom_, static_cast<int>(bottom));
+    const unsigned blue = pixel_ & 0xFF, green = (pixel_ >> 8) & 0xFF, red = (pixel_ >> 16) & 0xFF;
+    const int n = g.inkRight - g.inkLeft;
+#if defined(__SSE2__)
+    // Groups of four pixels that lie inside the row (the padding's pixels take no ink).
+    const int fours = left + g.inkStride <= bm_.width ? g.inkStride : n & ~3;
+    const __m128i text =
+        _mm_setr_epi16(static_cast<short>(blue), static_cast<short>(green), static_cast<short>(red), 0,
+                       static_cast<short>(blue), static_cast<short>(green), static_cast<short>(red), 0);
+#endif
+    for (int r = g.inkTop; r < g.inkBottom; ++r) {
+      const std::uint8_t* __restrict cov = &g.ink[static_cast<std::size_t>(r - g.inkTop) * g.inkStride];
+      std::uint8_t* __restrict p = bm_.row(static_cast<int>(y + r)) + static_cast<std::size_t>(left) * 4;
+      int c = 0;
+#if defined(__SSE2__)
+      for (; c < fours; c += 4) blendFour(p + 4 * c, cov + c, text);
+#endif
+      // No coverage keeps the pixel as it is: (p * 255 + 127) / 255 is p.
+      for (; c < n; ++c) {
+        std::uint8_t* q = p + 4 * c;
+        const unsigned k = cov[c], keep = 255 - k;
+        q[0] = static_cast<std::uint8_t>((q[0] * keep + blue * k + 127) / 255);
+        q[1] = static_cast<std::uint8_t>((q[1] * keep + green * k + 127) / 255);
+        q[2] = static_cast<std::uint8_t>((q[2] * keep + red * k + 127) / 255);
+      }
+    }
+    return true;
   }
 
   void plot(int x, int y, unsigned coverage) {
@@ -409,7 +518,8 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
   GdiBitmap& bm = *dc->bitmap;
 
   // Advances along the line, in pixels.
-  std::vector<int> advances(chars.size());
+  std::vector<int>& advances = engine.lineAdvances;
+  advances.resize(chars.size());
   long long total = 0;
   for (std::size_t i = 0; i < chars.size(); ++i) {
     advances[i] = engine.advance(*l.face, chars[i], l.emX);
@@ -437,6 +547,10 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
       if (!l.vertical) {
         const long long ox = pen + g->left;
         const long long oy = static_cast<long long>(y) + l.ascent - g->top;
+        if (painter.glyph32(*g, ox, oy)) {
+          pen += advances[i];
+          continue;
+        }
         for (int r = 0; r < g->height; ++r) {
           for (int c = 0; c < g->width; ++c) {
             painter.plot(static_cast<int>(ox + c), static_cast<int>(oy + r), g->coverage[r * g->width + c]);
