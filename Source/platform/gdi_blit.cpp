@@ -575,15 +575,18 @@ BOOL AlphaBlend(HDC dst, int xDst, int yDst, int wDst, int hDst, HDC src, int xS
     const int y = rows.first + r;
     toColor.gather(sb.row(rows.src[static_cast<std::size_t>(r)]), cols.src.data(), cols.count, line.data());
     std::uint32_t* d = row32(db, y) + cols.first;
-    for (int k = 0; k < cols.count; ++k) {
-      const std::uint32_t s = line[static_cast<std::size_t>(k)];
-      std::uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d[k] >> shift) & 0xFFu;
-        out |= ((sc * alpha + dc * inv + 127) / 255) << shift;
-      }
-      d[k] = out;
+    // Byte by byte in 16 bits, which the compiler does many at a time: each channel becomes
+    // (s * alpha + d * (255 - alpha) + 127) / 255, where for x up to 255 * 255 + 127, x / 255
+    // is (x + (x >> 8) + 1) >> 8, all of it within 16 bits; then the reserved byte is cleared.
+    const std::uint8_t* __restrict sc = reinterpret_cast<const std::uint8_t*>(line.data());
+    std::uint8_t* __restrict dc = reinterpret_cast<std::uint8_t*>(d);
+    const auto alpha16 = static_cast<std::uint16_t>(alpha), inv16 = static_cast<std::uint16_t>(inv);
+    const std::size_t bytes = static_cast<std::size_t>(cols.count) * 4;
+    for (std::size_t i = 0; i < bytes; ++i) {
+      const auto x = static_cast<std::uint16_t>(sc[i] * alpha16 + dc[i] * inv16 + 127);
+      dc[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(x + (x >> 8) + 1) >> 8);
     }
+    for (int k = 0; k < cols.count; ++k) d[k] &= 0x00FFFFFFu;
   }
   return TRUE;
 }
