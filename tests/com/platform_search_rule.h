@@ -155,6 +155,9 @@ struct SearchResult {
   int col = 0, row = 0;
   double height = 0;
   int draw = 0;
+  // Once the edge walk ran: the ceiling it left, that of the last cell it tested.
+  bool edgeWalked = false;
+  double ceiling = 0;
   bool operator==(const SearchResult&) const = default;
 };
 
@@ -253,7 +256,9 @@ class SearchRule {
     RuleWalks edge(st_, s_, group, f, {});
     const EdgeWalkResult walk = edge.Edge(f, start, side, stepLimit, false);
     countEdge(edge);
-    if (!walk.found) return stop(StepEdgeNone, before);
+    SearchResult out = before;
+    out.edgeWalked = true, out.ceiling = edge.left.ceiling;
+    if (!walk.found) return stop(StepEdgeNone, out);
     count(walk.platform == f ? StepEdgeFirstLap : StepEdgeLaterLap);
     // 10. One of the two candidates, each with a chance of the other's distance from the
     // lap start; the waypoint at the lower of the two heights.
@@ -261,7 +266,6 @@ class SearchRule {
       return std::abs(walk.lapStart.col - a.col) * 16 + std::abs(walk.lapStart.row - a.row) * 4;
     };
     const int d1 = distance(walk.first), d2 = distance(walk.last);
-    SearchResult out = before;
     out.stored = out.hasWaypoint = true;
     out.draw = plat::RandBelow(d1 + d2);
     const Cell chosen = out.draw < d1 ? walk.last : walk.first;

@@ -417,16 +417,18 @@ TEST_F(RoutePlatform, RandomLayoutsPlanAsTheRuleStepByStep) {
         PlatformRule::SearchResult got;
         got.stored = com->FindPlatformRoute(tx, ty, tz, halfWidth, tBox, stepLimit);
         got.hasWaypoint = com->hasWaypoint;
+        const double ceiling = com->edgeCeiling;
         got.col = com->waypointCol, got.row = com->waypointRow, got.height = com->waypointHeight, got.draw = com->draw;
         plat::SeedRand(seed);
         const PlatformRule::SearchResult want = rule.Plan(tx, ty, tz, halfWidth, tBox, stepLimit, before);
+        if (want.edgeWalked) got.edgeWalked = true, got.ceiling = ceiling;
         ++plans;
         stored += want.stored ? 1 : 0;
         ASSERT_TRUE(got == want) << "layout " << layout << " plan " << plan << " seed " << seed << ": got "
                                  << got.stored << " " << got.hasWaypoint << " (" << got.col << "," << got.row << ") "
-                                 << got.height << " draw " << got.draw << ", the rule " << want.stored << " "
-                                 << want.hasWaypoint << " (" << want.col << "," << want.row << ") " << want.height
-                                 << " draw " << want.draw;
+                                 << got.height << " draw " << got.draw << " ceiling " << got.ceiling << ", the rule "
+                                 << want.stored << " " << want.hasWaypoint << " (" << want.col << "," << want.row
+                                 << ") " << want.height << " draw " << want.draw << " ceiling " << want.ceiling;
       }
     }
   }
