@@ -116,33 +116,68 @@ std::string ShippedText() {
 // Eight computer fighters on the stage in `dir`, the countdown over and sixty ticks fought.
 harness::BodyHarness* MakeMatch(const fs::path& dir) { return bench::VersusMatch(dir, kDuelStage, 60); }
 
-harness::BodyHarness& ShippedMatch() {
-  static const fs::path dir = StageFolder("scenery_shipped", ShippedText());
-  static bench::Scene scene([] { return MakeMatch(dir); }, bench::MatchDecided);
-  return scene();
+// The same frames of a match, played again and again: the match is built afresh (its
+// random numbers seeded as before) at the start of every run and after every kWindow
+// frames, so that every run times the frames that follow its first sixty ticks. What a
+// frame costs follows what the fighters and objects are doing, which changes as a match
+// goes on: a run that took the match up where the one before left it would time other
+// work.
+constexpr int kWindow = 240;
+
+class Replay {
+ public:
+  explicit Replay(fs::path dir) : dir_(std::move(dir)) {}
+  // The match to play the next frame in.
+  harness::BodyHarness& Next() {
+    if (h_ == nullptr || frames_ == kWindow || bench::MatchDecided(*h_)) Restart();
+    ++frames_;
+    return *h_;
+  }
+  void Restart() {
+    delete h_;  // the old match goes first: a new screen takes over the shared devices
+    h_ = nullptr;
+    h_ = MakeMatch(dir_);
+    frames_ = 0;
+  }
+  harness::BodyHarness& Current() { return h_ != nullptr ? *h_ : Next(); }
+
+ private:
+  fs::path dir_;
+  harness::BodyHarness* h_ = nullptr;  // never freed at exit: the sound and picture systems go first
+  int frames_ = 0;
+};
+
+Replay& ShippedMatch() {
+  static Replay replay(StageFolder("scenery_shipped", ShippedText()));
+  return replay;
 }
 
-harness::BodyHarness& AtLimitsMatch() {
-  static const fs::path dir = StageFolder("scenery_limits", AtLimits(ShippedText(), 1024));
-  static bench::Scene scene([] { return MakeMatch(dir); }, bench::MatchDecided);
-  return scene();
+Replay& AtLimitsMatch() {
+  static Replay replay(StageFolder("scenery_limits", AtLimits(ShippedText(), 1024)));
+  return replay;
 }
 
-void TimeFrames(benchmark::State& state, harness::BodyHarness& (*match)()) {
+// One frame of play in the match: the tick, the picture and the end of the frame; its
+// processor time.
+double FrameOf(harness::BodyHarness& h) {
+  const double start = harness::ThreadSeconds();
+  h.Step(1);
+  h.screen->DrawHud();
+  h.screen->EndFrame();
+  return harness::ThreadSeconds() - start;
+}
+
+void TimeFrames(benchmark::State& state, Replay& match) {
   double spent = 0, slowest = 0;
+  match.Restart();
   for (auto _ : state) {
-    harness::BodyHarness& h = match();
-    const double start = harness::ThreadSeconds();
-    h.Step(1);
-    h.screen->DrawHud();
-    h.screen->EndFrame();
-    const double frame = harness::ThreadSeconds() - start;
+    const double frame = FrameOf(match.Next());
     spent += frame;
     slowest = std::max(slowest, frame);
     state.SetIterationTime(frame);
   }
   state.counters["max_frame_ms"] = slowest * 1e3;
-  state.counters["objects"] = static_cast<double>(match().screen->charas.size());
+  state.counters["objects"] = static_cast<double>(match.Current().screen->charas.size());
 }
 
 // A 24-bit picture file of `side` x `side`: bands of colour, the object picture's key
@@ -201,10 +236,11 @@ void BM_StagePicturesAtLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_StagePicturesAtLimit)->UseManualTime()->Iterations(3);
 
-void BM_SceneryShippedFrame(benchmark::State& state) { TimeFrames(state, ShippedMatch); }
-BENCHMARK(BM_SceneryShippedFrame)->UseManualTime();
+// Each run plays whole windows: about half a second on either stage.
+void BM_SceneryShippedFrame(benchmark::State& state) { TimeFrames(state, ShippedMatch()); }
+BENCHMARK(BM_SceneryShippedFrame)->UseManualTime()->Iterations(12 * kWindow);
 
-void BM_SceneryAtLimitsFrame(benchmark::State& state) { TimeFrames(state, AtLimitsMatch); }
-BENCHMARK(BM_SceneryAtLimitsFrame)->UseManualTime();
+void BM_SceneryAtLimitsFrame(benchmark::State& state) { TimeFrames(state, AtLimitsMatch()); }
+BENCHMARK(BM_SceneryAtLimitsFrame)->UseManualTime()->Iterations(kWindow);
 
 }  // namespace
