@@ -5,9 +5,10 @@
 //
 // The target, a cost that grows with a file's bytes whatever its lines hold, is timed in
 // this one process over files already read, the two sizes side by side: a round times the
-// catalogue of the small files and of the large ones, each followed by reading the same
-// files, the order turned round from one round to the next, so that both sides of a ratio
-// see the same moment of a machine whose speed drifts. The buffers are those of the rounds
+// catalogue of the small files (four times over, as long as the large ones take once) and
+// of the large ones, each followed by reading the same files as often, the order turned
+// round from one round to the next, so that both sides of a ratio see the same moments of
+// a machine whose speed drifts. The buffers are those of the rounds
 // before (no fresh pages in the timed part: the benchmark counts them), and where a kind's
 // lines are drawn at random the files of a folder differ from one another, so that no size
 // is timed on a text the processor has learnt. A ratio is the median over the rounds of the
@@ -50,11 +51,12 @@ namespace {
 // as large cost at most 4.5 times as much.
 constexpr double kLinearTarget = 4.5;
 constexpr int kFiles = 100;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr int kStartupRuns = 3;
 constexpr int kSmallMiB = 1;
 constexpr int kLargeMiB = static_cast<int>(StageFileMaxBytes >> 20);
 constexpr int kSizes[2] = {kSmallMiB, kLargeMiB};
+constexpr int kTimesOver[2] = {kLargeMiB / kSmallMiB, 1};
 enum Layout : int { kDuelStages = 0, kStoryStages = 1 };
 
 std::string layoutName(int layout) { return layout == kDuelStages ? "duel stages" : "story stages"; }
@@ -204,21 +206,26 @@ void BM_StageCatalogue(benchmark::State& state) {
       whole = catalogue() && reading(size) && whole;
     }
   std::vector<double> catalogueMs[2], readingMs[2], catalogueRatios, readingRatios, againstReading;
-  long faults = 0;
+  long faults = 0, timedCatalogues = 0;
   std::optional<double> startupMs;
   for (auto _ : state) {
     for (int round = 0; round < kRounds && whole; ++round) {
       for (int turn = 0; turn < 2; ++turn) {
         const int size = round % 2 ? 1 - turn : turn;
         fs::current_path(layoutFolder(kind, kSizes[size], layout));
+        // The small files' folder is read as many times over as the large files are larger,
+        // so that both sides of a round take about as long and meet as much of the machine's
+        // unsteadiness; their time is that of one reading.
+        const int times = kTimesOver[size];
         const long faultsBefore = minorFaults();
         double start = cpuMs();
-        whole = catalogue() && whole;
-        catalogueMs[size].push_back(cpuMs() - start);
+        for (int k = 0; k < times; ++k) whole = catalogue() && whole;
+        catalogueMs[size].push_back((cpuMs() - start) / times);
         faults += minorFaults() - faultsBefore;
+        timedCatalogues += times;
         start = cpuMs();
-        whole = reading(size) && whole;
-        readingMs[size].push_back(cpuMs() - start);
+        for (int k = 0; k < times; ++k) whole = reading(size) && whole;
+        readingMs[size].push_back((cpuMs() - start) / times);
       }
       catalogueRatios.push_back(catalogueMs[1].back() / catalogueMs[0].back());
       readingRatios.push_back(readingMs[1].back() / readingMs[0].back());
@@ -248,7 +255,8 @@ void BM_StageCatalogue(benchmark::State& state) {
     BenchMeasuredRatios().push_back({"reading 100 files " + kindName + ", " + sizes, median(readingRatios), 0});
   state.counters["small_ms"] = median(catalogueMs[0]);
   state.counters["large_read_ms"] = median(readingMs[1]);
-  state.counters["faults"] = static_cast<double>(faults) / (2 * kRounds);
+  state.counters["faults"] =
+      timedCatalogues > 0 ? static_cast<double>(faults) / static_cast<double>(timedCatalogues) : 0;
   if (startupMs) state.counters["startup_ms"] = *startupMs;
   state.SetLabel(kindName + ", " + layoutName(layout));
 }
