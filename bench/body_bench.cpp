@@ -61,9 +61,9 @@ namespace {
 //  - a ground query over no air object reads the square of the terrain index the cell lies
 //    in (whether an object's own cell lies over it) and then the main grid's cell, behind
 //    one call: measured 3.6 to 3.9 times a plain grid lookup (5.2 to 5.5 while the core's
-//    other thread was busy), and 5.0 to 5.4 on two otherwise idle cores of a machine with
-//    one thread a core; target 6.5. Through the index's
-//    whole walk, as before the main grid answered at once, it reads 11 to 15.
+//    other thread was busy), and 3.6 to 5.4 on two otherwise idle cores of a machine with
+//    one thread a core; target 6.5. Through the index's whole walk, as before the main
+//    grid answered at once, it reads 11 to 15.
 const RatioRegistration kBodyRatio({"body update / move and ground", "BM_BodyUpdate", "BM_BodyReference", 30});
 const RatioRegistration kGroundRatio({"ground query, no air / grid lookup", "BM_GroundHeightFor/0", "BM_GridLookup",
                                       6.5});
