@@ -82,6 +82,15 @@ inline harness::BodyHarness* VersusMatch(const std::filesystem::path& folder, in
 // The match has its result.
 inline bool MatchDecided(const harness::BodyHarness& h) { return h.screen->screenMode == ScreenModeDuelResult; }
 
+// One frame of a match: the tick, the picture and the end of the frame; its processor time.
+inline double MatchFrame(harness::BodyHarness& h) {
+  const double start = harness::ThreadSeconds();
+  h.Step(1);
+  h.screen->DrawHud();
+  h.screen->EndFrame();
+  return harness::ThreadSeconds() - start;
+}
+
 // Fewer than eight fighters left, or the fight decided.
 inline bool NotEightFighting(const harness::BodyHarness& h) {
   return h.fighters.size() < 8 || h.screen->fightOver || h.screen->screenMode == ScreenModeDuelResult;

@@ -82,19 +82,10 @@ harness::BodyHarness& BusiestMatch() {
   return scene();
 }
 
-// One frame of a match: the tick, the picture and the end of the frame; its time.
-double MatchFrame(harness::BodyHarness& h) {
-  const double start = harness::ThreadSeconds();
-  h.Step(1);
-  h.screen->DrawHud();
-  h.screen->EndFrame();
-  return harness::ThreadSeconds() - start;
-}
-
 void BM_PlayFrameBuiltMatch(benchmark::State& state) {
   double spent = 0;
   for (auto _ : state) {
-    const double frame = MatchFrame(BuiltMatch());
+    const double frame = bench::MatchFrame(BuiltMatch());
     spent += frame;
     state.SetIterationTime(frame);
   }
@@ -126,7 +117,7 @@ void BM_PlayFrameWindow(benchmark::State& state) {
   double spent = 0, presents = 0;
   for (auto _ : state) {
     harness::BodyHarness& h = BusiestMatch();
-    double frame = MatchFrame(h);
+    double frame = bench::MatchFrame(h);
     const double start = harness::ThreadSeconds();
     // The back buffer's rows as they lie in memory (bottom-up or not, the cost is the same).
     const GdiBitmap& picture = *h.screen->backBufferBitmap;

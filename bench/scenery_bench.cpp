@@ -157,21 +157,11 @@ Replay& AtLimitsMatch() {
   return replay;
 }
 
-// One frame of play in the match: the tick, the picture and the end of the frame; its
-// processor time.
-double FrameOf(harness::BodyHarness& h) {
-  const double start = harness::ThreadSeconds();
-  h.Step(1);
-  h.screen->DrawHud();
-  h.screen->EndFrame();
-  return harness::ThreadSeconds() - start;
-}
-
 void TimeFrames(benchmark::State& state, Replay& match) {
   double spent = 0, slowest = 0;
   match.Restart();
   for (auto _ : state) {
-    const double frame = FrameOf(match.Next());
+    const double frame = bench::MatchFrame(match.Next());
     spent += frame;
     slowest = std::max(slowest, frame);
     state.SetIterationTime(frame);

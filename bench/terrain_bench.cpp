@@ -33,7 +33,7 @@ namespace {
 //    answered at once, when the shipped stage's queries walked the index too); target 4.5;
 //  - the moving and rewritten stages against the still one: a change costs in proportion
 //    to what changed. Shifting all 64 objects every frame makes the trees and cell marks
-//    of every square they cover again when next read: measured 1.3 to 1.5 (1.4 to 1.6 before);
+//    of every square they cover again when next read: measured 1.3 to 1.6 (1.4 to 1.6 before);
 //    target 2. Were each shift to make the whole index afresh, it would read 11. One
 //    cell rewritten: measured 0.95 to 1.05; target 1.5.
 const RatioRegistration kStillRatio({"64 still air objects / shipped stage frame", "BM_TerrainFrame/still",
