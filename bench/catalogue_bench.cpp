@@ -8,14 +8,14 @@
 // catalogue of the small files (four times over, as long as the large ones take once) and
 // of the large ones, each followed by reading the same files as often, the order turned
 // round from one round to the next, so that both sides of a ratio see the same moments of
-// a machine whose speed drifts. The buffers are those of the rounds
-// before (no fresh pages in the timed part: the benchmark counts them), and where a kind's
-// lines are drawn at random the files of a folder differ from one another, so that no size
-// is timed on a text the processor has learnt. A ratio is the median over the rounds of the
-// round's ratio. Beside it, without a target: the large files' catalogue against reading
-// them into one buffer that is kept, reading's own ratio, and as a counter the start-up
-// cost, the large files' catalogue in a process of its own whose allocator gives large
-// buffers fresh from the system, as a process just started does.
+// a machine whose speed drifts. The buffers are those of the rounds before (no fresh pages
+// in the timed part: the benchmark counts them), and where a kind's lines are drawn at
+// random the files of a folder differ from one another, so that no size is timed on a
+// text the processor has learnt. A ratio is the median over the rounds of the round's
+// ratio. Beside it, without a target: the large files' catalogue against reading them into
+// one buffer that is kept, reading's own ratio, and as a counter the start-up cost, the
+// large files' catalogue in a process of its own whose allocator gives large buffers fresh
+// from the system, as a process just started does.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>

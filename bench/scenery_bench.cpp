@@ -139,7 +139,8 @@ class Replay {
     h_ = MakeMatch(dir_);
     frames_ = 0;
   }
-  harness::BodyHarness& Current() { return h_ != nullptr ? *h_ : Next(); }
+  // The match last played in; there is one once the replay has been restarted.
+  harness::BodyHarness& Current() { return *h_; }
 
  private:
   fs::path dir_;

@@ -29,13 +29,14 @@ namespace {
 //  - the still stage against the shipped one: nearly every cell of the still stage lies
 //    under some of the 64 objects, so each of the frame's ground queries walks the objects
 //    of its square of the terrain index, where on the shipped stage most cells lie under
-//    none and read the main grid at once. Measured 2.9 to 3.6 (2.6 to 3.0 before the main grid
-//    answered at once, when the shipped stage's queries walked the index too); target 4.5;
+//    none and read the main grid at once. Measured 2.9 to 3.6 (2.6 to 3.0 before the main
+//    grid answered at once, when the shipped stage's queries walked the index too);
+//    target 4.5;
 //  - the moving and rewritten stages against the still one: a change costs in proportion
 //    to what changed. Shifting all 64 objects every frame makes the trees and cell marks
-//    of every square they cover again when next read: measured 1.3 to 1.6 (1.4 to 1.6 before);
-//    target 2. Were each shift to make the whole index afresh, it would read 11. One
-//    cell rewritten: measured 0.95 to 1.05; target 1.5.
+//    of every square they cover again when next read: measured 1.3 to 1.6 (1.4 to 1.6
+//    before); target 2. Were each shift to make the whole index afresh, it would read 11.
+//    One cell rewritten: measured 0.95 to 1.05; target 1.5.
 const RatioRegistration kStillRatio({"64 still air objects / shipped stage frame", "BM_TerrainFrame/still",
                                      "BM_TerrainFrame/shipped", 4.5});
 const RatioRegistration kMovingRatio({"64 air objects shifted every frame / still air objects frame",
